@@ -1,0 +1,3 @@
+#include "run/program_run.h"
+
+int main() { prognoz::RunProgram(); }

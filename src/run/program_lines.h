@@ -1,0 +1,46 @@
+// The lines that the program run writes itself: the banner, the lottery-type
+// line, the input counts, the question and the closing block.
+#pragma once
+
+#include "run/version.h"
+#include "textio/field_list.h"
+
+namespace prognoz {
+
+// The project's own texts in the closing block.
+#define PROGNOZ_SITE_ADDRESS "https://prognoz.example.org"
+#define PROGNOZ_IDENTIFICATION \
+  "prognoz " PROGNOZ_VERSION   \
+  " (c) 2026 the prognoz authors. All rights reserved."
+#define PROGNOZ_CONTACT "e-mail: prognoz@example.org"
+
+inline constexpr FieldList BannerLines =
+    R"(/, 5X, "ПРОГРАММА ПРОВЕРКИ ПРОГНОЗА В ТИРАЖАХ ЛОТЕРЕЙ", /)";
+
+inline constexpr FieldList LotteryTypeLine =
+    R"(/, 5X, "ЛОТЕРЕЯ ТИПА \"", I2, " ИЗ \"", I2, "\"", /)";
+
+inline constexpr FieldList KenoLotteryTypeLine =
+    R"(/, 5X, "ЛОТЕРЕЯ ТИПА \"", I2, " ИЗ \"", I2, "\" - \"КЕНО\" /УНЛ/", /)";
+
+inline constexpr FieldList InputCountsLines =
+    R"(/, 5X, "Тиражей всего: ", I4, /, 5X, "Комбинаций прогноза: ", I4)";
+
+inline constexpr FieldList StartPrompt =
+    R"(/, 5X, "Введите N тиража с какого надо выполнить проверку:")";
+
+inline constexpr FieldList ResultFileNotice =
+    R"(/, 5X, "РЕЗУЛЬТАТЫ РАСЧЕТА ПОМЕЩЕНЫ В ФАЙЛ", " \"Rezult.txt\".")";
+
+inline constexpr FieldList WebsiteNotice =
+    R"(/, 5X, "Последние версии программы и результаты тиражей ", "украинских лотерей", /, 15X, "смотрите на сайте \"", ")" PROGNOZ_SITE_ADDRESS
+    R"(", "\".", /, 14X, ":-) \"Д Ж Е К - П О Т  и л и  С М Е Р Т Ь  !\" :-(")";
+
+inline constexpr FieldList StarRule =
+    R"(/, 23X, "* * * * * * * * * * * * * * *")";
+
+inline constexpr FieldList CreditsLines =
+    R"(/, 4X, ")" PROGNOZ_IDENTIFICATION R"(", /, 25X, ")" PROGNOZ_CONTACT
+    R"(", /)";
+
+}  // namespace prognoz

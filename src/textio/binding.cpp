@@ -1,0 +1,42 @@
+#include "textio/binding.h"
+
+#include "textio/end_of_run.h"
+#include "textio/platform.h"
+#include "textio/units.h"
+
+namespace prognoz {
+namespace {
+
+std::string_view TrimBlanks(std::string_view name) {
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
+}  // namespace
+
+void BindUnit(int unitNumber, std::string_view fileName) {
+  const std::string_view name = TrimBlanks(fileName);
+  if (!Units().HasRoom()) {
+    FailRun(FailureNumber::TooManyFiles, Statement::Open, name);
+  }
+  if (name.size() > UnitTable::MaxNameLength) {
+    FailRun(FailureNumber::OpenRefused, Statement::Open, name);
+  }
+  char path[UnitTable::MaxNameLength + 1] = {};
+  name.copy(path, name.size());
+
+  platform::OpenResult opened;
+  for (const platform::Access access :
+       {platform::Access::ReadWrite, platform::Access::ReadOnly,
+        platform::Access::WriteOnly}) {
+    opened = platform::OpenExisting(path, access);
+    if (opened.failure == FailureNumber::None) break;
+  }
+  if (opened.failure != FailureNumber::None) {
+    FailRun(opened.failure, Statement::Open, name);
+  }
+  Units().Add(unitNumber, name, opened.handle);
+}
+
+}  // namespace prognoz

@@ -1,0 +1,27 @@
+// The two ways a run ends: complete, or stopped by an input/output failure.
+// Both close every unit in the same way.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "textio/io_failure.h"
+
+namespace prognoz {
+
+// Ends a complete run: "Stop - Program terminated." on the console, every
+// unit closed, exit status 0.
+[[noreturn]] void EndOfRun();
+
+// Ends the run after an input/output failure: the failure report on the
+// error output, every unit closed, exit status 1.
+[[noreturn]] void FailRun(FailureNumber number, Statement statement,
+                          std::string_view unitName);
+
+// The failure report's bytes, as FailRun writes them to the error output.
+// Returns the length; `out` must hold FailureReportCapacity bytes.
+inline constexpr std::size_t FailureReportCapacity = 256;
+std::size_t FormatFailureReport(FailureNumber number, Statement statement,
+                                std::string_view unitName, char* out);
+
+}  // namespace prognoz

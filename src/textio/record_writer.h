@@ -1,0 +1,60 @@
+// RecordWriter: renders values into records by a FieldList and sends the
+// records to a text unit. Every line the program writes goes through it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "textio/field_list.h"
+#include "textio/text_unit.h"
+
+namespace prognoz {
+
+class RecordWriter {
+ public:
+  // One output statement: `values` are int32 integers, floats and spans of
+  // int32 (table sections, possibly empty), consumed in order by the data
+  // fields of `list`. Always starts a new record and ends its last one.
+  template <class... Values>
+  static void Write(TextUnit& unit, const FieldList& list,
+                    const Values&... values) {
+    RecordWriter writer(unit, list);
+    (writer.Put(values), ...);
+    writer.Finish();
+  }
+
+  // The same statement, value by value. The unit and list must outlive the
+  // writer, and Finish must be called once at the end.
+  RecordWriter(TextUnit& unit, const FieldList& list);
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
+
+  void Put(std::int32_t value);
+  void Put(float value);
+  void Put(std::span<const std::int32_t> values);
+  // Performs what follows the last value up to the next data field or the
+  // end of the list, and ends the current record.
+  void Finish();
+
+ private:
+  // Performs the items before the next data field and returns it; at the end
+  // of the list the record is ended and the walk starts again. Null when the
+  // list has no data field at all.
+  const FieldItem* NextField();
+  void PerformPlainItem(const FieldItem& item);
+  void PlaceText(const char* text, std::size_t length, int width);
+  void Append(const char* bytes, std::size_t length);
+  void EndRecord();
+
+  TextUnit& unit_;
+  const FieldList& list_;
+  int nextItem_ = 0;                  // the item the walk performs next
+  const FieldItem* field_ = nullptr;  // the data item in use
+  int fieldsLeft_ = 0;                // unused repeats of field_
+  int pendingBlanks_ = 0;             // blanks owed before the next character
+  std::size_t length_ = 0;            // characters in record_
+  char record_[FieldList::MaxRecordLength];
+};
+
+}  // namespace prognoz

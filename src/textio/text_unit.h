@@ -1,0 +1,65 @@
+// TextUnit: a bound channel, the console or a text file, that records are
+// written to and read from.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "textio/byte_channel.h"
+#include "textio/text_format.h"
+
+namespace prognoz {
+
+enum class UnitKind : std::uint8_t { Console, File };
+
+class TextUnit {
+ public:
+  // A console unit reads `input` and writes `output`; a file unit reads and
+  // writes the one channel it is given for both. The channels and the name
+  // must outlive the unit.
+  TextUnit(UnitKind kind, std::string_view name, ByteChannel& input,
+           ByteChannel& output);
+  TextUnit(const TextUnit&) = delete;
+  TextUnit& operator=(const TextUnit&) = delete;
+
+  UnitKind Kind() const { return kind_; }
+  // The unit's name in failure reports.
+  std::string_view Name() const { return name_; }
+
+  // Sends one finished record: to a file with CR LF after it, to the console
+  // by the console rule. A failure ends the run.
+  void EndRecord(const char* record, std::size_t length);
+
+  // Whether a console line has been shown whose line end is still owed.
+  bool ConsoleLineOpen() const { return consoleLineOpen_; }
+  // Writes the owed console line end, if any; the line is then closed.
+  void EndConsoleLine();
+
+  // Closes the unit at the end of the run: a file writes out its buffer,
+  // the console ends an open line. Closing twice does nothing.
+  void Close();
+
+ private:
+  void PresentOnConsole(const char* record, std::size_t length);
+  void AppendToFile(const char* bytes, std::size_t length);
+  void FlushFile();
+  [[noreturn]] void FailWrite(FailureNumber number);
+
+  UnitKind kind_;
+  std::string_view name_;
+  ByteChannel& input_;
+  ByteChannel& output_;
+  bool closed_ = false;
+  // Console: a line has been shown and its line end not yet written.
+  bool consoleLineOpen_ = false;
+  // File: the first write has cut the file at `position_`.
+  bool writingStarted_ = false;
+  // File: bytes consumed by reading; a first write cuts the file here.
+  std::int64_t position_ = 0;
+  // File: records waiting to be written out, always less than a block.
+  char outBuffer_[FileBlockSize];
+  std::size_t outLength_ = 0;
+};
+
+}  // namespace prognoz

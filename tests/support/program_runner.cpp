@@ -1,0 +1,119 @@
+#include "support/program_runner.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace prognoz::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder() {
+  std::string pattern =
+      (fs::temp_directory_path() / "prognoz-test-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot make a scratch folder");
+  }
+  path_ = pattern;
+  // Other users must reach the folder for the tests that run as one.
+  fs::permissions(path_, fs::perms::all);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+std::string ScratchFolder::PathOf(std::string_view name) const {
+  return (fs::path(path_) / name).string();
+}
+
+void ScratchFolder::Write(std::string_view name, std::string_view bytes) const {
+  std::ofstream file(PathOf(name), std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ScratchFolder::Read(std::string_view name) const {
+  return ReadWhole(PathOf(name));
+}
+
+bool ScratchFolder::Exists(std::string_view name) const {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(PathOf(name), ignored));
+}
+
+std::string ProgramCommand() {
+  std::string command;
+  if (const char* launcher = std::getenv("PROGNOZ_LAUNCHER");
+      launcher != nullptr && *launcher != '\0') {
+    command = std::string(launcher) + " ";
+  }
+  const char* program = std::getenv("PROGNOZ_PROGRAM");
+  command += Quoted(
+      program != nullptr && *program != '\0' ? program : PROGNOZ_PROGRAM_PATH);
+  return command;
+}
+
+bool RunsUnderLauncher() {
+  const char* launcher = std::getenv("PROGNOZ_LAUNCHER");
+  return launcher != nullptr && *launcher != '\0';
+}
+
+RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options) {
+  const fs::path control =
+      fs::path(folder.Path()).parent_path() /
+      (fs::path(folder.Path()).filename().string() + ".io");
+  fs::create_directories(control);
+  const fs::path input = control / "stdin";
+  const fs::path output = control / "stdout";
+  const fs::path errors = control / "stderr";
+  {
+    std::ofstream file(input, std::ios::binary | std::ios::trunc);
+    file << options.standardInput;
+  }
+  const std::string outputPath = options.standardOutputPath.empty()
+                                     ? output.string()
+                                     : options.standardOutputPath;
+  const std::string command =
+      "cd " + Quoted(folder.Path()) + " && " + options.shellPrefix + " " +
+      options.commandPrefix + " " + ProgramCommand() + " < " +
+      Quoted(input.string()) + " > " + Quoted(outputPath) + " 2> " +
+      Quoted(errors.string());
+  const int status = std::system(command.c_str());
+
+  RunResult result;
+  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.standardOutput = ReadWhole(output);
+  result.errorOutput = ReadWhole(errors);
+  std::error_code ignored;
+  fs::remove_all(control, ignored);
+  return result;
+}
+
+}  // namespace prognoz::testing

@@ -1,0 +1,57 @@
+// Runs the built program in a scratch folder, for end-to-end tests.
+//
+// The program is the one the build made, unless PROGNOZ_PROGRAM names
+// another; PROGNOZ_LAUNCHER, when set, is put before it (for example "wine"
+// for the Windows build).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace prognoz::testing {
+
+// A fresh empty folder, removed with everything in it at destruction.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const std::string& Path() const { return path_; }
+  std::string PathOf(std::string_view name) const;
+  void Write(std::string_view name, std::string_view bytes) const;
+  std::string Read(std::string_view name) const;
+  bool Exists(std::string_view name) const;
+
+ private:
+  std::string path_;
+};
+
+struct RunResult {
+  int exitStatus = -1;
+  std::string standardOutput;
+  std::string errorOutput;
+};
+
+struct RunOptions {
+  std::string standardInput;
+  // Shell words run before the program in its folder, such as "ulimit -n 5;".
+  std::string shellPrefix;
+  // Shell words that the program's command line is started with, such as a
+  // command that runs it as another user.
+  std::string commandPrefix;
+  // Where standard output goes instead of a file the test reads, such as
+  // "/dev/full".
+  std::string standardOutputPath;
+};
+
+RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options);
+
+// The program's command line as the tests run it.
+std::string ProgramCommand();
+
+// Whether the tests run a Windows build under a launcher.
+bool RunsUnderLauncher();
+
+}  // namespace prognoz::testing
