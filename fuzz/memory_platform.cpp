@@ -1,0 +1,200 @@
+// platform.h over memory, for the fuzz targets. It refuses what a system
+// would refuse (a missing file, writing a file opened for reading, a full
+// disk) and stops the fuzzer at once on a misuse that a system might let
+// pass unnoticed: a handle used after it was closed or closed twice, or a
+// standard stream closed.
+#include "memory_platform.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "textio/platform.h"
+
+namespace prognoz {
+namespace {
+
+struct MemoryFile {
+  std::string name;
+  std::string bytes;  // the first StoredBytes bytes of the file
+  std::size_t size = 0;
+  fuzzing::FileAccess access = fuzzing::FileAccess::ReadWrite;
+  std::size_t writeLimit = 0;
+};
+
+struct OpenFile {
+  MemoryFile* file = nullptr;
+  std::size_t position = 0;
+  bool writable = false;
+  bool open = false;
+};
+
+// A report may grow far beyond what the targets look at; beyond this its
+// bytes are counted, not kept.
+constexpr std::size_t StoredBytes = std::size_t{1} << 20;
+constexpr int MaxFiles = 4;
+constexpr int MaxHandles = 32;
+constexpr platform::Handle FirstFileHandle = 3;
+
+struct MemorySystem {
+  std::string_view input;  // standard input not read yet
+  std::string output;
+  std::string error;
+  std::array<MemoryFile, MaxFiles> files;
+  int fileCount = 0;
+  std::array<OpenFile, MaxHandles> handles;
+  int handleCount = 0;
+};
+
+MemorySystem& System() {
+  static MemorySystem system;
+  return system;
+}
+
+OpenFile& FileOf(platform::Handle handle) {
+  MemorySystem& system = System();
+  const platform::Handle index = handle - FirstFileHandle;
+  if (index < 0 || index >= system.handleCount || !system.handles[index].open) {
+    __builtin_trap();  // a handle never opened, or used after its close
+  }
+  return system.handles[index];
+}
+
+void Append(std::string& stream, const char* data, std::size_t size) {
+  stream.append(
+      data, std::min(size, StoredBytes - std::min(StoredBytes, stream.size())));
+}
+
+}  // namespace
+
+namespace fuzzing {
+
+void ResetMemorySystem(std::string_view standardInput) {
+  MemorySystem& system = System();
+  system.input = standardInput;
+  system.output.clear();
+  system.error.clear();
+  system.fileCount = 0;
+  system.handleCount = 0;
+}
+
+void AddFile(std::string_view name, std::string_view bytes, FileAccess access,
+             std::size_t writeLimit) {
+  MemorySystem& system = System();
+  if (system.fileCount == MaxFiles) __builtin_trap();
+  MemoryFile& file = system.files[system.fileCount++];
+  file.name.assign(name);
+  file.bytes.assign(bytes.substr(0, StoredBytes));
+  file.size = bytes.size();
+  file.access = access;
+  file.writeLimit = writeLimit;
+}
+
+std::string_view StandardOutputBytes() { return System().output; }
+std::string_view StandardErrorBytes() { return System().error; }
+
+int OpenFileHandles() {
+  const MemorySystem& system = System();
+  return static_cast<int>(std::count_if(
+      system.handles.begin(), system.handles.begin() + system.handleCount,
+      [](const OpenFile& file) { return file.open; }));
+}
+
+}  // namespace fuzzing
+
+namespace platform {
+
+OpenResult OpenExisting(const char* name, Access access) {
+  MemorySystem& system = System();
+  MemoryFile* found = nullptr;
+  for (int i = 0; i < system.fileCount; ++i) {
+    if (system.files[i].name == name) found = &system.files[i];
+  }
+  if (found == nullptr) return {NoHandle, FailureNumber::FileNotFound};
+  const bool writable = access != Access::ReadOnly;
+  if (writable && found->access == fuzzing::FileAccess::ReadOnly) {
+    return {NoHandle, FailureNumber::AccessDenied};
+  }
+  if (system.handleCount == MaxHandles) {
+    return {NoHandle, FailureNumber::TooManyFiles};
+  }
+  system.handles[system.handleCount] = {found, 0, writable, true};
+  return {FirstFileHandle + system.handleCount++, FailureNumber::None};
+}
+
+ReadResult Read(Handle handle, char* data, std::size_t capacity) {
+  if (handle == StandardInput()) {
+    // A line at a time, as a terminal gives it.
+    std::string_view& input = System().input;
+    const std::size_t lineEnd = input.find('\n');
+    const std::size_t count =
+        std::min(capacity, lineEnd == std::string_view::npos ? input.size()
+                                                             : lineEnd + 1);
+    input.copy(data, count);
+    input.remove_prefix(count);
+    return {count, FailureNumber::None};
+  }
+  if (handle == StandardOutput() || handle == StandardError()) {
+    return {0, FailureNumber::ReadError};
+  }
+  OpenFile& open = FileOf(handle);
+  const std::string& bytes = open.file->bytes;
+  const std::size_t start = std::min(open.position, bytes.size());
+  const std::size_t count = std::min(capacity, bytes.size() - start);
+  bytes.copy(data, count, start);
+  open.position = start + count;
+  return {count, FailureNumber::None};
+}
+
+FailureNumber Write(Handle handle, const char* data, std::size_t size) {
+  if (handle == StandardOutput()) {
+    Append(System().output, data, size);
+    return FailureNumber::None;
+  }
+  if (handle == StandardError()) {
+    Append(System().error, data, size);
+    return FailureNumber::None;
+  }
+  if (handle == StandardInput()) return FailureNumber::WriteDenied;
+  OpenFile& open = FileOf(handle);
+  MemoryFile& file = *open.file;
+  if (!open.writable) return FailureNumber::WriteDenied;
+  if (open.position + size > file.writeLimit) return FailureNumber::DiskFull;
+  if (open.position < StoredBytes) {
+    const std::size_t stored = std::min(size, StoredBytes - open.position);
+    if (file.bytes.size() < open.position) file.bytes.resize(open.position);
+    file.bytes.replace(open.position, stored, data, stored);
+  }
+  open.position += size;
+  file.size = std::max(file.size, open.position);
+  return FailureNumber::None;
+}
+
+FailureNumber Seek(Handle handle, std::int64_t offset) {
+  if (offset < 0) return FailureNumber::ReadError;
+  FileOf(handle).position = static_cast<std::size_t>(offset);
+  return FailureNumber::None;
+}
+
+FailureNumber CutAt(Handle handle, std::int64_t offset) {
+  OpenFile& open = FileOf(handle);
+  if (!open.writable || offset < 0) return FailureNumber::WriteDenied;
+  const auto at = static_cast<std::size_t>(offset);
+  open.file->size = at;
+  if (open.file->bytes.size() > at) open.file->bytes.resize(at);
+  open.position = at;
+  return FailureNumber::None;
+}
+
+void Close(Handle handle) { FileOf(handle).open = false; }
+
+Handle StandardInput() { return 0; }
+Handle StandardOutput() { return 1; }
+Handle StandardError() { return 2; }
+
+void PrepareStandardStreams() {}
+
+void ExitProcess(int status) { throw fuzzing::ProcessExit{status}; }
+
+}  // namespace platform
+}  // namespace prognoz
