@@ -50,8 +50,8 @@ Records ClosingBlockRecords() {
       "",
       stars,
       "",
-      "    " PROGNOZ_IDENTIFICATION,
-      "                         " PROGNOZ_CONTACT,
+      std::string("    ") + PROGNOZ_IDENTIFICATION,
+      std::string("                         ") + PROGNOZ_CONTACT,
       "",
       "",
       stars};
