@@ -1,50 +1,15 @@
 #include "check/hit_counter.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cassert>
 #include <span>
-#include <utility>
 
 #include "check/check_lines.h"
+#include "check/combination_index.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {
-namespace {
-
-// Hit counts of `rowCount` combinations whose first `Compared` numbers are
-// looked up in the draw's multiplicity table. A number outside the window
-// wraps to an offset of at least WindowSize and reads the always-zero last
-// entry, so each lookup is one subtraction, one clamp and one load.
-template <int Compared>
-void CountRowsInWindow(const NumberRow* rows, int rowCount,
-                       std::uint32_t windowStart,
-                       const std::uint8_t* multiplicity, std::int32_t* hits) {
-  constexpr std::uint32_t outside = HitCounter::WindowSize;
-  for (int i = 0; i < rowCount; ++i) {
-    const std::int32_t* row = rows[i];
-    std::int32_t count = 0;
-    for (int l = 0; l < Compared; ++l) {
-      const std::uint32_t offset =
-          static_cast<std::uint32_t>(row[l]) - windowStart;
-      count += multiplicity[std::min(offset, outside)];
-    }
-    hits[i] = count;
-  }
-}
-
-using WindowCounter = void (*)(const NumberRow*, int, std::uint32_t,
-                               const std::uint8_t*, std::int32_t*);
-
-// One unrolled counter per number of compared numbers, 1 to ComparedNumbers.
-template <std::size_t... Index>
-constexpr auto MakeWindowCounters(std::index_sequence<Index...>) {
-  return std::array<WindowCounter, sizeof...(Index)>{
-      &CountRowsInWindow<static_cast<int>(Index) + 1>...};
-}
-constexpr auto WindowCounters =
-    MakeWindowCounters(std::make_index_sequence<HitCounter::ComparedNumbers>());
-
-}  // namespace
 
 HitCounter::HitCounter(TextUnit& report, HitCounterStorage& storage)
     : report_(report), storage_(storage) {}
@@ -59,8 +24,8 @@ void HitCounter::CountDrawHits(std::int32_t& numbersPerCombination,
                                std::int32_t& exactly6) {
   // The cap comes before the count, so the first draw of a run compares the
   // same numbers of a combination as every later one.
-  if (numbersPerCombination > ComparedNumbers) {
-    numbersPerCombination = ComparedNumbers;
+  if (numbersPerCombination > MaxComparedNumbers) {
+    numbersPerCombination = MaxComparedNumbers;
   }
 
   // Bounds within the tables; the readers keep the counts within them.
@@ -69,22 +34,16 @@ void HitCounter::CountDrawHits(std::int32_t& numbersPerCombination,
   const int drawSize = std::clamp(numbersPerDraw, 0, MaxNumbers);
   const int classes = numbersPerDraw < 0 ? 0 : drawSize + 1;
 
-  std::int32_t* hits = storage_.combinationHits;
-  if (compared == 0 || drawSize == 0) {
-    std::fill_n(hits, rowCount, 0);
-  } else {
-    const auto [low, high] =
-        std::minmax_element(currentDraw, currentDraw + drawSize);
-    const std::int64_t spread = std::int64_t{*high} - std::int64_t{*low};
-    if (spread < WindowSize) {
-      CountInWindow(combinations, rowCount, compared, currentDraw, drawSize,
-                    *low);
-    } else {
-      CountByComparison(combinations, rowCount, compared, currentDraw,
-                        drawSize);
-    }
+  CombinationIndex& index = storage_.index;
+  if (indexedTable_ != combinations || index.rowCount != rowCount ||
+      index.compared != compared) {
+    BuildIndex(index, combinations, rowCount, compared);
+    indexedTable_ = combinations;
   }
-
+  assert(IndexMatches(index, combinations, rowCount, compared));
+  ClassifyRegularRows(index, currentDraw, drawSize, classes,
+                      storage_.classRows);
+  CountIrregularRows(combinations, compared, currentDraw, drawSize, classes);
   int firsts[MaxNumbers + 1];
   GatherClasses(rowCount, classes, firsts);
 
@@ -108,51 +67,70 @@ void HitCounter::CountDrawHits(std::int32_t& numbersPerCombination,
   exactly6 = classCount(6);
 }
 
-void HitCounter::CountInWindow(const NumberRow* rows, int rowCount,
-                               int compared, const std::int32_t* draw,
-                               int drawSize, std::int32_t low) {
-  const auto windowStart = static_cast<std::uint32_t>(low);
-  for (int j = 0; j < drawSize; ++j) {
-    ++multiplicity_[static_cast<std::uint32_t>(draw[j]) - windowStart];
-  }
-  WindowCounters[static_cast<std::size_t>(compared - 1)](
-      rows, rowCount, windowStart, multiplicity_, storage_.combinationHits);
-  for (int j = 0; j < drawSize; ++j) {
-    multiplicity_[static_cast<std::uint32_t>(draw[j]) - windowStart] = 0;
-  }
-}
+void HitCounter::CountIrregularRows(const NumberRow* rows, int compared,
+                                    const std::int32_t* draw, int drawSize,
+                                    int classes) {
+  const CombinationIndex& index = storage_.index;
+  if (index.irregularCount == 0) return;
+  const std::int32_t* irregular = index.irregularRows;
+  std::int32_t* hits = storage_.combinationHits;
 
-void HitCounter::CountByComparison(const NumberRow* rows, int rowCount,
-                                   int compared, const std::int32_t* draw,
-                                   int drawSize) {
-  for (int i = 0; i < rowCount; ++i) {
+  std::uint32_t windowStart = 0;
+  bool inWindow = false;
+  if (drawSize > 0) {
+    const auto [low, high] = std::minmax_element(draw, draw + drawSize);
+    windowStart = static_cast<std::uint32_t>(*low);
+    inWindow = std::int64_t{*high} - std::int64_t{*low} < WindowSize;
+  }
+  if (inWindow) {
+    for (int j = 0; j < drawSize; ++j) {
+      ++multiplicity_[static_cast<std::uint32_t>(draw[j]) - windowStart];
+    }
+  }
+  for (int n = 0; n < index.irregularCount; ++n) {
+    const std::int32_t* row = rows[irregular[n]];
     std::int32_t count = 0;
     for (int l = 0; l < compared; ++l) {
-      const std::int32_t number = rows[i][l];
-      for (int j = 0; j < drawSize; ++j) count += number == draw[j] ? 1 : 0;
+      if (inWindow) {
+        // A number outside the window wraps to an offset of at least
+        // WindowSize and reads the always-zero last entry.
+        const std::uint32_t offset =
+            static_cast<std::uint32_t>(row[l]) - windowStart;
+        count += multiplicity_[std::min<std::uint32_t>(offset, WindowSize)];
+      } else {
+        for (int j = 0; j < drawSize; ++j) count += row[l] == draw[j] ? 1 : 0;
+      }
     }
-    storage_.combinationHits[i] = count;
+    hits[irregular[n]] = count;
+    // A count above the highest class (only with repeated numbers) is in
+    // no class.
+    if (count < classes) {
+      storage_.classRows[count][irregular[n] / 64] |= std::uint64_t{1}
+                                                      << (irregular[n] % 64);
+    }
+  }
+  if (inWindow) {
+    for (int j = 0; j < drawSize; ++j) {
+      multiplicity_[static_cast<std::uint32_t>(draw[j]) - windowStart] = 0;
+    }
   }
 }
 
 void HitCounter::GatherClasses(int rowCount, int classes, int* firsts) {
-  std::int32_t* counts = storage_.classCounts;
-  std::fill_n(counts, classes, 0);
-  const std::int32_t* hits = storage_.combinationHits;
-  for (int i = 0; i < rowCount; ++i) {
-    // A count above the highest class (only with repeated numbers) is in
-    // no class.
-    if (hits[i] < classes) ++counts[hits[i]];
-  }
-  int next[MaxNumbers + 1];
-  int start = 0;
+  if (classes == 0) std::fill_n(storage_.combinationHits, rowCount, 0);
+  const int words = (rowCount + 63) / 64;
+  int next = 0;
   for (int c = 0; c < classes; ++c) {
-    firsts[c] = next[c] = start;
-    start += counts[c];
-  }
-  // Rows in ascending order, so each class comes out ascending.
-  for (int i = 0; i < rowCount; ++i) {
-    if (hits[i] < classes) storage_.classMembers[next[hits[i]]++] = i + 1;
+    firsts[c] = next;
+    const RowSet& rows = storage_.classRows[c];
+    for (int w = 0; w < words; ++w) {
+      for (std::uint64_t bits = rows[w]; bits != 0; bits &= bits - 1) {
+        const int row = w * 64 + std::countr_zero(bits);
+        storage_.classMembers[next++] = row + 1;
+        storage_.combinationHits[row] = c;
+      }
+    }
+    storage_.classCounts[c] = next - firsts[c];
   }
 }
 

@@ -17,23 +17,28 @@ class TextUnit;
 
 class HitCounter {
  public:
-  // Combinations compare at most this many of their numbers with a draw.
-  static constexpr std::int32_t ComparedNumbers = 10;
-  // Draws whose numbers lie within this many consecutive values are counted
-  // through a table of their multiplicities; wider draws number by number.
+  // Rows that the combination index cannot count are counted one by one:
+  // through a table of the draw's multiplicities when the draw's numbers lie
+  // within this many consecutive values, else pair by pair.
   static constexpr std::int32_t WindowSize = 4096;
 
-  // The report and the storage must outlive the counter.
+  // The report and the storage must outlive the counter, and the storage
+  // serves one counter at a time.
   HitCounter(TextUnit& report, HitCounterStorage& storage);
   HitCounter(const HitCounter&) = delete;
   HitCounter& operator=(const HitCounter&) = delete;
 
-  // One draw. Lowers `numbersPerCombination` to ComparedNumbers when it is
-  // greater, before counting, so every draw compares the same numbers of
+  // One draw. Lowers `numbersPerCombination` to MaxComparedNumbers when it
+  // is greater, before counting, so every draw compares the same numbers of
   // each combination. Writes `HitListingHeader`, then `HitClassLine` and
   // `HitListLines` for each hit class 0 to `numbersPerDraw`, and sets the
   // five counts of combinations with exactly 2 to 6 hits. Arguments 2 to 5
   // are only read.
+  //
+  // The first call indexes the combinations; later calls with the same
+  // table, `combinationCount` and capped `numbersPerCombination` use the
+  // index again, so the table's numbers must not change during the
+  // counter's life (Debug builds check it).
   void CountDrawHits(std::int32_t& numbersPerCombination,
                      const std::int32_t& combinationCount,
                      const NumberRow (&combinations)[MaxCombinations],
@@ -43,22 +48,21 @@ class HitCounter {
                      std::int32_t& exactly5, std::int32_t& exactly6);
 
  private:
-  // Fill `combinationHits` for the first `rowCount` combinations: through
-  // the multiplicity table when every draw number lies within WindowSize
-  // values from `low`, the draw's smallest number; else pair by pair.
-  void CountInWindow(const NumberRow* rows, int rowCount, int compared,
-                     const std::int32_t* draw, int drawSize, std::int32_t low);
-  void CountByComparison(const NumberRow* rows, int rowCount, int compared,
-                         const std::int32_t* draw, int drawSize);
-  // Puts the combinations of classes 0 to `classes`-1 into `classMembers`,
-  // class after class, each in ascending order; `firsts` receives where
-  // each class begins.
+  // Counts the rows the index leaves out and adds them to their classes.
+  void CountIrregularRows(const NumberRow* rows, int compared,
+                          const std::int32_t* draw, int drawSize, int classes);
+  // Lists the rows of each class in `classMembers`, class after class, each
+  // in ascending order, and sets `classCounts` and `combinationHits`;
+  // `firsts` receives where each class begins.
   void GatherClasses(int rowCount, int classes, int* firsts);
 
   TextUnit& report_;
   HitCounterStorage& storage_;
-  // How often each value of the window occurs in the draw under count; the
-  // last entry stands for every value outside it. All zero between calls.
+  // The table that the storage's index was built from, if any.
+  const NumberRow* indexedTable_ = nullptr;
+  // How often each value of the window from the draw's smallest number on
+  // occurs in the draw; the last entry stands for every value outside it.
+  // All zero between calls.
   std::uint8_t multiplicity_[WindowSize + 1] = {};
 };
 

@@ -26,13 +26,47 @@ using testing::MemoryChannel;
 
 using Numbers = std::vector<std::int32_t>;
 
-// One call of the counter with a report in memory.
+// Draws counted one after the other by one counter, as the check counts
+// them, with the report in memory.
+class CounterRun {
+ public:
+  CounterRun(ForecastSet& forecast, HitCounterStorage& storage)
+      : forecast_(forecast), counter_(report_, storage) {}
+
+  // Counts `draw` (its first `numbersPerDraw` entries) with the forecast's
+  // numbers per combination, which the call may lower.
+  HitCounts Count(const Numbers& draw, std::int32_t numbersPerDraw) {
+    NumberRow currentDraw = {};
+    std::copy(draw.begin(), draw.end(), currentDraw);
+    // Counts that the call must overwrite.
+    HitCounts counts{-1, -1, -1, -1, -1};
+    counter_.CountDrawHits(
+        forecast_.numbersPerCombination, forecast_.combinationCount,
+        forecast_.combinations, numbersPerDraw, currentDraw, counts.exactly2,
+        counts.exactly3, counts.exactly4, counts.exactly5, counts.exactly6);
+    return counts;
+  }
+  // The report of all calls.
+  const std::string& Report() {
+    report_.Close();
+    return file_.Bytes();
+  }
+
+ private:
+  ForecastSet& forecast_;
+  MemoryChannel file_;
+  TextUnit report_{UnitKind::File, "Rezult.txt", file_, file_};
+  HitCounter counter_;
+};
+
+// One call of a fresh counter.
 struct Call {
   std::string report;
   HitCounts counts;
   std::int32_t numbersPerCombination = 0;
 };
 
+// A forecast and the counter's storage.
 class Counter {
  public:
   // Stores the combinations, each with as many numbers as its row gives.
@@ -45,22 +79,10 @@ class Counter {
   ForecastSet& Forecast() { return *forecast_; }
   HitCounterStorage& Storage() { return *storage_; }
 
-  // Counts `draw` (its first `numbersPerDraw` entries) with the forecast's
-  // numbers per combination, which the call may lower.
   Call Count(const Numbers& draw, std::int32_t numbersPerDraw) {
-    MemoryChannel file;
-    TextUnit report(UnitKind::File, "Rezult.txt", file, file);
-    NumberRow currentDraw = {};
-    std::copy(draw.begin(), draw.end(), currentDraw);
-    // Counts that the call must overwrite.
-    HitCounts counts{-1, -1, -1, -1, -1};
-    HitCounter counter(report, *storage_);
-    counter.CountDrawHits(
-        forecast_->numbersPerCombination, forecast_->combinationCount,
-        forecast_->combinations, numbersPerDraw, currentDraw, counts.exactly2,
-        counts.exactly3, counts.exactly4, counts.exactly5, counts.exactly6);
-    report.Close();
-    return {file.Bytes(), counts, forecast_->numbersPerCombination};
+    CounterRun run(*forecast_, *storage_);
+    const HitCounts counts = run.Count(draw, numbersPerDraw);
+    return {run.Report(), counts, forecast_->numbersPerCombination};
   }
 
  private:
@@ -301,91 +323,154 @@ std::int32_t PairCount(const Numbers& draw, const std::int32_t* combination,
   return count;
 }
 
+TEST(HitCounter, CountsAgainIfTheCountsChangeBetweenDraws) {
+  Counter counter;
+  counter.SetCombinations({{1, 2, 3, 40, 41, 42},
+                           {1, 2, 40, 41, 42, 43},
+                           {40, 41, 42, 43, 44, 45}});
+  ForecastSet& forecast = counter.Forecast();
+  forecast.numbersPerCombination = 6;
+  CounterRun run(forecast, counter.Storage());
+  const Numbers draw = {1, 2, 3, 4, 5, 6};
+  run.Count(draw, 6);
+  forecast.combinationCount = 2;
+  run.Count(draw, 6);
+  forecast.numbersPerCombination = 2;
+  run.Count(draw, 6);
+  EXPECT_EQ(run.Report(),
+            HitListingBytes(3, {{3}, {}, {2}, {1}, {}, {}, {}}) +
+                HitListingBytes(2, {{}, {}, {2}, {1}, {}, {}, {}}) +
+                HitListingBytes(2, {{}, {}, {1, 2}, {}, {}, {}, {}}));
+}
+
+constexpr std::int64_t Lowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t Highest = std::numeric_limits<std::int32_t>::max();
+
+struct RandomData {
+  std::int64_t spread;  // of each draw's numbers
+  bool extremes;        // combinations also hold far values and the extremes
+};
+
 // Random draws whose numbers spread over `spread` values, with repeats, and
-// combinations made of the draw's numbers, their neighbours, the values just
-// outside the counting window and the extremes of the 32-bit range.
-void CheckAgainstPairCount(std::int64_t spread, std::uint32_t seed) {
-  constexpr std::int64_t Lowest = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t Highest = std::numeric_limits<std::int32_t>::max();
+// combinations with and without repeats made of the draws' numbers, their
+// neighbours and the values at the edges of the counters' windows. Three
+// draws go through one counter; each is compared with the pair count.
+void CheckAgainstPairCount(const RandomData& data, std::uint32_t seed) {
   std::mt19937 random(seed);
   const auto uniform = [&](std::int64_t low, std::int64_t high) {
     return std::uniform_int_distribution<std::int64_t>(low, high)(random);
   };
-  for (int trial = 0; trial < 40; ++trial) {
+  const auto inRange = [](std::int64_t value) {
+    return value >= Lowest && value <= Highest;
+  };
+  for (int trial = 0; trial < 30; ++trial) {
     const auto drawSize = static_cast<int>(uniform(0, MaxNumbers));
     const std::int64_t low =
-        spread >= Highest - Lowest ? Lowest : uniform(-5000, 5000);
-    Numbers draw;
-    for (int j = 0; j < drawSize; ++j) {
-      const std::int64_t value = j == 0   ? low
-                                 : j == 1 ? low + spread
-                                          : low + uniform(0, spread);
-      draw.push_back(static_cast<std::int32_t>(value));
+        data.spread >= Highest - Lowest ? Lowest : uniform(-5000, 5000);
+    std::vector<Numbers> draws(3);
+    for (Numbers& draw : draws) {
+      for (int j = 0; j < drawSize; ++j) {
+        const std::int64_t value = j == 0   ? low
+                                   : j == 1 ? low + data.spread
+                                            : low + uniform(0, data.spread);
+        draw.push_back(static_cast<std::int32_t>(value));
+      }
+      if (drawSize > 3) draw[3] = draw[2];  // a repeat in the draw
+      std::shuffle(draw.begin(), draw.end(), random);
     }
-    if (drawSize > 3) draw[3] = draw[2];  // a repeat in the draw
-    std::shuffle(draw.begin(), draw.end(), random);
 
-    Numbers candidates = {0, -1, 1, static_cast<std::int32_t>(Lowest),
-                          static_cast<std::int32_t>(Highest)};
-    for (const std::int64_t base : {low, low + spread}) {
-      for (const std::int64_t step : {std::int64_t{0}, std::int64_t{1},
-                                      std::int64_t{HitCounter::WindowSize}}) {
-        for (const std::int64_t value : {base - step, base + step}) {
-          if (value >= Lowest && value <= Highest) {
-            candidates.push_back(static_cast<std::int32_t>(value));
-          }
-        }
+    std::vector<std::int64_t> wide = {low};
+    for (const Numbers& draw : draws) {
+      for (const std::int32_t number : draw) {
+        wide.insert(wide.end(), {number, number, number - 1, number + 1});
       }
     }
-    for (const std::int32_t number : draw) {
-      candidates.insert(candidates.end(), 3, number);
+    if (data.extremes) {
+      for (const std::int64_t base : {low, low + data.spread}) {
+        wide.insert(wide.end(), {base - HitCounter::WindowSize,
+                                 base + HitCounter::WindowSize});
+      }
+      wide.insert(wide.end(), {0, -1, 1, Lowest, Highest});
     }
+    Numbers candidates;
+    for (const std::int64_t value : wide) {
+      if (inRange(value))
+        candidates.push_back(static_cast<std::int32_t>(value));
+    }
+    // The combination index's window starts at the smallest number; its
+    // last value and the first one past it.
+    const std::int64_t floor =
+        *std::min_element(candidates.begin(), candidates.end());
+    for (const std::int64_t edge : {floor + CombinationIndex::WindowValues - 1,
+                                    floor + CombinationIndex::WindowValues}) {
+      if (inRange(edge)) candidates.push_back(static_cast<std::int32_t>(edge));
+    }
+    Numbers distinct = candidates;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()),
+                   distinct.end());
 
     Counter counter;
-    const auto combinationCount = static_cast<int>(uniform(0, 400));
-    const auto numbersPerCombination =
-        static_cast<std::int32_t>(uniform(0, 12));
-    std::vector<Numbers> rows(static_cast<std::size_t>(combinationCount));
+    std::vector<Numbers> rows(static_cast<std::size_t>(uniform(0, 400)));
     for (Numbers& row : rows) {
-      for (int l = 0; l < MaxNumbers; ++l) {
+      if (uniform(0, 1) == 0) {
+        std::shuffle(distinct.begin(), distinct.end(), random);
+        row.assign(distinct.begin(),
+                   distinct.begin() + std::min<std::ptrdiff_t>(
+                                          MaxNumbers, std::ssize(distinct)));
+      }
+      while (row.size() < MaxNumbers) {
         row.push_back(candidates[static_cast<std::size_t>(
-            uniform(0, static_cast<std::int64_t>(candidates.size()) - 1))]);
+            uniform(0, std::ssize(candidates) - 1))]);
       }
     }
+    if (!rows.empty()) rows[0][0] = static_cast<std::int32_t>(floor);
     counter.SetCombinations(rows);
-    counter.Forecast().numbersPerCombination = numbersPerCombination;
-    const Call call = counter.Count(draw, drawSize);
+    ForecastSet& forecast = counter.Forecast();
+    forecast.numbersPerCombination = static_cast<std::int32_t>(uniform(0, 12));
+    const int compared = std::min(forecast.numbersPerCombination, 10);
 
-    const int compared = std::min(numbersPerCombination, 10);
-    HitClasses classes(static_cast<std::size_t>(drawSize) + 1);
-    std::int32_t byClass[MaxNumbers + 1] = {};
-    for (int i = 0; i < combinationCount; ++i) {
-      const std::int32_t expected =
-          PairCount(draw, counter.Forecast().combinations[i], compared);
-      ASSERT_EQ(counter.Storage().combinationHits[i], expected)
-          << "spread " << spread << ", trial " << trial << ", combination "
-          << i + 1;
-      if (expected <= drawSize) {
-        classes[static_cast<std::size_t>(expected)].push_back(i + 1);
-        ++byClass[expected];
+    CounterRun run(forecast, counter.Storage());
+    std::string listings;
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+      const Numbers& draw = draws[d];
+      const HitCounts counts = run.Count(draw, drawSize);
+      HitClasses classes(static_cast<std::size_t>(drawSize) + 1);
+      std::int32_t byClass[MaxNumbers + 1] = {};
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::int32_t expected =
+            PairCount(draw, forecast.combinations[i], compared);
+        ASSERT_EQ(counter.Storage().combinationHits[i], expected)
+            << "spread " << data.spread << ", trial " << trial << ", draw "
+            << d + 1 << ", combination " << i + 1;
+        if (expected <= drawSize) {
+          classes[static_cast<std::size_t>(expected)].push_back(
+              static_cast<std::int32_t>(i) + 1);
+          ++byClass[expected];
+        }
       }
+      EXPECT_TRUE(SameCounts(
+          counts, {byClass[2], byClass[3], byClass[4], byClass[5], byClass[6]}))
+          << "spread " << data.spread << ", trial " << trial << ", draw "
+          << d + 1;
+      listings +=
+          HitListingBytes(static_cast<std::int32_t>(rows.size()), classes);
     }
-    EXPECT_EQ(call.report, HitListingBytes(combinationCount, classes))
-        << "spread " << spread << ", trial " << trial;
-    EXPECT_TRUE(SameCounts(call.counts, {byClass[2], byClass[3], byClass[4],
-                                         byClass[5], byClass[6]}))
-        << "spread " << spread << ", trial " << trial;
+    EXPECT_EQ(run.Report(), listings)
+        << "spread " << data.spread << ", trial " << trial;
   }
 }
 
-TEST(HitCounter, CountsEqualPairsWhereverTheDrawNumbersLie) {
+TEST(HitCounter, CountsEqualPairsWhereverTheNumbersLie) {
   const std::int64_t window = HitCounter::WindowSize;
   const std::int64_t widest = std::int64_t{1} << 32;
-  const std::int64_t spreads[] = {0,      1,          48,     window - 1,
-                                  window, window + 1, 100000, widest - 1};
+  const RandomData cases[] = {
+      {0, false},     {1, false},         {48, false},    {255, false},
+      {256, false},   {0, true},          {48, true},     {window - 1, true},
+      {window, true}, {window + 1, true}, {100000, true}, {widest - 1, true},
+  };
   std::uint32_t seed = 1;
-  for (const std::int64_t spread : spreads)
-    CheckAgainstPairCount(spread, seed++);
+  for (const RandomData& data : cases) CheckAgainstPairCount(data, seed++);
 }
 
 }  // namespace
