@@ -16,33 +16,16 @@
 
 #include "check/check_lines.h"
 #include "check/hit_counter.h"
+#include "discard_channel.h"
 #include "run/work_tables.h"
-#include "textio/byte_channel.h"
 #include "textio/record_writer.h"
 #include "textio/text_unit.h"
 
-namespace prognoz {
+namespace prognoz::bench {
 namespace {
 
 constexpr int DrawSize = 20;
 constexpr int Draws = 64;
-
-class DiscardChannel final : public ByteChannel {
- public:
-  platform::ReadResult Read(char*, std::size_t) override {
-    return {0, FailureNumber::None};
-  }
-  FailureNumber Write(const char*, std::size_t size) override {
-    written_ += size;
-    return FailureNumber::None;
-  }
-  FailureNumber Seek(std::int64_t) override { return FailureNumber::None; }
-  FailureNumber CutAt(std::int64_t) override { return FailureNumber::None; }
-  void Close() override {}
-
- private:
-  std::size_t written_ = 0;
-};
 
 // What sets the data apart from a plain KENO forecast.
 enum class Shape {
@@ -135,4 +118,4 @@ void BM_WriteHitListingOnly(benchmark::State& state) {
 BENCHMARK(BM_WriteHitListingOnly);
 
 }  // namespace
-}  // namespace prognoz
+}  // namespace prognoz::bench

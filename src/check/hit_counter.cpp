@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <optional>
 #include <span>
 
 #include "check/check_lines.h"
@@ -72,48 +73,61 @@ void HitCounter::CountIrregularRows(const NumberRow* rows, int compared,
                                     int classes) {
   const CombinationIndex& index = storage_.index;
   if (index.irregularCount == 0) return;
-  const std::int32_t* irregular = index.irregularRows;
-  std::int32_t* hits = storage_.combinationHits;
-
-  std::uint32_t windowStart = 0;
-  bool inWindow = false;
-  if (drawSize > 0) {
-    const auto [low, high] = std::minmax_element(draw, draw + drawSize);
-    windowStart = static_cast<std::uint32_t>(*low);
-    inWindow = std::int64_t{*high} - std::int64_t{*low} < WindowSize;
-  }
-  if (inWindow) {
-    for (int j = 0; j < drawSize; ++j) {
-      ++multiplicity_[static_cast<std::uint32_t>(draw[j]) - windowStart];
-    }
-  }
+  const std::optional<std::uint32_t> windowStart = StartWindow(draw, drawSize);
   for (int n = 0; n < index.irregularCount; ++n) {
-    const std::int32_t* row = rows[irregular[n]];
-    std::int32_t count = 0;
-    for (int l = 0; l < compared; ++l) {
-      if (inWindow) {
-        // A number outside the window wraps to an offset of at least
-        // WindowSize and reads the always-zero last entry.
-        const std::uint32_t offset =
-            static_cast<std::uint32_t>(row[l]) - windowStart;
-        count += multiplicity_[std::min<std::uint32_t>(offset, WindowSize)];
-      } else {
-        for (int j = 0; j < drawSize; ++j) count += row[l] == draw[j] ? 1 : 0;
-      }
-    }
-    hits[irregular[n]] = count;
+    const std::int32_t row = index.irregularRows[n];
+    const std::int32_t count =
+        windowStart ? CountInWindow(rows[row], compared, *windowStart)
+                    : CountPairs(rows[row], compared, draw, drawSize);
+    storage_.combinationHits[row] = count;
     // A count above the highest class (only with repeated numbers) is in
     // no class.
     if (count < classes) {
-      storage_.classRows[count][irregular[n] / 64] |= std::uint64_t{1}
-                                                      << (irregular[n] % 64);
+      storage_.classRows[count][row / 64] |= std::uint64_t{1} << (row % 64);
     }
   }
-  if (inWindow) {
+  if (windowStart) {
     for (int j = 0; j < drawSize; ++j) {
-      multiplicity_[static_cast<std::uint32_t>(draw[j]) - windowStart] = 0;
+      multiplicity_[static_cast<std::uint32_t>(draw[j]) - *windowStart] = 0;
     }
   }
+}
+
+std::optional<std::uint32_t> HitCounter::StartWindow(const std::int32_t* draw,
+                                                     int drawSize) {
+  if (drawSize == 0) return std::nullopt;
+  const auto [low, high] = std::minmax_element(draw, draw + drawSize);
+  if (std::int64_t{*high} - std::int64_t{*low} >= WindowSize) {
+    return std::nullopt;
+  }
+  const auto windowStart = static_cast<std::uint32_t>(*low);
+  for (int j = 0; j < drawSize; ++j) {
+    ++multiplicity_[static_cast<std::uint32_t>(draw[j]) - windowStart];
+  }
+  return windowStart;
+}
+
+std::int32_t HitCounter::CountInWindow(const std::int32_t* row, int compared,
+                                       std::uint32_t windowStart) const {
+  std::int32_t count = 0;
+  for (int l = 0; l < compared; ++l) {
+    // A number outside the window wraps to an offset of at least WindowSize
+    // and reads the always-zero last entry.
+    const std::uint32_t offset =
+        static_cast<std::uint32_t>(row[l]) - windowStart;
+    count += multiplicity_[std::min<std::uint32_t>(offset, WindowSize)];
+  }
+  return count;
+}
+
+std::int32_t HitCounter::CountPairs(const std::int32_t* row, int compared,
+                                    const std::int32_t* draw, int drawSize) {
+  std::int32_t count = 0;
+  for (int l = 0; l < compared; ++l) {
+    count +=
+        static_cast<std::int32_t>(std::count(draw, draw + drawSize, row[l]));
+  }
+  return count;
 }
 
 void HitCounter::GatherClasses(int rowCount, int classes, int* firsts) {

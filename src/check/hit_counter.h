@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "run/work_tables.h"
 
@@ -51,6 +52,14 @@ class HitCounter {
   // Counts the rows the index leaves out and adds them to their classes.
   void CountIrregularRows(const NumberRow* rows, int compared,
                           const std::int32_t* draw, int drawSize, int classes);
+  // Fills the multiplicity table and returns the draw's smallest number,
+  // the start of its window; none when the draw is empty or too wide.
+  std::optional<std::uint32_t> StartWindow(const std::int32_t* draw,
+                                           int drawSize);
+  std::int32_t CountInWindow(const std::int32_t* row, int compared,
+                             std::uint32_t windowStart) const;
+  static std::int32_t CountPairs(const std::int32_t* row, int compared,
+                                 const std::int32_t* draw, int drawSize);
   // Lists the rows of each class in `classMembers`, class after class, each
   // in ascending order, and sets `classCounts` and `combinationHits`;
   // `firsts` receives where each class begins.

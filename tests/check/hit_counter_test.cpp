@@ -318,7 +318,8 @@ std::int32_t PairCount(const Numbers& draw, const std::int32_t* combination,
                        int compared) {
   std::int32_t count = 0;
   for (const std::int32_t number : draw) {
-    for (int l = 0; l < compared; ++l) count += combination[l] == number;
+    for (int l = 0; l < compared; ++l)
+      count += combination[l] == number ? 1 : 0;
   }
   return count;
 }
@@ -351,113 +352,135 @@ struct RandomData {
   bool extremes;        // combinations also hold far values and the extremes
 };
 
-// Random draws whose numbers spread over `spread` values, with repeats, and
-// combinations with and without repeats made of the draws' numbers, their
-// neighbours and the values at the edges of the counters' windows. Three
-// draws go through one counter; each is compared with the pair count.
+std::int64_t Uniform(std::mt19937& random, std::int64_t low,
+                     std::int64_t high) {
+  return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+}
+
+bool InRange(std::int64_t value) { return value >= Lowest && value <= Highest; }
+
+// Three draws of `drawSize` numbers spread over `spread` values from `low`,
+// each with a repeat.
+std::vector<Numbers> RandomDraws(std::int64_t low, std::int64_t spread,
+                                 int drawSize, std::mt19937& random) {
+  std::vector<Numbers> draws(3);
+  for (Numbers& draw : draws) {
+    for (int j = 0; j < drawSize; ++j) {
+      const std::int64_t offset = j == 0   ? 0
+                                  : j == 1 ? spread
+                                           : Uniform(random, 0, spread);
+      draw.push_back(static_cast<std::int32_t>(low + offset));
+    }
+    if (drawSize > 3) draw[3] = draw[2];
+    std::shuffle(draw.begin(), draw.end(), random);
+  }
+  return draws;
+}
+
+// The numbers combinations are made of: the draws' numbers, often, and
+// their neighbours; with `extremes` also the values at the edges of the
+// one-by-one counter's window and of the 32-bit range. Last, the last
+// value of the combination index's window, which starts at the smallest
+// number, and the first value past it.
+Numbers Candidates(const std::vector<Numbers>& draws, std::int64_t low,
+                   const RandomData& data) {
+  std::vector<std::int64_t> values = {low};
+  for (const Numbers& draw : draws) {
+    for (const std::int32_t number : draw) {
+      values.insert(values.end(), {number, number, number - 1, number + 1});
+    }
+  }
+  if (data.extremes) {
+    for (const std::int64_t base : {low, low + data.spread}) {
+      values.insert(values.end(), {base - HitCounter::WindowSize,
+                                   base + HitCounter::WindowSize});
+    }
+    values.insert(values.end(), {0, -1, 1, Lowest, Highest});
+  }
+  std::erase_if(values, [](std::int64_t value) { return !InRange(value); });
+  const std::int64_t floor = *std::min_element(values.begin(), values.end());
+  values.insert(values.begin(), floor);
+  values.insert(values.end(), {floor + CombinationIndex::WindowValues - 1,
+                               floor + CombinationIndex::WindowValues});
+  std::erase_if(values, [](std::int64_t value) { return !InRange(value); });
+  return {values.begin(), values.end()};
+}
+
+// Up to 400 rows of 20 numbers, half of them distinct where the candidates
+// allow it; the first row starts with the smallest candidate.
+std::vector<Numbers> RandomRows(const Numbers& candidates,
+                                std::mt19937& random) {
+  Numbers distinct = candidates;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  std::vector<Numbers> rows(static_cast<std::size_t>(Uniform(random, 0, 400)));
+  for (Numbers& row : rows) {
+    if (Uniform(random, 0, 1) == 0) {
+      std::shuffle(distinct.begin(), distinct.end(), random);
+      row.assign(distinct.begin(),
+                 distinct.begin() + std::min<std::ptrdiff_t>(
+                                        MaxNumbers, std::ssize(distinct)));
+    }
+    while (row.size() < MaxNumbers) {
+      row.push_back(candidates[static_cast<std::size_t>(
+          Uniform(random, 0, std::ssize(candidates) - 1))]);
+    }
+  }
+  if (!rows.empty()) rows[0][0] = candidates.front();
+  return rows;
+}
+
+// Counts one draw and compares the hits and the counts with the pair
+// count; returns the listing the draw should have.
+std::string ExpectPairCounts(CounterRun& run, Counter& counter,
+                             const Numbers& draw, const std::string& where) {
+  const auto drawSize = static_cast<std::int32_t>(draw.size());
+  const HitCounts counts = run.Count(draw, drawSize);
+  const ForecastSet& forecast = counter.Forecast();
+  const int compared = std::min(forecast.numbersPerCombination, 10);
+  HitClasses classes(static_cast<std::size_t>(drawSize) + 1);
+  std::int32_t byClass[MaxNumbers + 1] = {};
+  for (std::int32_t i = 0; i < forecast.combinationCount; ++i) {
+    const std::int32_t expected =
+        PairCount(draw, forecast.combinations[i], compared);
+    EXPECT_EQ(counter.Storage().combinationHits[i], expected)
+        << where << ", combination " << i + 1;
+    if (expected <= drawSize) {
+      classes[static_cast<std::size_t>(expected)].push_back(i + 1);
+      ++byClass[expected];
+    }
+  }
+  EXPECT_TRUE(SameCounts(
+      counts, {byClass[2], byClass[3], byClass[4], byClass[5], byClass[6]}))
+      << where;
+  return HitListingBytes(forecast.combinationCount, classes);
+}
+
+// Random draws with repeats and combinations with and without repeats;
+// three draws go through one counter, each compared with the pair count.
 void CheckAgainstPairCount(const RandomData& data, std::uint32_t seed) {
   std::mt19937 random(seed);
-  const auto uniform = [&](std::int64_t low, std::int64_t high) {
-    return std::uniform_int_distribution<std::int64_t>(low, high)(random);
-  };
-  const auto inRange = [](std::int64_t value) {
-    return value >= Lowest && value <= Highest;
-  };
   for (int trial = 0; trial < 30; ++trial) {
-    const auto drawSize = static_cast<int>(uniform(0, MaxNumbers));
+    const auto drawSize = static_cast<int>(Uniform(random, 0, MaxNumbers));
     const std::int64_t low =
-        data.spread >= Highest - Lowest ? Lowest : uniform(-5000, 5000);
-    std::vector<Numbers> draws(3);
-    for (Numbers& draw : draws) {
-      for (int j = 0; j < drawSize; ++j) {
-        const std::int64_t value = j == 0   ? low
-                                   : j == 1 ? low + data.spread
-                                            : low + uniform(0, data.spread);
-        draw.push_back(static_cast<std::int32_t>(value));
-      }
-      if (drawSize > 3) draw[3] = draw[2];  // a repeat in the draw
-      std::shuffle(draw.begin(), draw.end(), random);
-    }
-
-    std::vector<std::int64_t> wide = {low};
-    for (const Numbers& draw : draws) {
-      for (const std::int32_t number : draw) {
-        wide.insert(wide.end(), {number, number, number - 1, number + 1});
-      }
-    }
-    if (data.extremes) {
-      for (const std::int64_t base : {low, low + data.spread}) {
-        wide.insert(wide.end(), {base - HitCounter::WindowSize,
-                                 base + HitCounter::WindowSize});
-      }
-      wide.insert(wide.end(), {0, -1, 1, Lowest, Highest});
-    }
-    Numbers candidates;
-    for (const std::int64_t value : wide) {
-      if (inRange(value))
-        candidates.push_back(static_cast<std::int32_t>(value));
-    }
-    // The combination index's window starts at the smallest number; its
-    // last value and the first one past it.
-    const std::int64_t floor =
-        *std::min_element(candidates.begin(), candidates.end());
-    for (const std::int64_t edge : {floor + CombinationIndex::WindowValues - 1,
-                                    floor + CombinationIndex::WindowValues}) {
-      if (inRange(edge)) candidates.push_back(static_cast<std::int32_t>(edge));
-    }
-    Numbers distinct = candidates;
-    std::sort(distinct.begin(), distinct.end());
-    distinct.erase(std::unique(distinct.begin(), distinct.end()),
-                   distinct.end());
-
+        data.spread >= Highest - Lowest ? Lowest : Uniform(random, -5000, 5000);
+    const std::vector<Numbers> draws =
+        RandomDraws(low, data.spread, drawSize, random);
     Counter counter;
-    std::vector<Numbers> rows(static_cast<std::size_t>(uniform(0, 400)));
-    for (Numbers& row : rows) {
-      if (uniform(0, 1) == 0) {
-        std::shuffle(distinct.begin(), distinct.end(), random);
-        row.assign(distinct.begin(),
-                   distinct.begin() + std::min<std::ptrdiff_t>(
-                                          MaxNumbers, std::ssize(distinct)));
-      }
-      while (row.size() < MaxNumbers) {
-        row.push_back(candidates[static_cast<std::size_t>(
-            uniform(0, std::ssize(candidates) - 1))]);
-      }
-    }
-    if (!rows.empty()) rows[0][0] = static_cast<std::int32_t>(floor);
-    counter.SetCombinations(rows);
-    ForecastSet& forecast = counter.Forecast();
-    forecast.numbersPerCombination = static_cast<std::int32_t>(uniform(0, 12));
-    const int compared = std::min(forecast.numbersPerCombination, 10);
+    counter.SetCombinations(RandomRows(Candidates(draws, low, data), random));
+    counter.Forecast().numbersPerCombination =
+        static_cast<std::int32_t>(Uniform(random, 0, 12));
 
-    CounterRun run(forecast, counter.Storage());
+    const std::string where = "spread " + std::to_string(data.spread) +
+                              (data.extremes ? " with extremes" : "") +
+                              ", trial " + std::to_string(trial);
+    CounterRun run(counter.Forecast(), counter.Storage());
     std::string listings;
     for (std::size_t d = 0; d < draws.size(); ++d) {
-      const Numbers& draw = draws[d];
-      const HitCounts counts = run.Count(draw, drawSize);
-      HitClasses classes(static_cast<std::size_t>(drawSize) + 1);
-      std::int32_t byClass[MaxNumbers + 1] = {};
-      for (std::size_t i = 0; i < rows.size(); ++i) {
-        const std::int32_t expected =
-            PairCount(draw, forecast.combinations[i], compared);
-        ASSERT_EQ(counter.Storage().combinationHits[i], expected)
-            << "spread " << data.spread << ", trial " << trial << ", draw "
-            << d + 1 << ", combination " << i + 1;
-        if (expected <= drawSize) {
-          classes[static_cast<std::size_t>(expected)].push_back(
-              static_cast<std::int32_t>(i) + 1);
-          ++byClass[expected];
-        }
-      }
-      EXPECT_TRUE(SameCounts(
-          counts, {byClass[2], byClass[3], byClass[4], byClass[5], byClass[6]}))
-          << "spread " << data.spread << ", trial " << trial << ", draw "
-          << d + 1;
-      listings +=
-          HitListingBytes(static_cast<std::int32_t>(rows.size()), classes);
+      listings += ExpectPairCounts(run, counter, draws[d],
+                                   where + ", draw " + std::to_string(d + 1));
     }
-    EXPECT_EQ(run.Report(), listings)
-        << "spread " << data.spread << ", trial " << trial;
+    EXPECT_EQ(run.Report(), listings) << where;
   }
 }
 
