@@ -27,8 +27,9 @@ void CheckDrawRange(TextUnit& console, TextUnit& report, WorkTables& tables,
   ForecastSet& forecast = tables.forecastSet;
   CheckTotals& check = tables.checkTotals;
   HitCounts& counts = tables.hitCounts;
-  const std::int32_t lastRow = history.drawCount;
-  if (startRow < 1 || startRow > lastRow || lastRow > MaxDraws) return;
+  // The last row the table holds; the readers keep the count within it.
+  const std::int32_t lastRow = std::min(history.drawCount, MaxDraws);
+  if (startRow < 1 || startRow > lastRow) return;
 
   const std::int32_t rowsToCheck = lastRow - startRow + 1;
   WriteToConsoleAndReport(console, report, CheckedRangeLine, rowsToCheck,

@@ -309,7 +309,7 @@ TEST_F(CheckDrawRangeTest, WritesNothingForARangeOutsideTheTable) {
     CheckDrawRange(console_, report_, *tables_, startRow);
   }
   tables_->drawHistory.drawCount = MaxDraws + 1;
-  CheckDrawRange(console_, report_, *tables_, 1);
+  CheckDrawRange(console_, report_, *tables_, MaxDraws + 1);
   report_.Close();
   EXPECT_EQ(Report(), "");
   EXPECT_EQ(Console(), "");
