@@ -1,5 +1,6 @@
 // The lines that the program run writes itself: the banner, the lottery-type
-// line, the input counts, the question and the closing block.
+// line, the input counts, the question, its refusal of a row that is not in
+// the history, the notice of an empty history and the closing block.
 #pragma once
 
 #include "run/version.h"
@@ -28,6 +29,14 @@ inline constexpr FieldList InputCountsLines =
 
 inline constexpr FieldList StartPrompt =
     R"(/, 5X, "Введите N тиража с какого надо выполнить проверку:")";
+
+// Value: the number of draw rows, the highest answer.
+inline constexpr FieldList StartRowRefusedLine =
+    R"(5X, "Нет такой строки в файле тиражей: введите число от 1 до", I5)";
+
+// Instead of the question and the check, when the history holds no draw.
+inline constexpr FieldList NoDrawsToCheckLines =
+    R"(/, 5X, "В файле тиражей нет ни одного тиража - проверять нечего.", /)";
 
 inline constexpr FieldList ResultFileNotice =
     R"(/, 5X, "РЕЗУЛЬТАТЫ РАСЧЕТА ПОМЕЩЕНЫ В ФАЙЛ", " \"Rezult.txt\".")";

@@ -2,14 +2,15 @@
 
 #include <cstdint>
 
+#include "check/check_draw_range.h"
 #include "input/draw_history_reader.h"
 #include "input/forecast_reader.h"
 #include "run/program_lines.h"
+#include "run/start_row_question.h"
 #include "run/work_tables.h"
 #include "textio/binding.h"
 #include "textio/end_of_run.h"
 #include "textio/platform.h"
-#include "textio/record_reader.h"
 #include "textio/record_writer.h"
 #include "textio/units.h"
 
@@ -62,16 +63,24 @@ void RunProgram() {
                           : LotteryTypeLine,
                       draws.numbersPerDraw, draws.numberRange);
 
-  // 6-8. The counts, the question and the operator's answer.
+  // 6. The counts.
   RecordWriter::Write(console, InputCountsLines, draws.drawCount,
                       tables.forecastSet.combinationCount);
-  RecordWriter::Write(console, StartPrompt);
-  std::int32_t startRow = 0;
-  RecordReader::ReadFreeForm(console, startRow);
 
-  // 9. The draw-by-draw check from row `startRow`, and the handling of an
-  // answer outside the draw table: not yet built.
-  (void)startRow;
+  if (draws.drawCount < 1) {
+    // An empty history has no row to start from and nothing to check.
+    WriteToConsoleAndReport(report, NoDrawsToCheckLines);
+  } else {
+    // 7-8. The question, until the answer is a row of the history.
+    std::int32_t startRow = 0;
+    const FailureNumber failure =
+        AskStartRow(console, draws.drawCount, startRow);
+    if (failure != FailureNumber::None) {
+      FailRun(failure, Statement::Read, console.Name());
+    }
+    // 9. The draw-by-draw check from that row to the last.
+    CheckDrawRange(console, report, tables, startRow);
+  }
 
   // 10-14. Closing block.
   RecordWriter::Write(console, ResultFileNotice);

@@ -49,11 +49,36 @@ struct CheckTotals {
   float averages[SummaryClasses] = {};       // per class 2 to 6
 };
 
-// Working storage of the hit counter; only one call's contents matter.
+// Numbers of a combination that the hit counter compares at most.
+inline constexpr int MaxComparedNumbers = 10;
+// 64-bit words of a set of forecast rows, one bit per row.
+inline constexpr int RowSetWords = (MaxCombinations + 63) / 64;
+using RowSet = std::uint64_t[RowSetWords];
+
+// The hit counter's index of the forecast: for each value of a window, the
+// rows holding it. Built from the compared numbers of the rows and kept from
+// one call to the next while those numbers stay the same.
+struct CombinationIndex {
+  static constexpr int WindowValues = 256;
+  std::int32_t rowCount = -1;    // rows indexed; -1 before the first build
+  std::int32_t compared = 0;     // numbers of each row indexed
+  std::int32_t windowStart = 0;  // the smallest value of the window
+  std::int32_t irregularCount = 0;
+  // The numbers indexed, to tell whether the forecast has changed.
+  std::int32_t numbers[MaxCombinations][MaxComparedNumbers] = {};
+  RowSet regular = {};  // rows of distinct numbers, all inside the window
+  RowSet holding[WindowValues] = {};  // entry v: regular rows holding start+v
+  std::int32_t irregularRows[MaxCombinations] = {};  // the other rows
+};
+
+// Working storage of the hit counter. Only one call's contents matter,
+// except the index, which lasts while the forecast stays the same.
 struct HitCounterStorage {
   std::int32_t combinationHits[MaxCombinations] = {};
   std::int32_t classCounts[MaxNumbers + 1] = {};  // classes 0 to MaxNumbers
   std::int32_t classMembers[MaxCombinations] = {};
+  RowSet classRows[MaxNumbers + 1] = {};  // the rows of each class
+  CombinationIndex index;
 };
 
 struct WorkTables {

@@ -1,0 +1,32 @@
+// The forecast as sets of rows per value, so that one draw is counted for
+// all combinations with a few word operations per draw number instead of a
+// lookup per combination number.
+//
+// A regular row (distinct numbers, all inside the index window) has as many
+// hits as the sum, over the draw's positions, of whether the row holds that
+// position's number; the count never exceeds the draw's size. Other rows are
+// listed as irregular and left to the caller.
+#pragma once
+
+#include <cstdint>
+
+#include "run/work_tables.h"
+
+namespace prognoz {
+
+// Whether `index` was built from the first `compared` numbers of these rows.
+bool IndexMatches(const CombinationIndex& index, const NumberRow* rows,
+                  int rowCount, int compared);
+
+// Builds `index` from the first `compared` numbers (at most
+// MaxComparedNumbers) of the first `rowCount` rows.
+void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
+                int compared);
+
+// Sets classRows[c], for c below `classes`, to the regular rows with exactly
+// c hits against the `drawSize` numbers of `draw`.
+void ClassifyRegularRows(const CombinationIndex& index,
+                         const std::int32_t* draw, int drawSize, int classes,
+                         RowSet* classRows);
+
+}  // namespace prognoz
