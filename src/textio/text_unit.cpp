@@ -186,8 +186,15 @@ void TextUnit::Close() {
     EndConsoleLine();
     return;
   }
-  if (writingStarted_) FlushFile();
+  FailureNumber failure = FailureNumber::None;
+  if (writingStarted_ && outLength_ > 0) {
+    failure = output_.Write(outBuffer_, outLength_);
+    outLength_ = 0;
+  }
+  // Closed before a failed write-out ends the run, so that no file is left
+  // open.
   output_.Close();
+  if (failure != FailureNumber::None) FailWrite(failure);
 }
 
 }  // namespace prognoz
