@@ -51,6 +51,14 @@ MemorySystem& System() {
   return system;
 }
 
+MemoryFile* Find(std::string_view name) {
+  MemorySystem& system = System();
+  for (int i = 0; i < system.fileCount; ++i) {
+    if (system.files[i].name == name) return &system.files[i];
+  }
+  return nullptr;
+}
+
 OpenFile& FileOf(platform::Handle handle) {
   MemorySystem& system = System();
   const platform::Handle index = handle - FirstFileHandle;
@@ -93,6 +101,16 @@ void AddFile(std::string_view name, std::string_view bytes, FileAccess access,
 std::string_view StandardOutputBytes() { return System().output; }
 std::string_view StandardErrorBytes() { return System().error; }
 
+std::string_view FileBytes(std::string_view name) {
+  const MemoryFile* file = Find(name);
+  return file == nullptr ? std::string_view() : std::string_view(file->bytes);
+}
+
+std::size_t FileSize(std::string_view name) {
+  const MemoryFile* file = Find(name);
+  return file == nullptr ? 0 : file->size;
+}
+
 int OpenFileHandles() {
   const MemorySystem& system = System();
   return static_cast<int>(std::count_if(
@@ -106,10 +124,7 @@ namespace platform {
 
 OpenResult OpenExisting(const char* name, Access access) {
   MemorySystem& system = System();
-  MemoryFile* found = nullptr;
-  for (int i = 0; i < system.fileCount; ++i) {
-    if (system.files[i].name == name) found = &system.files[i];
-  }
+  MemoryFile* found = Find(name);
   if (found == nullptr) return {NoHandle, FailureNumber::FileNotFound};
   const bool writable = access != Access::ReadOnly;
   if (writable && found->access == fuzzing::FileAccess::ReadOnly) {

@@ -31,6 +31,11 @@ void AddFile(std::string_view name, std::string_view bytes, FileAccess access,
 std::string_view StandardOutputBytes();
 std::string_view StandardErrorBytes();
 
+// The bytes of file `name` as far as they are kept (a report past 1 MiB is
+// counted, not kept), and its size; empty and 0 for no such file.
+std::string_view FileBytes(std::string_view name);
+std::size_t FileSize(std::string_view name);
+
 // File handles opened and not closed yet.
 int OpenFileHandles();
 

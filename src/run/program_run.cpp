@@ -1,6 +1,7 @@
 #include "run/program_run.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "check/check_draw_range.h"
 #include "input/draw_history_reader.h"
@@ -37,6 +38,11 @@ void WriteToConsoleAndReport(TextUnit& report, const FieldList& list,
 }  // namespace
 
 void RunProgram() {
+  // The tables are zero at the start of every run, also in a process that
+  // runs the program more than once (the fuzz target of the whole run does).
+  // Built in place: a temporary of their size (800 KB) could overflow a
+  // stack of 1 MB, the Windows default.
+  std::construct_at(&tables);
   platform::PrepareStandardStreams();
 
   // 1. The three files must exist; nothing is written before all are bound.
