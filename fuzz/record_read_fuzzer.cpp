@@ -53,9 +53,16 @@ struct Outcome {
 };
 
 // The rows a reader may have written, for a header as read: none after a
-// refused header.
-int RowsOf(const Outcome& outcome, std::int32_t count, int capacity) {
-  return outcome.refusedQuantity.empty() ? std::clamp(count, 0, capacity) : 0;
+// refused header, and never more than the file has records, since every
+// statement starts on a record of its own (one more for a last line without
+// a line end).
+int RowsOf(const Outcome& outcome, std::int32_t count, int capacity,
+           std::string_view bytes) {
+  if (!outcome.refusedQuantity.empty()) return 0;
+  const auto records =
+      static_cast<std::int64_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+  return static_cast<int>(
+      std::min<std::int64_t>(std::clamp(count, 0, capacity), records + 1));
 }
 
 // The tables are large: one of each, reused, and after each read set back
@@ -71,7 +78,7 @@ Outcome ReadHistory(std::string_view bytes, std::size_t chunk) {
   outcome.Add(history.numbersPerDraw);
   outcome.Add(history.numberRange);
   outcome.Add(history.drawCount);
-  const int rows = RowsOf(outcome, history.drawCount, MaxDraws);
+  const int rows = RowsOf(outcome, history.drawCount, MaxDraws, bytes);
   outcome.Add(std::span(history.drawNumber, rows));
   for (int row = 0; row < rows; ++row) outcome.Add(history.drawnNumbers[row]);
 
@@ -89,7 +96,8 @@ Outcome ReadForecast(std::string_view bytes, std::size_t chunk) {
   outcome.Add(forecast.numbersPerCombination);
   outcome.Add(forecast.ignoredHeaderValue);
   outcome.Add(forecast.combinationCount);
-  const int rows = RowsOf(outcome, forecast.combinationCount, MaxCombinations);
+  const int rows =
+      RowsOf(outcome, forecast.combinationCount, MaxCombinations, bytes);
   for (int row = 0; row < rows; ++row) outcome.Add(forecast.combinations[row]);
 
   forecast.numbersPerCombination = forecast.ignoredHeaderValue =
