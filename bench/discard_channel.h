@@ -1,0 +1,33 @@
+// A ByteChannel that keeps nothing, so that benchmarks measure the writing
+// of records and not a file system.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "textio/byte_channel.h"
+
+namespace prognoz::bench {
+
+class DiscardChannel final : public ByteChannel {
+ public:
+  platform::ReadResult Read(char*, std::size_t) override { return {}; }
+  FailureNumber Write(const char* data, std::size_t size) override {
+    bytes_ += size;
+    // Touches the data, so that the writes cannot be optimised away.
+    if (size > 0) last_ = data[size - 1];
+    return FailureNumber::None;
+  }
+  FailureNumber Seek(std::int64_t) override { return FailureNumber::None; }
+  FailureNumber CutAt(std::int64_t) override { return FailureNumber::None; }
+  void Close() override {}
+
+  // Bytes written so far.
+  std::int64_t Bytes() const { return bytes_; }
+
+ private:
+  std::int64_t bytes_ = 0;  // bytes written so far
+  char last_ = 0;           // the last byte written
+};
+
+}  // namespace prognoz::bench
