@@ -48,7 +48,7 @@ void BM_HitListLine(benchmark::State& state) {
   const std::vector<std::int32_t> numbers = CombinationNumbers(15);
   const std::span<const std::int32_t> line(numbers);
   std::int64_t records = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     RecordWriter::Write(unit, HitList, line);
     ++records;
   }
@@ -67,7 +67,7 @@ void BM_HitListClass(benchmark::State& state) {
   const std::int64_t recordsPerClass =
       std::max<std::int64_t>(1, (state.range(0) + 14) / 15);
   std::int64_t records = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     RecordWriter::Write(unit, HitList, members);
     records += recordsPerClass;
   }
@@ -100,7 +100,7 @@ void BM_HitListsOfOneDraw(benchmark::State& state) {
   DiscardChannel channel;
   TextUnit unit(UnitKind::File, "Rezult.txt", channel, channel);
   std::int64_t records = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (const std::vector<std::int32_t>& list : members) {
       RecordWriter::Write(unit, HitList, std::span<const std::int32_t>(list));
     }
@@ -116,7 +116,7 @@ void BM_ScalarLine(benchmark::State& state) {
   TextUnit unit(UnitKind::File, "Rezult.txt", channel, channel);
   std::int32_t row = 0;
   std::int64_t records = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     row = row % 3000 + 1;
     RecordWriter::Write(unit, MixedScalars, row, 481, 12, 3, 2, 1, 3000);
     ++records;

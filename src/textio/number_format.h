@@ -15,10 +15,9 @@ inline constexpr std::size_t FixedTextCapacity = 320;
 // "00", "01", ..., "99": two digits per division, which is the slow part.
 inline constexpr std::array<char, 200> DigitPairs = [] {
   std::array<char, 200> pairs{};
-  for (int i = 0; i < 100; ++i) {
-    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-    pairs[static_cast<std::size_t>(2 * i + 1)] =
-        static_cast<char>('0' + i % 10);
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
   }
   return pairs;
 }();
@@ -39,8 +38,8 @@ inline constexpr std::array<char, 200> BlankedPairs = [] {
 // Writes `value`, 0 to 9999, right-aligned into the four columns before
 // `end`, with blanks in front: two table lookups and no branch.
 inline void FourColumnsBefore(char* end, std::uint32_t value) {
-  const std::uint32_t high = value / 100;
-  const std::uint32_t low = value % 100;
+  const std::size_t high = value / 100;
+  const std::size_t low = value % 100;
   const char* lowPairs = high == 0 ? PaddedPairs.data() : DigitPairs.data();
   std::memcpy(end - 4, BlankedPairs.data() + 2 * high, 2);
   std::memcpy(end - 2, lowPairs + 2 * low, 2);
@@ -50,14 +49,14 @@ inline void FourColumnsBefore(char* end, std::uint32_t value) {
 // `end`, and returns where they start.
 inline char* DigitsBefore(char* end, std::uint32_t magnitude) {
   while (magnitude >= 100) {
-    const std::uint32_t pair = magnitude % 100;
+    const std::size_t pair = magnitude % 100;
     magnitude /= 100;
     end -= 2;
     std::memcpy(end, DigitPairs.data() + 2 * pair, 2);
   }
   if (magnitude >= 10) {
     end -= 2;
-    std::memcpy(end, DigitPairs.data() + 2 * magnitude, 2);
+    std::memcpy(end, DigitPairs.data() + std::size_t{2} * magnitude, 2);
   } else {
     *--end = static_cast<char>('0' + magnitude);
   }
