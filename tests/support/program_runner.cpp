@@ -74,10 +74,13 @@ std::string ProgramCommand() {
       launcher != nullptr && *launcher != '\0') {
     command = std::string(launcher) + " ";
   }
+  return command + Quoted(ProgramPath());
+}
+
+std::string ProgramPath() {
   const char* program = std::getenv("PROGNOZ_PROGRAM");
-  command += Quoted(
-      program != nullptr && *program != '\0' ? program : PROGNOZ_PROGRAM_PATH);
-  return command;
+  return program != nullptr && *program != '\0' ? program
+                                                : PROGNOZ_PROGRAM_PATH;
 }
 
 bool RunsUnderLauncher() {
@@ -102,8 +105,9 @@ RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options) {
                                      : options.standardOutputPath;
   const std::string command =
       "cd " + Quoted(folder.Path()) + " && " + options.shellPrefix + " " +
-      options.commandPrefix + " " + ProgramCommand() + " < " +
-      Quoted(input.string()) + " > " + Quoted(outputPath) + " 2> " +
+      options.commandPrefix + " " +
+      (options.program.empty() ? ProgramCommand() : Quoted(options.program)) +
+      " < " + Quoted(input.string()) + " > " + Quoted(outputPath) + " 2> " +
       Quoted(errors.string());
   const int status = std::system(command.c_str());
 

@@ -44,12 +44,18 @@ struct RunOptions {
   // Where standard output goes instead of a file the test reads, such as
   // "/dev/full".
   std::string standardOutputPath;
+  // The program to run instead of the built one, such as a copy in a folder
+  // that another user can reach.
+  std::string program;
 };
 
 RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options);
 
 // The program's command line as the tests run it.
 std::string ProgramCommand();
+
+// The path of the program that ProgramCommand runs.
+std::string ProgramPath();
 
 // Whether the tests run a Windows build under a launcher.
 bool RunsUnderLauncher();
