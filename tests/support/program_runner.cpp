@@ -32,6 +32,19 @@ std::string ReadWhole(const fs::path& path) {
   return bytes.str();
 }
 
+// The launcher, if any, and the program named by `variable`, else the one
+// the build made.
+std::string CommandOf(const char* variable, const char* built) {
+  std::string command;
+  if (const char* launcher = std::getenv("PROGNOZ_LAUNCHER");
+      launcher != nullptr && *launcher != '\0') {
+    command = std::string(launcher) + " ";
+  }
+  const char* program = std::getenv(variable);
+  command += Quoted(program != nullptr && *program != '\0' ? program : built);
+  return command;
+}
+
 }  // namespace
 
 ScratchFolder::ScratchFolder() {
@@ -69,15 +82,11 @@ bool ScratchFolder::Exists(std::string_view name) const {
 }
 
 std::string ProgramCommand() {
-  std::string command;
-  if (const char* launcher = std::getenv("PROGNOZ_LAUNCHER");
-      launcher != nullptr && *launcher != '\0') {
-    command = std::string(launcher) + " ";
-  }
-  const char* program = std::getenv("PROGNOZ_PROGRAM");
-  command += Quoted(
-      program != nullptr && *program != '\0' ? program : PROGNOZ_PROGRAM_PATH);
-  return command;
+  return CommandOf("PROGNOZ_PROGRAM", PROGNOZ_PROGRAM_PATH);
+}
+
+std::string CompanionCommand() {
+  return CommandOf("PROGNOZ_FILES_PROGRAM", PROGNOZ_FILES_PROGRAM_PATH);
 }
 
 bool RunsUnderLauncher() {
@@ -102,7 +111,8 @@ RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options) {
                                      : options.standardOutputPath;
   const std::string command =
       "cd " + Quoted(folder.Path()) + " && " + options.shellPrefix + " " +
-      options.commandPrefix + " " + ProgramCommand() + " < " +
+      options.commandPrefix + " " +
+      (options.command.empty() ? ProgramCommand() : options.command) + " < " +
       Quoted(input.string()) + " > " + Quoted(outputPath) + " 2> " +
       Quoted(errors.string());
   const int status = std::system(command.c_str());

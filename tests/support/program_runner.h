@@ -1,8 +1,9 @@
 // Runs the built program in a scratch folder, for end-to-end tests.
 //
 // The program is the one the build made, unless PROGNOZ_PROGRAM names
-// another; PROGNOZ_LAUNCHER, when set, is put before it (for example "wine"
-// for the Windows build).
+// another (PROGNOZ_FILES_PROGRAM for the companion prognoz-files);
+// PROGNOZ_LAUNCHER, when set, is put before it (for example "wine" for the
+// Windows build).
 #pragma once
 
 #include <string>
@@ -44,12 +45,18 @@ struct RunOptions {
   // Where standard output goes instead of a file the test reads, such as
   // "/dev/full".
   std::string standardOutputPath;
+  // The command line run instead of the program's, such as
+  // CompanionCommand() + " check".
+  std::string command;
 };
 
 RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options);
 
 // The program's command line as the tests run it.
 std::string ProgramCommand();
+
+// The companion program's command line as the tests run it.
+std::string CompanionCommand();
 
 // Whether the tests run a Windows build under a launcher.
 bool RunsUnderLauncher();
