@@ -93,6 +93,8 @@ void FindCutText(std::string_view record, const RecordColumns& columns,
 void FindTextAfterLastField(std::string_view record,
                             const RecordColumns& columns,
                             const RecordPlace& place, MessageList& findings) {
+  // A record read without fields is consumed whole: nothing on it is read.
+  if (columns.fieldCount == 0) return;
   for (std::size_t at = static_cast<std::size_t>(columns.lastRead);
        at < record.size(); ++at) {
     const char c = record[at];

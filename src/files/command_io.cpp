@@ -18,7 +18,7 @@ bool ReadInputText(std::string_view operand, std::string& name,
     while ((count = std::fread(block, 1, sizeof block, stdin)) > 0) {
       text.append(block, count);
     }
-    if (std::ferror(stdin)) {
+    if (std::ferror(stdin) != 0) {
       messages.Add(name, 0, 0, "cannot be read");
       return false;
     }

@@ -14,7 +14,8 @@ constexpr int TemporaryNameTries = 100;
 ReplacingFileChannel::ReplacingFileChannel(const std::filesystem::path& target)
     : target_(target) {
   const std::filesystem::path folder = target.parent_path();
-  for (int attempt = 0; attempt < TemporaryNameTries && !file_; ++attempt) {
+  for (int attempt = 0; attempt < TemporaryNameTries && file_ == nullptr;
+       ++attempt) {
     temporary_ = folder / ("." + target.filename().string() + "." +
                            std::to_string(attempt) + ".tmp");
     // "x": never reuse a file that is already there.
@@ -31,7 +32,8 @@ ReplacingFileChannel::~ReplacingFileChannel() {
   }
 }
 
-platform::ReadResult ReplacingFileChannel::Read(char*, std::size_t) {
+platform::ReadResult ReplacingFileChannel::Read(char* /*data*/,
+                                                std::size_t /*capacity*/) {
   return {0, FailureNumber::None};
 }
 
@@ -42,10 +44,10 @@ FailureNumber ReplacingFileChannel::Write(const char* data, std::size_t size) {
 }
 
 // The file is new and written once from its start: nothing to move or cut.
-FailureNumber ReplacingFileChannel::Seek(std::int64_t) {
+FailureNumber ReplacingFileChannel::Seek(std::int64_t /*offset*/) {
   return FailureNumber::None;
 }
-FailureNumber ReplacingFileChannel::CutAt(std::int64_t) {
+FailureNumber ReplacingFileChannel::CutAt(std::int64_t /*offset*/) {
   return FailureNumber::None;
 }
 
@@ -67,7 +69,8 @@ bool ReplacingFileChannel::Commit() {
 StandardOutputChannel::StandardOutputChannel()
     : output_(platform::StandardOutput()) {}
 
-platform::ReadResult StandardOutputChannel::Read(char*, std::size_t) {
+platform::ReadResult StandardOutputChannel::Read(char* /*data*/,
+                                                 std::size_t /*capacity*/) {
   return {0, FailureNumber::None};
 }
 
@@ -76,10 +79,10 @@ FailureNumber StandardOutputChannel::Write(const char* data, std::size_t size) {
   return FailureNumber::None;
 }
 
-FailureNumber StandardOutputChannel::Seek(std::int64_t) {
+FailureNumber StandardOutputChannel::Seek(std::int64_t /*offset*/) {
   return FailureNumber::None;
 }
-FailureNumber StandardOutputChannel::CutAt(std::int64_t) {
+FailureNumber StandardOutputChannel::CutAt(std::int64_t /*offset*/) {
   return FailureNumber::None;
 }
 

@@ -15,22 +15,23 @@ namespace {
 TEST(RecordColumns, FieldsAreCutLikeTheReaderCutsThem) {
   struct Case {
     const char* record;
-    int fieldCount;
     std::vector<std::pair<int, int>> fields;  // first and last column
+    int fieldCount;
     int lastRead;
   };
   const Case cases[] = {
-      {" 6 49 120", 3, {{1, 2}, {3, 5}, {6, 9}}, 9},
+      {" 6 49 120", {{1, 2}, {3, 5}, {6, 9}}, 3, 9},
       // A comma ends its field early and the next field starts after it.
-      {"6,45,100", 3, {{1, 2}, {3, 5}, {6, 8}}, 8},
+      {"6,45,100", {{1, 2}, {3, 5}, {6, 8}}, 3, 8},
       // Fields beyond the record's end are empty; a CR ends the record.
-      {" 645", 3, {{1, 2}, {3, 4}, {5, 4}}, 4},
-      {" 6\r49 120", 3, {{1, 2}, {3, 2}, {3, 2}}, 2},
+      {" 645", {{1, 2}, {3, 4}, {5, 4}}, 3, 4},
+      {" 6\r49 120", {{1, 2}, {3, 2}, {3, 2}}, 3, 2},
   };
   for (const Case& c : cases) {
     const RecordColumns columns =
         WalkRecordColumns(HistoryHeaderLine, c.record, c.fieldCount);
     std::vector<std::pair<int, int>> fields;
+    fields.reserve(static_cast<std::size_t>(columns.fieldCount));
     for (int k = 0; k < columns.fieldCount; ++k) {
       fields.emplace_back(columns.fields[k].first, columns.fields[k].last);
     }
