@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
+#include "textio/end_of_run.h"
 #include "textio/field_list.h"
 #include "textio/io_failure.h"
 #include "textio/text_unit.h"
@@ -33,6 +35,62 @@ class RecordReader {
   static void ReadFreeForm(TextUnit& console, std::int32_t& destination);
   static FailureNumber TryReadFreeForm(TextUnit& console,
                                        std::int32_t& destination);
+
+ private:
+  // The walk of one formatted statement, destination by destination. The
+  // unit and the list must outlive it; Finish ends the statement.
+  class FieldWalk {
+   public:
+    FieldWalk(TextUnit& unit, const FieldList& list);
+    FieldWalk(const FieldWalk&) = delete;
+    FieldWalk& operator=(const FieldWalk&) = delete;
+
+    void Take(std::int32_t& destination);
+    void Take(std::span<std::int32_t> destinations);
+    // Goes on through skips and record breaks up to the next field, skips
+    // the rest of the record and returns the statement's first failure.
+    FailureNumber Finish();
+
+   private:
+    const FieldItem* NextField();
+    void PerformPlainItem(const FieldItem& item);
+    FailureNumber ReadField(int width, std::int32_t& value);
+    FailureNumber SkipColumns(int count);
+    FailureNumber SkipRestOfRecord();
+
+    TextUnit& unit_;
+    const FieldList& list_;
+    bool hasFields_ = false;            // the list holds an integer field
+    int nextItem_ = 0;                  // the item the walk performs next
+    const FieldItem* field_ = nullptr;  // the field in use
+    int fieldsLeft_ = 0;                // unused repeats of field_
+    FailureNumber failure_ = FailureNumber::None;  // the first failure
+  };
+
+  template <class Destination>
+  static constexpr bool IsDestination =
+      std::is_same_v<Destination, std::int32_t&> ||
+      std::is_convertible_v<Destination, std::span<std::int32_t>>;
 };
+
+template <class... Destinations>
+void RecordReader::Read(TextUnit& unit, const FieldList& list,
+                        Destinations&&... destinations) {
+  const FailureNumber failure =
+      TryRead(unit, list, static_cast<Destinations&&>(destinations)...);
+  if (failure != FailureNumber::None) {
+    FailRun(failure, Statement::Read, unit.Name());
+  }
+}
+
+template <class... Destinations>
+FailureNumber RecordReader::TryRead(TextUnit& unit, const FieldList& list,
+                                    Destinations&&... destinations) {
+  static_assert((IsDestination<Destinations> && ...),
+                "read destinations are int32 variables or spans of them");
+  FieldWalk walk(unit, list);
+  (walk.Take(destinations), ...);
+  return walk.Finish();
+}
 
 }  // namespace prognoz

@@ -6,6 +6,12 @@
 #include "textio/end_of_run.h"
 
 namespace prognoz {
+namespace {
+
+// Ctrl-Z and NUL: a run of them at the very end of a file is padding.
+bool IsPadByte(char c) { return c == '\x1A' || c == '\0'; }
+
+}  // namespace
 
 TextUnit::TextUnit(UnitKind kind, std::string_view name, ByteChannel& input,
                    ByteChannel& output)
@@ -23,6 +29,94 @@ void TextUnit::EndRecord(const char* record, std::size_t length) {
   }
   AppendToFile(record, length);
   AppendToFile(RecordEnd, RecordEndLength);
+}
+
+FailureNumber TextUnit::Peek(char& byte) {
+  // A unit being written has nothing left to read: the file ends at the cut.
+  if (writingStarted_) return FailureNumber::EndOfFile;
+  if (inNext_ == inLength_ && !inputEnded_) {
+    if (const FailureNumber failure = Fill(); failure != FailureNumber::None)
+      return failure;
+  }
+  if (kind_ == UnitKind::File && inNext_ < inLength_ &&
+      IsPadByte(inBuffer_[inNext_]) && position_ >= ordinaryUntil_) {
+    if (const FailureNumber failure = SettlePadRun();
+        failure != FailureNumber::None)
+      return failure;
+  }
+  if (inNext_ < inLength_) {
+    byte = inBuffer_[inNext_];
+    return FailureNumber::None;
+  }
+  if (inputLineOpen_) {
+    byte = '\n';
+    return FailureNumber::None;
+  }
+  return FailureNumber::EndOfFile;
+}
+
+void TextUnit::Take() {
+  if (inNext_ < inLength_) {
+    inputLineOpen_ = inBuffer_[inNext_] != '\n';
+    ++inNext_;
+    ++position_;
+  } else {
+    inputLineOpen_ = false;  // the supplied line end
+  }
+}
+
+FailureNumber TextUnit::Fill() {
+  const std::size_t block =
+      kind_ == UnitKind::Console ? ConsoleBlockSize : FileBlockSize;
+  const platform::ReadResult read = input_.Read(inBuffer_, block);
+  inNext_ = 0;
+  inLength_ = read.failure == FailureNumber::None ? read.count : 0;
+  if (read.failure == FailureNumber::None && read.count == 0) {
+    inputEnded_ = true;
+  }
+  return read.failure;
+}
+
+// The byte at `position_` starts a run of pad bytes. Finds out whether the
+// run reaches the end of the file (then the input ends where it starts) or
+// another byte follows it (then its bytes are ordinary). Blocks past the
+// buffer are read only to look for that byte; the file is then read again
+// from the run's start, so memory stays one block whatever the run's length.
+FailureNumber TextUnit::SettlePadRun() {
+  std::size_t end = inNext_;
+  while (end < inLength_ && IsPadByte(inBuffer_[end])) ++end;
+  if (end < inLength_) {
+    ordinaryUntil_ = position_ + static_cast<std::int64_t>(end - inNext_);
+    return FailureNumber::None;
+  }
+  const std::int64_t runStart = position_;
+  std::int64_t scanned =
+      position_ + static_cast<std::int64_t>(inLength_ - inNext_);
+  for (;;) {
+    const platform::ReadResult read = input_.Read(inBuffer_, FileBlockSize);
+    if (read.failure != FailureNumber::None || read.count == 0) {
+      inNext_ = inLength_ = 0;
+      if (read.failure != FailureNumber::None) {
+        // Read the run again next time.
+        (void)input_.Seek(runStart);
+        return read.failure;
+      }
+      inputEnded_ = true;  // a trailing run: not input
+      return FailureNumber::None;
+    }
+    std::size_t at = 0;
+    while (at < read.count && IsPadByte(inBuffer_[at])) ++at;
+    if (at < read.count) {
+      ordinaryUntil_ = scanned + static_cast<std::int64_t>(at);
+      if (const FailureNumber failure = input_.Seek(runStart);
+          failure != FailureNumber::None) {
+        inNext_ = inLength_ = 0;
+        return failure;
+      }
+      return Fill();
+    }
+    scanned += static_cast<std::int64_t>(read.count);
+  }
 }
 
 void TextUnit::PresentOnConsole(const char* record, std::size_t length) {

@@ -36,11 +36,21 @@ class TextUnit {
   // Writes the owed console line end, if any; the line is then closed.
   void EndConsoleLine();
 
+  // The next input byte, left in place for Take; EndOfFile when the input
+  // has none left. A last line without LF gets one supplied, and a file's
+  // trailing run of Ctrl-Z and NUL bytes is not input. CR is a byte like any
+  // other here; the reader gives it its meaning.
+  FailureNumber Peek(char& byte);
+  // Takes the byte that the last successful Peek showed.
+  void Take();
+
   // Closes the unit at the end of the run: a file writes out its buffer,
   // the console ends an open line. Closing twice does nothing.
   void Close();
 
  private:
+  FailureNumber Fill();
+  FailureNumber SettlePadRun();
   void PresentOnConsole(const char* record, std::size_t length);
   void AppendToFile(const char* bytes, std::size_t length);
   void FlushFile();
@@ -57,6 +67,18 @@ class TextUnit {
   bool writingStarted_ = false;
   // File: bytes consumed by reading; a first write cuts the file here.
   std::int64_t position_ = 0;
+  // Input read from the channel; inBuffer_[inNext_] is the next byte, for a
+  // file the one at `position_`.
+  char inBuffer_[FileBlockSize];
+  std::size_t inNext_ = 0;
+  std::size_t inLength_ = 0;
+  // The channel has no input left (for a file: beyond a trailing pad run).
+  bool inputEnded_ = false;
+  // The last byte taken was not LF, so an LF is owed at the end.
+  bool inputLineOpen_ = false;
+  // File: bytes before this offset are ordinary even if Ctrl-Z or NUL,
+  // since a byte of another kind follows them.
+  std::int64_t ordinaryUntil_ = 0;
   // File: records waiting to be written out, always less than a block.
   char outBuffer_[FileBlockSize];
   std::size_t outLength_ = 0;

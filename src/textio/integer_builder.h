@@ -1,0 +1,42 @@
+// IntegerBuilder: turns the characters of an integer field or token into a
+// signed 32-bit value, one character at a time, so that no field or token
+// needs a buffer of its own.
+//
+// The characters form an optional "+" or "-", then decimal digits, or the
+// base form b#digits (b a decimal base from 2 to 36, nothing before "#"
+// meaning 16; digits "A" to "Z" in either case for 10 to 35). No characters,
+// or a sign alone, give 0.
+#pragma once
+
+#include <cstdint>
+
+#include "textio/io_failure.h"
+
+namespace prognoz {
+
+class IntegerBuilder {
+ public:
+  // Adds the next character. Once the characters can no longer form an
+  // integer, further ones are ignored and the first failure is kept.
+  void Add(char c);
+  // Whether no character has been added yet.
+  bool Empty() const { return empty_; }
+  // Stores the value of the characters added, or returns why they are no
+  // integer. A magnitude of 2147483648 or more is an overflow, reported only
+  // when the characters are otherwise an integer.
+  FailureNumber Finish(std::int32_t& value) const;
+
+ private:
+  static constexpr std::int32_t MaxMagnitude = 2147483647;
+
+  FailureNumber failure_ = FailureNumber::None;  // the first failure met
+  bool empty_ = true;                            // nothing added so far
+  bool negative_ = false;                        // a leading "-"
+  bool baseForm_ = false;                        // a "#" has been met
+  std::int32_t base_ = 10;      // the base of the digits being added
+  bool digits_ = false;         // digits since the start or the "#"
+  std::int32_t magnitude_ = 0;  // their value while it fits
+  bool tooLarge_ = false;       // their value passed MaxMagnitude
+};
+
+}  // namespace prognoz

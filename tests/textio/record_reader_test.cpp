@@ -1,0 +1,366 @@
+#include "textio/record_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using namespace std::string_literals;
+
+#include "support/memory_channel.h"
+#include "textio/record_writer.h"
+
+namespace prognoz {
+namespace {
+
+using testing::MemoryChannel;
+
+constexpr FieldList I3 = "I3";
+constexpr FieldList I4 = "I4";
+constexpr FieldList I11 = "I11";
+constexpr FieldList Header = "I2, I3, I4";
+constexpr FieldList TwoFields = "I2, I2";
+constexpr FieldList OneField = "I2";
+constexpr FieldList BreakBetween = "I2, /, I2";
+constexpr FieldList BreakAfter = "I2, /";
+constexpr FieldList SkipThenField = "2X, I2";
+constexpr FieldList FiveSkipThenField = "5X, I2";
+constexpr FieldList TenSkipThenField = "10X, I2";
+constexpr FieldList DrawRecord = "I4, 2X, 20I2";
+constexpr FieldList NextRecord = "I9";
+static_assert(Header.IsInputList() && DrawRecord.IsInputList() &&
+              BreakBetween.IsInputList() && TenSkipThenField.IsInputList());
+
+constexpr FailureNumber None = FailureNumber::None;
+
+// Reads `count` integers from a file unit over `bytes` by `list`.
+struct FileRead {
+  std::vector<std::int32_t> values;
+  FailureNumber failure = None;
+};
+
+FileRead ReadFile(TextUnit& unit, const FieldList& list, int count) {
+  FileRead read;
+  read.values.assign(static_cast<std::size_t>(count), -1);
+  read.failure =
+      RecordReader::TryRead(unit, list, std::span<std::int32_t>(read.values));
+  return read;
+}
+
+TEST(RecordReader, ReadsIntegerFieldsByTheirCharacters) {
+  struct Case {
+    const FieldList* list;
+    std::string characters;
+    std::int32_t value;
+    FailureNumber failure;
+  };
+  const Case cases[] = {
+      {&I3, " 45", 45, None},
+      {&I3, "4 5", 45, None},
+      {&I3, "45 ", 45, None},
+      {&I3, "   ", 0, None},
+      {&I3, "-\t7", -7, None},
+      {&I3, "- 7", -7, None},
+      {&I3, "007", 7, None},
+      {&I3, "000", 0, None},
+      {&I3, " + ", 0, None},
+      {&I3, "-0 ", 0, None},
+      {&I3, "+12", 12, None},
+      {&I3, "12a", 0, FailureNumber::InvalidNumber},
+      {&I3, "1.5", 0, FailureNumber::InvalidNumber},
+      {&I3, "5- ", 0, FailureNumber::InvalidNumber},
+      {&I3, "--5", 0, FailureNumber::InvalidNumber},
+      {&I3, "1\xA0", 0, FailureNumber::InvalidNumber},  // a Cyrillic letter
+      {&I4, "16#F", 15, None},
+      {&I4, "#1f ", 31, None},
+      {&I4, "-#F ", -15, None},
+      {&I4, "2#11", 3, None},
+      {&I4, "0#F ", 15, None},  // a leading zero is dropped before "#"
+      {&I4, "2#12", 0, FailureNumber::InvalidNumber},
+      {&I4, "1#1 ", 0, FailureNumber::BaseOutOfRange},
+      {&I4, "37#1", 0, FailureNumber::BaseOutOfRange},
+      {&I4, "#1#2", 0, FailureNumber::SecondBaseMark},
+      {&I4, "1A#F", 0, FailureNumber::InvalidNumber},
+      {&I11, " 2147483647", 2147483647, None},
+      {&I11, "-2147483647", -2147483647, None},
+      {&I11, " 2147483648", 0, FailureNumber::Overflow},
+      {&I11, "-2147483648", 0, FailureNumber::Overflow},
+      {&I11, "99999999999", 0, FailureNumber::Overflow},
+      {&I11, "16#80000000", 0, FailureNumber::Overflow},
+      {&I11, "16#7FFFFFFF", 2147483647, None},
+      {&I11, "99999999#11", 0, FailureNumber::BaseOutOfRange},
+  };
+  for (const Case& c : cases) {
+    MemoryChannel file(c.characters + "\r\n");
+    TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
+    std::int32_t value = -1;
+    const FailureNumber failure = RecordReader::TryRead(unit, *c.list, value);
+    EXPECT_EQ(failure, c.failure) << '"' << c.characters << '"';
+    if (c.failure == None) {
+      EXPECT_EQ(value, c.value) << '"' << c.characters << '"';
+    }
+  }
+}
+
+// Record examples: a statement over the file's first records, then, when it
+// succeeded, what the next statement (one field I9) finds, which shows how
+// much was consumed.
+TEST(RecordReader, ReadsRecordsByTheirColumns) {
+  struct Case {
+    std::string file;
+    const FieldList* list;
+    std::vector<std::int32_t> values;  // as many destinations as values
+    FailureNumber failure;
+    std::int32_t next;          // the next statement's value, or
+    FailureNumber nextFailure;  // its failure
+  };
+  const FailureNumber eof = FailureNumber::EndOfFile;
+  const Case cases[] = {
+      // A comma ends a field early.
+      {"6,45,100\r\n", &Header, {6, 45, 100}, None, 0, eof},
+      // A field beyond the end of the record reads 0.
+      {" 645\r\n", &Header, {6, 45, 0}, None, 0, eof},
+      // An empty record gives zeros and is consumed.
+      {"\r\n 7\r\n", &Header, {0, 0, 0}, None, 7, None},
+      // Characters after the last field are never looked at.
+      {" 6 49 120 and 1.5 more\r\n 7\r\n",
+       &Header,
+       {6, 49, 120},
+       None,
+       7,
+       None},
+      // A last line without a line end, or followed by Ctrl-Z, is complete.
+      {" 6 49 120", &Header, {6, 49, 120}, None, 0, eof},
+      {" 6 49 120\r\n\x1A", &Header, {6, 49, 120}, None, 0, eof},
+      {" 6 49 120\x1A\x1A\0\x1A"s, &Header, {6, 49, 120}, None, 0, eof},
+      // Ctrl-Z and NUL before the end are ordinary characters.
+      {"\x1A"
+       "5\r\n",
+       &OneField,
+       {-1},
+       FailureNumber::InvalidNumber,
+       0,
+       None},
+      {"1\0"
+       "2\r\n"s,
+       &I3,
+       {-1},
+       FailureNumber::InvalidNumber,
+       0,
+       eof},
+      {"\0\0 7\r\n 8\r\n"s, &SkipThenField, {7}, None, 8, None},
+      // A CR ends the data of its record; LF alone ends a record as well.
+      {"12\r34\r\n", &TwoFields, {12, 0}, None, 0, eof},
+      {"1\r2345\n 9\n", &TwoFields, {1, 0}, None, 9, None},
+      {"\t5\r\n", &OneField, {5}, None, 0, eof},
+      // A skip stops at the end of the record.
+      {"12\r\n", &FiveSkipThenField, {0}, None, 0, eof},
+      {"ab 7\r\n", &SkipThenField, {7}, None, 0, eof},
+      // "/" moves to the next record; after the last destination the walk
+      // still performs it, and then skips the record it moved to.
+      {" 1\r\n 2\r\n 3\r\n", &BreakBetween, {1, 2}, None, 3, None},
+      {" 1\r\n 2\r\n 3\r\n", &BreakAfter, {1}, None, 3, None},
+      // Destinations left at the end of the list: the list starts again on
+      // the next record.
+      {" 1\r\n 2\r\n 3\r\n 4\r\n", &OneField, {1, 2, 3}, None, 4, None},
+      // No destinations: one record is still consumed.
+      {" 1\r\n 2\r\n", &OneField, {}, None, 2, None},
+      {"", &OneField, {}, eof, 0, eof},
+      // The file ends before the statement is done; the value read stays.
+      {" 5\r\n", &OneField, {5, -1}, eof, 0, eof},
+      {"\x1A\0\x1A"s, &OneField, {-1}, eof, 0, eof},
+      // Draw records: only the fields given destinations are read, and
+      // blank-separated numbers are cut by the columns.
+      {"   1   31722304148\r\n",
+       &DrawRecord,
+       {1, 3, 17, 22, 30, 41, 48},
+       None,
+       0,
+       eof},
+      {"   1   3 17 22 30 41 48\r\n",
+       &DrawRecord,
+       {1, 3, 1, 7, 22, 3, 0},
+       None,
+       0,
+       eof},
+      {"12345  1 2\r\n", &DrawRecord, {1234, 1, 2}, None, 0, eof},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.file));
+    MemoryChannel file(c.file);
+    TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
+    const FileRead read =
+        ReadFile(unit, *c.list, static_cast<int>(c.values.size()));
+    EXPECT_EQ(read.failure, c.failure);
+    EXPECT_EQ(read.values, c.values);
+    if (c.failure != None) continue;
+    std::int32_t next = 0;
+    EXPECT_EQ(RecordReader::TryRead(unit, NextRecord, next), c.nextFailure);
+    if (c.nextFailure == None) {
+      EXPECT_EQ(next, c.next);
+    }
+  }
+}
+
+// The bytes of a file: `lead` record bytes, then the rest.
+std::string Padded(std::size_t lead, const std::string& rest) {
+  return "1" + std::string(lead - 3, ' ') + "\r\n" + rest;
+}
+
+TEST(RecordReader, TellsTrailingPadFromPadAcrossBlocks) {
+  struct Case {
+    std::string file;
+    FailureNumber failure;  // of reading the second record with 10X, I2
+    std::int32_t value;
+  };
+  const std::string pad = std::string(5, '\0') + std::string(5, '\x1A');
+  const std::string longPad(3 * FileBlockSize, '\x1A');
+  const Case cases[] = {
+      // A run from offset 1020 across the first block's end, then data.
+      {Padded(1020, pad + " 7\r\n"), None, 7},
+      {Padded(1020, longPad + "x\r\n"), FailureNumber::InvalidNumber, 0},
+      // The same runs at the very end of the file are not input.
+      {Padded(1020, pad), FailureNumber::EndOfFile, 0},
+      {Padded(1020, longPad), FailureNumber::EndOfFile, 0},
+      // A last line without LF before a trailing run still ends with one.
+      {Padded(1020, " 5" + longPad), None, 0},
+  };
+  for (const Case& c : cases) {
+    MemoryChannel file(c.file);
+    TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
+    std::int32_t first = 0;
+    ASSERT_EQ(RecordReader::TryRead(unit, OneField, first), None);
+    EXPECT_EQ(first, 1);
+    std::int32_t second = 0;
+    EXPECT_EQ(RecordReader::TryRead(unit, TenSkipThenField, second), c.failure);
+    EXPECT_EQ(second, c.value);
+  }
+}
+
+TEST(RecordReader, ReadsALastLineWithoutLineEndBeforeTrailingPad) {
+  MemoryChannel file(Padded(1020, " 5" + std::string(2000, '\0')));
+  TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
+  std::int32_t values[2] = {};
+  EXPECT_EQ(RecordReader::TryRead(unit, OneField, values), None);
+  EXPECT_EQ(values[1], 5);
+  EXPECT_EQ(RecordReader::TryRead(unit, OneField, values[0]),
+            FailureNumber::EndOfFile);
+}
+
+TEST(RecordReader, FirstWriteCutsWhereReadingStopped) {
+  constexpr FieldList written = R"("X")";
+  struct Case {
+    std::string file;
+    int records;  // read before the write
+    std::string after;
+  };
+  const Case cases[] = {
+      {" 1\r\n 2\r\n 3\r\n", 1, " 1\r\nX\r\n"},
+      {" 1\r\n 2\r\n 3\r\n", 0, "X\r\n"},
+      // The pad run was read ahead and the file read again from its start.
+      {Padded(1020, std::string(10, '\0') + " 7\r\n 8\r\n"), 2,
+       Padded(1020, std::string(10, '\0') + " 7\r\nX\r\n")},
+  };
+  for (const Case& c : cases) {
+    MemoryChannel file(c.file);
+    TextUnit unit(UnitKind::File, "Rezult.txt", file, file);
+    for (int i = 0; i < c.records; ++i) {
+      ASSERT_EQ(RecordReader::TryRead(unit, OneField), None);
+    }
+    RecordWriter::Write(unit, written);
+    unit.Close();
+    EXPECT_EQ(file.Bytes(), c.after);
+  }
+}
+
+// The console's free-form read, from what the operator typed.
+TEST(RecordReader, ReadsTheConsoleAnswerFreeForm) {
+  struct Case {
+    std::string typed;
+    std::int32_t value;  // the destination starts at 99
+    FailureNumber failure;
+  };
+  const Case cases[] = {
+      {"  12  \r\n", 12, None},
+      {"12 13\r\n", 12, None},
+      {"\r\n7\r\n", 7, None},
+      {" \t\r\n\n\t\t8\t\n", 8, None},
+      {"12\r\n", 12, None},
+      {"12", 12, None},
+      {"12\r", 12, None},
+      {"5,6\n", 5, None},
+      {"5/6\n", 5, None},
+      {"-17\n", -17, None},
+      {"+\n", 0, None},
+      {"007\n", 7, None},
+      {"16#ff\n", 255, None},
+      {"-#F\n", -15, None},
+      {"2147483647\n", 2147483647, None},
+      {"3*7\n", 7, None},
+      {"1*-7\n", -7, None},
+      // No value: the destination keeps what it held.
+      {",\n", 99, None},
+      {"  , 5\n", 99, None},
+      {"/\n", 99, None},
+      {"3*\n", 99, None},
+      // Nothing after a CR is data.
+      {"\r5\n6\n", 6, None},
+      {"abc\n", 99, FailureNumber::InvalidNumber},
+      {"1.5\n", 99, FailureNumber::InvalidNumber},
+      {"5-\n", 99, FailureNumber::InvalidNumber},
+      {"2147483648\n", 99, FailureNumber::Overflow},
+      {"-2147483648\n", 99, FailureNumber::Overflow},
+      {"0#F\n", 99, FailureNumber::BaseOutOfRange},
+      {"37#1\n", 99, FailureNumber::BaseOutOfRange},
+      {"16#F#1\n", 99, FailureNumber::SecondBaseMark},
+      {"0*5\n", 99, FailureNumber::RepeatCountBelowOne},
+      {"*5\n", 99, FailureNumber::RepeatCountBelowOne},
+      {"-2*5\n", 99, FailureNumber::RepeatCountBelowOne},
+      {"2*3*4\n", 99, FailureNumber::SecondRepeatCount},
+      {"'5'\n", 99, FailureNumber::WrongKindOfValue},
+      {"\"5\"\n", 99, FailureNumber::WrongKindOfValue},
+      {"(5)\n", 99, FailureNumber::WrongKindOfValue},
+      {"2*(5)\n", 99, FailureNumber::WrongKindOfValue},
+      // The end of the input, or a line that ends in Ctrl-Z.
+      {"", 99, FailureNumber::EndOfFile},
+      {"\r\n  \r\n", 99, FailureNumber::EndOfFile},
+      {"5\x1A\n", 99, FailureNumber::EndOfFile},
+      {"5\x1A\r\n", 99, FailureNumber::EndOfFile},
+      {"\n\x1A", 99, FailureNumber::EndOfFile},
+      // Ctrl-Z inside a line is an ordinary character.
+      {"5\x1A"
+       "5\n",
+       99, FailureNumber::InvalidNumber},
+      // A line longer than one console block.
+      {std::string(300, ' ') + "42" + std::string(300, ' ') + "\n", 42, None},
+      {std::string(200, '0') + "42\n", 42, None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.typed));
+    MemoryChannel input(c.typed);
+    MemoryChannel output;
+    TextUnit console(UnitKind::Console, "CON", input, output);
+    std::int32_t value = 99;
+    EXPECT_EQ(RecordReader::TryReadFreeForm(console, value), c.failure);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(output.Bytes(), "");
+  }
+}
+
+TEST(RecordReader, FreeFormReadEndsTheOpenConsoleLineFirst) {
+  constexpr FieldList prompt = R"(/, 5X, "N:")";
+  MemoryChannel input("3\r\n");
+  MemoryChannel output;
+  TextUnit console(UnitKind::Console, "CON", input, output);
+  RecordWriter::Write(console, prompt);
+  ASSERT_TRUE(console.ConsoleLineOpen());
+  std::int32_t value = 0;
+  EXPECT_EQ(RecordReader::TryReadFreeForm(console, value), None);
+  EXPECT_EQ(value, 3);
+  EXPECT_EQ(output.Bytes(), "\r\n    N:\r\n");
+  EXPECT_FALSE(console.ConsoleLineOpen());
+}
+
+}  // namespace
+}  // namespace prognoz
