@@ -43,6 +43,22 @@ DecimalForm ToDecimalForm(float value) {
   return form;
 }
 
+// Rounds the first `count` digits of `form` half up by the digit after
+// them. Returns true when the carry ran out of the first digit, which leaves
+// "1" and `count` zeros: one digit more.
+bool RoundAt(DecimalForm& form, int count) {
+  if (count >= form.count || form.digits[count] < '5') return false;
+  int at = count - 1;
+  while (at >= 0 && form.digits[at] == '9') form.digits[at--] = '0';
+  if (at >= 0) {
+    ++form.digits[at];
+    return false;
+  }
+  form.digits[0] = '1';
+  for (int i = 1; i <= count; ++i) form.digits[i] = '0';
+  return true;
+}
+
 }  // namespace
 
 std::size_t IntegerText(std::int32_t value, char* out) {
@@ -71,19 +87,9 @@ std::size_t FixedText(float value, int decimals, char* out) {
   } else {
     count = kept < KeptDigits ? kept : KeptDigits;
     if (count > form.count) count = form.count;
-    const bool roundUp = count < form.count && form.digits[count] >= '5';
-    if (roundUp) {
-      int at = count - 1;
-      while (at >= 0 && form.digits[at] == '9') form.digits[at--] = '0';
-      if (at >= 0) {
-        ++form.digits[at];
-      } else {
-        // A carry out of the first digit: "1" followed by zeros.
-        form.digits[0] = '1';
-        for (int i = 1; i <= count; ++i) form.digits[i] = '0';
-        ++count;
-        ++integerDigits;
-      }
+    if (RoundAt(form, count)) {
+      ++count;
+      ++integerDigits;
     }
   }
 

@@ -43,8 +43,8 @@ Records ClosingBlock() {
       "",
       stars,
       "",
-      "    " PROGNOZ_IDENTIFICATION,
-      "                         " PROGNOZ_CONTACT,
+      std::string("    ") + PROGNOZ_IDENTIFICATION,
+      std::string("                         ") + PROGNOZ_CONTACT,
       "",
       "",
       stars};

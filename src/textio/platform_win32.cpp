@@ -1,0 +1,153 @@
+// The platform layer on Windows: Win32 handles throughout, so no C runtime
+// stream ever sees the bytes and nothing translates line ends or stops at
+// Ctrl-Z.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "textio/platform.h"
+
+namespace prognoz::platform {
+namespace {
+
+// The most one ReadFile or WriteFile call is asked to move; console writes
+// of more than some tens of kilobytes fail on older systems.
+constexpr DWORD MaxTransfer = 32 * 1024;
+
+FailureNumber OpenFailure(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+      return FailureNumber::FileNotFound;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+      return FailureNumber::AccessDenied;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return FailureNumber::TooManyFiles;
+    default:
+      return FailureNumber::OpenRefused;
+  }
+}
+
+// As on POSIX systems: a refusal is a denied write, anything else (a full
+// disk, a broken pipe, a device error) counts as no room to write.
+FailureNumber WriteFailure(DWORD error) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_INVALID_HANDLE:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_SHARING_VIOLATION:
+      return FailureNumber::WriteDenied;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+    default:
+      return FailureNumber::DiskFull;
+  }
+}
+
+// A HANDLE is a pointer; the portable interface carries it as an integer.
+HANDLE Native(Handle handle) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle, not an address
+  return reinterpret_cast<HANDLE>(handle);
+}
+
+Handle Portable(HANDLE handle) { return reinterpret_cast<Handle>(handle); }
+
+bool MoveTo(HANDLE handle, std::int64_t offset) {
+  LARGE_INTEGER distance{};
+  distance.QuadPart = offset;
+  return SetFilePointerEx(handle, distance, nullptr, FILE_BEGIN) != 0;
+}
+
+}  // namespace
+
+OpenResult OpenExisting(const char* name, Access access) {
+  DWORD rights = GENERIC_READ | GENERIC_WRITE;
+  if (access == Access::ReadOnly) rights = GENERIC_READ;
+  if (access == Access::WriteOnly) rights = GENERIC_WRITE;
+  // Others may go on reading, writing or renaming the file, as elsewhere.
+  constexpr DWORD Sharing =
+      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  const HANDLE file = CreateFileA(name, rights, Sharing, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return {NoHandle, OpenFailure(GetLastError())};
+  }
+  return {Portable(file), FailureNumber::None};
+}
+
+ReadResult Read(Handle handle, char* data, std::size_t capacity) {
+  const DWORD wanted =
+      capacity < MaxTransfer ? static_cast<DWORD>(capacity) : MaxTransfer;
+  DWORD count = 0;
+  if (ReadFile(Native(handle), data, wanted, &count, nullptr) != 0) {
+    return {count, FailureNumber::None};
+  }
+  // A pipe whose writer has gone is at its end, not in error.
+  const DWORD error = GetLastError();
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
+    return {0, FailureNumber::None};
+  }
+  return {0, FailureNumber::ReadError};
+}
+
+FailureNumber Write(Handle handle, const char* data, std::size_t size) {
+  while (size > 0) {
+    const DWORD wanted =
+        size < MaxTransfer ? static_cast<DWORD>(size) : MaxTransfer;
+    DWORD count = 0;
+    if (WriteFile(Native(handle), data, wanted, &count, nullptr) == 0) {
+      return WriteFailure(GetLastError());
+    }
+    if (count == 0) return FailureNumber::DiskFull;
+    data += count;
+    size -= count;
+  }
+  return FailureNumber::None;
+}
+
+FailureNumber Seek(Handle handle, std::int64_t offset) {
+  if (!MoveTo(Native(handle), offset)) return FailureNumber::ReadError;
+  return FailureNumber::None;
+}
+
+FailureNumber CutAt(Handle handle, std::int64_t offset) {
+  const HANDLE file = Native(handle);
+  SetLastError(NO_ERROR);  // FILE_TYPE_UNKNOWN is an error only if it is set
+  const DWORD type = GetFileType(file);
+  if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) {
+    return FailureNumber::WriteDenied;
+  }
+  if (type != FILE_TYPE_DISK) return FailureNumber::None;
+  // Setting the end of file needs the position there first, and leaves it
+  // there.
+  if (!MoveTo(file, offset)) return FailureNumber::WriteDenied;
+  if (SetEndOfFile(file) == 0) return WriteFailure(GetLastError());
+  return FailureNumber::None;
+}
+
+void Close(Handle handle) { CloseHandle(Native(handle)); }
+
+Handle StandardInput() { return Portable(GetStdHandle(STD_INPUT_HANDLE)); }
+Handle StandardOutput() { return Portable(GetStdHandle(STD_OUTPUT_HANDLE)); }
+Handle StandardError() { return Portable(GetStdHandle(STD_ERROR_HANDLE)); }
+
+// The standard streams are read and written as raw handles, never through
+// the C runtime, so they are binary already; the console's code page is the
+// user's and is left alone, as the bytes are on every system.
+void PrepareStandardStreams() {}
+
+void ExitProcess(int status) { std::exit(status); }
+
+}  // namespace prognoz::platform
