@@ -80,13 +80,17 @@ void FindCutText(std::string_view record, const RecordColumns& columns,
         record.substr(static_cast<std::size_t>(first - 1),
                       static_cast<std::size_t>(last - first + 1));
     const bool printable = std::all_of(text.begin(), text.end(), IsPrintable);
-    findings.Add(
-        place.file, place.line, first,
-        (printable ? "\"" + std::string(text) + "\" in " : "text in ") +
-            Columns(first, last) +
-            " runs across the field end after "
-            "column " +
-            std::to_string(*crossed) + "; prognoz reads it in parts");
+    std::string message = "text in ";
+    if (printable) {
+      message = '"';
+      message += text;
+      message += "\" in ";
+    }
+    message += Columns(first, last);
+    message += " runs across the field end after column ";
+    message += std::to_string(*crossed);
+    message += "; prognoz reads it in parts";
+    findings.Add(place.file, place.line, first, message);
   }
 }
 

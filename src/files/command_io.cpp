@@ -58,7 +58,10 @@ void PrintText(std::string_view text) {
 
 int UsageError(std::string_view command, std::string_view error) {
   std::string who(CompanionName);
-  if (!command.empty()) who += " " + std::string(command);
+  if (!command.empty()) {
+    who += ' ';
+    who += command;
+  }
   const std::string text =
       who + ": " + std::string(error) + "\nTry '" + who + " --help'.\n";
   std::fwrite(text.data(), 1, text.size(), stderr);

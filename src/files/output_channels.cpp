@@ -16,8 +16,12 @@ ReplacingFileChannel::ReplacingFileChannel(const std::filesystem::path& target)
   const std::filesystem::path folder = target.parent_path();
   for (int attempt = 0; attempt < TemporaryNameTries && file_ == nullptr;
        ++attempt) {
-    temporary_ = folder / ("." + target.filename().string() + "." +
-                           std::to_string(attempt) + ".tmp");
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    name += std::to_string(attempt);
+    name += ".tmp";
+    temporary_ = folder / name;
     // "x": never reuse a file that is already there.
     file_ = std::fopen(temporary_.string().c_str(), "wbx");
   }
