@@ -1,10 +1,15 @@
 #include "run/program_run.h"
 
+#include <cstdint>
+
+#include "input/draw_history_reader.h"
+#include "input/forecast_reader.h"
 #include "run/program_lines.h"
 #include "run/work_tables.h"
 #include "textio/binding.h"
 #include "textio/end_of_run.h"
 #include "textio/platform.h"
+#include "textio/record_reader.h"
 #include "textio/record_writer.h"
 #include "textio/units.h"
 
@@ -14,6 +19,8 @@ namespace {
 constexpr int HistoryUnit = 1;
 constexpr int ForecastUnit = 2;
 constexpr int ReportUnit = 3;
+// The lottery with this many numbers per draw is labelled KENO.
+constexpr std::int32_t KenoNumbersPerDraw = 20;
 
 // All working data of the run, reserved once and zero at the start.
 WorkTables tables;
@@ -36,16 +43,35 @@ void RunProgram() {
   BindUnit(ForecastUnit, "Prognoz.txt");
   BindUnit(ReportUnit, "Rezult.txt");
   TextUnit& console = Units().Console();
+  TextUnit& history = *Units().Find(HistoryUnit);
+  TextUnit& forecast = *Units().Find(ForecastUnit);
   TextUnit& report = *Units().Find(ReportUnit);
 
   // 2. Banner.
   RecordWriter::Write(console, BannerLines);
 
-  // 3-4. Draw history and forecast into the work tables: not yet built.
-  // 5. Lottery-type line, the first line of the report: not yet built.
-  // 6-8. Input counts, the question and the answer: not yet built.
-  // 9. The draw-by-draw check: not yet built.
-  (void)tables;
+  // 3-4. Both inputs are read completely before anything else happens.
+  ReadDrawHistory(history, tables.drawHistory);
+  ReadForecastSet(forecast, tables.forecastSet);
+
+  // 5. The first report line; only now is the old report cut.
+  const DrawHistory& draws = tables.drawHistory;
+  RecordWriter::Write(report,
+                      draws.numbersPerDraw == KenoNumbersPerDraw
+                          ? KenoLotteryTypeLine
+                          : LotteryTypeLine,
+                      draws.numbersPerDraw, draws.numberRange);
+
+  // 6-8. The counts, the question and the operator's answer.
+  RecordWriter::Write(console, InputCountsLines, draws.drawCount,
+                      tables.forecastSet.combinationCount);
+  RecordWriter::Write(console, StartPrompt);
+  std::int32_t startRow = 0;
+  RecordReader::ReadFreeForm(console, startRow);
+
+  // 9. The draw-by-draw check from row `startRow`, and the handling of an
+  // answer outside the draw table: not yet built.
+  (void)startRow;
 
   // 10-14. Closing block.
   RecordWriter::Write(console, ResultFileNotice);

@@ -21,12 +21,25 @@ class ReportText {
     text.copy(out_ + length_, take);
     length_ += take;
   }
+  void Add(std::int32_t number) {
+    char digits[12] = {};
+    const auto converted =
+        std::to_chars(digits, digits + sizeof digits, number);
+    Add(std::string_view(digits, converted.ptr - digits));
+  }
   std::size_t Length() const { return length_; }
 
  private:
   char* out_;
   std::size_t length_ = 0;
 };
+
+// Every end of a failed run: the units closed as at a complete run, no stop
+// line, exit status 1.
+[[noreturn]] void EndFailedRun() {
+  Units().CloseAll();
+  platform::ExitProcess(1);
+}
 
 }  // namespace
 
@@ -46,11 +59,8 @@ void EndOfRun() {
 std::size_t FormatFailureReport(FailureNumber number, Statement statement,
                                 std::string_view unitName, char* out) {
   ReportText report(out);
-  char digits[12] = {};
-  const auto converted =
-      std::to_chars(digits, digits + sizeof digits, static_cast<int>(number));
   report.Add("\r\nrun-time error F");
-  report.Add(std::string_view(digits, converted.ptr - digits));
+  report.Add(static_cast<std::int32_t>(number));
   report.Add(StatementFrame(statement));
   report.Add(unitName);
   report.Add(")\r\n- ");
@@ -65,8 +75,33 @@ void FailRun(FailureNumber number, Statement statement,
   const std::size_t length =
       FormatFailureReport(number, statement, unitName, report);
   (void)platform::Write(platform::StandardError(), report, length);
-  Units().CloseAll();
-  platform::ExitProcess(1);
+  EndFailedRun();
+}
+
+std::size_t FormatCapacityReport(std::string_view fileName,
+                                 std::string_view quantity,
+                                 std::int32_t announced, std::int32_t limit,
+                                 char* out) {
+  ReportText report(out);
+  report.Add("\r\ninput too large: ");
+  report.Add(fileName);
+  report.Add(" announces ");
+  report.Add(announced);
+  report.Add(" ");
+  report.Add(quantity);
+  report.Add(", but at most ");
+  report.Add(limit);
+  report.Add(" can be held\r\n");
+  return report.Length();
+}
+
+void StopOverCapacity(std::string_view fileName, std::string_view quantity,
+                      std::int32_t announced, std::int32_t limit) {
+  char report[FailureReportCapacity];
+  const std::size_t length =
+      FormatCapacityReport(fileName, quantity, announced, limit, report);
+  (void)platform::Write(platform::StandardError(), report, length);
+  EndFailedRun();
 }
 
 }  // namespace prognoz

@@ -3,70 +3,122 @@
 
 #include <string>
 
-#include "run/program_lines.h"
-#include "support/cp866_text.h"
+#include "e2e/run_records.h"
 #include "support/program_runner.h"
 #include "support/transcript.h"
 
 namespace prognoz {
 namespace {
 
-using testing::ConsoleOf;
-using testing::Cp866;
-using testing::Join;
-using testing::Records;
-using testing::ReportOf;
+using testing::ConsoleAfterBanner;
+using testing::ConsoleOfCompleteRun;
+using testing::ReportOfCompleteRun;
 using testing::RunOptions;
 using testing::RunProgramIn;
+using testing::RunResult;
 using testing::ScratchFolder;
-using testing::StopLines;
 
-Records Banner() {
-  return {"", Cp866("     ПРОГРАММА ПРОВЕРКИ ПРОГНОЗА В ТИРАЖАХ ЛОТЕРЕЙ"), ""};
+const std::string History =
+    " 6 49   2\r\n   1   31722304148\r\n   2   5 911263347\r\n";
+const std::string Forecast =
+    " 6  0   3\r\n 1  7 13 25 38 44\r\n 3 17 22 30 41 48\r\n 5  9 11 26 33 "
+    "47\r\n";
+const std::string OldReport = "the report of an earlier run\r\n";
+
+RunResult RunWithAnswer(const ScratchFolder& folder,
+                        const std::string& answer) {
+  RunOptions options;
+  options.standardInput = answer;
+  return RunProgramIn(folder, options);
 }
 
-Records ResultFileNoticeRecords() {
-  return {"", Cp866("     РЕЗУЛЬТАТЫ РАСЧЕТА ПОМЕЩЕНЫ В ФАЙЛ \"Rezult.txt\".")};
-}
-
-// The closing block as the report holds it, after the result-file notice.
-Records ClosingBlock() {
-  const std::string stars =
-      "                       * * * * * * * * * * * * * * *";
-  return {
-      "",
-      Cp866("     Последние версии программы и результаты тиражей "
-            "украинских лотерей"),
-      Cp866("               смотрите на сайте \"" PROGNOZ_SITE_ADDRESS "\"."),
-      Cp866("              :-) \"Д Ж Е К - П О Т  и л и  С М Е Р Т Ь  !\" "
-            ":-("),
-      "",
-      stars,
-      "",
-      std::string("    ") + PROGNOZ_IDENTIFICATION,
-      std::string("                         ") + PROGNOZ_CONTACT,
-      "",
-      "",
-      stars};
-}
-
-TEST(ProgramRun, ShowsBannerAndClosingBlockAndReplacesTheOldReport) {
+TEST(ProgramRun, ShowsCountsAndQuestionAndReplacesTheOldReport) {
   ScratchFolder folder;
-  folder.Write("Tyraji.txt", " 6 49   0\r\n");
-  folder.Write("Prognoz.txt", " 6  0   0\r\n");
+  folder.Write("Tyraji.txt", History);
+  folder.Write("Prognoz.txt", Forecast);
   folder.Write("Rezult.txt", std::string(5000, 'x'));
 
-  RunOptions options;
-  options.standardInput = "1\r\n";
-  const testing::RunResult run = RunProgramIn(folder, options);
+  const RunResult run = RunWithAnswer(folder, "1\r\n");
 
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.errorOutput, "");
-  EXPECT_EQ(
-      run.standardOutput,
-      ConsoleOf(Join({Banner(), ResultFileNoticeRecords(), ClosingBlock()})) +
-          StopLines());
-  EXPECT_EQ(folder.Read("Rezult.txt"), ReportOf(ClosingBlock()));
+  EXPECT_EQ(run.standardOutput, ConsoleOfCompleteRun(2, 3));
+  EXPECT_EQ(folder.Read("Rezult.txt"), ReportOfCompleteRun(" 6 ИЗ \"49\""));
+}
+
+TEST(ProgramRun, LotteryTypeLineFollowsNumbersPerDraw) {
+  struct Case {
+    std::string header;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"20 80   0", "20 ИЗ \"80\" - \"КЕНО\" /УНЛ/"},
+      {" 6 49   0", " 6 ИЗ \"49\""},
+      {"19 80   0", "19 ИЗ \"80\""},
+      {" 6100   0", " 6 ИЗ \"**\""},
+      {" 0 49   0", " 0 ИЗ \"49\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    ScratchFolder folder;
+    folder.Write("Tyraji.txt", c.header + "\r\n");
+    folder.Write("Prognoz.txt", " 6  0   0\r\n");
+    folder.Write("Rezult.txt", "");
+    const RunResult run = RunWithAnswer(folder, "1\r\n");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput, ConsoleOfCompleteRun(0, 0));
+    EXPECT_EQ(folder.Read("Rezult.txt"), ReportOfCompleteRun(c.line));
+  }
+}
+
+// A header announcing more than the tables hold ends the run before any
+// record of that file is read: the record after it, which is no integer,
+// would otherwise give the invalid-number failure.
+TEST(ProgramRun, RefusesHeadersOverTheTablesCapacity) {
+  struct Case {
+    std::string history;
+    std::string forecast;
+    std::string message;
+  };
+  const std::string notARecord = "not a record\r\n";
+  const Case cases[] = {
+      {"21 80   5\r\n" + notARecord, Forecast,
+       "input too large: Tyraji.txt announces 21 numbers per draw, but at "
+       "most 20 can be held"},
+      {" 6 493001\r\n" + notARecord, Forecast,
+       "input too large: Tyraji.txt announces 3001 draws, but at most 3000 "
+       "can be held"},
+      {History, "99  0   3\r\n" + notARecord,
+       "input too large: Prognoz.txt announces 99 numbers per combination, "
+       "but at most 20 can be held"},
+      {History, " 6  09999\r\n" + notARecord,
+       "input too large: Prognoz.txt announces 9999 combinations, but at "
+       "most 3000 can be held"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    ScratchFolder folder;
+    folder.Write("Tyraji.txt", c.history);
+    folder.Write("Prognoz.txt", c.forecast);
+    folder.Write("Rezult.txt", OldReport);
+    const RunResult run = RunWithAnswer(folder, "1\r\n");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.errorOutput, "\r\n" + c.message + "\r\n");
+    EXPECT_EQ(run.standardOutput, ConsoleAfterBanner());
+    EXPECT_EQ(folder.Read("Rezult.txt"), OldReport);
+  }
+}
+
+// Counts of zero and below announce no records and are no refusal.
+TEST(ProgramRun, TakesCountsOfZeroAndBelowAsNoRecords) {
+  ScratchFolder folder;
+  folder.Write("Tyraji.txt", " 6 49  -1\r\nnot a record\r\n");
+  folder.Write("Prognoz.txt", "-6  0-999\r\nnot a record\r\n");
+  folder.Write("Rezult.txt", OldReport);
+  const RunResult run = RunWithAnswer(folder, "1\r\n");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput, ConsoleOfCompleteRun(-1, -999));
+  EXPECT_EQ(folder.Read("Rezult.txt"), ReportOfCompleteRun(" 6 ИЗ \"49\""));
 }
 
 }  // namespace

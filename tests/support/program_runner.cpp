@@ -32,17 +32,17 @@ std::string ReadWhole(const fs::path& path) {
   return bytes.str();
 }
 
-// The launcher, if any, and the program named by `variable`, else the one
-// the build made.
-std::string CommandOf(const char* variable, const char* built) {
-  std::string command;
-  if (const char* launcher = std::getenv("PROGNOZ_LAUNCHER");
-      launcher != nullptr && *launcher != '\0') {
-    command = std::string(launcher) + " ";
-  }
-  const char* program = std::getenv(variable);
-  command += Quoted(program != nullptr && *program != '\0' ? program : built);
-  return command;
+// The launcher and a blank, or nothing when there is none.
+std::string LauncherPrefix() {
+  const char* launcher = std::getenv("PROGNOZ_LAUNCHER");
+  return launcher != nullptr && *launcher != '\0' ? std::string(launcher) + " "
+                                                  : std::string();
+}
+
+std::string CommandToRun(const RunOptions& options) {
+  if (!options.command.empty()) return options.command;
+  if (!options.program.empty()) return Quoted(options.program);
+  return ProgramCommand();
 }
 
 }  // namespace
@@ -82,11 +82,20 @@ bool ScratchFolder::Exists(std::string_view name) const {
 }
 
 std::string ProgramCommand() {
-  return CommandOf("PROGNOZ_PROGRAM", PROGNOZ_PROGRAM_PATH);
+  return LauncherPrefix() + Quoted(ProgramPath());
+}
+
+std::string ProgramPath() {
+  const char* program = std::getenv("PROGNOZ_PROGRAM");
+  return program != nullptr && *program != '\0' ? program
+                                                : PROGNOZ_PROGRAM_PATH;
 }
 
 std::string CompanionCommand() {
-  return CommandOf("PROGNOZ_FILES_PROGRAM", PROGNOZ_FILES_PROGRAM_PATH);
+  const char* program = std::getenv("PROGNOZ_FILES_PROGRAM");
+  return LauncherPrefix() + Quoted(program != nullptr && *program != '\0'
+                                       ? program
+                                       : PROGNOZ_FILES_PROGRAM_PATH);
 }
 
 bool RunsUnderLauncher() {
@@ -111,8 +120,7 @@ RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options) {
                                      : options.standardOutputPath;
   const std::string command =
       "cd " + Quoted(folder.Path()) + " && " + options.shellPrefix + " " +
-      options.commandPrefix + " " +
-      (options.command.empty() ? ProgramCommand() : options.command) + " < " +
+      options.commandPrefix + " " + CommandToRun(options) + " < " +
       Quoted(input.string()) + " > " + Quoted(outputPath) + " 2> " +
       Quoted(errors.string());
   const int status = std::system(command.c_str());

@@ -45,6 +45,9 @@ struct RunOptions {
   // Where standard output goes instead of a file the test reads, such as
   // "/dev/full".
   std::string standardOutputPath;
+  // The program to run instead of the built one, such as a copy in a folder
+  // that another user can reach.
+  std::string program;
   // The command line run instead of the program's, such as
   // CompanionCommand() + " check".
   std::string command;
@@ -54,6 +57,9 @@ RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options);
 
 // The program's command line as the tests run it.
 std::string ProgramCommand();
+
+// The path of the program that ProgramCommand runs.
+std::string ProgramPath();
 
 // The companion program's command line as the tests run it.
 std::string CompanionCommand();

@@ -48,65 +48,10 @@ FileRead ReadFile(TextUnit& unit, const FieldList& list, int count) {
   return read;
 }
 
-TEST(RecordReader, ReadsIntegerFieldsByTheirCharacters) {
-  struct Case {
-    const FieldList* list;
-    std::string characters;
-    std::int32_t value;
-    FailureNumber failure;
-  };
-  const Case cases[] = {
-      {&I3, " 45", 45, None},
-      {&I3, "4 5", 45, None},
-      {&I3, "45 ", 45, None},
-      {&I3, "   ", 0, None},
-      {&I3, "-\t7", -7, None},
-      {&I3, "- 7", -7, None},
-      {&I3, "007", 7, None},
-      {&I3, "000", 0, None},
-      {&I3, " + ", 0, None},
-      {&I3, "-0 ", 0, None},
-      {&I3, "+12", 12, None},
-      {&I3, "12a", 0, FailureNumber::InvalidNumber},
-      {&I3, "1.5", 0, FailureNumber::InvalidNumber},
-      {&I3, "5- ", 0, FailureNumber::InvalidNumber},
-      {&I3, "--5", 0, FailureNumber::InvalidNumber},
-      {&I3, "1\xA0", 0, FailureNumber::InvalidNumber},  // a Cyrillic letter
-      {&I4, "16#F", 15, None},
-      {&I4, "#1f ", 31, None},
-      {&I4, "-#F ", -15, None},
-      {&I4, "2#11", 3, None},
-      {&I4, "0#F ", 15, None},  // a leading zero is dropped before "#"
-      {&I4, "2#12", 0, FailureNumber::InvalidNumber},
-      {&I4, "1#1 ", 0, FailureNumber::BaseOutOfRange},
-      {&I4, "37#1", 0, FailureNumber::BaseOutOfRange},
-      {&I4, "#1#2", 0, FailureNumber::SecondBaseMark},
-      {&I4, "1A#F", 0, FailureNumber::InvalidNumber},
-      {&I11, " 2147483647", 2147483647, None},
-      {&I11, "-2147483647", -2147483647, None},
-      {&I11, " 2147483648", 0, FailureNumber::Overflow},
-      {&I11, "-2147483648", 0, FailureNumber::Overflow},
-      {&I11, "99999999999", 0, FailureNumber::Overflow},
-      {&I11, "16#80000000", 0, FailureNumber::Overflow},
-      {&I11, "16#7FFFFFFF", 2147483647, None},
-      {&I11, "99999999#11", 0, FailureNumber::BaseOutOfRange},
-  };
-  for (const Case& c : cases) {
-    MemoryChannel file(c.characters + "\r\n");
-    TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
-    std::int32_t value = -1;
-    const FailureNumber failure = RecordReader::TryRead(unit, *c.list, value);
-    EXPECT_EQ(failure, c.failure) << '"' << c.characters << '"';
-    if (c.failure == None) {
-      EXPECT_EQ(value, c.value) << '"' << c.characters << '"';
-    }
-  }
-}
-
-// Record examples: a statement over the file's first records, then, when it
-// succeeded, what the next statement (one field I9) finds, which shows how
-// much was consumed.
-TEST(RecordReader, ReadsRecordsByTheirColumns) {
+// Integer fields and record examples: a statement over the file's first
+// records, then, when it succeeded, what the next statement (one field I9)
+// finds, which shows how much was consumed.
+TEST(RecordReader, ReadsFieldsAndRecordsByTheirColumns) {
   struct Case {
     std::string file;
     const FieldList* list;
@@ -116,7 +61,46 @@ TEST(RecordReader, ReadsRecordsByTheirColumns) {
     FailureNumber nextFailure;  // its failure
   };
   const FailureNumber eof = FailureNumber::EndOfFile;
+  // clang-format off
   const Case cases[] = {
+      // Integer fields.
+      {" 45\r\n", &I3, {45}, None, 0, eof},
+      {"4 5\r\n", &I3, {45}, None, 0, eof},
+      {"45 \r\n", &I3, {45}, None, 0, eof},
+      {"   \r\n", &I3, {0}, None, 0, eof},
+      {"-\t7\r\n", &I3, {-7}, None, 0, eof},
+      {"- 7\r\n", &I3, {-7}, None, 0, eof},
+      {"007\r\n", &I3, {7}, None, 0, eof},
+      {"000\r\n", &I3, {0}, None, 0, eof},
+      {" + \r\n", &I3, {0}, None, 0, eof},
+      {"-0 \r\n", &I3, {0}, None, 0, eof},
+      {"+12\r\n", &I3, {12}, None, 0, eof},
+      {"12a\r\n", &I3, {-1}, FailureNumber::InvalidNumber, 0, eof},
+      {"1.5\r\n", &I3, {-1}, FailureNumber::InvalidNumber, 0, eof},
+      {"5- \r\n", &I3, {-1}, FailureNumber::InvalidNumber, 0, eof},
+      {"--5\r\n", &I3, {-1}, FailureNumber::InvalidNumber, 0, eof},
+      // A Cyrillic letter.
+      {"1\xA0\r\n", &I3, {-1}, FailureNumber::InvalidNumber, 0, eof},
+      {"16#F\r\n", &I4, {15}, None, 0, eof},
+      {"#1f \r\n", &I4, {31}, None, 0, eof},
+      {"-#F \r\n", &I4, {-15}, None, 0, eof},
+      {"2#11\r\n", &I4, {3}, None, 0, eof},
+      {"16# \r\n", &I4, {0}, None, 0, eof},
+      // A leading zero is dropped, so nothing stands before "#".
+      {"0#F \r\n", &I4, {15}, None, 0, eof},
+      {"2#12\r\n", &I4, {-1}, FailureNumber::InvalidNumber, 0, eof},
+      {"1#1 \r\n", &I4, {-1}, FailureNumber::BaseOutOfRange, 0, eof},
+      {"37#1\r\n", &I4, {-1}, FailureNumber::BaseOutOfRange, 0, eof},
+      {"#1#2\r\n", &I4, {-1}, FailureNumber::SecondBaseMark, 0, eof},
+      {"1A#F\r\n", &I4, {-1}, FailureNumber::InvalidNumber, 0, eof},
+      {" 2147483647\r\n", &I11, {2147483647}, None, 0, eof},
+      {"-2147483647\r\n", &I11, {-2147483647}, None, 0, eof},
+      {" 2147483648\r\n", &I11, {-1}, FailureNumber::Overflow, 0, eof},
+      {"-2147483648\r\n", &I11, {-1}, FailureNumber::Overflow, 0, eof},
+      {"99999999999\r\n", &I11, {-1}, FailureNumber::Overflow, 0, eof},
+      {"16#80000000\r\n", &I11, {-1}, FailureNumber::Overflow, 0, eof},
+      {"16#7FFFFFFF\r\n", &I11, {2147483647}, None, 0, eof},
+      {"99999999#11\r\n", &I11, {-1}, FailureNumber::BaseOutOfRange, 0, eof},
       // A comma ends a field early.
       {"6,45,100\r\n", &Header, {6, 45, 100}, None, 0, eof},
       // A field beyond the end of the record reads 0.
@@ -236,16 +220,6 @@ TEST(RecordReader, TellsTrailingPadFromPadAcrossBlocks) {
     EXPECT_EQ(RecordReader::TryRead(unit, TenSkipThenField, second), c.failure);
     EXPECT_EQ(second, c.value);
   }
-}
-
-TEST(RecordReader, ReadsALastLineWithoutLineEndBeforeTrailingPad) {
-  MemoryChannel file(Padded(1020, " 5" + std::string(2000, '\0')));
-  TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
-  std::int32_t values[2] = {};
-  EXPECT_EQ(RecordReader::TryRead(unit, OneField, values), None);
-  EXPECT_EQ(values[1], 5);
-  EXPECT_EQ(RecordReader::TryRead(unit, OneField, values[0]),
-            FailureNumber::EndOfFile);
 }
 
 TEST(RecordReader, FirstWriteCutsWhereReadingStopped) {

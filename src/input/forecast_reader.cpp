@@ -1,0 +1,40 @@
+#include "input/forecast_reader.h"
+
+#include <algorithm>
+#include <span>
+
+#include "input/input_layouts.h"
+#include "run/work_tables.h"
+#include "textio/record_reader.h"
+
+namespace prognoz {
+
+void ReadForecastSet(TextUnit& unit, ForecastSet& forecast) {
+  EndRunUnlessComplete(TryReadForecastSet(unit, forecast), unit);
+}
+
+InputOutcome TryReadForecastSet(TextUnit& unit, ForecastSet& forecast) {
+  InputOutcome outcome;
+  outcome.failure = RecordReader::TryRead(
+      unit, ForecastHeaderLine, forecast.numbersPerCombination,
+      forecast.ignoredHeaderValue, forecast.combinationCount);
+  if (outcome.failure != FailureNumber::None) return outcome;
+  if (RefuseOverCapacity("numbers per combination",
+                         forecast.numbersPerCombination, MaxNumbers, outcome) ||
+      RefuseOverCapacity("combinations", forecast.combinationCount,
+                         MaxCombinations, outcome)) {
+    return outcome;
+  }
+  const auto numbers = static_cast<std::size_t>(
+      std::max<std::int32_t>(forecast.numbersPerCombination, 0));
+  // With no numbers to read, each record is still consumed.
+  for (std::int32_t row = 0; row < forecast.combinationCount; ++row) {
+    outcome.failure = RecordReader::TryRead(
+        unit, CombinationRecordLine,
+        std::span<std::int32_t>(forecast.combinations[row], numbers));
+    if (outcome.failure != FailureNumber::None) return outcome;
+  }
+  return outcome;
+}
+
+}  // namespace prognoz

@@ -1,0 +1,318 @@
+// Every input/output failure that can be provoked on this system, end to
+// end: the failure report on the error output, exit status 1, what reached
+// standard output, and what became of the old report.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e/run_records.h"
+#include "support/program_runner.h"
+
+namespace prognoz {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ConsoleAfterBanner;
+using testing::ConsoleOfCompleteRun;
+using testing::ConsoleUpToAnswer;
+using testing::IsFailureReport;
+using testing::LotteryTypeRecords;
+using testing::ReportOf;
+using testing::ReportOfCompleteRun;
+using testing::RunOptions;
+using testing::RunProgramIn;
+using testing::RunResult;
+using testing::ScratchFolder;
+
+const std::string History =
+    " 6 49   2\r\n   1   31722304148\r\n   2   5 911263347\r\n";
+const std::string Forecast =
+    " 6  0   3\r\n 1  7 13 25 38 44\r\n 3 17 22 30 41 48\r\n 5  9 11 26 33 "
+    "47\r\n";
+const std::string OldReport = "the report of an earlier run\r\n";
+
+// What standard output holds when the run has failed.
+enum class Shown {
+  Nothing,      // a binding failure: not even the banner
+  Banner,       // a failure while the inputs are read
+  UpToAnswer,   // a failure of the answer
+  CompleteRun,  // a failure when the report is written out at the end
+  NotRead,      // standard output is a device the test cannot read
+};
+
+// What Rezult.txt holds afterwards.
+enum class ReportAfter {
+  Old,          // the failure came before the first report line
+  LotteryLine,  // only this run's first line
+  Missing,      // it did not exist and still does not
+  NotRead,      // a device
+};
+
+struct FailureCase {
+  const char* what;
+  std::string head;  // the report's head: failure number, statement, name
+  std::function<void(const ScratchFolder&)> prepare;
+  std::string answer;
+  Shown shown;
+  ReportAfter report;
+  std::string commandPrefix = "";
+  std::string standardOutputPath = "";
+};
+
+void Remove(const ScratchFolder& folder, const char* name) {
+  fs::remove(folder.PathOf(name));
+}
+
+// Standard files, changed by the case, then the run.
+RunResult RunCase(const ScratchFolder& folder, const FailureCase& c,
+                  const std::string& commandPrefix = "",
+                  const std::string& program = "") {
+  folder.Write("Tyraji.txt", History);
+  folder.Write("Prognoz.txt", Forecast);
+  folder.Write("Rezult.txt", OldReport);
+  if (c.prepare) c.prepare(folder);
+  RunOptions options;
+  options.standardInput = c.answer;
+  options.standardOutputPath = c.standardOutputPath;
+  options.commandPrefix = commandPrefix + " " + c.commandPrefix;
+  options.program = program;
+  return RunProgramIn(folder, options);
+}
+
+void ExpectFailedRun(const ScratchFolder& folder, const FailureCase& c,
+                     const RunResult& run) {
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(IsFailureReport(run.errorOutput, c.head));
+  switch (c.shown) {
+    case Shown::Nothing:
+      EXPECT_EQ(run.standardOutput, "");
+      break;
+    case Shown::Banner:
+      EXPECT_EQ(run.standardOutput, ConsoleAfterBanner());
+      break;
+    case Shown::UpToAnswer:
+      EXPECT_EQ(run.standardOutput, ConsoleUpToAnswer(2, 3));
+      break;
+    case Shown::CompleteRun:
+      EXPECT_EQ(run.standardOutput, ConsoleOfCompleteRun(2, 3));
+      break;
+    case Shown::NotRead:
+      break;
+  }
+  switch (c.report) {
+    case ReportAfter::Old:
+      EXPECT_EQ(folder.Read("Rezult.txt"), OldReport);
+      break;
+    case ReportAfter::LotteryLine:
+      EXPECT_EQ(folder.Read("Rezult.txt"),
+                ReportOf(LotteryTypeRecords(" 6 ИЗ \"49\"")));
+      break;
+    case ReportAfter::Missing:
+      EXPECT_FALSE(folder.Exists("Rezult.txt"));
+      break;
+    case ReportAfter::NotRead:
+      break;
+  }
+}
+
+// Starts the program with room for `limit` file descriptors, the standard
+// streams included; a shell in between closes what it may have inherited.
+// (The outer shell's own redirections would fail under the limit.)
+std::string FileDescriptorLimit(int limit) {
+  return "sh -c 'exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; ulimit -n " +
+         std::to_string(limit) + " && exec \"$0\"'";
+}
+
+std::function<void(const ScratchFolder&)> Replace(const char* name,
+                                                  std::string bytes) {
+  return
+      [name, bytes](const ScratchFolder& folder) { folder.Write(name, bytes); };
+}
+
+TEST(FailureReport, EndsTheRunForEachFailureThatCanBeProvoked) {
+  const auto missing = [](std::initializer_list<const char*> names) {
+    return [names = std::vector<const char*>(names)](const ScratchFolder& f) {
+      for (const char* name : names) Remove(f, name);
+    };
+  };
+  const std::string answer = "1\r\n";
+  const FailureCase cases[] = {
+      // Binding, in the binding order.
+      {"no Tyraji.txt", "F6416: OPEN(Tyraji.txt)", missing({"Tyraji.txt"}),
+       answer, Shown::Nothing, ReportAfter::Old},
+      {"no Prognoz.txt", "F6416: OPEN(Prognoz.txt)", missing({"Prognoz.txt"}),
+       answer, Shown::Nothing, ReportAfter::Old},
+      {"no Rezult.txt", "F6416: OPEN(Rezult.txt)", missing({"Rezult.txt"}),
+       answer, Shown::Nothing, ReportAfter::Missing},
+      {"no file at all", "F6416: OPEN(Tyraji.txt)",
+       missing({"Tyraji.txt", "Prognoz.txt", "Rezult.txt"}), answer,
+       Shown::Nothing, ReportAfter::Missing},
+      {"neither Prognoz.txt nor Rezult.txt", "F6416: OPEN(Prognoz.txt)",
+       missing({"Prognoz.txt", "Rezult.txt"}), answer, Shown::Nothing,
+       ReportAfter::Missing},
+      // Writing.
+      {"the report on a full device", "F6422: WRITE(Rezult.txt)",
+       [](const ScratchFolder& f) {
+         Remove(f, "Rezult.txt");
+         fs::create_symlink("/dev/full", f.PathOf("Rezult.txt"));
+       },
+       answer, Shown::CompleteRun, ReportAfter::NotRead},
+      {"standard output on a full device", "F6422: WRITE(CON)", nullptr, answer,
+       Shown::NotRead, ReportAfter::Old, "", "/dev/full"},
+      // Reading the files.
+      {"an empty Tyraji.txt", "F6501: READ(Tyraji.txt)",
+       Replace("Tyraji.txt", ""), answer, Shown::Banner, ReportAfter::Old},
+      {"Tyraji.txt one record short", "F6501: READ(Tyraji.txt)",
+       Replace("Tyraji.txt", " 6 49   3\r\n   1   31722304148\r\n"), answer,
+       Shown::Banner, ReportAfter::Old},
+      {"Prognoz.txt one record short", "F6501: READ(Prognoz.txt)",
+       Replace("Prognoz.txt", " 6  0   2\r\n 1  7 13 25 38 44\r\n"), answer,
+       Shown::Banner, ReportAfter::Old},
+      {"Tyraji.txt a directory", "F6500: READ(Tyraji.txt)",
+       [](const ScratchFolder& f) {
+         Remove(f, "Tyraji.txt");
+         fs::create_directory(f.PathOf("Tyraji.txt"));
+       },
+       answer, Shown::Banner, ReportAfter::Old},
+      {"a letter in a header field", "F6101: READ(Tyraji.txt)",
+       Replace("Tyraji.txt", " 6 4x   2\r\n"), answer, Shown::Banner,
+       ReportAfter::Old},
+      {"a second # in a header field", "F6302: READ(Prognoz.txt)",
+       Replace("Prognoz.txt", " 6  0#1#2\r\n"), answer, Shown::Banner,
+       ReportAfter::Old},
+      {"a base above 36 in a draw number", "F6303: READ(Tyraji.txt)",
+       Replace("Tyraji.txt", " 6 49   1\r\n37#1  31722304148\r\n"), answer,
+       Shown::Banner, ReportAfter::Old},
+      // Reading the answer.
+      {"no answer at all", "F6501: READ(CON)", nullptr, "", Shown::UpToAnswer,
+       ReportAfter::LotteryLine},
+      {"an answer ending in Ctrl-Z", "F6501: READ(CON)", nullptr, "5\x1A\r\n",
+       Shown::UpToAnswer, ReportAfter::LotteryLine},
+      {"letters", "F6101: READ(CON)", nullptr, "abc\r\n", Shown::UpToAnswer,
+       ReportAfter::LotteryLine},
+      {"a second #", "F6302: READ(CON)", nullptr, "16#F#1\r\n",
+       Shown::UpToAnswer, ReportAfter::LotteryLine},
+      {"base 0", "F6303: READ(CON)", nullptr, "0#F\r\n", Shown::UpToAnswer,
+       ReportAfter::LotteryLine},
+      {"too large", "F6100: READ(CON)", nullptr, "2147483648\r\n",
+       Shown::UpToAnswer, ReportAfter::LotteryLine},
+      {"a repeat count of 0", "F6502: READ(CON)", nullptr, "0*5\r\n",
+       Shown::UpToAnswer, ReportAfter::LotteryLine},
+      {"two repeat counts", "F6503: READ(CON)", nullptr, "2*3*4\r\n",
+       Shown::UpToAnswer, ReportAfter::LotteryLine},
+      {"a quoted answer", "F6504: READ(CON)", nullptr, "'5'\r\n",
+       Shown::UpToAnswer, ReportAfter::LotteryLine},
+      {"a parenthesised answer", "F6504: READ(CON)", nullptr, "(5, 1)\r\n",
+       Shown::UpToAnswer, ReportAfter::LotteryLine},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    ExpectFailedRun(folder, c, RunCase(folder, c));
+  }
+}
+
+// Under the sanitizers every check of an object's type needs free file
+// descriptors of its own, so a run without any trips the sanitizer first.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SanitizedBuild = true;
+#else
+constexpr bool SanitizedBuild = false;
+#endif
+#else
+constexpr bool SanitizedBuild = false;
+#endif
+
+// With room for five descriptors the two input files take the last two, so
+// the report cannot be bound.
+TEST(FailureReport, RefusesABindingWithoutAFreeFileDescriptor) {
+  if (SanitizedBuild) {
+    GTEST_SKIP() << "the sanitizers need free file descriptors themselves";
+  }
+  if (testing::RunsUnderLauncher()) {
+    GTEST_SKIP() << "a launcher needs file descriptors of its own";
+  }
+  const FailureCase c = {"too few file descriptors for the third file",
+                         "F6417: OPEN(Rezult.txt)",
+                         nullptr,
+                         "1\r\n",
+                         Shown::Nothing,
+                         ReportAfter::Old,
+                         FileDescriptorLimit(5)};
+  ScratchFolder folder;
+  ExpectFailedRun(folder, c, RunCase(folder, c));
+}
+
+// Runs the program as a user that permission bits bind, which root is not.
+struct Unprivileged {
+  std::string commandPrefix;  // empty when the tests already run as one
+  std::string whyNot;         // why it cannot be done, or empty
+};
+
+Unprivileged UnprivilegedUser() {
+  if (::geteuid() != 0) return {};
+  if (std::system("command -v setpriv >/dev/null 2>&1") != 0) {
+    return {"", "the tests run as root and setpriv is not installed"};
+  }
+  const passwd* user = ::getpwnam("nobody");
+  if (user == nullptr) {
+    (void)std::system(
+        "useradd --system --no-create-home --shell /usr/sbin/nologin "
+        "prognoz-test >/dev/null 2>&1");
+    user = ::getpwnam("prognoz-test");
+  }
+  if (user == nullptr) {
+    return {"", "the tests run as root and no unprivileged user can be had"};
+  }
+  return {"setpriv --reuid=" + std::to_string(user->pw_uid) +
+              " --regid=" + std::to_string(user->pw_gid) + " --clear-groups",
+          ""};
+}
+
+TEST(FailureReport, RefusesWhatPermissionBitsDeny) {
+  if (testing::RunsUnderLauncher()) {
+    GTEST_SKIP() << "runs as another user only for the native build";
+  }
+  const Unprivileged user = UnprivilegedUser();
+  if (!user.whyNot.empty()) GTEST_SKIP() << user.whyNot;
+
+  const FailureCase cases[] = {
+      {"Tyraji.txt open to nobody", "F6414: OPEN(Tyraji.txt)",
+       [](const ScratchFolder& f) {
+         fs::permissions(f.PathOf("Tyraji.txt"), fs::perms::none);
+       },
+       "1\r\n", Shown::Nothing, ReportAfter::Old},
+      // A report that all may read and none may write binds for reading.
+      {"a report that may only be read", "F6421: WRITE(Rezult.txt)",
+       [](const ScratchFolder& f) {
+         fs::permissions(f.PathOf("Rezult.txt"), fs::perms::owner_read |
+                                                     fs::perms::group_read |
+                                                     fs::perms::others_read);
+       },
+       "1\r\n", Shown::Banner, ReportAfter::Old},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    // A copy of the program in the scratch folder, which everyone reaches.
+    const std::string program = folder.PathOf("prognoz-under-test");
+    fs::copy_file(testing::ProgramPath(), program);
+    fs::permissions(program, fs::perms::owner_all | fs::perms::group_read |
+                                 fs::perms::group_exec |
+                                 fs::perms::others_read |
+                                 fs::perms::others_exec);
+    ExpectFailedRun(folder, c, RunCase(folder, c, user.commandPrefix, program));
+  }
+}
+
+}  // namespace
+}  // namespace prognoz
