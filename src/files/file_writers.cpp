@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "files/file_layouts.h"
+#include "input/input_layouts.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {

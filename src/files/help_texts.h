@@ -74,6 +74,7 @@ inline constexpr char CheckHelp[] =
     R"(Usage: prognoz-files check [DIR]
 Reads Tyraji.txt and Prognoz.txt in DIR (default: the current folder) by the
 rules of prognoz and reports, each with its place, what prognoz would refuse
+(with its failure number, or its message for a header over what it holds)
 and what it would take silently although it is most likely a mistake:
 
   - a number outside 1 to the history's number range, in a draw or a
@@ -81,9 +82,9 @@ and what it would take silently although it is most likely a mistake:
   - a blank between the digits of a number field, and text that runs
     across the end of a field (numbers set one blank apart are cut by
     columns: "   1   3 17 22" is read as 3, 1, 7);
-  - text after the last column read, records beyond the number the header
-    announces, a header beyond what prognoz holds (20 numbers, 3000 draws
-    or combinations);
+  - text after the last column read, and records beyond the number the
+    header announces;
+  - a header with no numbers per draw or combination, or a count below 0;
   - draw numbers that do not increase;
   - a missing Rezult.txt, which prognoz needs to exist.
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/file_layouts.h"
+#include "input/input_layouts.h"
 
 namespace prognoz {
 namespace {

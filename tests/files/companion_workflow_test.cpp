@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "e2e/run_records.h"
 #include "support/program_runner.h"
 
 namespace prognoz {
 namespace {
 
 using testing::CompanionCommand;
+using testing::ConsoleOfCompleteRun;
+using testing::ReportOfCompleteRun;
 using testing::RunOptions;
 using testing::RunProgramIn;
 using testing::RunResult;
@@ -107,11 +110,14 @@ TEST(CompanionWorkflow, ImportedFilesAreCheckedCleanAndRunByPrognoz) {
   const RunResult check = RunCompanion(folder, "check");
   EXPECT_EQ(check.exitStatus, 0) << check.standardOutput;
 
+  // prognoz reads the three draws and two combinations of a 6-of-49 lottery.
   RunOptions options;
   options.standardInput = "1\r\n";
   const RunResult run = RunProgramIn(folder, options);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(run.standardOutput, ConsoleOfCompleteRun(3, 2));
+  EXPECT_EQ(folder.Read("Rezult.txt"), ReportOfCompleteRun(" 6 ИЗ \"49\""));
 }
 
 }  // namespace

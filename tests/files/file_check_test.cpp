@@ -109,12 +109,12 @@ TEST(FileCheck, ReportsEachSilentTrapWithItsPlace) {
        "   2   1 2 3 4 5 6\r\n",
        CleanForecast,
        "Tyraji.txt:4:1: draw number 2 does not increase (line 3 has 3)\n"},
-      {"a header beyond the capacities", CleanHistory, " 0  03001\r\n",
-       "Prognoz.txt:1:1: numbers per combination 0 is outside 1..20\n"
-       "Prognoz.txt:1:6: combination count 3001 is outside 0..3000\n"
-       "Prognoz.txt:2: prognoz refuses the file: run-time error F6501, end "
-       "of file reached; the header announces 3001 combination records, the "
-       "file holds 0\n"},
+      {"a header that leaves nothing to read", CleanHistory,
+       " 0  0  -1\r\n",
+       "Prognoz.txt:1:1: numbers per combination 0 is below 1; prognoz reads "
+       "no numbers of a combination\n"
+       "Prognoz.txt:1:6: combination count -1 is below 0; prognoz reads no "
+       "combination records\n"},
   };
   for (const CheckCase& c : cases) {
     EXPECT_EQ(Check(c.history, c.forecast), c.findings) << c.what;
@@ -144,6 +144,17 @@ TEST(FileCheck, FilesPrognozRefusesAreReportedWithItsFailure) {
       {"an empty file", "", CleanForecast,
        "Tyraji.txt:1: prognoz refuses the file: run-time error F6501, end of "
        "file reached\n"},
+      {"more draws than prognoz holds",
+       " 6 493001\r\n"
+       "   1   31722304148\r\n",
+       CleanForecast,
+       "Tyraji.txt:1:6: prognoz refuses the file: it announces 3001 draws, "
+       "but at most 3000 can be held\n"},
+      {"more numbers per combination than prognoz holds", CleanHistory,
+       "21  0   1\r\n"
+       " 1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21\r\n",
+       "Prognoz.txt:1:1: prognoz refuses the file: it announces 21 numbers "
+       "per combination, but at most 20 can be held\n"},
   };
   for (const CheckCase& c : cases) {
     EXPECT_EQ(Check(c.history, c.forecast), c.findings) << c.what;

@@ -1,4 +1,4 @@
-// What draws and forecast write is what prognoz's reader reads back, and
+// What draws and forecast write is what prognoz's readers read back, and
 // check finds nothing in it.
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 
 #include "files/draw_import.h"
 #include "files/file_check.h"
-#include "files/file_layouts.h"
 #include "files/file_writers.h"
 #include "files/forecast_import.h"
+#include "input/draw_history_reader.h"
+#include "input/forecast_reader.h"
 #include "support/memory_channel.h"
-#include "textio/record_reader.h"
 
 namespace prognoz {
 namespace {
@@ -51,34 +51,46 @@ std::string WrittenBytes(const Table& table,
   return channel.Bytes();
 }
 
-// A file as prognoz's reader takes it: the header, then one record per row
-// with the first field apart (a draw number) or not.
+// A file as prognoz's readers take it: the header, the draw numbers (for
+// a history) and the numbers of each row.
 struct ReadBack {
-  FailureNumber failure = FailureNumber::None;
-  Numbers header = Numbers(3);
-  Numbers firstFields;
+  bool complete = false;
+  Numbers header;
+  Numbers drawNumbers;
   std::vector<Numbers> rows;
 };
 
-ReadBack ReadBackFile(const std::string& bytes, const FieldList& headerLine,
-                      const FieldList& recordLine, bool firstFieldApart) {
+Numbers Row(const NumberRow& row, std::int32_t count) {
+  return {row, row + count};
+}
+
+ReadBack ReadHistoryBack(const std::string& bytes) {
   MemoryChannel channel(bytes);
-  TextUnit unit(UnitKind::File, "in", channel, channel);
+  TextUnit unit(UnitKind::File, "Tyraji.txt", channel, channel);
+  const auto history = std::make_unique<DrawHistory>();
   ReadBack read;
-  read.failure = RecordReader::TryRead(unit, headerLine,
-                                       std::span<std::int32_t>(read.header));
-  for (int row = 0; row < read.header[2] && read.failure == FailureNumber::None;
-       ++row) {
-    Numbers& numbers =
-        read.rows.emplace_back(static_cast<std::size_t>(read.header[0]));
-    std::int32_t first = 0;
-    read.failure =
-        firstFieldApart
-            ? RecordReader::TryRead(unit, recordLine, first,
-                                    std::span<std::int32_t>(numbers))
-            : RecordReader::TryRead(unit, recordLine,
-                                    std::span<std::int32_t>(numbers));
-    if (firstFieldApart) read.firstFields.push_back(first);
+  read.complete = TryReadDrawHistory(unit, *history).Complete();
+  read.header = {history->numbersPerDraw, history->numberRange,
+                 history->drawCount};
+  for (int row = 0; row < history->drawCount; ++row) {
+    read.drawNumbers.push_back(history->drawNumber[row]);
+    read.rows.push_back(
+        Row(history->drawnNumbers[row], history->numbersPerDraw));
+  }
+  return read;
+}
+
+ReadBack ReadForecastBack(const std::string& bytes) {
+  MemoryChannel channel(bytes);
+  TextUnit unit(UnitKind::File, "Prognoz.txt", channel, channel);
+  const auto forecast = std::make_unique<ForecastSet>();
+  ReadBack read;
+  read.complete = TryReadForecastSet(unit, *forecast).Complete();
+  read.header = {forecast->numbersPerCombination, forecast->ignoredHeaderValue,
+                 forecast->combinationCount};
+  for (int row = 0; row < forecast->combinationCount; ++row) {
+    read.rows.push_back(
+        Row(forecast->combinations[row], forecast->numbersPerCombination));
   }
   return read;
 }
@@ -88,11 +100,10 @@ ReadBack ReadBackFile(const std::string& bytes, const FieldList& headerLine,
 void ExpectDrawsReadBack(int numbersPerDraw) {
   SCOPED_TRACE(numbersPerDraw);
   std::string input = "Draw;Numbers\n";
-  ReadBack expected;
-  expected.header = {numbersPerDraw, 80, 8};
+  ReadBack expected{true, {numbersPerDraw, 80, 8}, {}, {}};
   for (int row = 0; row < 8; ++row) {
     input += FreeFormLine(DrawNumbers[row], DrawnNumbers(row, numbersPerDraw));
-    expected.firstFields.insert(expected.firstFields.begin(), DrawNumbers[row]);
+    expected.drawNumbers.insert(expected.drawNumbers.begin(), DrawNumbers[row]);
     expected.rows.insert(expected.rows.begin(),
                          DrawnNumbers(row, numbersPerDraw));
   }
@@ -102,11 +113,10 @@ void ExpectDrawsReadBack(int numbersPerDraw) {
       << messages.Text();
   const std::string bytes = WrittenBytes(*history, WriteDrawHistory);
 
-  const ReadBack read =
-      ReadBackFile(bytes, HistoryHeaderLine, DrawRecordLine, true);
-  EXPECT_EQ(read.failure, FailureNumber::None);
+  const ReadBack read = ReadHistoryBack(bytes);
+  EXPECT_TRUE(read.complete);
   EXPECT_EQ(read.header, expected.header);
-  EXPECT_EQ(read.firstFields, expected.firstFields);
+  EXPECT_EQ(read.drawNumbers, expected.drawNumbers);
   EXPECT_EQ(read.rows, expected.rows);
 
   MessageList findings;
@@ -126,8 +136,7 @@ TEST(RoundTrip, DrawsReadBackAsTheyWentInInAscendingOrder) {
 void ExpectCombinationsReadBack(int length) {
   SCOPED_TRACE(length);
   std::string input;
-  ReadBack expected;
-  expected.header = {length, 0, 8};
+  ReadBack expected{true, {length, 0, 8}, {}, {}};
   for (int row = 0; row < 8; ++row) {
     input += FreeFormLine(0, DrawnNumbers(row * 9, length));
     expected.rows.push_back(DrawnNumbers(row * 9, length));
@@ -139,9 +148,8 @@ void ExpectCombinationsReadBack(int length) {
       << messages.Text();
   const std::string bytes = WrittenBytes(*forecast, WriteForecastSet);
 
-  const ReadBack read =
-      ReadBackFile(bytes, ForecastHeaderLine, CombinationRecordLine, false);
-  EXPECT_EQ(read.failure, FailureNumber::None);
+  const ReadBack read = ReadForecastBack(bytes);
+  EXPECT_TRUE(read.complete);
   EXPECT_EQ(read.header, expected.header);
   EXPECT_EQ(read.rows, expected.rows);
 
