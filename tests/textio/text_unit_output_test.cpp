@@ -2,6 +2,7 @@
 // blocks, whatever the record lengths, and the rest at close.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,43 @@ TEST(TextUnitOutput, RecordsGoOutInWholeBlocks) {
   ExpectWholeBlocks("a record across the block end", {200, 1000, 5});
   ExpectWholeBlocks("a record longer than two blocks", {100, 2500, 3});
   ExpectWholeBlocks("empty records", {0, 0, 1020, 0, 0});
+}
+
+// A file on a full disk: writes fail, and closing it says so on the error
+// output, which is all a death test can see of the ended process.
+class FullDiskChannel final : public ByteChannel {
+ public:
+  platform::ReadResult Read(char* /*data*/, std::size_t /*capacity*/) override {
+    return {};
+  }
+  FailureNumber Write(const char* /*data*/, std::size_t /*size*/) override {
+    return FailureNumber::DiskFull;
+  }
+  FailureNumber Seek(std::int64_t /*offset*/) override {
+    return FailureNumber::None;
+  }
+  FailureNumber CutAt(std::int64_t /*offset*/) override {
+    return FailureNumber::None;
+  }
+  void Close() override {
+    std::fputs("channel closed\n", stderr);
+    std::fflush(stderr);
+  }
+};
+
+// The rest of the buffer goes out at the close, and the disk is full then:
+// the run ends with the write failure, and the file is closed all the same.
+TEST(TextUnitOutputDeathTest, ClosesTheFileWhenTheWriteOutAtTheCloseFails) {
+  EXPECT_EXIT(
+      {
+        FullDiskChannel file;
+        TextUnit unit(UnitKind::File, "Rezult.txt", file, file);
+        const std::string record = "the last report line";
+        unit.EndRecord(record.data(), record.size());
+        unit.Close();
+      },
+      ::testing::ExitedWithCode(1),
+      "channel closed.*run-time error F6422: WRITE\\(Rezult\\.txt\\)");
 }
 
 }  // namespace
