@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "check/hit_listing.h"
 #include "support/cp866_text.h"
+#include "support/hit_listing.h"
 #include "support/memory_channel.h"
 #include "textio/text_unit.h"
 
