@@ -386,7 +386,7 @@ Numbers Candidates(const std::vector<Numbers>& draws, std::int64_t low,
                    const RandomData& data) {
   std::vector<std::int64_t> values = {low};
   for (const Numbers& draw : draws) {
-    for (const std::int32_t number : draw) {
+    for (const std::int64_t number : draw) {
       values.insert(values.end(), {number, number, number - 1, number + 1});
     }
   }
