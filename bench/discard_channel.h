@@ -11,15 +11,21 @@ namespace prognoz::bench {
 
 class DiscardChannel final : public ByteChannel {
  public:
-  platform::ReadResult Read(char*, std::size_t) override { return {}; }
+  platform::ReadResult Read(char* /*data*/, std::size_t /*capacity*/) override {
+    return {};
+  }
   FailureNumber Write(const char* data, std::size_t size) override {
-    bytes_ += size;
+    bytes_ += static_cast<std::int64_t>(size);
     // Touches the data, so that the writes cannot be optimised away.
     if (size > 0) last_ = data[size - 1];
     return FailureNumber::None;
   }
-  FailureNumber Seek(std::int64_t) override { return FailureNumber::None; }
-  FailureNumber CutAt(std::int64_t) override { return FailureNumber::None; }
+  FailureNumber Seek(std::int64_t /*offset*/) override {
+    return FailureNumber::None;
+  }
+  FailureNumber CutAt(std::int64_t /*offset*/) override {
+    return FailureNumber::None;
+  }
   void Close() override {}
 
   // Bytes written so far.

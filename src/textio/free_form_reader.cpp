@@ -50,9 +50,72 @@ class ConsoleToken {
   bool repeated_ = false;    // a "*" has been met
 };
 
-enum class LinePart { Leading, Token, Rest };
+// One console line, byte by byte up to its LF: its first item, and whether
+// its data ends in Ctrl-Z.
+class ConsoleLine {
+ public:
+  void Add(char c) {
+    if (c == '\r') afterCr_ = true;
+    if (afterCr_) return;  // nothing after a CR is data
+    lastData_ = c;
+    if (part_ == Part::Leading) {
+      StartItem(c);
+    } else if (part_ == Part::Token) {
+      if (IsBlank(c) || IsSeparator(c)) {
+        part_ = Part::Rest;
+      } else {
+        token_.Add(c);
+      }
+    }
+  }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+  // Whether the line holds nothing but blanks.
+  bool Empty() const { return part_ == Part::Leading; }
+  // Whether the line's last data byte is Ctrl-Z: the end of the input.
+  bool EndsInCtrlZ() const { return lastData_ == '\x1A'; }
+
+  // Stores the first item's value, if it has one, or returns its failure.
+  FailureNumber Store(std::int32_t& destination) const {
+    if (noValue_) return FailureNumber::None;
+    std::int32_t value = 0;
+    bool hasValue = false;
+    const FailureNumber failure = token_.Finish(value, hasValue);
+    if (failure == FailureNumber::None && hasValue) destination = value;
+    return failure;
+  }
+
+ private:
+  enum class Part { Leading, Token, Rest };
+
+  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+  static bool IsSeparator(char c) { return c == ',' || c == '/'; }
+
+  void StartItem(char c) {
+    if (IsBlank(c)) return;
+    noValue_ = IsSeparator(c);  // a lone comma or slash: no value
+    part_ = noValue_ ? Part::Rest : Part::Token;
+    if (!noValue_) token_.Add(c);
+  }
+
+  Part part_ = Part::Leading;
+  bool afterCr_ = false;
+  bool noValue_ = false;
+  char lastData_ = 0;
+  ConsoleToken token_;
+};
+
+// Reads the rest of the current console line, LF included, into `line`.
+FailureNumber ReadLine(TextUnit& console, ConsoleLine& line) {
+  for (;;) {
+    char c = 0;
+    if (const FailureNumber failure = console.Peek(c);
+        failure != FailureNumber::None)
+      return failure;
+    console.Take();
+    if (c == '\n') return FailureNumber::None;
+    line.Add(c);
+  }
+}
 
 }  // namespace
 
@@ -70,42 +133,12 @@ FailureNumber RecordReader::TryReadFreeForm(TextUnit& console,
                                             std::int32_t& destination) {
   console.EndConsoleLine();
   for (;;) {
-    LinePart part = LinePart::Leading;
-    bool noValue = false;  // the first item is a lone comma or slash
-    bool afterCr = false;  // nothing after a CR is data
-    char lastData = 0;     // the line's last data byte
-    ConsoleToken token;
-    for (;;) {
-      char c = 0;
-      if (const FailureNumber failure = console.Peek(c);
-          failure != FailureNumber::None)
-        return failure;
-      console.Take();
-      if (c == '\n') break;
-      if (c == '\r') afterCr = true;
-      if (afterCr) continue;
-      lastData = c;
-      if (part == LinePart::Leading) {
-        if (IsBlank(c)) continue;
-        noValue = c == ',' || c == '/';
-        part = noValue ? LinePart::Rest : LinePart::Token;
-        if (!noValue) token.Add(c);
-      } else if (part == LinePart::Token) {
-        if (IsBlank(c) || c == ',' || c == '/') {
-          part = LinePart::Rest;
-        } else {
-          token.Add(c);
-        }
-      }
-    }
-    if (lastData == '\x1A') return FailureNumber::EndOfFile;
-    if (part == LinePart::Leading) continue;  // an empty line
-    if (noValue) return FailureNumber::None;
-    std::int32_t value = 0;
-    bool hasValue = false;
-    const FailureNumber failure = token.Finish(value, hasValue);
-    if (failure == FailureNumber::None && hasValue) destination = value;
-    return failure;
+    ConsoleLine line;
+    if (const FailureNumber failure = ReadLine(console, line);
+        failure != FailureNumber::None)
+      return failure;
+    if (line.EndsInCtrlZ()) return FailureNumber::EndOfFile;
+    if (!line.Empty()) return line.Store(destination);
   }
 }
 

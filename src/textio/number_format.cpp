@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace prognoz {
 namespace {
@@ -62,17 +63,12 @@ bool RoundAt(DecimalForm& form, int count) {
 }  // namespace
 
 std::size_t IntegerText(std::int32_t value, char* out) {
-  char reversed[IntegerTextCapacity];
-  std::size_t count = 0;
-  std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value)
-                                      : static_cast<std::uint32_t>(value);
-  do {
-    reversed[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  std::size_t length = 0;
-  if (value < 0) out[length++] = '-';
-  while (count > 0) out[length++] = reversed[--count];
+  char text[IntegerTextCapacity];
+  char* const end = text + sizeof text;
+  char* start = DigitsBefore(end, Magnitude(value));
+  if (value < 0) *--start = '-';
+  const auto length = static_cast<std::size_t>(end - start);
+  std::memcpy(out, start, length);
   return length;
 }
 

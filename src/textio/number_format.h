@@ -2,13 +2,81 @@
 // their columns.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace prognoz {
 
 inline constexpr std::size_t IntegerTextCapacity = 12;
 inline constexpr std::size_t FixedTextCapacity = 320;
+
+// "00", "01", ..., "99": two digits per division, which is the slow part.
+inline constexpr std::array<char, 200> DigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The same pairs without their leading zero (" 0" to " 9", then "10" to
+// "99"), and once more with a blank pair for 0.
+inline constexpr std::array<char, 200> PaddedPairs = [] {
+  std::array<char, 200> pairs = DigitPairs;
+  for (std::size_t i = 0; i < 20; i += 2) pairs[i] = ' ';
+  return pairs;
+}();
+inline constexpr std::array<char, 200> BlankedPairs = [] {
+  std::array<char, 200> pairs = PaddedPairs;
+  pairs[1] = ' ';
+  return pairs;
+}();
+
+// Writes `value`, 0 to 9999, right-aligned into the four columns before
+// `end`, with blanks in front: two table lookups and no branch.
+inline void FourColumnsBefore(char* end, std::uint32_t value) {
+  const std::size_t high = value / 100;
+  const std::size_t low = value % 100;
+  const char* lowPairs = high == 0 ? PaddedPairs.data() : DigitPairs.data();
+  std::memcpy(end - 4, BlankedPairs.data() + 2 * high, 2);
+  std::memcpy(end - 2, lowPairs + 2 * low, 2);
+}
+
+// Writes the decimal digits of `magnitude` right to left, ending just before
+// `end`, and returns where they start.
+inline char* DigitsBefore(char* end, std::uint32_t magnitude) {
+  while (magnitude >= 100) {
+    const std::size_t pair = magnitude % 100;
+    magnitude /= 100;
+    end -= 2;
+    std::memcpy(end, DigitPairs.data() + 2 * pair, 2);
+  }
+  if (magnitude >= 10) {
+    end -= 2;
+    std::memcpy(end, DigitPairs.data() + std::size_t{2} * magnitude, 2);
+  } else {
+    *--end = static_cast<char>('0' + magnitude);
+  }
+  return end;
+}
+
+// The magnitude of a 32-bit value, defined for the lowest one too.
+inline std::uint32_t Magnitude(std::int32_t value) {
+  return value < 0 ? 0u - static_cast<std::uint32_t>(value)
+                   : static_cast<std::uint32_t>(value);
+}
+
+// The smallest magnitude with more than `digits` decimal digits; every
+// 32-bit magnitude is below it from 10 digits on.
+inline std::uint64_t MagnitudeBound(int digits) {
+  static constexpr std::uint64_t PowersOfTen[] = {
+      1,       10,       100,       1000,       10000,      100000,
+      1000000, 10000000, 100000000, 1000000000, 10000000000};
+  return PowersOfTen[digits < 10 ? digits : 10];
+}
 
 // "-" for a negative value, then the digits without leading zeros.
 // `out` holds IntegerTextCapacity bytes; returns the length.

@@ -1,5 +1,6 @@
 #include "textio/record_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -10,34 +11,41 @@ namespace prognoz {
 RecordWriter::RecordWriter(TextUnit& unit, const FieldList& list)
     : unit_(unit), list_(list) {}
 
-void RecordWriter::Put(std::int32_t value) {
-  const FieldItem* field = NextField();
-  if (field == nullptr) return;
-  if (field->kind == ItemKind::Fixed) {
-    Put(static_cast<float>(value));
-    return;
-  }
-  char text[IntegerTextCapacity];
-  PlaceText(text, IntegerText(value, text), field->width);
-}
+void RecordWriter::Put(std::int32_t value) { PutIntegers(&value, 1); }
 
 void RecordWriter::Put(float value) {
   const FieldItem* field = NextField();
   if (field == nullptr) return;
   if (field->kind == ItemKind::Integer) {
-    char text[IntegerTextCapacity];
     const auto truncated = static_cast<std::int32_t>(std::trunc(value));
-    PlaceText(text, IntegerText(truncated, text), field->width);
+    PlaceIntegers(&truncated, 1, field->width);
     return;
   }
-  char text[FixedTextCapacity];
-  const std::size_t length = FixedText(value, field->decimals, text);
-  // A value that is not finite has no text and shows as asterisks.
-  PlaceText(text, length == 0 ? FixedTextCapacity : length, field->width);
+  PlaceFixed(*field, value);
 }
 
 void RecordWriter::Put(std::span<const std::int32_t> values) {
-  for (const std::int32_t value : values) Put(value);
+  PutIntegers(values.data(), values.size());
+}
+
+void RecordWriter::PutIntegers(const std::int32_t* values, std::size_t count) {
+  while (count > 0) {
+    const FieldItem* field = NextField();
+    if (field == nullptr) return;
+    if (field->kind == ItemKind::Fixed) {
+      PlaceFixed(*field, static_cast<float>(*values));
+      ++values;
+      --count;
+      continue;
+    }
+    // This field and its unused repeats take the next values in one go.
+    const std::size_t run =
+        std::min(count, static_cast<std::size_t>(fieldsLeft_) + 1);
+    fieldsLeft_ -= static_cast<int>(run) - 1;
+    PlaceIntegers(values, run, field->width);
+    values += run;
+    count -= run;
+  }
 }
 
 const FieldItem* RecordWriter::NextField() {
@@ -92,6 +100,53 @@ void RecordWriter::PerformPlainItem(const FieldItem& item) {
     case ItemKind::Fixed:
       break;
   }
+}
+
+void RecordWriter::PlaceIntegers(const std::int32_t* values, std::size_t count,
+                                 int width) {
+  const auto columns = static_cast<std::size_t>(width);
+  const auto blanks = static_cast<std::size_t>(pendingBlanks_);
+  const std::size_t size = blanks + count * columns;
+  if (length_ + size > sizeof record_) {
+    // Only a list that lies about its length gets here: the clamping path.
+    for (std::size_t i = 0; i < count; ++i) {
+      char text[IntegerTextCapacity];
+      PlaceText(text, IntegerText(values[i], text), width);
+    }
+    return;
+  }
+  // The owed blanks and every field's leading blanks at once, then each
+  // value right to left from its field's last column.
+  char* field = record_ + length_;
+  std::memset(field, ' ', size);
+  field += blanks;
+  const std::uint64_t positiveBound = MagnitudeBound(width);
+  const std::uint64_t negativeBound = MagnitudeBound(width - 1);
+  const bool fourColumns = width >= 4;
+  for (std::size_t i = 0; i < count; ++i, field += columns) {
+    const std::int32_t value = values[i];
+    // Most values of the report: combination numbers and counts.
+    if (fourColumns && static_cast<std::uint32_t>(value) < 10000) {
+      FourColumnsBefore(field + columns, static_cast<std::uint32_t>(value));
+      continue;
+    }
+    const std::uint64_t bound = value < 0 ? negativeBound : positiveBound;
+    if (Magnitude(value) >= bound) {
+      std::memset(field, '*', columns);
+      continue;
+    }
+    char* start = DigitsBefore(field + columns, Magnitude(value));
+    if (value < 0) start[-1] = '-';
+  }
+  length_ += size;
+  pendingBlanks_ = 0;
+}
+
+void RecordWriter::PlaceFixed(const FieldItem& field, float value) {
+  char text[FixedTextCapacity];
+  const std::size_t length = FixedText(value, field.decimals, text);
+  // A value that is not finite has no text and shows as asterisks.
+  PlaceText(text, length == 0 ? FixedTextCapacity : length, field.width);
 }
 
 void RecordWriter::PlaceText(const char* text, std::size_t length, int width) {

@@ -43,6 +43,12 @@ class RecordWriter {
   // list has no data field at all.
   const FieldItem* NextField();
   void PerformPlainItem(const FieldItem& item);
+  // Consumes `count` integers, running through the repeats of each field
+  // at once.
+  void PutIntegers(const std::int32_t* values, std::size_t count);
+  // Renders `count` integers into as many adjacent fields of `width`.
+  void PlaceIntegers(const std::int32_t* values, std::size_t count, int width);
+  void PlaceFixed(const FieldItem& field, float value);
   void PlaceText(const char* text, std::size_t length, int width);
   void Append(const char* bytes, std::size_t length);
   void EndRecord();

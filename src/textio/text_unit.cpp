@@ -27,6 +27,14 @@ void TextUnit::EndRecord(const char* record, std::size_t length) {
     const FailureNumber cut = output_.CutAt(position_);
     if (cut != FailureNumber::None) FailWrite(cut);
   }
+  // A record that leaves the block short of full is simply added to it;
+  // only one that reaches the block's end goes the way that writes it out.
+  if (length + RecordEndLength < FileBlockSize - outLength_) {
+    std::memcpy(outBuffer_ + outLength_, record, length);
+    std::memcpy(outBuffer_ + outLength_ + length, RecordEnd, RecordEndLength);
+    outLength_ += length + RecordEndLength;
+    return;
+  }
   AppendToFile(record, length);
   AppendToFile(RecordEnd, RecordEndLength);
 }

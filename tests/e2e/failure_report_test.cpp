@@ -63,8 +63,8 @@ struct FailureCase {
   std::string answer;
   Shown shown;
   ReportAfter report;
-  std::string commandPrefix = "";
-  std::string standardOutputPath = "";
+  std::string commandPrefix{};
+  std::string standardOutputPath{};
 };
 
 void Remove(const ScratchFolder& folder, const char* name) {
@@ -87,42 +87,52 @@ RunResult RunCase(const ScratchFolder& folder, const FailureCase& c,
   return RunProgramIn(folder, options);
 }
 
+// Standard output as the case expects it, or empty where it is not read.
+std::string ExpectedOutput(Shown shown) {
+  switch (shown) {
+    case Shown::Banner:
+      return ConsoleAfterBanner();
+    case Shown::UpToAnswer:
+      return ConsoleUpToAnswer(2, 3);
+    case Shown::UpToCheckedRange:
+      return ConsoleUpToAnswer(2, 3) + ConsoleOf(CheckedRangeRecords(2, 1, 2)) +
+             "\r\n";
+    case Shown::Nothing:
+    case Shown::NotRead:
+      break;
+  }
+  return "";
+}
+
+// What Rezult.txt holds as the case expects it; "(missing)" for no file,
+// empty where it is not read.
+std::string ExpectedReport(ReportAfter report) {
+  switch (report) {
+    case ReportAfter::Old:
+      return OldReport;
+    case ReportAfter::LotteryLine:
+      return ReportOf(LotteryTypeRecords(" 6 ИЗ \"49\""));
+    case ReportAfter::Missing:
+      return "(missing)";
+    case ReportAfter::NotRead:
+      break;
+  }
+  return "";
+}
+
+std::string ReportIn(const ScratchFolder& folder, ReportAfter report) {
+  if (report == ReportAfter::NotRead) return "";
+  if (!folder.Exists("Rezult.txt")) return "(missing)";
+  return folder.Read("Rezult.txt");
+}
+
 void ExpectFailedRun(const ScratchFolder& folder, const FailureCase& c,
                      const RunResult& run) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_TRUE(IsFailureReport(run.errorOutput, c.head));
-  switch (c.shown) {
-    case Shown::Nothing:
-      EXPECT_EQ(run.standardOutput, "");
-      break;
-    case Shown::Banner:
-      EXPECT_EQ(run.standardOutput, ConsoleAfterBanner());
-      break;
-    case Shown::UpToAnswer:
-      EXPECT_EQ(run.standardOutput, ConsoleUpToAnswer(2, 3));
-      break;
-    case Shown::UpToCheckedRange:
-      EXPECT_EQ(run.standardOutput,
-                ConsoleUpToAnswer(2, 3) +
-                    ConsoleOf(CheckedRangeRecords(2, 1, 2)) + "\r\n");
-      break;
-    case Shown::NotRead:
-      break;
-  }
-  switch (c.report) {
-    case ReportAfter::Old:
-      EXPECT_EQ(folder.Read("Rezult.txt"), OldReport);
-      break;
-    case ReportAfter::LotteryLine:
-      EXPECT_EQ(folder.Read("Rezult.txt"),
-                ReportOf(LotteryTypeRecords(" 6 ИЗ \"49\"")));
-      break;
-    case ReportAfter::Missing:
-      EXPECT_FALSE(folder.Exists("Rezult.txt"));
-      break;
-    case ReportAfter::NotRead:
-      break;
-  }
+  EXPECT_EQ(c.shown == Shown::NotRead ? "" : run.standardOutput,
+            ExpectedOutput(c.shown));
+  EXPECT_EQ(ReportIn(folder, c.report), ExpectedReport(c.report));
 }
 
 // Starts the program with room for `limit` file descriptors, the standard
@@ -134,7 +144,7 @@ std::string FileDescriptorLimit(int limit) {
 }
 
 std::function<void(const ScratchFolder&)> Replace(const char* name,
-                                                  std::string bytes) {
+                                                  const std::string& bytes) {
   return
       [name, bytes](const ScratchFolder& folder) { folder.Write(name, bytes); };
 }

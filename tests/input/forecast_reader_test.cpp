@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,128 +17,183 @@ namespace prognoz {
 namespace {
 
 using testing::MemoryChannel;
+using Numbers = std::vector<std::int32_t>;
 
-constexpr FieldList Probe = "I4";
+constexpr FailureNumber None = FailureNumber::None;
+constexpr FailureNumber Eof = FailureNumber::EndOfFile;
+constexpr FailureNumber Invalid = FailureNumber::InvalidNumber;
 
-// A combination record: each number right-aligned in two columns, with one
-// blank before every number after the first.
-std::string CombinationLine(const std::vector<int>& numbers) {
-  std::string line;
-  char text[8];
-  for (const int number : numbers) {
-    std::snprintf(text, sizeof text, line.empty() ? "%2d" : " %2d", number);
-    line += text;
-  }
-  return line + "\r\n";
+// What reading a forecast left: the header, rows of all MaxNumbers numbers,
+// the outcome, and what a following I4 read of the unit finds (shown only
+// when the reading succeeded).
+struct ForecastView {
+  Numbers header;  // numbersPerCombination, ignoredHeaderValue, count
+  std::vector<Numbers> rows;
+  std::string quantity;  // refused over capacity, or empty
+  FailureNumber failure = None;
+  std::int32_t announced = 0;
+  std::int32_t limit = 0;
+  std::int32_t probe = 0;
+  FailureNumber probeFailure = None;
+
+  bool operator==(const ForecastView&) const = default;
+};
+
+void PrintTo(const ForecastView& view, std::ostream* out) {
+  *out << "header " << ::testing::PrintToString(view.header) << ", rows "
+       << ::testing::PrintToString(view.rows) << ", failure "
+       << static_cast<int>(view.failure) << ", refused '" << view.quantity
+       << "' " << view.announced << " of " << view.limit << ", probe "
+       << view.probe << " failure " << static_cast<int>(view.probeFailure);
 }
 
-std::vector<int> GeneratedCombination(int row, int perCombination) {
-  std::vector<int> numbers;
+// A row as ForecastView shows it: the numbers given, then zeros.
+Numbers FullRow(Numbers numbers) {
+  numbers.resize(MaxNumbers, 0);
+  return numbers;
+}
+
+Numbers RowOf(const ForecastSet& forecast, int row) {
+  return {std::begin(forecast.combinations[row]),
+          std::end(forecast.combinations[row])};
+}
+
+// Reads a forecast from `bytes` and shows its first `rows` rows.
+ForecastView ReadForecast(const std::string& bytes, std::size_t rows) {
+  MemoryChannel file(bytes);
+  TextUnit unit(UnitKind::File, "Prognoz.txt", file, file);
+  auto forecast = std::make_unique<ForecastSet>();
+  const InputOutcome outcome = TryReadForecastSet(unit, *forecast);
+  ForecastView view;
+  view.header = {forecast->numbersPerCombination, forecast->ignoredHeaderValue,
+                 forecast->combinationCount};
+  for (std::size_t r = 0; r < rows; ++r) {
+    view.rows.push_back(RowOf(*forecast, static_cast<int>(r)));
+  }
+  view.failure = outcome.failure;
+  view.quantity = outcome.quantity;
+  view.announced = outcome.announced;
+  view.limit = outcome.limit;
+  if (outcome.failure == None) {
+    constexpr FieldList probe = "I4";
+    view.probeFailure = RecordReader::TryRead(unit, probe, view.probe);
+  }
+  return view;
+}
+
+struct ForecastCase {
+  const char* what;
+  std::string file;
+  Numbers header;
+  std::vector<Numbers> rows;  // the first rows; the row after stays empty
+  ForecastView outcome;       // failure, refusal and probe only
+};
+
+ForecastView Expected(const ForecastCase& c) {
+  ForecastView view = c.outcome;
+  view.header = c.header;
+  for (const Numbers& row : c.rows) view.rows.push_back(FullRow(row));
+  view.rows.push_back(FullRow({}));
+  return view;
+}
+
+ForecastView Probe(std::int32_t value, FailureNumber failure) {
+  ForecastView view;
+  view.probe = value;
+  view.probeFailure = failure;
+  return view;
+}
+
+ForecastView Failed(FailureNumber failure) {
+  ForecastView view;
+  view.failure = failure;
+  return view;
+}
+
+// The record after a refused header stays unread: the probe meets it.
+ForecastView Refused(const char* quantity, std::int32_t announced,
+                     std::int32_t limit) {
+  ForecastView view;
+  view.quantity = quantity;
+  view.announced = announced;
+  view.limit = limit;
+  view.probeFailure = Invalid;
+  return view;
+}
+
+TEST(ForecastReader, StoresEveryRecordAsTheColumnsCutIt) {
+  // clang-format off
+  const ForecastCase cases[] = {
+      {"the example's first combination",
+       " 6  0  15\r\n 1  7 13 25 38 44\r\n",
+       {6, 0, 15}, {{1, 7, 13, 25, 38, 44}}, Failed(Eof)},
+      {"no combinations: only the header is read",
+       " 6  0   0\r\n 1  7 13\r\n",
+       {6, 0, 0}, {}, Probe(1, None)},
+      {"no numbers: one line is still consumed per combination",
+       " 0  0   2\r\n 1  7\r\n 2  8\r\n  33\r\n",
+       {0, 0, 2}, {}, Probe(33, None)},
+      {"the middle header value is read and kept",
+       " 2 99   1\r\n 1  2\r\n",
+       {2, 99, 1}, {{1, 2}}, Probe(0, Eof)},
+      {"a letter in the unused middle header field",
+       " 6  a  15\r\n",
+       {6, 0, 0}, {}, Failed(Invalid)},
+      {"a short record and an empty one read zeros",
+       " 3  0   2\r\n 5 10\r\n\r\n",
+       {3, 0, 2}, {{5, 10}, {}}, Probe(0, Eof)},
+      {"the rest of a record and lines after the last are never read",
+       " 2  0   1 and more\r\n 1  2  3 x\r\n  44\r\n",
+       {2, 0, 1}, {{1, 2}}, Probe(44, None)},
+      {"numbers written in two columns each are cut by the columns",
+       " 3  0   1\r\n 5 912\r\n",
+       {3, 0, 1}, {{5, 91, 2}}, Probe(0, Eof)},
+      {"too few records: the ones read stay",
+       " 2  0   3\r\n 1  2\r\n 3  4\r\n",
+       {2, 0, 3}, {{1, 2}, {3, 4}}, Failed(Eof)},
+      {"an empty file",
+       "",
+       {0, 0, 0}, {}, Failed(Eof)},
+      {"more numbers per combination than a row holds",
+       "21  0  10\r\nnot a combination\r\n",
+       {21, 0, 10}, {}, Refused("numbers per combination", 21, MaxNumbers)},
+      {"more combinations than the table holds",
+       " 6  03001\r\nnot a combination\r\n",
+       {6, 0, 3001}, {}, Refused("combinations", 3001, MaxCombinations)},
+  };
+  // clang-format on
+  for (const ForecastCase& c : cases) {
+    EXPECT_EQ(ReadForecast(c.file, c.rows.size() + 1), Expected(c)) << c.what;
+  }
+}
+
+Numbers GeneratedCombination(int row, int perCombination) {
+  Numbers numbers;
+  numbers.reserve(static_cast<std::size_t>(perCombination));
   for (int j = 0; j < perCombination; ++j) {
     numbers.push_back((row * 11 + j * 5) % 80 + 1);
   }
   return numbers;
 }
 
+// A forecast file: each number right-aligned in two columns, with one blank
+// before every number after the first.
 std::string GeneratedForecast(int perCombination, int combinations) {
-  char header[16];
-  std::snprintf(header, sizeof header, "%2d%3d%4d\r\n", perCombination, 0,
+  char text[16];
+  std::snprintf(text, sizeof text, "%2d%3d%4d\r\n", perCombination, 0,
                 combinations);
-  std::string file = header;
+  std::string file = text;
   for (int row = 0; row < combinations; ++row) {
-    file += CombinationLine(GeneratedCombination(row, perCombination));
+    const char* format = "%2d";
+    for (const std::int32_t number :
+         GeneratedCombination(row, perCombination)) {
+      std::snprintf(text, sizeof text, format, number);
+      file += text;
+      format = " %2d";
+    }
+    file += "\r\n";
   }
   return file;
-}
-
-struct ForecastCase {
-  const char* what;
-  std::string file;
-  std::int32_t numbersPerCombination, ignoredHeaderValue, combinationCount;
-  std::vector<std::vector<std::int32_t>> rows;  // the row after them stays 0
-  FailureNumber failure;
-  std::string quantity;        // refused over capacity, or empty
-  std::int32_t probe;          // what a following I4 read finds, or
-  FailureNumber probeFailure;  // its failure
-};
-
-TEST(ForecastReader, StoresEveryRecordAsTheColumnsCutIt) {
-  const FailureNumber none = FailureNumber::None;
-  const FailureNumber eof = FailureNumber::EndOfFile;
-  // clang-format off
-  const ForecastCase cases[] = {
-      {"the example's first combination",
-       " 6  0  15\r\n 1  7 13 25 38 44\r\n",
-       6, 0, 15, {{1, 7, 13, 25, 38, 44}}, eof, "", 0, eof},
-      {"no combinations: only the header is read",
-       " 6  0   0\r\n 1  7 13\r\n",
-       6, 0, 0, {}, none, "", 1, none},
-      {"no numbers: one line is still consumed per combination",
-       " 0  0   2\r\n 1  7\r\n 2  8\r\n  33\r\n",
-       0, 0, 2, {}, none, "", 33, none},
-      {"the middle header value is read and kept",
-       " 2 99   1\r\n 1  2\r\n",
-       2, 99, 1, {{1, 2}}, none, "", 0, eof},
-      {"a letter in the unused middle header field",
-       " 6  a  15\r\n",
-       6, 0, 0, {}, FailureNumber::InvalidNumber, "", 0, eof},
-      {"a short record and an empty one read zeros",
-       " 3  0   2\r\n 5 10\r\n\r\n",
-       3, 0, 2, {{5, 10, 0}, {0, 0, 0}}, none, "", 0, eof},
-      {"the rest of a record and lines after the last are never read",
-       " 2  0   1 and more\r\n 1  2  3 x\r\n  44\r\n",
-       2, 0, 1, {{1, 2}}, none, "", 44, none},
-      {"numbers written in two columns each are cut by the columns",
-       " 3  0   1\r\n 5 912\r\n",
-       3, 0, 1, {{5, 91, 2}}, none, "", 0, eof},
-      {"too few records: the ones read stay",
-       " 2  0   3\r\n 1  2\r\n 3  4\r\n",
-       2, 0, 3, {{1, 2}, {3, 4}}, eof, "", 0, eof},
-      {"an empty file",
-       "",
-       0, 0, 0, {}, eof, "", 0, eof},
-      {"more numbers per combination than a row holds",
-       "21  0  10\r\nnot a combination\r\n",
-       21, 0, 10, {}, none, "numbers per combination",
-       0, FailureNumber::InvalidNumber},
-      {"more combinations than the table holds",
-       " 6  03001\r\nnot a combination\r\n",
-       6, 0, 3001, {}, none, "combinations", 0, FailureNumber::InvalidNumber},
-  };
-  // clang-format on
-  for (const ForecastCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    MemoryChannel file(c.file);
-    TextUnit unit(UnitKind::File, "Prognoz.txt", file, file);
-    auto forecast = std::make_unique<ForecastSet>();
-    const InputOutcome outcome = TryReadForecastSet(unit, *forecast);
-    EXPECT_EQ(outcome.failure, c.failure);
-    EXPECT_EQ(outcome.quantity, c.quantity);
-    if (!c.quantity.empty()) {
-      const bool rows = c.quantity == "combinations";
-      EXPECT_EQ(outcome.announced,
-                rows ? c.combinationCount : c.numbersPerCombination);
-      EXPECT_EQ(outcome.limit, rows ? MaxCombinations : MaxNumbers);
-    }
-    EXPECT_EQ(forecast->numbersPerCombination, c.numbersPerCombination);
-    EXPECT_EQ(forecast->ignoredHeaderValue, c.ignoredHeaderValue);
-    EXPECT_EQ(forecast->combinationCount, c.combinationCount);
-    for (std::size_t r = 0; r <= c.rows.size(); ++r) {
-      const std::vector<std::int32_t> expected =
-          r < c.rows.size() ? c.rows[r] : std::vector<std::int32_t>{};
-      for (std::size_t j = 0; j < MaxNumbers; ++j) {
-        EXPECT_EQ(forecast->combinations[r][j],
-                  j < expected.size() ? expected[j] : 0)
-            << "row " << r << ", column " << j;
-      }
-    }
-    if (c.failure != FailureNumber::None) continue;
-    std::int32_t probe = 0;
-    EXPECT_EQ(RecordReader::TryRead(unit, Probe, probe), c.probeFailure);
-    if (c.probeFailure == FailureNumber::None) {
-      EXPECT_EQ(probe, c.probe);
-    }
-  }
 }
 
 // The example's 15 combinations of 6 and a full table of 20 numbers each:
@@ -147,23 +203,22 @@ TEST(ForecastReader, HoldsWholeForecastsUpToTheTablesCapacity) {
     int perCombination, combinations;
   };
   for (const Size size : {Size{6, 15}, Size{MaxNumbers, MaxCombinations}}) {
-    SCOPED_TRACE(size.combinations);
     MemoryChannel file(
         GeneratedForecast(size.perCombination, size.combinations));
     TextUnit unit(UnitKind::File, "Prognoz.txt", file, file);
     auto forecast = std::make_unique<ForecastSet>();
     ASSERT_TRUE(TryReadForecastSet(unit, *forecast).Complete());
-    EXPECT_EQ(forecast->numbersPerCombination, size.perCombination);
-    EXPECT_EQ(forecast->combinationCount, size.combinations);
+    const Numbers header = {forecast->numbersPerCombination,
+                            forecast->combinationCount};
+    EXPECT_EQ(header, (Numbers{size.perCombination, size.combinations}));
+    std::vector<Numbers> rows;
+    std::vector<Numbers> expected;
     for (const int row : {0, 1, size.combinations - 1}) {
-      const std::vector<int> numbers =
-          GeneratedCombination(row, size.perCombination);
-      for (int j = 0; j < MaxNumbers; ++j) {
-        EXPECT_EQ(forecast->combinations[row][j],
-                  j < size.perCombination ? numbers[j] : 0)
-            << "row " << row << ", column " << j;
-      }
+      rows.push_back(RowOf(*forecast, row));
+      expected.push_back(
+          FullRow(GeneratedCombination(row, size.perCombination)));
     }
+    EXPECT_EQ(rows, expected) << size.combinations;
   }
 }
 

@@ -32,6 +32,19 @@ std::string ReadWhole(const fs::path& path) {
   return bytes.str();
 }
 
+// The launcher and a blank, or nothing when there is none.
+std::string LauncherPrefix() {
+  const char* launcher = std::getenv("PROGNOZ_LAUNCHER");
+  return launcher != nullptr && *launcher != '\0' ? std::string(launcher) + " "
+                                                  : std::string();
+}
+
+std::string CommandToRun(const RunOptions& options) {
+  if (!options.command.empty()) return options.command;
+  if (!options.program.empty()) return Quoted(options.program);
+  return ProgramCommand();
+}
+
 }  // namespace
 
 ScratchFolder::ScratchFolder() {
@@ -69,18 +82,20 @@ bool ScratchFolder::Exists(std::string_view name) const {
 }
 
 std::string ProgramCommand() {
-  std::string command;
-  if (const char* launcher = std::getenv("PROGNOZ_LAUNCHER");
-      launcher != nullptr && *launcher != '\0') {
-    command = std::string(launcher) + " ";
-  }
-  return command + Quoted(ProgramPath());
+  return LauncherPrefix() + Quoted(ProgramPath());
 }
 
 std::string ProgramPath() {
   const char* program = std::getenv("PROGNOZ_PROGRAM");
   return program != nullptr && *program != '\0' ? program
                                                 : PROGNOZ_PROGRAM_PATH;
+}
+
+std::string CompanionCommand() {
+  const char* program = std::getenv("PROGNOZ_FILES_PROGRAM");
+  return LauncherPrefix() + Quoted(program != nullptr && *program != '\0'
+                                       ? program
+                                       : PROGNOZ_FILES_PROGRAM_PATH);
 }
 
 bool RunsUnderLauncher() {
@@ -105,9 +120,8 @@ RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options) {
                                      : options.standardOutputPath;
   const std::string command =
       "cd " + Quoted(folder.Path()) + " && " + options.shellPrefix + " " +
-      options.commandPrefix + " " +
-      (options.program.empty() ? ProgramCommand() : Quoted(options.program)) +
-      " < " + Quoted(input.string()) + " > " + Quoted(outputPath) + " 2> " +
+      options.commandPrefix + " " + CommandToRun(options) + " < " +
+      Quoted(input.string()) + " > " + Quoted(outputPath) + " 2> " +
       Quoted(errors.string());
   const int status = std::system(command.c_str());
 

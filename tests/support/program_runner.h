@@ -1,8 +1,9 @@
 // Runs the built program in a scratch folder, for end-to-end tests.
 //
 // The program is the one the build made, unless PROGNOZ_PROGRAM names
-// another; PROGNOZ_LAUNCHER, when set, is put before it (for example "wine"
-// for the Windows build).
+// another (PROGNOZ_FILES_PROGRAM for the companion prognoz-files);
+// PROGNOZ_LAUNCHER, when set, is put before it (for example "wine" for the
+// Windows build).
 #pragma once
 
 #include <string>
@@ -47,6 +48,9 @@ struct RunOptions {
   // The program to run instead of the built one, such as a copy in a folder
   // that another user can reach.
   std::string program;
+  // The command line run instead of the program's, such as
+  // CompanionCommand() + " check".
+  std::string command;
 };
 
 RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options);
@@ -56,6 +60,9 @@ std::string ProgramCommand();
 
 // The path of the program that ProgramCommand runs.
 std::string ProgramPath();
+
+// The companion program's command line as the tests run it.
+std::string CompanionCommand();
 
 // Whether the tests run a Windows build under a launcher.
 bool RunsUnderLauncher();

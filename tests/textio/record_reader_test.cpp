@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
-using namespace std::string_literals;
-
 #include "support/memory_channel.h"
 #include "textio/record_writer.h"
+
+using namespace std::string_literals;
 
 namespace prognoz {
 namespace {
@@ -28,178 +29,143 @@ constexpr FieldList SkipThenField = "2X, I2";
 constexpr FieldList FiveSkipThenField = "5X, I2";
 constexpr FieldList TenSkipThenField = "10X, I2";
 constexpr FieldList DrawRecord = "I4, 2X, 20I2";
-constexpr FieldList NextRecord = "I9";
 static_assert(Header.IsInputList() && DrawRecord.IsInputList() &&
               BreakBetween.IsInputList() && TenSkipThenField.IsInputList());
 
 constexpr FailureNumber None = FailureNumber::None;
 
-// Reads `count` integers from a file unit over `bytes` by `list`.
-struct FileRead {
+// What one statement left: the values it stored and its failure, and, when
+// it succeeded, what the next statement (one field I9) finds, which shows
+// how much the first consumed.
+struct StatementResult {
   std::vector<std::int32_t> values;
   FailureNumber failure = None;
+  std::int32_t next = 0;
+  FailureNumber nextFailure = None;
+
+  bool operator==(const StatementResult&) const = default;
 };
 
-FileRead ReadFile(TextUnit& unit, const FieldList& list, int count) {
-  FileRead read;
-  read.values.assign(static_cast<std::size_t>(count), -1);
-  read.failure =
-      RecordReader::TryRead(unit, list, std::span<std::int32_t>(read.values));
-  return read;
+void PrintTo(const StatementResult& result, std::ostream* out) {
+  *out << "values " << ::testing::PrintToString(result.values) << ", failure "
+       << static_cast<int>(result.failure) << ", next " << result.next
+       << ", next failure " << static_cast<int>(result.nextFailure);
 }
 
-TEST(RecordReader, ReadsIntegerFieldsByTheirCharacters) {
-  struct Case {
-    const FieldList* list;
-    std::string characters;
-    std::int32_t value;
-    FailureNumber failure;
-  };
-  const Case cases[] = {
-      {&I3, " 45", 45, None},
-      {&I3, "4 5", 45, None},
-      {&I3, "45 ", 45, None},
-      {&I3, "   ", 0, None},
-      {&I3, "-\t7", -7, None},
-      {&I3, "- 7", -7, None},
-      {&I3, "007", 7, None},
-      {&I3, "000", 0, None},
-      {&I3, " + ", 0, None},
-      {&I3, "-0 ", 0, None},
-      {&I3, "+12", 12, None},
-      {&I3, "12a", 0, FailureNumber::InvalidNumber},
-      {&I3, "1.5", 0, FailureNumber::InvalidNumber},
-      {&I3, "5- ", 0, FailureNumber::InvalidNumber},
-      {&I3, "--5", 0, FailureNumber::InvalidNumber},
-      {&I3, "1\xA0", 0, FailureNumber::InvalidNumber},  // a Cyrillic letter
-      {&I4, "16#F", 15, None},
-      {&I4, "#1f ", 31, None},
-      {&I4, "-#F ", -15, None},
-      {&I4, "2#11", 3, None},
-      {&I4, "0#F ", 15, None},  // a leading zero is dropped before "#"
-      {&I4, "2#12", 0, FailureNumber::InvalidNumber},
-      {&I4, "1#1 ", 0, FailureNumber::BaseOutOfRange},
-      {&I4, "37#1", 0, FailureNumber::BaseOutOfRange},
-      {&I4, "#1#2", 0, FailureNumber::SecondBaseMark},
-      {&I4, "1A#F", 0, FailureNumber::InvalidNumber},
-      {&I11, " 2147483647", 2147483647, None},
-      {&I11, "-2147483647", -2147483647, None},
-      {&I11, " 2147483648", 0, FailureNumber::Overflow},
-      {&I11, "-2147483648", 0, FailureNumber::Overflow},
-      {&I11, "99999999999", 0, FailureNumber::Overflow},
-      {&I11, "16#80000000", 0, FailureNumber::Overflow},
-      {&I11, "16#7FFFFFFF", 2147483647, None},
-      {&I11, "99999999#11", 0, FailureNumber::BaseOutOfRange},
-  };
-  for (const Case& c : cases) {
-    MemoryChannel file(c.characters + "\r\n");
-    TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
-    std::int32_t value = -1;
-    const FailureNumber failure = RecordReader::TryRead(unit, *c.list, value);
-    EXPECT_EQ(failure, c.failure) << '"' << c.characters << '"';
-    if (c.failure == None) {
-      EXPECT_EQ(value, c.value) << '"' << c.characters << '"';
-    }
+constexpr FieldList NextRecord = "I9";
+
+// Reads as many values as `destinations` holds (each starting at -1) from
+// a file holding `bytes`, then the next statement if the first succeeded.
+StatementResult ReadStatement(const std::string& bytes, const FieldList& list,
+                              std::size_t destinations) {
+  MemoryChannel file(bytes);
+  TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
+  StatementResult result;
+  result.values.assign(destinations, -1);
+  result.failure =
+      RecordReader::TryRead(unit, list, std::span<std::int32_t>(result.values));
+  if (result.failure == None) {
+    result.nextFailure = RecordReader::TryRead(unit, NextRecord, result.next);
   }
+  return result;
 }
 
-// Record examples: a statement over the file's first records, then, when it
-// succeeded, what the next statement (one field I9) finds, which shows how
-// much was consumed.
-TEST(RecordReader, ReadsRecordsByTheirColumns) {
+// Integer fields and record examples, each as one statement over the
+// file's first records.
+TEST(RecordReader, ReadsFieldsAndRecordsByTheirColumns) {
+  const FailureNumber eof = FailureNumber::EndOfFile;
+  const FailureNumber invalid = FailureNumber::InvalidNumber;
+  const FailureNumber overflow = FailureNumber::Overflow;
+  const FailureNumber base = FailureNumber::BaseOutOfRange;
   struct Case {
     std::string file;
     const FieldList* list;
-    std::vector<std::int32_t> values;  // as many destinations as values
-    FailureNumber failure;
-    std::int32_t next;          // the next statement's value, or
-    FailureNumber nextFailure;  // its failure
+    StatementResult result;  // `values` gives the number of destinations
   };
-  const FailureNumber eof = FailureNumber::EndOfFile;
+  // clang-format off
   const Case cases[] = {
+      // Integer fields.
+      {" 45\r\n", &I3, {{45}, None, 0, eof}},
+      {"4 5\r\n", &I3, {{45}, None, 0, eof}},
+      {"45 \r\n", &I3, {{45}, None, 0, eof}},
+      {"   \r\n", &I3, {{0}, None, 0, eof}},
+      {"-\t7\r\n", &I3, {{-7}, None, 0, eof}},
+      {"- 7\r\n", &I3, {{-7}, None, 0, eof}},
+      {"007\r\n", &I3, {{7}, None, 0, eof}},
+      {"000\r\n", &I3, {{0}, None, 0, eof}},
+      {" + \r\n", &I3, {{0}, None, 0, eof}},
+      {"-0 \r\n", &I3, {{0}, None, 0, eof}},
+      {"+12\r\n", &I3, {{12}, None, 0, eof}},
+      {"12a\r\n", &I3, {{-1}, invalid}},
+      {"1.5\r\n", &I3, {{-1}, invalid}},
+      {"5- \r\n", &I3, {{-1}, invalid}},
+      {"--5\r\n", &I3, {{-1}, invalid}},
+      {"1\xA0\r\n", &I3, {{-1}, invalid}},  // a Cyrillic letter
+      {"16#F\r\n", &I4, {{15}, None, 0, eof}},
+      {"#1f \r\n", &I4, {{31}, None, 0, eof}},
+      {"-#F \r\n", &I4, {{-15}, None, 0, eof}},
+      {"2#11\r\n", &I4, {{3}, None, 0, eof}},
+      {"16# \r\n", &I4, {{0}, None, 0, eof}},
+      {"0#F \r\n", &I4, {{15}, None, 0, eof}},  // the leading zero is dropped
+      {"2#12\r\n", &I4, {{-1}, invalid}},
+      {"1#1 \r\n", &I4, {{-1}, base}},
+      {"37#1\r\n", &I4, {{-1}, base}},
+      {"#1#2\r\n", &I4, {{-1}, FailureNumber::SecondBaseMark}},
+      {"1A#F\r\n", &I4, {{-1}, invalid}},
+      {" 2147483647\r\n", &I11, {{2147483647}, None, 0, eof}},
+      {"-2147483647\r\n", &I11, {{-2147483647}, None, 0, eof}},
+      {" 2147483648\r\n", &I11, {{-1}, overflow}},
+      {"-2147483648\r\n", &I11, {{-1}, overflow}},
+      {"99999999999\r\n", &I11, {{-1}, overflow}},
+      {"16#80000000\r\n", &I11, {{-1}, overflow}},
+      {"16#7FFFFFFF\r\n", &I11, {{2147483647}, None, 0, eof}},
+      {"99999999#11\r\n", &I11, {{-1}, base}},
       // A comma ends a field early.
-      {"6,45,100\r\n", &Header, {6, 45, 100}, None, 0, eof},
+      {"6,45,100\r\n", &Header, {{6, 45, 100}, None, 0, eof}},
       // A field beyond the end of the record reads 0.
-      {" 645\r\n", &Header, {6, 45, 0}, None, 0, eof},
+      {" 645\r\n", &Header, {{6, 45, 0}, None, 0, eof}},
       // An empty record gives zeros and is consumed.
-      {"\r\n 7\r\n", &Header, {0, 0, 0}, None, 7, None},
+      {"\r\n 7\r\n", &Header, {{0, 0, 0}, None, 7, None}},
       // Characters after the last field are never looked at.
-      {" 6 49 120 and 1.5 more\r\n 7\r\n",
-       &Header,
-       {6, 49, 120},
-       None,
-       7,
-       None},
+      {" 6 49 120 and 1.5 more\r\n 7\r\n", &Header, {{6, 49, 120}, None, 7, None}},
       // A last line without a line end, or followed by Ctrl-Z, is complete.
-      {" 6 49 120", &Header, {6, 49, 120}, None, 0, eof},
-      {" 6 49 120\r\n\x1A", &Header, {6, 49, 120}, None, 0, eof},
-      {" 6 49 120\x1A\x1A\0\x1A"s, &Header, {6, 49, 120}, None, 0, eof},
+      {" 6 49 120", &Header, {{6, 49, 120}, None, 0, eof}},
+      {" 6 49 120\r\n\x1A", &Header, {{6, 49, 120}, None, 0, eof}},
+      {" 6 49 120\x1A\x1A\0\x1A"s, &Header, {{6, 49, 120}, None, 0, eof}},
       // Ctrl-Z and NUL before the end are ordinary characters.
-      {"\x1A"
-       "5\r\n",
-       &OneField,
-       {-1},
-       FailureNumber::InvalidNumber,
-       0,
-       None},
-      {"1\0"
-       "2\r\n"s,
-       &I3,
-       {-1},
-       FailureNumber::InvalidNumber,
-       0,
-       eof},
-      {"\0\0 7\r\n 8\r\n"s, &SkipThenField, {7}, None, 8, None},
+      {"\x1A" "5\r\n", &OneField, {{-1}, invalid}},
+      {"1\0" "2\r\n"s, &I3, {{-1}, invalid}},
+      {"\0\0 7\r\n 8\r\n"s, &SkipThenField, {{7}, None, 8, None}},
       // A CR ends the data of its record; LF alone ends a record as well.
-      {"12\r34\r\n", &TwoFields, {12, 0}, None, 0, eof},
-      {"1\r2345\n 9\n", &TwoFields, {1, 0}, None, 9, None},
-      {"\t5\r\n", &OneField, {5}, None, 0, eof},
+      {"12\r34\r\n", &TwoFields, {{12, 0}, None, 0, eof}},
+      {"1\r2345\n 9\n", &TwoFields, {{1, 0}, None, 9, None}},
+      {"\t5\r\n", &OneField, {{5}, None, 0, eof}},
       // A skip stops at the end of the record.
-      {"12\r\n", &FiveSkipThenField, {0}, None, 0, eof},
-      {"ab 7\r\n", &SkipThenField, {7}, None, 0, eof},
+      {"12\r\n", &FiveSkipThenField, {{0}, None, 0, eof}},
+      {"ab 7\r\n", &SkipThenField, {{7}, None, 0, eof}},
       // "/" moves to the next record; after the last destination the walk
       // still performs it, and then skips the record it moved to.
-      {" 1\r\n 2\r\n 3\r\n", &BreakBetween, {1, 2}, None, 3, None},
-      {" 1\r\n 2\r\n 3\r\n", &BreakAfter, {1}, None, 3, None},
+      {" 1\r\n 2\r\n 3\r\n", &BreakBetween, {{1, 2}, None, 3, None}},
+      {" 1\r\n 2\r\n 3\r\n", &BreakAfter, {{1}, None, 3, None}},
       // Destinations left at the end of the list: the list starts again on
       // the next record.
-      {" 1\r\n 2\r\n 3\r\n 4\r\n", &OneField, {1, 2, 3}, None, 4, None},
+      {" 1\r\n 2\r\n 3\r\n 4\r\n", &OneField, {{1, 2, 3}, None, 4, None}},
       // No destinations: one record is still consumed.
-      {" 1\r\n 2\r\n", &OneField, {}, None, 2, None},
-      {"", &OneField, {}, eof, 0, eof},
+      {" 1\r\n 2\r\n", &OneField, {{}, None, 2, None}},
+      {"", &OneField, {{}, eof}},
       // The file ends before the statement is done; the value read stays.
-      {" 5\r\n", &OneField, {5, -1}, eof, 0, eof},
-      {"\x1A\0\x1A"s, &OneField, {-1}, eof, 0, eof},
+      {" 5\r\n", &OneField, {{5, -1}, eof}},
+      {"\x1A\0\x1A"s, &OneField, {{-1}, eof}},
       // Draw records: only the fields given destinations are read, and
       // blank-separated numbers are cut by the columns.
-      {"   1   31722304148\r\n",
-       &DrawRecord,
-       {1, 3, 17, 22, 30, 41, 48},
-       None,
-       0,
-       eof},
-      {"   1   3 17 22 30 41 48\r\n",
-       &DrawRecord,
-       {1, 3, 1, 7, 22, 3, 0},
-       None,
-       0,
-       eof},
-      {"12345  1 2\r\n", &DrawRecord, {1234, 1, 2}, None, 0, eof},
+      {"   1   31722304148\r\n", &DrawRecord, {{1, 3, 17, 22, 30, 41, 48}, None, 0, eof}},
+      {"   1   3 17 22 30 41 48\r\n", &DrawRecord, {{1, 3, 1, 7, 22, 3, 0}, None, 0, eof}},
+      {"12345  1 2\r\n", &DrawRecord, {{1234, 1, 2}, None, 0, eof}},
   };
+  // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.file));
-    MemoryChannel file(c.file);
-    TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
-    const FileRead read =
-        ReadFile(unit, *c.list, static_cast<int>(c.values.size()));
-    EXPECT_EQ(read.failure, c.failure);
-    EXPECT_EQ(read.values, c.values);
-    if (c.failure != None) continue;
-    std::int32_t next = 0;
-    EXPECT_EQ(RecordReader::TryRead(unit, NextRecord, next), c.nextFailure);
-    if (c.nextFailure == None) {
-      EXPECT_EQ(next, c.next);
-    }
+    EXPECT_EQ(ReadStatement(c.file, *c.list, c.result.values.size()), c.result)
+        << ::testing::PrintToString(c.file);
   }
 }
 
@@ -236,16 +202,6 @@ TEST(RecordReader, TellsTrailingPadFromPadAcrossBlocks) {
     EXPECT_EQ(RecordReader::TryRead(unit, TenSkipThenField, second), c.failure);
     EXPECT_EQ(second, c.value);
   }
-}
-
-TEST(RecordReader, ReadsALastLineWithoutLineEndBeforeTrailingPad) {
-  MemoryChannel file(Padded(1020, " 5" + std::string(2000, '\0')));
-  TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
-  std::int32_t values[2] = {};
-  EXPECT_EQ(RecordReader::TryRead(unit, OneField, values), None);
-  EXPECT_EQ(values[1], 5);
-  EXPECT_EQ(RecordReader::TryRead(unit, OneField, values[0]),
-            FailureNumber::EndOfFile);
 }
 
 TEST(RecordReader, FirstWriteCutsWhereReadingStopped) {

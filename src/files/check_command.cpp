@@ -1,0 +1,80 @@
+#include "files/check_command.h"
+
+#include <filesystem>
+#include <string>
+
+#include "files/command_io.h"
+#include "files/command_line.h"
+#include "files/file_check.h"
+#include "files/folder_files.h"
+#include "files/help_texts.h"
+
+namespace prognoz {
+namespace {
+
+// A file of the folder: its path, and its name in messages (the path as
+// the user gave the folder, the bare name for the current folder).
+struct FolderFile {
+  std::string path;
+  std::string name;
+};
+
+FolderFile InFolder(const std::string& folder, const char* fileName) {
+  if (folder.empty()) return {fileName, fileName};
+  const std::string path = (std::filesystem::path(folder) / fileName).string();
+  return {path, path};
+}
+
+std::string Plural(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+int RunCheckCommand(std::span<char* const> arguments) {
+  ParsedCommandLine parsed;
+  std::string error = ParseCommandLine(arguments, {}, parsed);
+  if (parsed.help) {
+    PrintText(CheckHelp);
+    return ExitSound;
+  }
+  if (error.empty() && parsed.operands.size() > 1) {
+    error = "one DIR at most, not " + std::to_string(parsed.operands.size());
+  }
+  if (!error.empty()) return UsageError("check", error);
+  const std::string folder = parsed.operands.empty() ? "" : parsed.operands[0];
+  std::error_code ignored;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+    MessageList messages;
+    messages.Add(folder, 0, 0, "is not a folder");
+    PrintMessages(messages, stderr);
+    return ExitRefused;
+  }
+
+  const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
+  const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
+  const FolderFile reportFile = InFolder(folder, "Rezult.txt");
+  MessageList findings;
+  const RecordsRead read = CheckInputFiles(
+      ReadFileToCheck(historyFile.path, historyFile.name),
+      ReadFileToCheck(forecastFile.path, forecastFile.name), findings);
+  if (const FailureNumber failure = BindingFailure(reportFile.path);
+      failure != FailureNumber::None) {
+    findings.Add(reportFile.name, 0, 0,
+                 "prognoz cannot start: run-time error F" +
+                     std::to_string(static_cast<int>(failure)) + ", " +
+                     std::string(FailureMessage(failure)) +
+                     "; the report file must exist, an empty one will do");
+  }
+  const int count = findings.Count();
+  findings.Add(
+      std::string(CompanionName) +
+      " check: " + Plural(read.history, "record", "records") + " read from " +
+      historyFile.name + " and " + std::to_string(read.forecast) + " from " +
+      forecastFile.name + "; " +
+      (count == 0 ? "no findings" : Plural(count, "finding", "findings")));
+  PrintMessages(findings, stdout);
+  return count == 0 ? ExitSound : ExitRefused;
+}
+
+}  // namespace prognoz

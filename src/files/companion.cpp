@@ -1,0 +1,37 @@
+#include "files/companion.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "files/check_command.h"
+#include "files/command_io.h"
+#include "files/command_line.h"
+#include "files/help_texts.h"
+#include "files/import_commands.h"
+#include "run/version.h"
+
+namespace prognoz {
+
+int RunCompanion(int argc, char** argv) {
+  if (argc < 2) {
+    return UsageError({}, "a command is needed: draws, forecast or check");
+  }
+  const std::string_view command = argv[1];
+  const std::span<char* const> arguments(argv + 2,
+                                         static_cast<std::size_t>(argc - 2));
+  if (command == "-h" || command == "--help") {
+    PrintText(CompanionHelp);
+    return ExitSound;
+  }
+  if (command == "--version") {
+    PrintText(std::string(CompanionName) + " " PROGNOZ_VERSION "\n");
+    return ExitSound;
+  }
+  if (command == "draws") return RunDrawsCommand(arguments);
+  if (command == "forecast") return RunForecastCommand(arguments);
+  if (command == "check") return RunCheckCommand(arguments);
+  return UsageError({}, "unknown command '" + std::string(command) + "'");
+}
+
+}  // namespace prognoz

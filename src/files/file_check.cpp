@@ -1,0 +1,210 @@
+#include "files/file_check.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "files/bytes_channel.h"
+#include "files/checked_records.h"
+#include "files/number_rules.h"
+#include "input/draw_history_reader.h"
+#include "input/forecast_reader.h"
+#include "input/input_layouts.h"
+#include "run/work_tables.h"
+#include "textio/text_unit.h"
+
+namespace prognoz {
+namespace {
+
+// Numbers outside 1..`highest` and numbers repeated within one record;
+// `numbers` stand in the fields from `firstField` on.
+void CheckRecordNumbers(const RecordPlace& place, const RecordColumns& columns,
+                        int firstField, std::span<const std::int32_t> numbers,
+                        int highest, std::string_view rangeNote,
+                        std::string_view group, MessageList& findings) {
+  const auto columnOf = [&](std::size_t j) {
+    return columns.fields[firstField + static_cast<int>(j)].first;
+  };
+  for (std::size_t j = 0; j < numbers.size(); ++j) {
+    if (numbers[j] < 1 || numbers[j] > highest) {
+      findings.Add(place.file, place.line, columnOf(j),
+                   "number " + std::to_string(numbers[j]) + " is outside 1.." +
+                       std::to_string(highest) + std::string(rangeNote));
+      continue;
+    }
+    const auto earlier = std::find(
+        numbers.begin(), numbers.begin() + static_cast<long>(j), numbers[j]);
+    if (earlier == numbers.begin() + static_cast<long>(j)) continue;
+    findings.Add(place.file, place.line, columnOf(j),
+                 "number " + std::to_string(numbers[j]) + " repeats in the " +
+                     std::string(group) + " (first at column " +
+                     std::to_string(columnOf(
+                         static_cast<std::size_t>(earlier - numbers.begin()))) +
+                     ")");
+  }
+}
+
+// A header value prognoz takes although it leaves nothing to read.
+void CheckHeaderMinimum(const RecordPlace& place, const RecordColumns& columns,
+                        int field, std::string_view what, std::int32_t value,
+                        std::int32_t low, std::string_view none,
+                        MessageList& findings) {
+  if (value >= low) return;
+  findings.Add(place.file, place.line, columns.fields[field].first,
+               std::string(what) + " " + std::to_string(value) + " is below " +
+                   std::to_string(low) + "; prognoz reads " +
+                   std::string(none));
+}
+
+// How many records the reader took whole: the header and every record it
+// announces, only the header when its counts are refused, or those before
+// the record a read failure stopped on.
+int RecordsTaken(const InputOutcome& outcome, const CheckedRecords& records,
+                 const FileLayout& layout, std::int32_t count) {
+  if (outcome.failure != FailureNumber::None) {
+    return records.FailedRecord(layout);
+  }
+  return outcome.quantity.empty() ? 1 + std::max(count, 0) : 1;
+}
+
+// What the forecast is checked against, once the history's header is read.
+struct HistoryFacts {
+  bool headerRead = false;
+  std::int32_t numberRange = 0;
+};
+
+HistoryFacts CheckHistory(const FileToCheck& file, MessageList& findings,
+                          int& recordsRead) {
+  CheckedRecords records(file, findings);
+  if (!records.Opened()) return {};
+  const auto history = std::make_unique<DrawHistory>();
+  BytesChannel channel(file.bytes);
+  TextUnit unit(UnitKind::File, file.name, channel, channel);
+  const InputOutcome outcome = TryReadDrawHistory(unit, *history);
+  const int numberFields = std::clamp(history->numbersPerDraw, 0, MaxNumbers);
+  const FileLayout layout{HistoryHeaderLine, DrawRecordLine, 1 + numberFields};
+  const int taken = RecordsTaken(outcome, records, layout, history->drawCount);
+  recordsRead = taken;
+  if (taken == 0) {
+    records.ReportFailure(outcome.failure, 0, layout, {});
+    return {};
+  }
+  const std::int32_t header[] = {history->numbersPerDraw, history->numberRange,
+                                 history->drawCount};
+  const RecordColumns headerColumns =
+      records.FindTraps(0, HistoryHeaderLine, header);
+  const RecordPlace headerPlace{file.name, 1};
+  CheckHeaderMinimum(headerPlace, headerColumns, 0, "numbers per draw",
+                     history->numbersPerDraw, 1, "no drawn numbers", findings);
+  CheckHeaderMinimum(headerPlace, headerColumns, 2, "draw count",
+                     history->drawCount, 0, "no draw records", findings);
+  const HistoryFacts facts{true, history->numberRange};
+  if (!outcome.quantity.empty()) {
+    records.ReportOverCapacity(
+        HistoryHeaderLine, history->numbersPerDraw > MaxNumbers ? 0 : 2,
+        outcome.quantity, outcome.announced, outcome.limit);
+    return facts;
+  }
+
+  for (int row = 0; row + 1 < taken; ++row) {
+    std::int32_t values[MaxRecordFields] = {history->drawNumber[row]};
+    std::copy_n(history->drawnNumbers[row], numberFields, values + 1);
+    const std::span<const std::int32_t> fields(
+        values, static_cast<std::size_t>(1 + numberFields));
+    const RecordColumns columns =
+        records.FindTraps(row + 1, DrawRecordLine, fields);
+    const RecordPlace place{file.name, row + 2};
+    CheckRecordNumbers(place, columns, 1, fields.subspan(1),
+                       history->numberRange, "", "draw", findings);
+    if (row > 0 && history->drawNumber[row] <= history->drawNumber[row - 1]) {
+      findings.Add(file.name, place.line, columns.fields[0].first,
+                   "draw number " + std::to_string(history->drawNumber[row]) +
+                       " does not increase (line " + std::to_string(row + 1) +
+                       " has " + std::to_string(history->drawNumber[row - 1]) +
+                       ")");
+    }
+  }
+  if (outcome.failure != FailureNumber::None) {
+    records.ReportFailure(outcome.failure, taken, layout,
+                          std::to_string(history->drawCount) + " draw records");
+  } else {
+    records.FindExtraRecords(taken, history->drawCount);
+  }
+  return facts;
+}
+
+void CheckForecast(const FileToCheck& file, const HistoryFacts& history,
+                   MessageList& findings, int& recordsRead) {
+  CheckedRecords records(file, findings);
+  if (!records.Opened()) return;
+  const auto forecast = std::make_unique<ForecastSet>();
+  BytesChannel channel(file.bytes);
+  TextUnit unit(UnitKind::File, file.name, channel, channel);
+  const InputOutcome outcome = TryReadForecastSet(unit, *forecast);
+  const int numberFields =
+      std::clamp(forecast->numbersPerCombination, 0, MaxNumbers);
+  const FileLayout layout{ForecastHeaderLine, CombinationRecordLine,
+                          numberFields};
+  const int taken =
+      RecordsTaken(outcome, records, layout, forecast->combinationCount);
+  recordsRead = taken;
+  if (taken == 0) {
+    records.ReportFailure(outcome.failure, 0, layout, {});
+    return;
+  }
+  const std::int32_t header[] = {forecast->numbersPerCombination,
+                                 forecast->ignoredHeaderValue,
+                                 forecast->combinationCount};
+  const RecordColumns headerColumns =
+      records.FindTraps(0, ForecastHeaderLine, header);
+  const RecordPlace headerPlace{file.name, 1};
+  CheckHeaderMinimum(headerPlace, headerColumns, 0, "numbers per combination",
+                     forecast->numbersPerCombination, 1,
+                     "no numbers of a combination", findings);
+  CheckHeaderMinimum(headerPlace, headerColumns, 2, "combination count",
+                     forecast->combinationCount, 0, "no combination records",
+                     findings);
+  if (!outcome.quantity.empty()) {
+    records.ReportOverCapacity(
+        ForecastHeaderLine,
+        forecast->numbersPerCombination > MaxNumbers ? 0 : 2, outcome.quantity,
+        outcome.announced, outcome.limit);
+    return;
+  }
+
+  // Without the history's range, only what no two-column field holds is
+  // out of range.
+  const int highest = history.headerRead ? history.numberRange : MaxFieldNumber;
+  const std::string_view rangeNote =
+      history.headerRead ? ", the history's number range" : "";
+  for (int row = 0; row + 1 < taken; ++row) {
+    const std::span<const std::int32_t> fields(
+        forecast->combinations[row], static_cast<std::size_t>(numberFields));
+    const RecordColumns columns =
+        records.FindTraps(row + 1, CombinationRecordLine, fields);
+    CheckRecordNumbers({file.name, row + 2}, columns, 0, fields, highest,
+                       rangeNote, "combination", findings);
+  }
+  if (outcome.failure != FailureNumber::None) {
+    records.ReportFailure(
+        outcome.failure, taken, layout,
+        std::to_string(forecast->combinationCount) + " combination records");
+  } else {
+    records.FindExtraRecords(taken, forecast->combinationCount);
+  }
+}
+
+}  // namespace
+
+RecordsRead CheckInputFiles(const FileToCheck& history,
+                            const FileToCheck& forecast,
+                            MessageList& findings) {
+  RecordsRead read;
+  const HistoryFacts facts = CheckHistory(history, findings, read.history);
+  CheckForecast(forecast, facts, findings, read.forecast);
+  return read;
+}
+
+}  // namespace prognoz

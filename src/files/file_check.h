@@ -1,0 +1,31 @@
+// check: reads the draw history and the forecast by the rules prognoz
+// reads them with, and reports what prognoz would refuse and what it would
+// take silently although it is most likely a mistake.
+#pragma once
+
+#include <string>
+
+#include "files/message_list.h"
+#include "textio/io_failure.h"
+
+namespace prognoz {
+
+// One input file as prognoz would find it.
+struct FileToCheck {
+  std::string name;                                 // for messages
+  FailureNumber openFailure = FailureNumber::None;  // binding it failed
+  FailureNumber readFailure = FailureNumber::None;  // the system's read failed
+  std::string bytes;                                // what could be read
+};
+
+// Records the reader consumed from each file.
+struct RecordsRead {
+  int history = 0;
+  int forecast = 0;
+};
+
+// Adds one finding per fault, in the order of the files and their lines.
+RecordsRead CheckInputFiles(const FileToCheck& history,
+                            const FileToCheck& forecast, MessageList& findings);
+
+}  // namespace prognoz

@@ -1,0 +1,51 @@
+#include "files/file_output.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "files/output_channels.h"
+#include "textio/platform.h"
+
+namespace prognoz {
+namespace {
+
+bool WriteToStandardOutput(const std::function<void(TextUnit&)>& write,
+                           MessageList& messages) {
+  platform::PrepareStandardStreams();
+  StandardOutputChannel channel;
+  TextUnit unit(UnitKind::File, StandardOutputName, channel, channel);
+  write(unit);
+  unit.Close();
+  if (channel.Failure() == FailureNumber::None) return true;
+  messages.Add(StandardOutputName, 0, 0,
+               std::string(FailureMessage(channel.Failure())));
+  return false;
+}
+
+}  // namespace
+
+bool WriteOutputFile(std::string_view path,
+                     const std::function<void(TextUnit&)>& write,
+                     MessageList& messages) {
+  if (path.empty()) return WriteToStandardOutput(write, messages);
+  const std::filesystem::path target{std::string(path)};
+  std::error_code error;
+  if (std::filesystem::is_directory(target, error)) {
+    messages.Add(path, 0, 0, "is a folder; name the file to write");
+    return false;
+  }
+  ReplacingFileChannel channel(target);
+  if (!channel.Opened()) {
+    messages.Add(path, 0, 0, "cannot create a file in its folder");
+    return false;
+  }
+  TextUnit unit(UnitKind::File, path, channel, channel);
+  write(unit);
+  unit.Close();
+  if (channel.Commit()) return true;
+  messages.Add(path, 0, 0, "could not be written; it is left as it was");
+  return false;
+}
+
+}  // namespace prognoz

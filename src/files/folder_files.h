@@ -1,0 +1,17 @@
+// The files of a folder as prognoz would find them there.
+#pragma once
+
+#include <string>
+
+#include "files/file_check.h"
+
+namespace prognoz {
+
+// Opens `path` the way prognoz binds its files (read-write, else read-only,
+// else write-only) and reads all of it; `name` is its name in messages.
+FileToCheck ReadFileToCheck(const std::string& path, const std::string& name);
+
+// The failure prognoz would meet binding `path`, None when it would bind.
+FailureNumber BindingFailure(const std::string& path);
+
+}  // namespace prognoz

@@ -1,0 +1,123 @@
+#include "files/forecast_import.h"
+
+#include <string>
+#include <vector>
+
+#include "files/free_form_numbers.h"
+#include "files/number_rules.h"
+
+namespace prognoz {
+namespace {
+
+std::string Numbers(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " number" : " numbers");
+}
+
+class CombinationLineReader {
+ public:
+  CombinationLineReader(std::string_view inputName,
+                        const ForecastImportOptions& options,
+                        ForecastSet& forecast, MessageList& messages)
+      : inputName_(inputName),
+        highest_(options.numberRange > 0 ? options.numberRange
+                                         : MaxFieldNumber),
+        forecast_(forecast),
+        messages_(messages) {}
+
+  void Read(int line, std::string_view text) {
+    if (stopped_) return;
+    ScanFreeFormNumbers(text, found_);
+    if (found_.empty()) return;  // a heading or an empty line
+    if (length_ == 0 && !TakeLength(line)) return;
+    if (found_.size() != length_) {
+      const bool few = found_.size() < length_;
+      messages_.Add(inputName_, line, few ? 0 : found_[length_].column,
+                    std::string(few ? "too few" : "too many") +
+                        " numbers: " + std::to_string(found_.size()) + ", " +
+                        std::to_string(length_) + " as on line " +
+                        std::to_string(firstLine_));
+      refused_ = true;
+      return;
+    }
+    if (!CheckGroupNumbers(found_, highest_, "combination", {inputName_, line},
+                           messages_)) {
+      refused_ = true;
+      return;
+    }
+    // Past the capacity the combinations are only counted, for the message.
+    if (count_ < MaxCombinations) {
+      for (std::size_t j = 0; j < length_; ++j) {
+        forecast_.combinations[count_][j] =
+            static_cast<std::int32_t>(found_[j].value);
+      }
+    }
+    ++count_;
+  }
+
+  // Completes the forecast's header; false when the input is refused.
+  bool Finish() {
+    if (refused_) return false;
+    if (count_ == 0) {
+      messages_.Add(inputName_, 0, 0, "no combination lines");
+      return false;
+    }
+    if (count_ > MaxCombinations) {
+      messages_.Add(inputName_, 0, 0,
+                    std::to_string(count_) +
+                        " combinations; a forecast holds at most " +
+                        std::to_string(MaxCombinations));
+      return false;
+    }
+    forecast_.numbersPerCombination = static_cast<std::int32_t>(length_);
+    forecast_.ignoredHeaderValue = 0;
+    forecast_.combinationCount = count_;
+    return true;
+  }
+
+ private:
+  // The first combination decides the length of all of them.
+  bool TakeLength(int line) {
+    if (found_.size() > static_cast<std::size_t>(MaxNumbers)) {
+      messages_.Add(inputName_, line, 0,
+                    Numbers(found_.size()) + "; a combination holds at most " +
+                        std::to_string(MaxNumbers));
+      // The other lines have no length to be judged by.
+      refused_ = stopped_ = true;
+      return false;
+    }
+    length_ = found_.size();
+    firstLine_ = line;
+    if (length_ > static_cast<std::size_t>(ComparedNumbers)) {
+      messages_.Add(inputName_, line, 0,
+                    "warning: " + Numbers(length_) +
+                        " per combination; prognoz compares only the first " +
+                        std::to_string(ComparedNumbers));
+    }
+    return true;
+  }
+
+  std::string_view inputName_;
+  int highest_;  // numbers run from 1 to this
+  ForecastSet& forecast_;
+  MessageList& messages_;
+  std::size_t length_ = 0;             // M, once known
+  int firstLine_ = 0;                  // the line M was taken from
+  int count_ = 0;                      // sound combinations
+  bool refused_ = false;               // some line was refused
+  bool stopped_ = false;               // M could not be taken; lines not read
+  std::vector<FreeFormNumber> found_;  // the current line's integers
+};
+
+}  // namespace
+
+bool ImportForecast(std::string_view inputName, std::string_view text,
+                    const ForecastImportOptions& options, ForecastSet& forecast,
+                    MessageList& messages) {
+  CombinationLineReader reader(inputName, options, forecast, messages);
+  ForEachLine(text, [&reader](int line, std::string_view lineText) {
+    reader.Read(line, lineText);
+  });
+  return reader.Finish();
+}
+
+}  // namespace prognoz

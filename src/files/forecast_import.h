@@ -1,0 +1,28 @@
+// Import of free-form forecast combinations into a forecast set, ready to
+// be written as Prognoz.txt.
+#pragma once
+
+#include <string_view>
+
+#include "files/message_list.h"
+#include "run/work_tables.h"
+
+namespace prognoz {
+
+// How many numbers of each combination prognoz compares with a draw.
+inline constexpr int ComparedNumbers = 10;
+
+struct ForecastImportOptions {
+  int numberRange = 0;  // N; 0 when not given
+};
+
+// Reads one combination per line of `text` (lines without digits are passed
+// over) into `forecast`, in input order; all combinations must have as many
+// numbers as the first. Returns false when the input is refused; `messages`
+// then names every offending line. A combination longer than prognoz
+// compares gives a warning only.
+bool ImportForecast(std::string_view inputName, std::string_view text,
+                    const ForecastImportOptions& options, ForecastSet& forecast,
+                    MessageList& messages);
+
+}  // namespace prognoz

@@ -1,0 +1,33 @@
+// The integers of a free-form line of text, as results copied from a
+// lottery site or a spreadsheet hold them: `1234;3;17;22` or `1234  3 17 22`.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace prognoz {
+
+// Magnitudes are held up to this value; longer runs of digits stop there,
+// which is out of every range the companion accepts.
+inline constexpr std::int64_t MaxFreeFormMagnitude = 999'999'999'999;
+
+struct FreeFormNumber {
+  std::int64_t value = 0;  // with its sign; saturated at the maximum
+  int column = 0;          // column of its first character, from 1
+  std::string_view text;   // as written, sign included
+};
+
+// The integers of `line` in order: runs of digits, a minus sign directly
+// before a run being its sign. Every other character separates them, so a
+// minus sign is never mistaken for a separator and `-5` is never read as 5.
+void ScanFreeFormNumbers(std::string_view line,
+                         std::vector<FreeFormNumber>& numbers);
+
+// Calls `visit` with each line of `text` and its number, from 1; a line
+// ends at a line feed, and a last line without one is a line too.
+void ForEachLine(std::string_view text,
+                 const std::function<void(int, std::string_view)>& visit);
+
+}  // namespace prognoz

@@ -1,0 +1,15 @@
+// The commands that write prognoz's input files from free-form text.
+#pragma once
+
+#include <span>
+
+namespace prognoz {
+
+// prognoz-files draws: `arguments` follow the command's name. Returns the
+// exit status.
+int RunDrawsCommand(std::span<char* const> arguments);
+
+// prognoz-files forecast.
+int RunForecastCommand(std::span<char* const> arguments);
+
+}  // namespace prognoz

@@ -1,0 +1,3 @@
+#include "files/companion.h"
+
+int main(int argc, char** argv) { return prognoz::RunCompanion(argc, argv); }

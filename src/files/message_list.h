@@ -1,0 +1,26 @@
+// MessageList: the companion's messages, one line each, in the form
+// FILE:LINE:COLUMN: text, with the parts of the place that are known.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace prognoz {
+
+class MessageList {
+ public:
+  // A message about `file`; a line or column of 0 is left out.
+  void Add(std::string_view file, int line, int column, std::string_view text);
+  // A message with no place.
+  void Add(std::string_view text);
+
+  int Count() const { return static_cast<int>(lines_.size()); }
+  // All messages, each ended by a line feed.
+  std::string Text() const;
+
+ private:
+  std::vector<std::string> lines_;  // the messages, without line ends
+};
+
+}  // namespace prognoz

@@ -1,0 +1,34 @@
+#include "files/number_rules.h"
+
+#include <string>
+
+namespace prognoz {
+
+bool CheckGroupNumbers(std::span<const FreeFormNumber> numbers, int highest,
+                       std::string_view group, const LinePlace& place,
+                       MessageList& messages) {
+  bool sound = true;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const FreeFormNumber& number = numbers[i];
+    if (number.value < 1 || number.value > highest) {
+      messages.Add(place.file, place.line, number.column,
+                   "number " + std::string(number.text) + " is outside 1.." +
+                       std::to_string(highest));
+      sound = false;
+      continue;
+    }
+    for (std::size_t earlier = 0; earlier < i; ++earlier) {
+      if (numbers[earlier].value == number.value) {
+        messages.Add(place.file, place.line, number.column,
+                     "number " + std::string(number.text) + " repeats in the " +
+                         std::string(group) + " (first at column " +
+                         std::to_string(numbers[earlier].column) + ")");
+        sound = false;
+        break;
+      }
+    }
+  }
+  return sound;
+}
+
+}  // namespace prognoz

@@ -1,0 +1,201 @@
+// The built prognoz-files, run in a scratch folder: its command line, where
+// its files go, and what it leaves behind when it refuses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/help_texts.h"
+#include "support/program_runner.h"
+
+namespace prognoz {
+namespace {
+
+using testing::CompanionCommand;
+using testing::RunOptions;
+using testing::RunProgramIn;
+using testing::RunResult;
+using testing::ScratchFolder;
+
+RunResult RunCompanion(const ScratchFolder& folder,
+                       const std::string& arguments,
+                       const std::string& standardInput = {}) {
+  RunOptions options;
+  options.command = CompanionCommand() + " " + arguments;
+  options.standardInput = standardInput;
+  return RunProgramIn(folder, options);
+}
+
+// The names of the files in `folder`, sorted.
+std::vector<std::string> FileNames(const ScratchFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+const std::string FreeFormDraws = "1;3;17;22;30;41;48\n2;5;9;11;26;33;47\n";
+const std::string TwoDraws =
+    " 6 49   2\r\n"
+    "   1   31722304148\r\n"
+    "   2   5 911263347\r\n";
+
+TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
+  struct Case {
+    std::string arguments;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"",
+       "prognoz-files: a command is needed: draws, forecast or check\n"
+       "Try 'prognoz-files --help'.\n"},
+      {"import",
+       "prognoz-files: unknown command 'import'\n"
+       "Try 'prognoz-files --help'.\n"},
+      {"draws --numbers",
+       "prognoz-files draws: option '--numbers' needs a value\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --numbers=21",
+       "prognoz-files draws: --numbers takes a whole number from 1 to 20, "
+       "not '21'\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --range 100",
+       "prognoz-files draws: --range takes a whole number from 1 to 99, not "
+       "'100'\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --last 0",
+       "prognoz-files draws: --last takes a whole number from 1 to 3000, not "
+       "'0'\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --skip-fields x",
+       "prognoz-files draws: --skip-fields takes a whole number from 0 to "
+       "999, not 'x'\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws a.txt b.txt",
+       "prognoz-files draws: one INPUT at most, not 2\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"forecast --skip-fields 1",
+       "prognoz-files forecast: unknown option '--skip-fields'\n"
+       "Try 'prognoz-files forecast --help'.\n"},
+      {"check a b",
+       "prognoz-files check: one DIR at most, not 2\n"
+       "Try 'prognoz-files check --help'.\n"},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const RunResult run = RunCompanion(folder, c.arguments);
+    EXPECT_EQ(run.exitStatus, 2) << c.arguments;
+    EXPECT_EQ(run.standardOutput, "") << c.arguments;
+    EXPECT_EQ(run.errorOutput, c.errors) << c.arguments;
+  }
+}
+
+TEST(CompanionProgram, HelpForTheProgramAndEachCommand) {
+  struct Case {
+    std::string arguments;
+    std::string help;
+  };
+  const Case cases[] = {
+      {"--help", CompanionHelp},   {"-h", CompanionHelp},
+      {"draws --help", DrawsHelp}, {"forecast -h", ForecastHelp},
+      {"check --help", CheckHelp},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder folder;
+    const RunResult run = RunCompanion(folder, c.arguments);
+    EXPECT_EQ(run.exitStatus, 0) << c.arguments;
+    EXPECT_EQ(run.standardOutput, c.help) << c.arguments;
+    EXPECT_EQ(run.errorOutput, "") << c.arguments;
+  }
+}
+
+TEST(CompanionProgram, DrawsFromStandardInputToStandardOutput) {
+  ScratchFolder folder;
+  const RunResult run = RunCompanion(folder, "draws --range 49", FreeFormDraws);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput, TwoDraws);
+  EXPECT_EQ(run.errorOutput, "");
+}
+
+TEST(CompanionProgram, OutputFileIsReplacedWholeAndNothingElseIsLeft) {
+  ScratchFolder folder;
+  folder.Write("results.csv", FreeFormDraws);
+  folder.Write("Tyraji.txt", std::string(5000, 'x'));
+  const RunResult run =
+      RunCompanion(folder, "draws --range=49 -o Tyraji.txt results.csv");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(folder.Read("Tyraji.txt"), TwoDraws);
+  EXPECT_EQ(FileNames(folder),
+            (std::vector<std::string>{"Tyraji.txt", "results.csv"}));
+}
+
+TEST(CompanionProgram, RefusedInputLeavesTheOutputFileAsItWas) {
+  ScratchFolder folder;
+  folder.Write("results.csv", "1;3;17;22;30;41;48\n2;5;9;11;26;33;50\n");
+  folder.Write("Tyraji.txt", "old history");
+  const RunResult run =
+      RunCompanion(folder, "draws --range 49 -oTyraji.txt results.csv");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            "results.csv:2:16: number 50 is outside 1..49\n"
+            "prognoz-files draws: nothing written\n");
+  EXPECT_EQ(folder.Read("Tyraji.txt"), "old history");
+  EXPECT_EQ(FileNames(folder),
+            (std::vector<std::string>{"Tyraji.txt", "results.csv"}));
+}
+
+TEST(CompanionProgram, AppendingRedirectionKeepsWhatTheFileHeld) {
+  ScratchFolder folder;
+  folder.Write("results.csv", FreeFormDraws);
+  folder.Write("both.txt", "kept\r\n");
+  RunOptions options;
+  options.command = "{ " + CompanionCommand() +
+                    " draws --range 49 results.csv >> both.txt; }";
+  const RunResult run = RunProgramIn(folder, options);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(folder.Read("both.txt"), "kept\r\n" + TwoDraws);
+}
+
+TEST(CompanionProgram, FailuresToReadOrWriteAreRefusals) {
+  ScratchFolder folder;
+  folder.Write("results.csv", FreeFormDraws);
+  RunResult run = RunCompanion(folder, "draws missing.csv");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorOutput, "missing.csv: cannot be opened\n");
+
+  run = RunCompanion(folder,
+                     "draws --range 49 -o no/such/Tyraji.txt results.csv");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorOutput,
+            "no/such/Tyraji.txt: cannot create a file in its folder\n");
+
+  RunOptions options;
+  options.command = CompanionCommand() + " draws --range 49 results.csv";
+  options.standardOutputPath = "/dev/full";
+  run = RunProgramIn(folder, options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorOutput, "<stdout>: no space left on the device\n");
+}
+
+TEST(CompanionProgram, ForecastWarnsOfNumbersThatAreNotCompared) {
+  ScratchFolder folder;
+  const RunResult run =
+      RunCompanion(folder, "forecast", "1 2 3 4 5 6 7 8 9 10 11\n");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput,
+            "11  0   1\r\n"
+            " 1  2  3  4  5  6  7  8  9 10 11\r\n");
+  EXPECT_EQ(run.errorOutput,
+            "<stdin>:1: warning: 11 numbers per combination; prognoz "
+            "compares only the first 10\n");
+}
+
+}  // namespace
+}  // namespace prognoz

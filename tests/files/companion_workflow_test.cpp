@@ -1,0 +1,151 @@
+// The companion's whole job, run as the user runs it: free-form results and
+// a forecast imported into a folder, checked, and prognoz run on them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/run_records.h"
+#include "support/hit_listing.h"
+#include "support/program_runner.h"
+#include "support/transcript.h"
+
+namespace prognoz {
+namespace {
+
+using testing::CheckedRangeRecords;
+using testing::CompanionCommand;
+using testing::ConsoleOfCompleteRun;
+using testing::DrawRecords;
+using testing::HitListingBytes;
+using testing::Join;
+using testing::Records;
+using testing::ReportOf;
+using testing::ReportOfCompleteRun;
+using testing::RunOptions;
+using testing::RunProgramIn;
+using testing::RunResult;
+using testing::ScratchFolder;
+using testing::SummaryRecords;
+using testing::TotalsRecords;
+
+RunResult RunCompanion(const ScratchFolder& folder,
+                       const std::string& arguments) {
+  RunOptions options;
+  options.command = CompanionCommand() + " " + arguments;
+  return RunProgramIn(folder, options);
+}
+
+const std::string CleanHistory =
+    " 6 49   3\r\n"
+    "   1   31722304148\r\n"
+    "   2   5 911263347\r\n"
+    "   3   1 2 3 4 5 6\r\n";
+const std::string CleanForecast =
+    " 6  0   2\r\n"
+    " 1  7 13 25 38 44\r\n"
+    " 4 11 20 27 35 44\r\n";
+
+TEST(CompanionWorkflow, CheckSumsUpACleanFolder) {
+  ScratchFolder folder;
+  folder.Write("Tyraji.txt", CleanHistory);
+  folder.Write("Prognoz.txt", CleanForecast);
+  folder.Write("Rezult.txt", "");
+  const RunResult run = RunCompanion(folder, "check");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput,
+            "prognoz-files check: 4 records read from Tyraji.txt and 3 from "
+            "Prognoz.txt; no findings\n");
+  EXPECT_EQ(run.errorOutput, "");
+}
+
+TEST(CompanionWorkflow, CheckNamesTheFilesOfTheFolderItIsGiven) {
+  ScratchFolder folder;
+  folder.Write("Tyraji.txt", CleanHistory);
+  folder.Write("Prognoz.txt",
+               " 6  0   1\r\n"
+               " 1  7 13 25 38 50\r\n");
+  RunOptions options;
+  options.command = CompanionCommand() + " check .";
+  const RunResult run = RunProgramIn(folder, options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput,
+            "./Prognoz.txt:2:15: number 50 is outside 1..49, the history's "
+            "number range\n"
+            "./Rezult.txt: prognoz cannot start: run-time error F6416, file "
+            "not found; the report file must exist, an empty one will do\n"
+            "prognoz-files check: 4 records read from ./Tyraji.txt and 2 from "
+            "./Prognoz.txt; 2 findings\n");
+  EXPECT_EQ(run.errorOutput, "");
+
+  const RunResult missing = RunCompanion(folder, "check no-such-folder");
+  EXPECT_EQ(missing.exitStatus, 1);
+  EXPECT_EQ(missing.standardOutput, "");
+  EXPECT_EQ(missing.errorOutput, "no-such-folder: is not a folder\n");
+}
+
+TEST(CompanionWorkflow, CheckReportsAMissingInputFileAsPrognozWould) {
+  ScratchFolder folder;
+  folder.Write("Prognoz.txt", CleanForecast);
+  folder.Write("Rezult.txt", "");
+  const RunResult run = RunCompanion(folder, "check");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput,
+            "Tyraji.txt: prognoz refuses the file: run-time error F6416, file "
+            "not found\n"
+            "prognoz-files check: 0 records read from Tyraji.txt and 3 from "
+            "Prognoz.txt; 1 finding\n");
+}
+
+TEST(CompanionWorkflow, ImportedFilesAreCheckedCleanAndRunByPrognoz) {
+  ScratchFolder folder;
+  folder.Write("results.csv",
+               "Date;Draw;Numbers\n"
+               "2024-02-15;3;1;2;3;4;5;6\n"
+               "2024-02-08;2;5;9;11;26;33;47\n"
+               "2024-02-01;1;3;17;22;30;41;48\n");
+  folder.Write("forecast.txt",
+               "My forecast\n"
+               "1 7 13 25 38 44\n"
+               "4 11 20 27 35 44\n");
+  folder.Write("Rezult.txt", "");
+  const RunResult draws = RunCompanion(
+      folder, "draws --range 49 --skip-fields 3 -o Tyraji.txt results.csv");
+  ASSERT_EQ(draws.exitStatus, 0) << draws.errorOutput;
+  const RunResult forecast =
+      RunCompanion(folder, "forecast --range 49 -o Prognoz.txt forecast.txt");
+  ASSERT_EQ(forecast.exitStatus, 0) << forecast.errorOutput;
+  EXPECT_EQ(folder.Read("Tyraji.txt"), CleanHistory);
+  EXPECT_EQ(folder.Read("Prognoz.txt"), CleanForecast);
+
+  const RunResult check = RunCompanion(folder, "check");
+  EXPECT_EQ(check.exitStatus, 0) << check.standardOutput;
+
+  // prognoz reads the three draws and two combinations of a 6-of-49 lottery
+  // and checks them all.
+  RunOptions options;
+  options.standardInput = "1\r\n";
+  const RunResult run = RunProgramIn(folder, options);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errorOutput, "");
+  const Records range = CheckedRangeRecords(3, 1, 3);
+  const Records totals = TotalsRecords(
+      3, 2, {0, 0, 0, 0, 0}, "              .00    .00    .00    .00    .00");
+  const std::string listings =
+      ReportOf(Join({range, DrawRecords(1, {3, 17, 22, 30, 41, 48})})) +
+      HitListingBytes(2, {{1, 2}, {}, {}, {}, {}, {}, {}}) +
+      ReportOf(DrawRecords(2, {5, 9, 11, 26, 33, 47})) +
+      HitListingBytes(2, {{1}, {2}, {}, {}, {}, {}, {}}) +
+      ReportOf(DrawRecords(3, {1, 2, 3, 4, 5, 6})) +
+      HitListingBytes(2, {{}, {1, 2}, {}, {}, {}, {}, {}}) +
+      ReportOf(Join(
+          {SummaryRecords(
+               {{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}}),
+           totals}));
+  EXPECT_EQ(run.standardOutput,
+            ConsoleOfCompleteRun(3, 2, Join({range, totals})));
+  EXPECT_EQ(folder.Read("Rezult.txt"),
+            ReportOfCompleteRun(" 6 ИЗ \"49\"", listings));
+}
+
+}  // namespace
+}  // namespace prognoz
