@@ -34,6 +34,7 @@ bool IndexMatches(const CombinationIndex& index, const NumberRow* rows,
 
 void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
                 int compared) {
+  index.table = rows;
   index.rowCount = rowCount;
   index.compared = compared;
   std::int32_t lowest = 0;

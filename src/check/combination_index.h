@@ -19,7 +19,7 @@ bool IndexMatches(const CombinationIndex& index, const NumberRow* rows,
                   int rowCount, int compared);
 
 // Builds `index` from the first `compared` numbers (at most
-// MaxComparedNumbers) of the first `rowCount` rows.
+// MaxComparedNumbers) of the first `rowCount` rows of the table `rows`.
 void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
                 int compared);
 

@@ -13,7 +13,10 @@
 namespace prognoz {
 
 HitCounter::HitCounter(TextUnit& report, HitCounterStorage& storage)
-    : report_(report), storage_(storage) {}
+    : report_(report), storage_(storage) {
+  // A table may have changed since an earlier counter indexed it.
+  storage_.index.table = nullptr;
+}
 
 void HitCounter::CountDrawHits(std::int32_t& numbersPerCombination,
                                const std::int32_t& combinationCount,
@@ -36,10 +39,9 @@ void HitCounter::CountDrawHits(std::int32_t& numbersPerCombination,
   const int classes = numbersPerDraw < 0 ? 0 : drawSize + 1;
 
   CombinationIndex& index = storage_.index;
-  if (indexedTable_ != combinations || index.rowCount != rowCount ||
+  if (index.table != combinations || index.rowCount != rowCount ||
       index.compared != compared) {
     BuildIndex(index, combinations, rowCount, compared);
-    indexedTable_ = combinations;
   }
   assert(IndexMatches(index, combinations, rowCount, compared));
   ClassifyRegularRows(index, currentDraw, drawSize, classes,

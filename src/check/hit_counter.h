@@ -23,8 +23,7 @@ class HitCounter {
   // within this many consecutive values, else pair by pair.
   static constexpr std::int32_t WindowSize = 4096;
 
-  // The report and the storage must outlive the counter, and the storage
-  // serves one counter at a time.
+  // The report and the storage must outlive the counter.
   HitCounter(TextUnit& report, HitCounterStorage& storage);
   HitCounter(const HitCounter&) = delete;
   HitCounter& operator=(const HitCounter&) = delete;
@@ -67,8 +66,6 @@ class HitCounter {
 
   TextUnit& report_;
   HitCounterStorage& storage_;
-  // The table that the storage's index was built from, if any.
-  const NumberRow* indexedTable_ = nullptr;
   // How often each value of the window from the draw's smallest number on
   // occurs in the draw; the last entry stands for every value outside it.
   // All zero between calls.

@@ -57,14 +57,15 @@ using RowSet = std::uint64_t[RowSetWords];
 
 // The hit counter's index of the forecast: for each value of a window, the
 // rows holding it. Built from the compared numbers of the rows and kept from
-// one call to the next while those numbers stay the same.
+// one call to the next while the counter's table stays the same.
 struct CombinationIndex {
   static constexpr int WindowValues = 256;
-  std::int32_t rowCount = -1;    // rows indexed; -1 before the first build
-  std::int32_t compared = 0;     // numbers of each row indexed
-  std::int32_t windowStart = 0;  // the smallest value of the window
+  const NumberRow* table = nullptr;  // the table indexed; null: none yet
+  std::int32_t rowCount = 0;         // rows indexed
+  std::int32_t compared = 0;         // numbers of each row indexed
+  std::int32_t windowStart = 0;      // the smallest value of the window
   std::int32_t irregularCount = 0;
-  // The numbers indexed, to tell whether the forecast has changed.
+  // The numbers indexed, for Debug builds to tell a changed table.
   std::int32_t numbers[MaxCombinations][MaxComparedNumbers] = {};
   RowSet regular = {};  // rows of distinct numbers, all inside the window
   RowSet holding[WindowValues] = {};  // entry v: regular rows holding start+v

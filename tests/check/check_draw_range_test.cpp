@@ -303,6 +303,21 @@ TEST_F(CheckDrawRangeTest, LowersTwelveNumbersPerCombinationToTen) {
   EXPECT_EQ(tables_->checkTotals.totals[4], 1);
 }
 
+// Each check counts afresh: nothing of an earlier check's forecast stays.
+TEST_F(CheckDrawRangeTest, CountsTheForecastAsItIsAtTheCheck) {
+  AddDraw(1, {1, 2, 3, 4, 5, 6});
+  AddCombination({1, 2, 40, 41, 42, 43});
+  Check(1);
+  tables_->forecastSet.combinations[0][2] = 3;
+  MemoryChannel consoleOut;
+  TextUnit console(UnitKind::Console, "CON", consoleIn_, consoleOut);
+  MemoryChannel file;
+  TextUnit report(UnitKind::File, "Rezult.txt", file, file);
+  CheckDrawRange(console, report, *tables_, 1);
+  EXPECT_EQ(tables_->checkTotals.totals[0], 0);
+  EXPECT_EQ(tables_->checkTotals.totals[1], 1);
+}
+
 TEST_F(CheckDrawRangeTest, WritesNothingForARangeOutsideTheTable) {
   SmallHistoryAndForecast();
   for (const std::int32_t startRow : {0, -1, 4}) {

@@ -18,13 +18,13 @@ namespace prognoz {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CheckedRangeRecords;
 using testing::ConsoleAfterBanner;
-using testing::ConsoleOfCompleteRun;
+using testing::ConsoleOf;
 using testing::ConsoleUpToAnswer;
 using testing::IsFailureReport;
 using testing::LotteryTypeRecords;
 using testing::ReportOf;
-using testing::ReportOfCompleteRun;
 using testing::RunOptions;
 using testing::RunProgramIn;
 using testing::RunResult;
@@ -39,11 +39,13 @@ const std::string OldReport = "the report of an earlier run\r\n";
 
 // What standard output holds when the run has failed.
 enum class Shown {
-  Nothing,      // a binding failure: not even the banner
-  Banner,       // a failure while the inputs are read
-  UpToAnswer,   // a failure of the answer
-  CompleteRun,  // a failure when the report is written out at the end
-  NotRead,      // standard output is a device the test cannot read
+  Nothing,     // a binding failure: not even the banner
+  Banner,      // a failure while the inputs are read
+  UpToAnswer,  // a failure of the answer
+  // a failure when the report's first block is written out, while the
+  // draws are checked
+  UpToCheckedRange,
+  NotRead,  // standard output is a device the test cannot read
 };
 
 // What Rezult.txt holds afterwards.
@@ -92,8 +94,9 @@ std::string ExpectedOutput(Shown shown) {
       return ConsoleAfterBanner();
     case Shown::UpToAnswer:
       return ConsoleUpToAnswer(2, 3);
-    case Shown::CompleteRun:
-      return ConsoleOfCompleteRun(2, 3);
+    case Shown::UpToCheckedRange:
+      return ConsoleUpToAnswer(2, 3) + ConsoleOf(CheckedRangeRecords(2, 1, 2)) +
+             "\r\n";
     case Shown::Nothing:
     case Shown::NotRead:
       break;
@@ -173,7 +176,7 @@ TEST(FailureReport, EndsTheRunForEachFailureThatCanBeProvoked) {
          Remove(f, "Rezult.txt");
          fs::create_symlink("/dev/full", f.PathOf("Rezult.txt"));
        },
-       answer, Shown::CompleteRun, ReportAfter::NotRead},
+       answer, Shown::UpToCheckedRange, ReportAfter::NotRead},
       {"standard output on a full device", "F6422: WRITE(CON)", nullptr, answer,
        Shown::NotRead, ReportAfter::Old, "", "/dev/full"},
       // Reading the files.

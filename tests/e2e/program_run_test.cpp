@@ -4,19 +4,30 @@
 #include <string>
 
 #include "e2e/run_records.h"
+#include "support/hit_listing.h"
 #include "support/program_runner.h"
 #include "support/transcript.h"
 
 namespace prognoz {
 namespace {
 
+using testing::CheckedRangeRecords;
 using testing::ConsoleAfterBanner;
 using testing::ConsoleOfCompleteRun;
+using testing::ConsoleOfEmptyHistoryRun;
+using testing::DrawRecords;
+using testing::HitListingBytes;
+using testing::Join;
+using testing::NoDrawsToCheckRecords;
+using testing::Records;
+using testing::ReportOf;
 using testing::ReportOfCompleteRun;
 using testing::RunOptions;
 using testing::RunProgramIn;
 using testing::RunResult;
 using testing::ScratchFolder;
+using testing::SummaryRecords;
+using testing::TotalsRecords;
 
 const std::string History =
     " 6 49   2\r\n   1   31722304148\r\n   2   5 911263347\r\n";
@@ -32,7 +43,7 @@ RunResult RunWithAnswer(const ScratchFolder& folder,
   return RunProgramIn(folder, options);
 }
 
-TEST(ProgramRun, ShowsCountsAndQuestionAndReplacesTheOldReport) {
+TEST(ProgramRun, ChecksEveryDrawAndReplacesTheOldReport) {
   ScratchFolder folder;
   folder.Write("Tyraji.txt", History);
   folder.Write("Prognoz.txt", Forecast);
@@ -40,10 +51,23 @@ TEST(ProgramRun, ShowsCountsAndQuestionAndReplacesTheOldReport) {
 
   const RunResult run = RunWithAnswer(folder, "1\r\n");
 
+  // Combinations 2 and 3 are the two draws.
+  const Records range = CheckedRangeRecords(2, 1, 2);
+  const Records totals = TotalsRecords(
+      2, 3, {0, 0, 0, 0, 2}, "              .00    .00    .00    .00   1.00");
+  const std::string check =
+      ReportOf(Join({range, DrawRecords(1, {3, 17, 22, 30, 41, 48})})) +
+      HitListingBytes(3, {{1, 3}, {}, {}, {}, {}, {}, {2}}) +
+      ReportOf(DrawRecords(2, {5, 9, 11, 26, 33, 47})) +
+      HitListingBytes(3, {{1, 2}, {}, {}, {}, {}, {}, {3}}) +
+      ReportOf(Join(
+          {SummaryRecords({{1, 0, 0, 0, 0, 1}, {2, 0, 0, 0, 0, 1}}), totals}));
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.errorOutput, "");
-  EXPECT_EQ(run.standardOutput, ConsoleOfCompleteRun(2, 3));
-  EXPECT_EQ(folder.Read("Rezult.txt"), ReportOfCompleteRun(" 6 ИЗ \"49\""));
+  EXPECT_EQ(run.standardOutput,
+            ConsoleOfCompleteRun(2, 3, Join({range, totals})));
+  EXPECT_EQ(folder.Read("Rezult.txt"),
+            ReportOfCompleteRun(" 6 ИЗ \"49\"", check));
 }
 
 TEST(ProgramRun, LotteryTypeLineFollowsNumbersPerDraw) {
@@ -64,10 +88,11 @@ TEST(ProgramRun, LotteryTypeLineFollowsNumbersPerDraw) {
     folder.Write("Tyraji.txt", c.header + "\r\n");
     folder.Write("Prognoz.txt", " 6  0   0\r\n");
     folder.Write("Rezult.txt", "");
-    const RunResult run = RunWithAnswer(folder, "1\r\n");
+    const RunResult run = RunWithAnswer(folder, "");
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.standardOutput, ConsoleOfCompleteRun(0, 0));
-    EXPECT_EQ(folder.Read("Rezult.txt"), ReportOfCompleteRun(c.line));
+    EXPECT_EQ(run.standardOutput, ConsoleOfEmptyHistoryRun(0, 0));
+    EXPECT_EQ(folder.Read("Rezult.txt"),
+              ReportOfCompleteRun(c.line, ReportOf(NoDrawsToCheckRecords())));
   }
 }
 
@@ -115,10 +140,12 @@ TEST(ProgramRun, TakesCountsOfZeroAndBelowAsNoRecords) {
   folder.Write("Tyraji.txt", " 6 49  -1\r\nnot a record\r\n");
   folder.Write("Prognoz.txt", "-6  0-999\r\nnot a record\r\n");
   folder.Write("Rezult.txt", OldReport);
-  const RunResult run = RunWithAnswer(folder, "1\r\n");
+  const RunResult run = RunWithAnswer(folder, "");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.standardOutput, ConsoleOfCompleteRun(-1, -999));
-  EXPECT_EQ(folder.Read("Rezult.txt"), ReportOfCompleteRun(" 6 ИЗ \"49\""));
+  EXPECT_EQ(run.standardOutput, ConsoleOfEmptyHistoryRun(-1, -999));
+  EXPECT_EQ(
+      folder.Read("Rezult.txt"),
+      ReportOfCompleteRun(" 6 ИЗ \"49\"", ReportOf(NoDrawsToCheckRecords())));
 }
 
 }  // namespace

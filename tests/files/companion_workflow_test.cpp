@@ -5,18 +5,28 @@
 #include <string>
 
 #include "e2e/run_records.h"
+#include "support/hit_listing.h"
 #include "support/program_runner.h"
+#include "support/transcript.h"
 
 namespace prognoz {
 namespace {
 
+using testing::CheckedRangeRecords;
 using testing::CompanionCommand;
 using testing::ConsoleOfCompleteRun;
+using testing::DrawRecords;
+using testing::HitListingBytes;
+using testing::Join;
+using testing::Records;
+using testing::ReportOf;
 using testing::ReportOfCompleteRun;
 using testing::RunOptions;
 using testing::RunProgramIn;
 using testing::RunResult;
 using testing::ScratchFolder;
+using testing::SummaryRecords;
+using testing::TotalsRecords;
 
 RunResult RunCompanion(const ScratchFolder& folder,
                        const std::string& arguments) {
@@ -110,14 +120,31 @@ TEST(CompanionWorkflow, ImportedFilesAreCheckedCleanAndRunByPrognoz) {
   const RunResult check = RunCompanion(folder, "check");
   EXPECT_EQ(check.exitStatus, 0) << check.standardOutput;
 
-  // prognoz reads the three draws and two combinations of a 6-of-49 lottery.
+  // prognoz reads the three draws and two combinations of a 6-of-49 lottery
+  // and checks them all.
   RunOptions options;
   options.standardInput = "1\r\n";
   const RunResult run = RunProgramIn(folder, options);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.errorOutput, "");
-  EXPECT_EQ(run.standardOutput, ConsoleOfCompleteRun(3, 2));
-  EXPECT_EQ(folder.Read("Rezult.txt"), ReportOfCompleteRun(" 6 ИЗ \"49\""));
+  const Records range = CheckedRangeRecords(3, 1, 3);
+  const Records totals = TotalsRecords(
+      3, 2, {0, 0, 0, 0, 0}, "              .00    .00    .00    .00    .00");
+  const std::string listings =
+      ReportOf(Join({range, DrawRecords(1, {3, 17, 22, 30, 41, 48})})) +
+      HitListingBytes(2, {{1, 2}, {}, {}, {}, {}, {}, {}}) +
+      ReportOf(DrawRecords(2, {5, 9, 11, 26, 33, 47})) +
+      HitListingBytes(2, {{1}, {2}, {}, {}, {}, {}, {}}) +
+      ReportOf(DrawRecords(3, {1, 2, 3, 4, 5, 6})) +
+      HitListingBytes(2, {{}, {1, 2}, {}, {}, {}, {}, {}}) +
+      ReportOf(Join(
+          {SummaryRecords(
+               {{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}}),
+           totals}));
+  EXPECT_EQ(run.standardOutput,
+            ConsoleOfCompleteRun(3, 2, Join({range, totals})));
+  EXPECT_EQ(folder.Read("Rezult.txt"),
+            ReportOfCompleteRun(" 6 ИЗ \"49\"", listings));
 }
 
 }  // namespace

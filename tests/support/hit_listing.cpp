@@ -1,4 +1,4 @@
-#include "check/hit_listing.h"
+#include "support/hit_listing.h"
 
 #include <cstddef>
 

@@ -1,0 +1,103 @@
+// A hit counter counting draws with a forecast and a report in memory, for
+// the hit counter's tests.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "check/hit_counter.h"
+#include "support/memory_channel.h"
+#include "textio/text_unit.h"
+
+namespace prognoz::testing {
+
+using Numbers = std::vector<std::int32_t>;
+
+// Draws counted one after the other by one counter, as the check counts
+// them, with the report in memory.
+class CounterRun {
+ public:
+  CounterRun(ForecastSet& forecast, HitCounterStorage& storage)
+      : forecast_(forecast), counter_(report_, storage) {}
+
+  // Counts `draw` (its first `numbersPerDraw` entries) with the forecast's
+  // numbers per combination, which the call may lower.
+  HitCounts Count(const Numbers& draw, std::int32_t numbersPerDraw) {
+    NumberRow currentDraw = {};
+    std::copy(draw.begin(), draw.end(), currentDraw);
+    // Counts that the call must overwrite.
+    HitCounts counts{-1, -1, -1, -1, -1};
+    counter_.CountDrawHits(
+        forecast_.numbersPerCombination, forecast_.combinationCount,
+        forecast_.combinations, numbersPerDraw, currentDraw, counts.exactly2,
+        counts.exactly3, counts.exactly4, counts.exactly5, counts.exactly6);
+    return counts;
+  }
+  // The report of all calls.
+  const std::string& Report() {
+    report_.Close();
+    return file_.Bytes();
+  }
+
+ private:
+  ForecastSet& forecast_;
+  MemoryChannel file_;
+  TextUnit report_{UnitKind::File, "Rezult.txt", file_, file_};
+  HitCounter counter_;
+};
+
+// One call of a fresh counter.
+struct Call {
+  std::string report;
+  HitCounts counts;
+  std::int32_t numbersPerCombination = 0;
+};
+
+// A forecast and the counter's storage.
+class Counter {
+ public:
+  // Stores the combinations, each with as many numbers as its row gives.
+  void SetCombinations(const std::vector<Numbers>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      std::copy(rows[i].begin(), rows[i].end(), forecast_->combinations[i]);
+    }
+    forecast_->combinationCount = static_cast<std::int32_t>(rows.size());
+  }
+  ForecastSet& Forecast() { return *forecast_; }
+  HitCounterStorage& Storage() { return *storage_; }
+
+  Call Count(const Numbers& draw, std::int32_t numbersPerDraw) {
+    CounterRun run(*forecast_, *storage_);
+    const HitCounts counts = run.Count(draw, numbersPerDraw);
+    return {run.Report(), counts, forecast_->numbersPerCombination};
+  }
+
+ private:
+  std::unique_ptr<ForecastSet> forecast_ = std::make_unique<ForecastSet>();
+  std::unique_ptr<HitCounterStorage> storage_ =
+      std::make_unique<HitCounterStorage>();
+};
+
+inline bool SameCounts(const HitCounts& a, const HitCounts& b) {
+  return a.exactly2 == b.exactly2 && a.exactly3 == b.exactly3 &&
+         a.exactly4 == b.exactly4 && a.exactly5 == b.exactly5 &&
+         a.exactly6 == b.exactly6;
+}
+
+inline std::string CountsText(const HitCounts& c) {
+  return std::to_string(c.exactly2) + " " + std::to_string(c.exactly3) + " " +
+         std::to_string(c.exactly4) + " " + std::to_string(c.exactly5) + " " +
+         std::to_string(c.exactly6);
+}
+
+inline Numbers Range(std::int32_t first, std::int32_t last) {
+  Numbers numbers(static_cast<std::size_t>(last - first + 1));
+  std::iota(numbers.begin(), numbers.end(), first);
+  return numbers;
+}
+
+}  // namespace prognoz::testing

@@ -1,0 +1,209 @@
+// The hit counter against the definition of a hit count, on random data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "check/counter_run.h"
+#include "check/hit_counter.h"
+#include "support/hit_listing.h"
+
+namespace prognoz {
+namespace {
+
+using testing::Counter;
+using testing::CounterRun;
+using testing::HitClasses;
+using testing::HitListingBytes;
+using testing::Numbers;
+using testing::SameCounts;
+
+// The hit count by its definition: pairs of positions holding equal values.
+std::int32_t PairCount(const Numbers& draw, const std::int32_t* combination,
+                       int compared) {
+  std::int32_t count = 0;
+  for (const std::int32_t number : draw) {
+    for (int l = 0; l < compared; ++l)
+      count += combination[l] == number ? 1 : 0;
+  }
+  return count;
+}
+
+TEST(HitCounter, CountsAgainIfTheCountsChangeBetweenDraws) {
+  Counter counter;
+  counter.SetCombinations({{1, 2, 3, 40, 41, 42},
+                           {1, 2, 40, 41, 42, 43},
+                           {40, 41, 42, 43, 44, 45}});
+  ForecastSet& forecast = counter.Forecast();
+  forecast.numbersPerCombination = 6;
+  CounterRun run(forecast, counter.Storage());
+  const Numbers draw = {1, 2, 3, 4, 5, 6};
+  run.Count(draw, 6);
+  forecast.combinationCount = 2;
+  run.Count(draw, 6);
+  forecast.numbersPerCombination = 2;
+  run.Count(draw, 6);
+  EXPECT_EQ(run.Report(),
+            HitListingBytes(3, {{3}, {}, {2}, {1}, {}, {}, {}}) +
+                HitListingBytes(2, {{}, {}, {2}, {1}, {}, {}, {}}) +
+                HitListingBytes(2, {{}, {}, {1, 2}, {}, {}, {}, {}}));
+}
+
+constexpr std::int64_t Lowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t Highest = std::numeric_limits<std::int32_t>::max();
+
+struct RandomData {
+  std::int64_t spread;  // of each draw's numbers
+  bool extremes;        // combinations also hold far values and the extremes
+};
+
+std::int64_t Uniform(std::mt19937& random, std::int64_t low,
+                     std::int64_t high) {
+  return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+}
+
+bool InRange(std::int64_t value) { return value >= Lowest && value <= Highest; }
+
+// Three draws of `drawSize` numbers spread over `spread` values from `low`,
+// each with a repeat.
+std::vector<Numbers> RandomDraws(std::int64_t low, std::int64_t spread,
+                                 int drawSize, std::mt19937& random) {
+  std::vector<Numbers> draws(3);
+  for (Numbers& draw : draws) {
+    for (int j = 0; j < drawSize; ++j) {
+      const std::int64_t offset = j == 0   ? 0
+                                  : j == 1 ? spread
+                                           : Uniform(random, 0, spread);
+      draw.push_back(static_cast<std::int32_t>(low + offset));
+    }
+    if (drawSize > 3) draw[3] = draw[2];
+    std::shuffle(draw.begin(), draw.end(), random);
+  }
+  return draws;
+}
+
+// The numbers combinations are made of: the draws' numbers, often, and
+// their neighbours; with `extremes` also the values at the edges of the
+// one-by-one counter's window and of the 32-bit range. Last, the last
+// value of the combination index's window, which starts at the smallest
+// number, and the first value past it.
+Numbers Candidates(const std::vector<Numbers>& draws, std::int64_t low,
+                   const RandomData& data) {
+  std::vector<std::int64_t> values = {low};
+  for (const Numbers& draw : draws) {
+    for (const std::int64_t number : draw) {
+      values.insert(values.end(), {number, number, number - 1, number + 1});
+    }
+  }
+  if (data.extremes) {
+    for (const std::int64_t base : {low, low + data.spread}) {
+      values.insert(values.end(), {base - HitCounter::WindowSize,
+                                   base + HitCounter::WindowSize});
+    }
+    values.insert(values.end(), {0, -1, 1, Lowest, Highest});
+  }
+  std::erase_if(values, [](std::int64_t value) { return !InRange(value); });
+  const std::int64_t floor = *std::min_element(values.begin(), values.end());
+  values.insert(values.begin(), floor);
+  values.insert(values.end(), {floor + CombinationIndex::WindowValues - 1,
+                               floor + CombinationIndex::WindowValues});
+  std::erase_if(values, [](std::int64_t value) { return !InRange(value); });
+  return {values.begin(), values.end()};
+}
+
+// Up to 400 rows of 20 numbers, half of them distinct where the candidates
+// allow it; the first row starts with the smallest candidate.
+std::vector<Numbers> RandomRows(const Numbers& candidates,
+                                std::mt19937& random) {
+  Numbers distinct = candidates;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  std::vector<Numbers> rows(static_cast<std::size_t>(Uniform(random, 0, 400)));
+  for (Numbers& row : rows) {
+    if (Uniform(random, 0, 1) == 0) {
+      std::shuffle(distinct.begin(), distinct.end(), random);
+      row.assign(distinct.begin(),
+                 distinct.begin() + std::min<std::ptrdiff_t>(
+                                        MaxNumbers, std::ssize(distinct)));
+    }
+    while (row.size() < MaxNumbers) {
+      row.push_back(candidates[static_cast<std::size_t>(
+          Uniform(random, 0, std::ssize(candidates) - 1))]);
+    }
+  }
+  if (!rows.empty()) rows[0][0] = candidates.front();
+  return rows;
+}
+
+// Counts one draw and compares the hits and the counts with the pair
+// count; returns the listing the draw should have.
+std::string ExpectPairCounts(CounterRun& run, Counter& counter,
+                             const Numbers& draw, const std::string& where) {
+  const auto drawSize = static_cast<std::int32_t>(draw.size());
+  const HitCounts counts = run.Count(draw, drawSize);
+  const ForecastSet& forecast = counter.Forecast();
+  const int compared = std::min(forecast.numbersPerCombination, 10);
+  HitClasses classes(static_cast<std::size_t>(drawSize) + 1);
+  std::int32_t byClass[MaxNumbers + 1] = {};
+  for (std::int32_t i = 0; i < forecast.combinationCount; ++i) {
+    const std::int32_t expected =
+        PairCount(draw, forecast.combinations[i], compared);
+    EXPECT_EQ(counter.Storage().combinationHits[i], expected)
+        << where << ", combination " << i + 1;
+    if (expected <= drawSize) {
+      classes[static_cast<std::size_t>(expected)].push_back(i + 1);
+      ++byClass[expected];
+    }
+  }
+  EXPECT_TRUE(SameCounts(
+      counts, {byClass[2], byClass[3], byClass[4], byClass[5], byClass[6]}))
+      << where;
+  return HitListingBytes(forecast.combinationCount, classes);
+}
+
+// Random draws with repeats and combinations with and without repeats;
+// three draws go through one counter, each compared with the pair count.
+void CheckAgainstPairCount(const RandomData& data, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  for (int trial = 0; trial < 30; ++trial) {
+    const auto drawSize = static_cast<int>(Uniform(random, 0, MaxNumbers));
+    const std::int64_t low =
+        data.spread >= Highest - Lowest ? Lowest : Uniform(random, -5000, 5000);
+    const std::vector<Numbers> draws =
+        RandomDraws(low, data.spread, drawSize, random);
+    Counter counter;
+    counter.SetCombinations(RandomRows(Candidates(draws, low, data), random));
+    counter.Forecast().numbersPerCombination =
+        static_cast<std::int32_t>(Uniform(random, 0, 12));
+
+    const std::string where = "spread " + std::to_string(data.spread) +
+                              (data.extremes ? " with extremes" : "") +
+                              ", trial " + std::to_string(trial);
+    CounterRun run(counter.Forecast(), counter.Storage());
+    std::string listings;
+    for (std::size_t d = 0; d < draws.size(); ++d) {
+      listings += ExpectPairCounts(run, counter, draws[d],
+                                   where + ", draw " + std::to_string(d + 1));
+    }
+    EXPECT_EQ(run.Report(), listings) << where;
+  }
+}
+
+TEST(HitCounter, CountsEqualPairsWhereverTheNumbersLie) {
+  const std::int64_t window = HitCounter::WindowSize;
+  const std::int64_t widest = std::int64_t{1} << 32;
+  const RandomData cases[] = {
+      {0, false},     {1, false},         {48, false},    {255, false},
+      {256, false},   {0, true},          {48, true},     {window - 1, true},
+      {window, true}, {window + 1, true}, {100000, true}, {widest - 1, true},
+  };
+  std::uint32_t seed = 1;
+  for (const RandomData& data : cases) CheckAgainstPairCount(data, seed++);
+}
+
+}  // namespace
+}  // namespace prognoz
