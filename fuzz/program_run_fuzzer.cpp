@@ -8,10 +8,11 @@
 // that is left out is empty. Rezult.txt holds an old report of its own.
 //
 // Every run must end through the platform's exit with status 0 or 1 and
-// close every file; a complete run leaves the stop lines on the console, no
-// error output and a complete report; a failed run leaves a report on the
-// error output, and the stop line only when the report's last write-out
-// failed after it.
+// close every file. Rezult.txt is the old report until the lottery-type line
+// replaces it. A complete run leaves the stop lines on the console, no error
+// output and a whole report; a failed run leaves a report on the error
+// output, the old Rezult.txt when reading an input failed, and the stop line
+// only when the report's last write-out failed after it.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,9 @@ constexpr std::string_view OldReport = "an old report\r\nof two lines\r\n";
 constexpr std::string_view StopText = "Stop - Program terminated.";
 constexpr std::string_view StopLines = "Stop - Program terminated.\r\n\r\n";
 constexpr std::string_view ReportEnd = "* * * * * * * * * * * * * * *\r\n";
+// The lottery-type line's start, "ЛОТЕРЕЯ ТИПА \"" in code page 866.
+constexpr std::string_view LotteryTypeStart =
+    "\r\n     \x8B\x8E\x92\x85\x90\x85\x9F \x92\x88\x8F\x80 \"";
 constexpr std::size_t DiskRoomUnit = 32;
 
 enum SetupBit : unsigned char {
@@ -97,9 +101,50 @@ int Run(const Input& input) {
   __builtin_trap();  // the run returned instead of ending
 }
 
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
 bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() &&
          text.substr(text.size() - end.size()) == end;
+}
+
+bool Holds(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// Whether the run ended as every run must; see the top of the file.
+bool EndedWell(int status) {
+  const std::string_view output = StandardOutputBytes();
+  const std::string_view error = StandardErrorBytes();
+  const std::string_view report = FileBytes("Rezult.txt");
+  if (OpenFileHandles() != 0) return false;
+  // The first report line cuts the old report; a full disk may then refuse
+  // the first block of the new one.
+  if (report != OldReport && !report.empty() &&
+      !StartsWith(report, LotteryTypeStart)) {
+    return false;
+  }
+  if (status == 0) {
+    return error.empty() && EndsWith(output, StopLines) &&
+           StartsWith(report, LotteryTypeStart) &&
+           (report.size() < FileSize("Rezult.txt") ||
+            EndsWith(report, ReportEnd));
+  }
+  if (status != 1 || !EndsWith(error, "\r\n")) return false;
+  // A failure while the inputs are read leaves the old report.
+  const bool inputFailed = Holds(error, "READ(Tyraji.txt)") ||
+                           Holds(error, "READ(Prognoz.txt)") ||
+                           Holds(error, "input too large");
+  if (inputFailed && FileSize("Rezult.txt") != 0 && report != OldReport) {
+    return false;
+  }
+  // Only the write-out of the report at the very end can fail after the
+  // stop line.
+  const std::size_t stop = output.find(StopText);
+  return stop == std::string_view::npos ||
+         (output.substr(stop) == StopLines && Holds(error, ": WRITE("));
 }
 
 }  // namespace
@@ -108,29 +153,8 @@ bool EndsWith(std::string_view text, std::string_view end) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   using namespace prognoz::fuzzing;
-  const Input input =
-      Split(std::string_view(reinterpret_cast<const char*>(data), size));
-  const int status = Run(input);
-  const std::string_view output = StandardOutputBytes();
-  const std::string_view error = StandardErrorBytes();
-  if (OpenFileHandles() != 0) __builtin_trap();
-  if (status == 0) {
-    if (!error.empty() || !EndsWith(output, StopLines)) __builtin_trap();
-    const std::string_view report = FileBytes("Rezult.txt");
-    if (report.size() == FileSize("Rezult.txt") && !EndsWith(report, ReportEnd))
-      __builtin_trap();
-  } else if (status == 1) {
-    if (!EndsWith(error, "\r\n")) __builtin_trap();
-    // Only the write-out of the report at the very end can fail after the
-    // stop line.
-    const std::size_t stop = output.find(StopText);
-    if (stop != std::string_view::npos &&
-        (output.substr(stop) != StopLines ||
-         error.find(": WRITE(") == std::string_view::npos)) {
-      __builtin_trap();
-    }
-  } else {
-    __builtin_trap();
-  }
+  const int status =
+      Run(Split(std::string_view(reinterpret_cast<const char*>(data), size)));
+  if (!EndedWell(status)) __builtin_trap();
   return 0;
 }
