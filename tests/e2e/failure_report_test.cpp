@@ -149,7 +149,8 @@ std::function<void(const ScratchFolder&)> Replace(const char* name,
       [name, bytes](const ScratchFolder& folder) { folder.Write(name, bytes); };
 }
 
-TEST(FailureReport, EndsTheRunForEachFailureThatCanBeProvoked) {
+// Missing files and bad input: the same on every system.
+TEST(FailureReport, EndsTheRunOnMissingFilesAndBadInput) {
   const auto missing = [](std::initializer_list<const char*> names) {
     return [names = std::vector<const char*>(names)](const ScratchFolder& f) {
       for (const char* name : names) Remove(f, name);
@@ -170,15 +171,6 @@ TEST(FailureReport, EndsTheRunForEachFailureThatCanBeProvoked) {
       {"neither Prognoz.txt nor Rezult.txt", "F6416: OPEN(Prognoz.txt)",
        missing({"Prognoz.txt", "Rezult.txt"}), answer, Shown::Nothing,
        ReportAfter::Missing},
-      // Writing.
-      {"the report on a full device", "F6422: WRITE(Rezult.txt)",
-       [](const ScratchFolder& f) {
-         Remove(f, "Rezult.txt");
-         fs::create_symlink("/dev/full", f.PathOf("Rezult.txt"));
-       },
-       answer, Shown::UpToCheckedRange, ReportAfter::NotRead},
-      {"standard output on a full device", "F6422: WRITE(CON)", nullptr, answer,
-       Shown::NotRead, ReportAfter::Old, "", "/dev/full"},
       // Reading the files.
       {"an empty Tyraji.txt", "F6501: READ(Tyraji.txt)",
        Replace("Tyraji.txt", ""), answer, Shown::Banner, ReportAfter::Old},
@@ -188,12 +180,6 @@ TEST(FailureReport, EndsTheRunForEachFailureThatCanBeProvoked) {
       {"Prognoz.txt one record short", "F6501: READ(Prognoz.txt)",
        Replace("Prognoz.txt", " 6  0   2\r\n 1  7 13 25 38 44\r\n"), answer,
        Shown::Banner, ReportAfter::Old},
-      {"Tyraji.txt a directory", "F6500: READ(Tyraji.txt)",
-       [](const ScratchFolder& f) {
-         Remove(f, "Tyraji.txt");
-         fs::create_directory(f.PathOf("Tyraji.txt"));
-       },
-       answer, Shown::Banner, ReportAfter::Old},
       {"a letter in a header field", "F6101: READ(Tyraji.txt)",
        Replace("Tyraji.txt", " 6 4x   2\r\n"), answer, Shown::Banner,
        ReportAfter::Old},
@@ -224,6 +210,34 @@ TEST(FailureReport, EndsTheRunForEachFailureThatCanBeProvoked) {
        Shown::UpToAnswer, ReportAfter::LotteryLine},
       {"a parenthesised answer", "F6504: READ(CON)", nullptr, "(5, 1)\r\n",
        Shown::UpToAnswer, ReportAfter::LotteryLine},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    ExpectFailedRun(folder, c, RunCase(folder, c));
+  }
+}
+
+// Devices and directories where files are expected: what the system itself
+// refuses.
+TEST(FailureReport, EndsTheRunOnDevicesAndDirectories) {
+  const std::string answer = "1\r\n";
+  const FailureCase cases[] = {
+      // Writing.
+      {"the report on a full device", "F6422: WRITE(Rezult.txt)",
+       [](const ScratchFolder& f) {
+         Remove(f, "Rezult.txt");
+         fs::create_symlink("/dev/full", f.PathOf("Rezult.txt"));
+       },
+       answer, Shown::UpToCheckedRange, ReportAfter::NotRead},
+      {"standard output on a full device", "F6422: WRITE(CON)", nullptr, answer,
+       Shown::NotRead, ReportAfter::Old, "", "/dev/full"},
+      {"Tyraji.txt a directory", "F6500: READ(Tyraji.txt)",
+       [](const ScratchFolder& f) {
+         Remove(f, "Tyraji.txt");
+         fs::create_directory(f.PathOf("Tyraji.txt"));
+       },
+       answer, Shown::Banner, ReportAfter::Old},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);

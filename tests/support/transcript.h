@@ -1,6 +1,6 @@
-// Expected bytes of end-to-end runs, built from records as a reader of the
-// spec writes them: the report as records with CR LF, the console as the
-// console rule shows records that all start with a blank or are empty.
+// Expected bytes of end-to-end runs, built from plain records: the report as
+// records with CR LF, the console as the console rule shows records that all
+// start with a blank or are empty.
 #pragma once
 
 #include <string>
