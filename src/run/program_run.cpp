@@ -1,6 +1,7 @@
 #include "run/program_run.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "check/check_draw_range.h"
 #include "input/draw_history_reader.h"
@@ -26,6 +27,13 @@ constexpr std::int32_t KenoNumbersPerDraw = 20;
 // All working data of the run, reserved once and zero at the start.
 WorkTables tables;
 
+// Writes every byte of the tables once, with the zeros they start with, so
+// that the system gives the run all their memory at the start: the run's
+// memory is then the same for every input, not only for the largest.
+void TakeTableMemory() {
+  std::memset(static_cast<void*>(&tables), 0, sizeof tables);
+}
+
 // A line that goes to both: the console copy first, the report copy after.
 template <class... Values>
 void WriteToConsoleAndReport(TextUnit& report, const FieldList& list,
@@ -38,6 +46,7 @@ void WriteToConsoleAndReport(TextUnit& report, const FieldList& list,
 
 void RunProgram() {
   platform::PrepareStandardStreams();
+  TakeTableMemory();
 
   // 1. The three files must exist; nothing is written before all are bound.
   BindUnit(HistoryUnit, "Tyraji.txt");
