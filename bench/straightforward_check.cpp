@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -94,7 +95,7 @@ class Report {
     const char* point = std::strchr(exact, '.');
     const long long whole = std::atoll(exact);
     long long hundredths =
-        whole * 100 + (point[1] - '0') * 10 + (point[2] - '0');
+        whole * 100 + (point[1] - '0') * 10LL + (point[2] - '0');
     if (point[3] >= '5') ++hundredths;
     char text[48];
     if (hundredths < 100) {
@@ -175,247 +176,252 @@ std::vector<std::string> LinesOf(const char* path) {
 
 using Row = std::vector<std::int32_t>;
 
-struct HitCounts {
-  std::int32_t exactly[5] = {};  // combinations with 2 to 6 hits
+struct Input {
+  std::int32_t numbersPerDraw = 0;
+  std::int32_t numberRange = 0;
+  std::vector<std::int32_t> drawNumber;  // of each row
+  std::vector<Row> draws;
+  std::int32_t numbersPerCombination = 0;
+  std::vector<Row> combinations;
 };
 
-}  // namespace
-
-int main() {
+Input ReadInput() {
+  Input input;
   // Draw history: header I2, I3, I4; draws I4, 2X, 20I2.
-  const std::vector<std::string> historyLines = LinesOf("Tyraji.txt");
-  const std::int32_t numbersPerDraw = Column(historyLines.at(0), 1, 2);
-  const std::int32_t numberRange = Column(historyLines.at(0), 3, 3);
-  const std::int32_t drawCount = Column(historyLines.at(0), 6, 4);
-  std::vector<std::int32_t> drawNumber;
-  std::vector<Row> draws;
-  for (std::int32_t r = 1; r <= drawCount; ++r) {
-    const std::string& line = historyLines.at(static_cast<std::size_t>(r));
-    drawNumber.push_back(Column(line, 1, 4));
+  const std::vector<std::string> history = LinesOf("Tyraji.txt");
+  input.numbersPerDraw = Column(history.at(0), 1, 2);
+  input.numberRange = Column(history.at(0), 3, 3);
+  const std::int32_t drawCount = Column(history.at(0), 6, 4);
+  for (std::size_t r = 1; r <= static_cast<std::size_t>(drawCount); ++r) {
+    input.drawNumber.push_back(Column(history.at(r), 1, 4));
     Row draw;
-    for (int j = 0; j < numbersPerDraw; ++j) {
-      draw.push_back(Column(line, 7 + 2 * j, 2));
+    for (int j = 0; j < input.numbersPerDraw; ++j) {
+      draw.push_back(Column(history.at(r), 7 + 2 * j, 2));
     }
-    draws.push_back(draw);
+    input.draws.push_back(draw);
   }
-
   // Forecast: header I2, I3, I4; combinations I2, 19I3.
-  const std::vector<std::string> forecastLines = LinesOf("Prognoz.txt");
-  const std::int32_t numbersPerCombination = Column(forecastLines.at(0), 1, 2);
-  const std::int32_t combinationCount = Column(forecastLines.at(0), 6, 4);
-  std::vector<Row> combinations;
-  for (std::int32_t i = 1; i <= combinationCount; ++i) {
-    const std::string& line = forecastLines.at(static_cast<std::size_t>(i));
+  const std::vector<std::string> forecast = LinesOf("Prognoz.txt");
+  input.numbersPerCombination = Column(forecast.at(0), 1, 2);
+  const std::int32_t combinationCount = Column(forecast.at(0), 6, 4);
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(combinationCount);
+       ++i) {
     Row combination;
-    for (int l = 0; l < numbersPerCombination; ++l) {
-      combination.push_back(l == 0 ? Column(line, 1, 2)
-                                   : Column(line, 3 * l, 3));
+    for (int l = 0; l < input.numbersPerCombination; ++l) {
+      combination.push_back(l == 0 ? Column(forecast.at(i), 1, 2)
+                                   : Column(forecast.at(i), 3 * l, 3));
     }
-    combinations.push_back(combination);
+    input.combinations.push_back(combination);
   }
+  return input;
+}
 
-  int startRow = 0;
-  if (std::scanf("%d", &startRow) != 1 || startRow < 1 ||
-      startRow > drawCount) {
-    std::fprintf(stderr, "straightforward_check: no row to start from\n");
-    return 2;
-  }
-
-  const int file = open("Rezult.txt", O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  if (file < 0) {
-    std::perror("Rezult.txt");
-    return 1;
-  }
-  Report report(file);
-
-  const std::string lotteryType = Cp866("ЛОТЕРЕЯ ТИПА \"");
-  const std::string outOf = Cp866(" ИЗ \"");
-  const std::string keno = Cp866(" - \"КЕНО\" /УНЛ/");
-  const std::string checked = Cp866("Проверено ");
-  const std::string drawsFromNumber = Cp866(" тиражей. С N ");
-  const std::string toNumber = Cp866(" до N ");
-  const std::string drawHeader = Cp866("ТИРАЖ N");
-  const std::string numbersInDraw = Cp866("Номеров в тираже - ");
-  const std::string numbers = Cp866("Номера - ");
-  const std::string listingTitle =
-      Cp866("КОЛИЧЕСТВО И ТИП УГАДАННЫХ КОМБИНАЦИЙ");
-  const std::string inAll = Cp866("ВСЕГО УГАДАНО В ");
-  const std::string inForecasts = Cp866(" ПРОГНОЗАХ:");
-  const std::string classHits = Cp866("\" всего угадано");
-  const std::string classPieces = Cp866(" штук в прогнозах:");
-  const std::string summaryTitle = Cp866("ИТОГО УГАДАНО:");
-  const std::string summaryColumns =
+// The report's texts in code page 866.
+struct Texts {
+  std::string lotteryType = Cp866("ЛОТЕРЕЯ ТИПА \"");
+  std::string outOf = Cp866(" ИЗ \"");
+  std::string keno = Cp866(" - \"КЕНО\" /УНЛ/");
+  std::string checked = Cp866("Проверено ");
+  std::string drawsFromNumber = Cp866(" тиражей. С N ");
+  std::string toNumber = Cp866(" до N ");
+  std::string drawHeader = Cp866("ТИРАЖ N");
+  std::string numbersInDraw = Cp866("Номеров в тираже - ");
+  std::string numbers = Cp866("Номера - ");
+  std::string listingTitle = Cp866("КОЛИЧЕСТВО И ТИП УГАДАННЫХ КОМБИНАЦИЙ");
+  std::string inAll = Cp866("ВСЕГО УГАДАНО В ");
+  std::string inForecasts = Cp866(" ПРОГНОЗАХ:");
+  std::string classHits = Cp866("\" всего угадано");
+  std::string classPieces = Cp866(" штук в прогнозах:");
+  std::string summaryTitle = Cp866("ИТОГО УГАДАНО:");
+  std::string summaryColumns =
       Cp866("Тираж     \"2\"    \"3\"    \"4\"    \"5\"    \"6\"");
-  const std::string inDraws = Cp866("В ");
-  const std::string draws2 = Cp866(" тиражах ");
-  const std::string forecastsHit = Cp866(" прогнозами всего угадано");
-  const std::string classColumns =
-      "     \"2\"    \"3\"    \"4\"    \"5\"    \"6\"";
-  const std::string averageTitle =
-      Cp866("В среднем за тираж прогнозом угадывалось:");
+  std::string inDraws = Cp866("В ");
+  std::string drawsWith = Cp866(" тиражах ");
+  std::string forecastsHit = Cp866(" прогнозами всего угадано");
+  std::string classColumns = "     \"2\"    \"3\"    \"4\"    \"5\"    \"6\"";
+  std::string averageTitle = Cp866("В среднем за тираж прогнозом угадывалось:");
+  std::string latest = Cp866(
+      "Последние версии программы и результаты тиражей украинских лотерей");
+  std::string site = Cp866("смотрите на сайте \"" PROGNOZ_SITE_ADDRESS "\".");
+  std::string jackpot =
+      Cp866(":-) \"Д Ж Е К - П О Т  и л и  С М Е Р Т Ь  !\" :-(");
+  std::string stars = "* * * * * * * * * * * * * * *";
+};
 
-  // The lottery type.
-  report.End();
-  report.Blanks(5);
-  report.Text(lotteryType);
-  report.Integer(numbersPerDraw, 2);
-  report.Text(outOf);
-  report.Integer(numberRange, 2);
-  report.Text("\"");
-  if (numbersPerDraw == 20) report.Text(keno);
-  report.End();
-  report.End();
+// Combinations with exactly 2 to 6 hits against one draw.
+using HitCounts = std::array<std::int32_t, 5>;
 
-  // The checked range.
-  report.End();
-  report.Blanks(5);
-  report.Text(checked);
-  report.Integer(drawCount - startRow + 1, 3);
-  report.Text(drawsFromNumber);
-  report.Integer(drawNumber[static_cast<std::size_t>(startRow - 1)], 3);
-  report.Text(toNumber);
-  report.Integer(drawNumber[static_cast<std::size_t>(drawCount - 1)], 3);
-  report.End();
-  report.End();
-
-  const int compared = std::min(numbersPerCombination, ComparedNumbers);
-  std::vector<std::int32_t> hits(static_cast<std::size_t>(combinationCount));
-  std::vector<HitCounts> perDraw;
-  std::int32_t totals[5] = {};
-  for (std::int32_t r = startRow; r <= drawCount; ++r) {
-    const Row& draw = draws[static_cast<std::size_t>(r - 1)];
-    report.End();
-    report.Blanks(5);
-    report.Text(drawHeader);
-    report.Integer(drawNumber[static_cast<std::size_t>(r - 1)], 4);
-    report.End();
-    report.End();
-    report.Blanks(5);
-    report.Text(numbersInDraw);
-    report.Integer(numbersPerDraw, 5);
-    report.End();
-    report.Blanks(5);
-    report.Text(numbers);
-    for (int j = 0; j < numbersPerDraw; ++j) {
-      report.Integer(draw[static_cast<std::size_t>(j)], 3);
-    }
-    report.End();
-
-    // Every pair of a draw position and a compared combination position.
-    for (std::int32_t i = 0; i < combinationCount; ++i) {
-      const Row& combination = combinations[static_cast<std::size_t>(i)];
-      std::int32_t count = 0;
-      for (int j = 0; j < numbersPerDraw; ++j) {
-        for (int l = 0; l < compared; ++l) {
-          if (combination[static_cast<std::size_t>(l)] ==
-              draw[static_cast<std::size_t>(j)]) {
-            ++count;
-          }
+// The hit count of every combination: every pair of a draw position and a
+// compared combination position that hold equal numbers.
+void CountHits(const Input& input, const Row& draw, int compared,
+               std::vector<std::int32_t>& hits) {
+  for (std::size_t i = 0; i < input.combinations.size(); ++i) {
+    const Row& combination = input.combinations[i];
+    std::int32_t count = 0;
+    for (int j = 0; j < input.numbersPerDraw; ++j) {
+      for (int l = 0; l < compared; ++l) {
+        if (combination[static_cast<std::size_t>(l)] ==
+            draw[static_cast<std::size_t>(j)]) {
+          ++count;
         }
       }
-      hits[static_cast<std::size_t>(i)] = count;
     }
+    hits[i] = count;
+  }
+}
 
-    report.End();
-    report.Blanks(5);
-    report.Text(listingTitle);
-    report.End();
-    report.Blanks(5);
-    report.Text(inAll);
-    report.Integer(combinationCount, 5);
-    report.Text(inForecasts);
-    report.End();
-    report.End();
-    HitCounts counts;
-    for (int c = 0; c <= numbersPerDraw; ++c) {
-      std::vector<std::int32_t> members;
-      for (std::int32_t i = 0; i < combinationCount; ++i) {
-        if (hits[static_cast<std::size_t>(i)] == c) members.push_back(i + 1);
-      }
-      const auto memberCount = static_cast<std::int32_t>(members.size());
-      report.Blanks(5);
-      report.Text("\"");
-      report.Integer(c, 2);
-      report.Text(classHits);
-      report.Integer(memberCount, 5);
-      report.Text(classPieces);
-      report.End();
-      for (std::int32_t m = 0; m < memberCount; ++m) {
-        if (m > 0 && m % 15 == 0) report.End();
-        report.Integer(members[static_cast<std::size_t>(m)], 5);
-      }
-      report.End();
-      if (c >= 2 && c <= 6) counts.exactly[c - 2] = memberCount;
+// Writes one draw's numbers and hit listing and returns its counts.
+HitCounts CheckDraw(Report& report, const Texts& texts, const Input& input,
+                    std::size_t row, int compared,
+                    std::vector<std::int32_t>& hits) {
+  const Row& draw = input.draws[row];
+  const std::int32_t numbersPerDraw = input.numbersPerDraw;
+  report.End();
+  report.Blanks(5);
+  report.Text(texts.drawHeader);
+  report.Integer(input.drawNumber[row], 4);
+  report.End();
+  report.End();
+  report.Blanks(5);
+  report.Text(texts.numbersInDraw);
+  report.Integer(numbersPerDraw, 5);
+  report.End();
+  report.Blanks(5);
+  report.Text(texts.numbers);
+  for (const std::int32_t number : draw) report.Integer(number, 3);
+  report.End();
+
+  CountHits(input, draw, compared, hits);
+
+  const auto combinationCount =
+      static_cast<std::int32_t>(input.combinations.size());
+  report.End();
+  report.Blanks(5);
+  report.Text(texts.listingTitle);
+  report.End();
+  report.Blanks(5);
+  report.Text(texts.inAll);
+  report.Integer(combinationCount, 5);
+  report.Text(texts.inForecasts);
+  report.End();
+  report.End();
+  HitCounts counts = {};
+  // One scan over all hit counts per class.
+  for (int c = 0; c <= numbersPerDraw; ++c) {
+    std::vector<std::int32_t> members;
+    for (std::int32_t i = 0; i < combinationCount; ++i) {
+      if (hits[static_cast<std::size_t>(i)] == c) members.push_back(i + 1);
     }
-    perDraw.push_back(counts);
-    for (int k = 0; k < 5; ++k) totals[k] += counts.exactly[k];
+    report.Blanks(5);
+    report.Text("\"");
+    report.Integer(c, 2);
+    report.Text(texts.classHits);
+    report.Integer(static_cast<std::int32_t>(members.size()), 5);
+    report.Text(texts.classPieces);
+    report.End();
+    for (std::size_t m = 0; m < members.size(); ++m) {
+      if (m > 0 && m % 15 == 0) report.End();
+      report.Integer(members[m], 5);
+    }
+    report.End();
+    if (c >= 2 && c <= 6) {
+      counts[static_cast<std::size_t>(c - 2)] =
+          static_cast<std::int32_t>(members.size());
+    }
+  }
+  return counts;
+}
+
+void WriteHeading(Report& report, const Texts& texts, const Input& input,
+                  std::size_t firstRow) {
+  report.End();
+  report.Blanks(5);
+  report.Text(texts.lotteryType);
+  report.Integer(input.numbersPerDraw, 2);
+  report.Text(texts.outOf);
+  report.Integer(input.numberRange, 2);
+  report.Text("\"");
+  if (input.numbersPerDraw == 20) report.Text(texts.keno);
+  report.End();
+  report.End();
+
+  report.End();
+  report.Blanks(5);
+  report.Text(texts.checked);
+  report.Integer(static_cast<std::int32_t>(input.draws.size() - firstRow), 3);
+  report.Text(texts.drawsFromNumber);
+  report.Integer(input.drawNumber[firstRow], 3);
+  report.Text(texts.toNumber);
+  report.Integer(input.drawNumber.back(), 3);
+  report.End();
+  report.End();
+}
+
+void WriteSummary(Report& report, const Texts& texts, const Input& input,
+                  std::size_t firstRow, const std::vector<HitCounts>& perDraw) {
+  report.End();
+  report.Blanks(5);
+  report.Text(texts.summaryTitle);
+  report.End();
+  report.End();
+  report.Blanks(5);
+  report.Text(texts.summaryColumns);
+  report.End();
+  report.End();
+  report.End();
+  HitCounts totals = {};
+  for (std::size_t p = 0; p < perDraw.size(); ++p) {
+    report.Blanks(5);
+    report.Integer(input.drawNumber[firstRow + p], 5);
+    for (std::size_t k = 0; k < totals.size(); ++k) {
+      report.Integer(perDraw[p][k], 7);
+      totals[k] += perDraw[p][k];
+    }
+    report.End();
   }
 
-  // The summary table.
-  report.End();
-  report.Blanks(5);
-  report.Text(summaryTitle);
-  report.End();
-  report.End();
-  report.Blanks(5);
-  report.Text(summaryColumns);
-  report.End();
-  report.End();
-  report.End();
   const auto checkedCount = static_cast<std::int32_t>(perDraw.size());
-  for (std::int32_t p = 0; p < checkedCount; ++p) {
-    report.Blanks(5);
-    report.Integer(drawNumber[static_cast<std::size_t>(startRow - 1 + p)], 5);
-    for (int k = 0; k < 5; ++k) {
-      report.Integer(perDraw[static_cast<std::size_t>(p)].exactly[k], 7);
-    }
-    report.End();
-  }
-
-  // Totals and averages.
   report.End();
   report.Blanks(5);
-  report.Text(inDraws);
+  report.Text(texts.inDraws);
   report.Integer(checkedCount, 3);
-  report.Text(draws2);
-  report.Integer(combinationCount, 4);
-  report.Text(forecastsHit);
+  report.Text(texts.drawsWith);
+  report.Integer(static_cast<std::int32_t>(input.combinations.size()), 4);
+  report.Text(texts.forecastsHit);
   report.End();
   report.Blanks(10);
-  report.Text(classColumns);
+  report.Text(texts.classColumns);
   report.End();
   report.End();
   report.Blanks(10);
-  for (int k = 0; k < 5; ++k) report.Integer(totals[k], 7);
+  for (const std::int32_t total : totals) report.Integer(total, 7);
   report.End();
   report.End();
   report.Blanks(5);
-  report.Text(averageTitle);
+  report.Text(texts.averageTitle);
   report.End();
   report.Blanks(10);
   const double divisor = static_cast<float>(checkedCount);
-  for (int k = 0; k < 5; ++k) {
-    report.Fixed(static_cast<float>(totals[k] / divisor));
+  for (const std::int32_t total : totals) {
+    report.Fixed(static_cast<float>(total / divisor));
   }
   report.End();
+}
 
-  // The closing block.
+void WriteClosing(Report& report, const Texts& texts) {
   report.End();
   report.Blanks(5);
-  report.Text(
-      Cp866("Последние версии программы и результаты тиражей "
-            "украинских лотерей"));
+  report.Text(texts.latest);
   report.End();
   report.Blanks(15);
-  report.Text(Cp866("смотрите на сайте \"" PROGNOZ_SITE_ADDRESS "\"."));
+  report.Text(texts.site);
   report.End();
   report.Blanks(14);
-  report.Text(Cp866(":-) \"Д Ж Е К - П О Т  и л и  С М Е Р Т Ь  !\" :-("));
+  report.Text(texts.jackpot);
   report.End();
-  const std::string stars = "* * * * * * * * * * * * * * *";
   report.End();
   report.Blanks(23);
-  report.Text(stars);
+  report.Text(texts.stars);
   report.End();
   report.End();
   report.Blanks(4);
@@ -427,9 +433,38 @@ int main() {
   report.End();
   report.End();
   report.Blanks(23);
-  report.Text(stars);
+  report.Text(texts.stars);
   report.End();
+}
 
+}  // namespace
+
+int main() {
+  const Input input = ReadInput();
+  int startRow = 0;
+  if (std::scanf("%d", &startRow) != 1 || startRow < 1 ||
+      static_cast<std::size_t>(startRow) > input.draws.size()) {
+    std::fprintf(stderr, "straightforward_check: no row to start from\n");
+    return 2;
+  }
+  const auto firstRow = static_cast<std::size_t>(startRow - 1);
+
+  const int file = open("Rezult.txt", O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (file < 0) {
+    std::perror("Rezult.txt");
+    return 1;
+  }
+  Report report(file);
+  const Texts texts;
+  WriteHeading(report, texts, input, firstRow);
+  const int compared = std::min(input.numbersPerCombination, ComparedNumbers);
+  std::vector<std::int32_t> hits(input.combinations.size());
+  std::vector<HitCounts> perDraw;
+  for (std::size_t row = firstRow; row < input.draws.size(); ++row) {
+    perDraw.push_back(CheckDraw(report, texts, input, row, compared, hits));
+  }
+  WriteSummary(report, texts, input, firstRow, perDraw);
+  WriteClosing(report, texts);
   report.Flush();
   return close(file) == 0 ? 0 : 1;
 }
