@@ -40,8 +40,10 @@ void WriteToConsoleAndReport(TextUnit& report, const FieldList& list,
 void RunProgram() {
   // The tables are zero at the start of every run, also in a process that
   // runs the program more than once (the fuzz target of the whole run does).
-  // Built in place: a temporary of their size (800 KB) could overflow a
-  // stack of 1 MB, the Windows default.
+  // Building them writes every byte once, so the system gives the run all
+  // their memory at the start and the run's memory is the same for every
+  // input. Built in place: a temporary of their size (800 KB) could overflow
+  // a stack of 1 MB, the Windows default.
   std::construct_at(&tables);
   platform::PrepareStandardStreams();
 

@@ -1,0 +1,155 @@
+// The draw-by-draw check allocates nothing: the hit counter's index, its
+// classes and the report's records all live in the work tables and the
+// units. Each case runs the check over a history and a forecast of
+// realistic size into a real report file and a console on /dev/null, down
+// every counting path: the combination index, the multiplicity table for
+// combinations that repeat a number, and the pair-by-pair count for draws
+// spread too far for that table.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "alloc/allocation_counter.h"
+#include "check/check_draw_range.h"
+#include "run/work_tables.h"
+#include "support/memory_channel.h"
+#include "support/program_runner.h"
+#include "textio/byte_channel.h"
+#include "textio/platform.h"
+#include "textio/text_unit.h"
+
+namespace prognoz {
+namespace {
+
+using testing::AllocationsDuring;
+
+struct CheckCase {
+  const char* name;
+  std::int32_t numbersPerDraw;
+  std::int32_t numberRange;
+  std::int32_t draws;
+  std::int32_t numbersPerCombination;
+  std::int32_t combinations;
+  // Every this many combinations repeats its first number; 0: none does.
+  std::int32_t repeatEvery;
+  // Added to every number of every third draw, to spread those draws
+  // beyond the multiplicity table.
+  std::int32_t farOffset;
+  // Expected numbers per combination after the check.
+  std::int32_t comparedAfter;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr CheckCase Cases[] = {
+    {"KenoForecastOfTwentyCappedToTen", 20, 80, 150, 20, 3000, 0, 0, 10},
+    {"SixOfFortyNine", 6, 49, 200, 6, 3000, 0, 0, 6},
+    {"CombinationsRepeatingANumber", 20, 80, 60, 20, 3000, 7, 0, 10},
+    {"DrawsSpreadFarApart", 20, 80, 60, 10, 3000, 5, 1'000'000'000, 10},
+};
+
+// A fixed pseudo-random sequence, the same on every machine.
+class Sequence {
+ public:
+  std::int32_t Below(std::int32_t bound) {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<std::int32_t>((state_ >> 33) %
+                                     static_cast<std::uint64_t>(bound));
+  }
+
+ private:
+  std::uint64_t state_ = 2026;  // advances once per value
+};
+
+// `count` distinct numbers of 1..range into `row`.
+void PickDistinct(Sequence& sequence, std::int32_t count, std::int32_t range,
+                  std::int32_t* row) {
+  for (std::int32_t n = 0; n < count;) {
+    const std::int32_t number = 1 + sequence.Below(range);
+    bool taken = false;
+    for (std::int32_t m = 0; m < n; ++m) taken = taken || row[m] == number;
+    if (!taken) row[n++] = number;
+  }
+}
+
+std::unique_ptr<WorkTables> TablesFor(const CheckCase& c) {
+  auto tables = std::make_unique<WorkTables>();
+  Sequence sequence;
+  DrawHistory& history = tables->drawHistory;
+  history.numbersPerDraw = c.numbersPerDraw;
+  history.numberRange = c.numberRange;
+  history.drawCount = c.draws;
+  for (std::int32_t row = 0; row < c.draws; ++row) {
+    history.drawNumber[row] = 1000 + row;
+    PickDistinct(sequence, c.numbersPerDraw, c.numberRange,
+                 history.drawnNumbers[row]);
+    if (row % 3 == 2) {
+      for (std::int32_t j = 0; j < c.numbersPerDraw; j += 2) {
+        history.drawnNumbers[row][j] += c.farOffset;
+      }
+    }
+  }
+  ForecastSet& forecast = tables->forecastSet;
+  forecast.numbersPerCombination = c.numbersPerCombination;
+  forecast.combinationCount = c.combinations;
+  for (std::int32_t row = 0; row < c.combinations; ++row) {
+    std::int32_t* numbers = forecast.combinations[row];
+    PickDistinct(sequence, c.numbersPerCombination, c.numberRange, numbers);
+    if (c.repeatEvery > 0 && row % c.repeatEvery == 0) numbers[1] = numbers[0];
+  }
+  return tables;
+}
+
+class CheckDrawRangeAllocation : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckDrawRangeAllocation, AllocatesNothing) {
+  const CheckCase& c = GetParam();
+  testing::ScratchFolder folder;
+  folder.Write("Rezult.txt", "old content");
+  const platform::OpenResult file = platform::OpenExisting(
+      folder.PathOf("Rezult.txt").c_str(), platform::Access::ReadWrite);
+  ASSERT_EQ(file.failure, FailureNumber::None);
+  const platform::OpenResult null =
+      platform::OpenExisting("/dev/null", platform::Access::WriteOnly);
+  ASSERT_EQ(null.failure, FailureNumber::None);
+  const std::unique_ptr<WorkTables> tables = TablesFor(c);
+
+  SystemChannel fileChannel(file.handle);
+  TextUnit report(UnitKind::File, "Rezult.txt", fileChannel, fileChannel);
+  SystemChannel nullChannel(null.handle);
+  TextUnit console(UnitKind::Console, "CON", nullChannel, nullChannel);
+  const std::int64_t allocations = AllocationsDuring([&] {
+    CheckDrawRange(console, report, *tables, 1);
+    report.Close();
+    console.Close();
+  });
+  nullChannel.Close();
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(tables->checkTotals.checkedCount, c.draws);
+  EXPECT_EQ(tables->forecastSet.numbersPerCombination, c.comparedAfter);
+
+  // The stretch did the whole check: the file holds what a memory report
+  // of the same check gets.
+  const std::unique_ptr<WorkTables> again = TablesFor(c);
+  testing::MemoryChannel memoryReport;
+  testing::MemoryChannel memoryIn;
+  testing::MemoryChannel memoryOut;
+  TextUnit expectedReport(UnitKind::File, "Rezult.txt", memoryReport,
+                          memoryReport);
+  TextUnit expectedConsole(UnitKind::Console, "CON", memoryIn, memoryOut);
+  CheckDrawRange(expectedConsole, expectedReport, *again, 1);
+  expectedReport.Close();
+  EXPECT_EQ(folder.Read("Rezult.txt"), memoryReport.Bytes());
+}
+
+INSTANTIATE_TEST_SUITE_P(NoAllocation, CheckDrawRangeAllocation,
+                         ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<CheckCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace prognoz
