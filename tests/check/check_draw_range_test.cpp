@@ -12,6 +12,7 @@
 #include "support/cp866_text.h"
 #include "support/memory_channel.h"
 #include "support/transcript.h"
+#include "support/worked_example.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {
@@ -22,6 +23,7 @@ using testing::Cp866;
 using testing::MemoryChannel;
 using testing::Records;
 using testing::ReportOf;
+using testing::WorkedExampleRecords;
 
 using Numbers = std::vector<std::int32_t>;
 
@@ -88,69 +90,10 @@ TEST_F(CheckDrawRangeTest, ChecksTheLastTwoOfThreeDraws) {
   SmallHistoryAndForecast();
   Check(2);
 
-  const Records range = {
-      "", Cp866("     Проверено   2 тиражей. С N 102 до N 103"), ""};
-  const Records totals =
-      Totals("     В   2 тиражах    3 прогнозами всего угадано",
-             "                1      1      0      0      0",
-             "              .50    .50    .00    .00    .00");
-  const Records draws = {
-      "",
-      Cp866("     ТИРАЖ N 102"),
-      "",
-      Cp866("     Номеров в тираже -     6"),
-      Cp866("     Номера -   5  9 11 26 33 47"),
-      "",
-      Cp866("     КОЛИЧЕСТВО И ТИП УГАДАННЫХ КОМБИНАЦИЙ"),
-      Cp866("     ВСЕГО УГАДАНО В     3 ПРОГНОЗАХ:"),
-      "",
-      Cp866("     \" 0\" всего угадано    2 штук в прогнозах:"),
-      "    1    3",
-      Cp866("     \" 1\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 2\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 3\" всего угадано    1 штук в прогнозах:"),
-      "    2",
-      Cp866("     \" 4\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 5\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 6\" всего угадано    0 штук в прогнозах:"),
-      "",
-      "",
-      Cp866("     ТИРАЖ N 103"),
-      "",
-      Cp866("     Номеров в тираже -     6"),
-      Cp866("     Номера -   1  2  3  4  5  6"),
-      "",
-      Cp866("     КОЛИЧЕСТВО И ТИП УГАДАННЫХ КОМБИНАЦИЙ"),
-      Cp866("     ВСЕГО УГАДАНО В     3 ПРОГНОЗАХ:"),
-      "",
-      Cp866("     \" 0\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 1\" всего угадано    2 штук в прогнозах:"),
-      "    1    2",
-      Cp866("     \" 2\" всего угадано    1 штук в прогнозах:"),
-      "    3",
-      Cp866("     \" 3\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 4\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 5\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 6\" всего угадано    0 штук в прогнозах:"),
-      "",
-      "",
-      Cp866("     ИТОГО УГАДАНО:"),
-      "",
-      Cp866("     Тираж     \"2\"    \"3\"    \"4\"    \"5\"    \"6\""),
-      "",
-      "",
-      "       102      0      1      0      0      0",
-      "       103      1      0      0      0      0"};
-  EXPECT_EQ(Report(), ReportOf(testing::Join({range, draws, totals})));
-  EXPECT_EQ(Console(), ConsoleOf(testing::Join({range, totals})));
+  EXPECT_EQ(Report(), ReportOf(WorkedExampleRecords(4, 68)));
+  EXPECT_EQ(Console(),
+            ConsoleOf(testing::Join(
+                {WorkedExampleRecords(4, 6), WorkedExampleRecords(61, 68)})));
 
   const CheckTotals& check = tables_->checkTotals;
   EXPECT_EQ(check.checkedCount, 2);

@@ -11,6 +11,7 @@
 #include "support/hit_listing.h"
 #include "support/program_runner.h"
 #include "support/transcript.h"
+#include "support/worked_example.h"
 
 namespace prognoz {
 namespace {
@@ -40,6 +41,8 @@ using testing::StartPromptRecords;
 using testing::StopLines;
 using testing::SummaryRecords;
 using testing::TotalsRecords;
+using testing::WorkedExampleRecords;
+using testing::WorkedExampleReport;
 
 using Numbers = std::vector<int>;
 
@@ -96,85 +99,14 @@ TEST(CheckRun, ChecksTheLastTwoOfThreeDraws) {
   ScratchFolder folder;
   const RunResult run = RunWith(folder, SmallHistory, SmallForecast, "2\r\n");
 
-  const Records report = {
-      "",
-      Cp866("     ЛОТЕРЕЯ ТИПА \" 6 ИЗ \"49\""),
-      "",
-      "",
-      Cp866("     Проверено   2 тиражей. С N 102 до N 103"),
-      "",
-      "",
-      Cp866("     ТИРАЖ N 102"),
-      "",
-      Cp866("     Номеров в тираже -     6"),
-      Cp866("     Номера -   5  9 11 26 33 47"),
-      "",
-      Cp866("     КОЛИЧЕСТВО И ТИП УГАДАННЫХ КОМБИНАЦИЙ"),
-      Cp866("     ВСЕГО УГАДАНО В     3 ПРОГНОЗАХ:"),
-      "",
-      Cp866("     \" 0\" всего угадано    2 штук в прогнозах:"),
-      "    1    3",
-      Cp866("     \" 1\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 2\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 3\" всего угадано    1 штук в прогнозах:"),
-      "    2",
-      Cp866("     \" 4\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 5\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 6\" всего угадано    0 штук в прогнозах:"),
-      "",
-      "",
-      Cp866("     ТИРАЖ N 103"),
-      "",
-      Cp866("     Номеров в тираже -     6"),
-      Cp866("     Номера -   1  2  3  4  5  6"),
-      "",
-      Cp866("     КОЛИЧЕСТВО И ТИП УГАДАННЫХ КОМБИНАЦИЙ"),
-      Cp866("     ВСЕГО УГАДАНО В     3 ПРОГНОЗАХ:"),
-      "",
-      Cp866("     \" 0\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 1\" всего угадано    2 штук в прогнозах:"),
-      "    1    2",
-      Cp866("     \" 2\" всего угадано    1 штук в прогнозах:"),
-      "    3",
-      Cp866("     \" 3\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 4\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 5\" всего угадано    0 штук в прогнозах:"),
-      "",
-      Cp866("     \" 6\" всего угадано    0 штук в прогнозах:"),
-      "",
-      "",
-      Cp866("     ИТОГО УГАДАНО:"),
-      "",
-      Cp866("     Тираж     \"2\"    \"3\"    \"4\"    \"5\"    \"6\""),
-      "",
-      "",
-      "       102      0      1      0      0      0",
-      "       103      1      0      0      0      0",
-      "",
-      Cp866("     В   2 тиражах    3 прогнозами всего угадано"),
-      "               \"2\"    \"3\"    \"4\"    \"5\"    \"6\"",
-      "",
-      "                1      1      0      0      0",
-      "",
-      Cp866("     В среднем за тираж прогнозом угадывалось:"),
-      "              .50    .50    .00    .00    .00"};
+  const Records report = WorkedExampleReport();
   ASSERT_EQ(report.size(), 68U);
-  const auto records = [&](std::size_t first, std::size_t last) {
-    return Records(report.begin() + static_cast<std::ptrdiff_t>(first - 1),
-                   report.begin() + static_cast<std::ptrdiff_t>(last));
-  };
-
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.errorOutput, "");
   EXPECT_EQ(run.standardOutput,
-            ConsoleOfCompleteRun(3, 3, Join({records(4, 6), records(61, 68)})));
+            ConsoleOfCompleteRun(3, 3,
+                                 Join({WorkedExampleRecords(4, 6),
+                                       WorkedExampleRecords(61, 68)})));
   EXPECT_EQ(folder.Read("Rezult.txt"),
             ReportOf(Join({report, ClosingBlockRecords()})));
 }

@@ -109,8 +109,7 @@ TEST(FileCheck, ReportsEachSilentTrapWithItsPlace) {
        "   2   1 2 3 4 5 6\r\n",
        CleanForecast,
        "Tyraji.txt:4:1: draw number 2 does not increase (line 3 has 3)\n"},
-      {"a header that leaves nothing to read", CleanHistory,
-       " 0  0  -1\r\n",
+      {"a header that leaves nothing to read", CleanHistory, " 0  0  -1\r\n",
        "Prognoz.txt:1:1: numbers per combination 0 is below 1; prognoz reads "
        "no numbers of a combination\n"
        "Prognoz.txt:1:6: combination count -1 is below 0; prognoz reads no "
