@@ -9,18 +9,6 @@
 #include "textio/record_writer.h"
 
 namespace prognoz {
-namespace {
-
-// A line that goes to both: the console copy first, the report copy after.
-template <class... Values>
-void WriteToConsoleAndReport(TextUnit& console, TextUnit& report,
-                             const FieldList& list, const Values&... values) {
-  RecordWriter::Write(console, list, values...);
-  RecordWriter::Write(report, list, values...);
-}
-
-}  // namespace
-
 void CheckDrawRange(TextUnit& console, TextUnit& report, WorkTables& tables,
                     std::int32_t startRow) {
   const DrawHistory& history = tables.drawHistory;
@@ -32,9 +20,9 @@ void CheckDrawRange(TextUnit& console, TextUnit& report, WorkTables& tables,
   if (startRow < 1 || startRow > lastRow) return;
 
   const std::int32_t rowsToCheck = lastRow - startRow + 1;
-  WriteToConsoleAndReport(console, report, CheckedRangeLine, rowsToCheck,
-                          history.drawNumber[startRow - 1],
-                          history.drawNumber[lastRow - 1]);
+  RecordWriter::WriteToConsoleAndReport(
+      console, report, CheckedRangeLine, rowsToCheck,
+      history.drawNumber[startRow - 1], history.drawNumber[lastRow - 1]);
 
   check.checkedCount = 0;
   std::fill(std::begin(check.totals), std::end(check.totals), 0);
@@ -77,13 +65,14 @@ void CheckDrawRange(TextUnit& console, TextUnit& report, WorkTables& tables,
     check.averages[c] = static_cast<float>(check.totals[c] / divisor);
   }
 
-  WriteToConsoleAndReport(console, report, TotalsHeader, check.checkedCount,
-                          forecast.combinationCount);
-  WriteToConsoleAndReport(console, report, TotalsRow,
-                          std::span<const std::int32_t>(check.totals));
-  WriteToConsoleAndReport(console, report, AveragesLines, check.averages[0],
-                          check.averages[1], check.averages[2],
-                          check.averages[3], check.averages[4]);
+  RecordWriter::WriteToConsoleAndReport(console, report, TotalsHeader,
+                                        check.checkedCount,
+                                        forecast.combinationCount);
+  RecordWriter::WriteToConsoleAndReport(
+      console, report, TotalsRow, std::span<const std::int32_t>(check.totals));
+  RecordWriter::WriteToConsoleAndReport(
+      console, report, AveragesLines, check.averages[0], check.averages[1],
+      check.averages[2], check.averages[3], check.averages[4]);
 }
 
 }  // namespace prognoz

@@ -21,17 +21,6 @@ std::uint32_t WindowOffset(const CombinationIndex& index, std::int32_t value) {
 
 }  // namespace
 
-bool IndexMatches(const CombinationIndex& index, const NumberRow* rows,
-                  int rowCount, int compared) {
-  if (index.rowCount != rowCount || index.compared != compared) return false;
-  for (int i = 0; i < rowCount; ++i) {
-    if (!std::equal(rows[i], rows[i] + compared, index.numbers[i])) {
-      return false;
-    }
-  }
-  return true;
-}
-
 void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
                 int compared) {
   index.table = rows;
@@ -39,7 +28,6 @@ void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
   index.compared = compared;
   std::int32_t lowest = 0;
   for (int i = 0; i < rowCount; ++i) {
-    std::copy_n(rows[i], compared, index.numbers[i]);
     for (int l = 0; l < compared; ++l) {
       lowest = i == 0 && l == 0 ? rows[i][l] : std::min(lowest, rows[i][l]);
     }

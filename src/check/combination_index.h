@@ -14,10 +14,6 @@
 
 namespace prognoz {
 
-// Whether `index` was built from the first `compared` numbers of these rows.
-bool IndexMatches(const CombinationIndex& index, const NumberRow* rows,
-                  int rowCount, int compared);
-
 // Builds `index` from the first `compared` numbers (at most
 // MaxComparedNumbers) of the first `rowCount` rows of the table `rows`.
 void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,

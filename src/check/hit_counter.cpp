@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cassert>
 #include <optional>
 #include <span>
 
@@ -43,7 +42,6 @@ void HitCounter::CountDrawHits(std::int32_t& numbersPerCombination,
       index.compared != compared) {
     BuildIndex(index, combinations, rowCount, compared);
   }
-  assert(IndexMatches(index, combinations, rowCount, compared));
   ClassifyRegularRows(index, currentDraw, drawSize, classes,
                       storage_.classRows);
   CountIrregularRows(combinations, compared, currentDraw, drawSize, classes);

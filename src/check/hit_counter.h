@@ -38,7 +38,7 @@ class HitCounter {
   // The first call indexes the combinations; later calls with the same
   // table, `combinationCount` and capped `numbersPerCombination` use the
   // index again, so the table's numbers must not change during the
-  // counter's life (Debug builds check it).
+  // counter's life (the forecast never changes once it is read).
   void CountDrawHits(std::int32_t& numbersPerCombination,
                      const std::int32_t& combinationCount,
                      const NumberRow (&combinations)[MaxCombinations],

@@ -27,14 +27,6 @@ constexpr std::int32_t KenoNumbersPerDraw = 20;
 // All working data of the run, reserved once and zero at the start.
 WorkTables tables;
 
-// A line that goes to both: the console copy first, the report copy after.
-template <class... Values>
-void WriteToConsoleAndReport(TextUnit& report, const FieldList& list,
-                             const Values&... values) {
-  RecordWriter::Write(Units().Console(), list, values...);
-  RecordWriter::Write(report, list, values...);
-}
-
 }  // namespace
 
 void RunProgram() {
@@ -77,7 +69,7 @@ void RunProgram() {
 
   if (draws.drawCount < 1) {
     // An empty history has no row to start from and nothing to check.
-    WriteToConsoleAndReport(report, NoDrawsToCheckLines);
+    RecordWriter::WriteToConsoleAndReport(console, report, NoDrawsToCheckLines);
   } else {
     // 7-8. The question, until the answer is a row of the history.
     std::int32_t startRow = 0;
@@ -92,10 +84,10 @@ void RunProgram() {
 
   // 10-14. Closing block.
   RecordWriter::Write(console, ResultFileNotice);
-  WriteToConsoleAndReport(report, WebsiteNotice);
-  WriteToConsoleAndReport(report, StarRule);
-  WriteToConsoleAndReport(report, CreditsLines);
-  WriteToConsoleAndReport(report, StarRule);
+  RecordWriter::WriteToConsoleAndReport(console, report, WebsiteNotice);
+  RecordWriter::WriteToConsoleAndReport(console, report, StarRule);
+  RecordWriter::WriteToConsoleAndReport(console, report, CreditsLines);
+  RecordWriter::WriteToConsoleAndReport(console, report, StarRule);
 
   // 15.
   EndOfRun();

@@ -65,8 +65,6 @@ struct CombinationIndex {
   std::int32_t compared = 0;         // numbers of each row indexed
   std::int32_t windowStart = 0;      // the smallest value of the window
   std::int32_t irregularCount = 0;
-  // The numbers indexed, for Debug builds to tell a changed table.
-  std::int32_t numbers[MaxCombinations][MaxComparedNumbers] = {};
   RowSet regular = {};  // rows of distinct numbers, all inside the window
   RowSet holding[WindowValues] = {};  // entry v: regular rows holding start+v
   std::int32_t irregularRows[MaxCombinations] = {};  // the other rows

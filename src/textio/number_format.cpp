@@ -62,16 +62,6 @@ bool RoundAt(DecimalForm& form, int count) {
 
 }  // namespace
 
-std::size_t IntegerText(std::int32_t value, char* out) {
-  char text[IntegerTextCapacity];
-  char* const end = text + sizeof text;
-  char* start = DigitsBefore(end, Magnitude(value));
-  if (value < 0) *--start = '-';
-  const auto length = static_cast<std::size_t>(end - start);
-  std::memcpy(out, start, length);
-  return length;
-}
-
 std::size_t FixedText(float value, int decimals, char* out) {
   if (!std::isfinite(value)) return 0;
   DecimalForm form = ToDecimalForm(value);

@@ -9,7 +9,6 @@
 
 namespace prognoz {
 
-inline constexpr std::size_t IntegerTextCapacity = 12;
 inline constexpr std::size_t FixedTextCapacity = 320;
 
 // "00", "01", ..., "99": two digits per division, which is the slow part.
@@ -77,10 +76,6 @@ inline std::uint64_t MagnitudeBound(int digits) {
       1000000, 10000000, 100000000, 1000000000, 10000000000};
   return PowersOfTen[digits < 10 ? digits : 10];
 }
-
-// "-" for a negative value, then the digits without leading zeros.
-// `out` holds IntegerTextCapacity bytes; returns the length.
-std::size_t IntegerText(std::int32_t value, char* out);
 
 // The fixed-point text of `value` with `decimals` digits after the point:
 // the value's exact decimal digits cut to at most 7 significant ones and

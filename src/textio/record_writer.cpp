@@ -1,6 +1,7 @@
 #include "textio/record_writer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -107,14 +108,7 @@ void RecordWriter::PlaceIntegers(const std::int32_t* values, std::size_t count,
   const auto columns = static_cast<std::size_t>(width);
   const auto blanks = static_cast<std::size_t>(pendingBlanks_);
   const std::size_t size = blanks + count * columns;
-  if (length_ + size > sizeof record_) {
-    // Only a list that lies about its length gets here: the clamping path.
-    for (std::size_t i = 0; i < count; ++i) {
-      char text[IntegerTextCapacity];
-      PlaceText(text, IntegerText(values[i], text), width);
-    }
-    return;
-  }
+  assert(length_ + size <= sizeof record_);
   // The owed blanks and every field's leading blanks at once, then each
   // value right to left from its field's last column.
   char* field = record_ + length_;
@@ -162,16 +156,12 @@ void RecordWriter::PlaceText(const char* text, std::size_t length, int width) {
 }
 
 void RecordWriter::Append(const char* bytes, std::size_t length) {
-  // The list's own bound keeps every record within the buffer; the clamp
-  // only guards against a list that lies about it.
-  std::size_t blanks = static_cast<std::size_t>(pendingBlanks_);
-  if (length_ + blanks > sizeof record_) blanks = sizeof record_ - length_;
+  const auto blanks = static_cast<std::size_t>(pendingBlanks_);
+  assert(length_ + blanks + length <= sizeof record_);
   std::memset(record_ + length_, ' ', blanks);
-  length_ += blanks;
+  std::memcpy(record_ + length_ + blanks, bytes, length);
+  length_ += blanks + length;
   pendingBlanks_ = 0;
-  if (length_ + length > sizeof record_) length = sizeof record_ - length_;
-  std::memcpy(record_ + length_, bytes, length);
-  length_ += length;
 }
 
 void RecordWriter::EndRecord() {

@@ -24,6 +24,16 @@ class RecordWriter {
     writer.Finish();
   }
 
+  // A line that the console and the report both get: the console copy
+  // first, the report copy right after it.
+  template <class... Values>
+  static void WriteToConsoleAndReport(TextUnit& console, TextUnit& report,
+                                      const FieldList& list,
+                                      const Values&... values) {
+    Write(console, list, values...);
+    Write(report, list, values...);
+  }
+
   // The same statement, value by value. The unit and list must outlive the
   // writer, and Finish must be called once at the end.
   RecordWriter(TextUnit& unit, const FieldList& list);
@@ -60,6 +70,7 @@ class RecordWriter {
   int fieldsLeft_ = 0;                // unused repeats of field_
   int pendingBlanks_ = 0;             // blanks owed before the next character
   std::size_t length_ = 0;            // characters in record_
+  // Every list's records fit: FieldList checks its longest at compile time.
   char record_[FieldList::MaxRecordLength];
 };
 

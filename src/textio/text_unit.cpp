@@ -169,11 +169,17 @@ void TextUnit::AppendToFile(const char* bytes, std::size_t length) {
   }
 }
 
-void TextUnit::FlushFile() {
-  if (outLength_ == 0) return;
+FailureNumber TextUnit::WriteOutBuffer() {
+  if (outLength_ == 0) return FailureNumber::None;
   const FailureNumber failure = output_.Write(outBuffer_, outLength_);
-  outLength_ = 0;
-  if (failure != FailureNumber::None) FailWrite(failure);
+  outLength_ = 0;  // what could not be written is not tried again
+  return failure;
+}
+
+void TextUnit::FlushFile() {
+  if (const FailureNumber failure = WriteOutBuffer();
+      failure != FailureNumber::None)
+    FailWrite(failure);
 }
 
 void TextUnit::FailWrite(FailureNumber number) {
@@ -194,11 +200,8 @@ void TextUnit::Close() {
     EndConsoleLine();
     return;
   }
-  FailureNumber failure = FailureNumber::None;
-  if (writingStarted_ && outLength_ > 0) {
-    failure = output_.Write(outBuffer_, outLength_);
-    outLength_ = 0;
-  }
+  const FailureNumber failure =
+      writingStarted_ ? WriteOutBuffer() : FailureNumber::None;
   // Closed before a failed write-out ends the run, so that no file is left
   // open.
   output_.Close();

@@ -53,6 +53,8 @@ class TextUnit {
   FailureNumber SettlePadRun();
   void PresentOnConsole(const char* record, std::size_t length);
   void AppendToFile(const char* bytes, std::size_t length);
+  // Writes the buffered records out and empties the buffer.
+  FailureNumber WriteOutBuffer();
   void FlushFile();
   [[noreturn]] void FailWrite(FailureNumber number);
 
