@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <new>
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 namespace {
 
 std::atomic<std::int64_t> allocations{0};
@@ -31,10 +31,10 @@ std::int64_t AllocationCount() {
   return allocations.load(std::memory_order_relaxed);
 }
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests
 
-using prognoz::testing::Allocate;
-using prognoz::testing::AllocateOrThrow;
+using prognoz::tests::Allocate;
+using prognoz::tests::AllocateOrThrow;
 
 constexpr std::size_t Plain = alignof(std::max_align_t);
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 // Allocations made through operator new since the binary started.
 std::int64_t AllocationCount();
@@ -19,4 +19,4 @@ std::int64_t AllocationsDuring(Stretch&& stretch) {
   return AllocationCount() - before;
 }
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

@@ -24,7 +24,7 @@
 namespace prognoz {
 namespace {
 
-using testing::AllocationsDuring;
+using tests::AllocationsDuring;
 
 struct CheckCase {
   const char* name;
@@ -107,7 +107,7 @@ class CheckDrawRangeAllocation : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CheckDrawRangeAllocation, AllocatesNothing) {
   const CheckCase& c = GetParam();
-  testing::ScratchFolder folder;
+  tests::ScratchFolder folder;
   folder.Write("Rezult.txt", "old content");
   const platform::OpenResult file = platform::OpenExisting(
       folder.PathOf("Rezult.txt").c_str(), platform::Access::ReadWrite);
@@ -134,9 +134,9 @@ TEST_P(CheckDrawRangeAllocation, AllocatesNothing) {
   // The stretch did the whole check: the file holds what a memory report
   // of the same check gets.
   const std::unique_ptr<WorkTables> again = TablesFor(c);
-  testing::MemoryChannel memoryReport;
-  testing::MemoryChannel memoryIn;
-  testing::MemoryChannel memoryOut;
+  tests::MemoryChannel memoryReport;
+  tests::MemoryChannel memoryIn;
+  tests::MemoryChannel memoryOut;
   TextUnit expectedReport(UnitKind::File, "Rezult.txt", memoryReport,
                           memoryReport);
   TextUnit expectedConsole(UnitKind::Console, "CON", memoryIn, memoryOut);

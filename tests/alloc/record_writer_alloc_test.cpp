@@ -20,7 +20,7 @@
 namespace prognoz {
 namespace {
 
-using testing::AllocationsDuring;
+using tests::AllocationsDuring;
 
 constexpr FieldList Title = R"(/, 5X, "LISTING OF", I5, " LINES:", /)";
 constexpr FieldList ClassLine = R"(5X, "\"", I2, "\" found", I5, " times:")";
@@ -63,7 +63,7 @@ TEST(NoAllocation, CounterSeesAllocations) {
 }
 
 TEST(NoAllocation, RecordWriterToFileAndConsole) {
-  testing::ScratchFolder folder;
+  tests::ScratchFolder folder;
   folder.Write("Rezult.txt", "old content");
   const std::string path = folder.PathOf("Rezult.txt");
   const platform::OpenResult file =
@@ -89,7 +89,7 @@ TEST(NoAllocation, RecordWriterToFileAndConsole) {
   EXPECT_EQ(allocations, 0);
 
   // The stretch did the whole work: the file holds what a memory unit gets.
-  testing::MemoryChannel memory;
+  tests::MemoryChannel memory;
   TextUnit expected(UnitKind::File, "Rezult.txt", memory, memory);
   WriteListings(expected, members, Draws);
   expected.Close();

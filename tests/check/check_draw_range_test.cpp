@@ -18,12 +18,12 @@
 namespace prognoz {
 namespace {
 
-using testing::ConsoleOf;
-using testing::Cp866;
-using testing::MemoryChannel;
-using testing::Records;
-using testing::ReportOf;
-using testing::WorkedExampleRecords;
+using tests::ConsoleOf;
+using tests::Cp866;
+using tests::MemoryChannel;
+using tests::Records;
+using tests::ReportOf;
+using tests::WorkedExampleRecords;
 
 using Numbers = std::vector<std::int32_t>;
 
@@ -92,7 +92,7 @@ TEST_F(CheckDrawRangeTest, ChecksTheLastTwoOfThreeDraws) {
 
   EXPECT_EQ(Report(), ReportOf(WorkedExampleRecords(4, 68)));
   EXPECT_EQ(Console(),
-            ConsoleOf(testing::Join(
+            ConsoleOf(tests::Join(
                 {WorkedExampleRecords(4, 6), WorkedExampleRecords(61, 68)})));
 
   const CheckTotals& check = tables_->checkTotals;
@@ -137,11 +137,11 @@ TEST_F(CheckDrawRangeTest, StartsAtTheFirstOrAtTheLastRow) {
     report.Close();
 
     const Records range = {"", Cp866(c.range), ""};
-    EXPECT_EQ(consoleOut.Bytes(), ConsoleOf(testing::Join({range, c.totals})))
+    EXPECT_EQ(consoleOut.Bytes(), ConsoleOf(tests::Join({range, c.totals})))
         << "start row " << c.startRow;
     const Records title = {"", Cp866("     ИТОГО УГАДАНО:"), "", heads, "", ""};
     const std::string tail =
-        ReportOf(testing::Join({title, c.summary, c.totals}));
+        ReportOf(tests::Join({title, c.summary, c.totals}));
     ASSERT_GE(file.Bytes().size(), tail.size());
     EXPECT_EQ(file.Bytes().substr(file.Bytes().size() - tail.size()), tail)
         << "start row " << c.startRow;
@@ -186,7 +186,7 @@ TEST_F(CheckDrawRangeTest, ShowsAsterisksForMoreThan999Draws) {
       Totals("     В *** тиражах    1 прогнозами всего угадано",
              "                0      0      0      0   1000",
              "              .00    .00    .00    .00   1.00");
-  EXPECT_EQ(Console(), ConsoleOf(testing::Join({range, totals})));
+  EXPECT_EQ(Console(), ConsoleOf(tests::Join({range, totals})));
   EXPECT_NE(
       Report().find("\r\n      1000      0      0      0      0      1\r\n"),
       std::string::npos);
@@ -204,8 +204,8 @@ TEST_F(CheckDrawRangeTest, FillsTheColumnsWithTheLargestTotalAndAverage) {
       Totals("     В *** тиражах 3000 прогнозами всего угадано",
              "                0      0      0      09000000",
              "              .00    .00    .00    .003000.00");
-  EXPECT_EQ(Console(), ConsoleOf(testing::Join({range, totals})));
-  const std::string tail = ReportOf(testing::Join(
+  EXPECT_EQ(Console(), ConsoleOf(tests::Join({range, totals})));
+  const std::string tail = ReportOf(tests::Join(
       {{"      3000      0      0      0      0   3000"}, totals}));
   ASSERT_GE(Report().size(), tail.size());
   EXPECT_EQ(Report().substr(Report().size() - tail.size()), tail);
@@ -223,7 +223,7 @@ TEST_F(CheckDrawRangeTest, EmptyForecastGivesZeroCounts) {
       Totals("     В   2 тиражах    0 прогнозами всего угадано",
              "                0      0      0      0      0",
              "              .00    .00    .00    .00    .00");
-  EXPECT_EQ(Console(), ConsoleOf(testing::Join({range, totals})));
+  EXPECT_EQ(Console(), ConsoleOf(tests::Join({range, totals})));
 }
 
 TEST_F(CheckDrawRangeTest, DrawWithoutNumbersShowsAnEmptyNumbersLine) {

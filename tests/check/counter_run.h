@@ -13,7 +13,7 @@
 #include "support/memory_channel.h"
 #include "textio/text_unit.h"
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 using Numbers = std::vector<std::int32_t>;
 
@@ -100,4 +100,4 @@ inline Numbers Range(std::int32_t first, std::int32_t last) {
   return numbers;
 }
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

@@ -15,12 +15,12 @@
 namespace prognoz {
 namespace {
 
-using testing::Counter;
-using testing::CounterRun;
-using testing::HitClasses;
-using testing::HitListingBytes;
-using testing::Numbers;
-using testing::SameCounts;
+using tests::Counter;
+using tests::CounterRun;
+using tests::HitClasses;
+using tests::HitListingBytes;
+using tests::Numbers;
+using tests::SameCounts;
 
 // The hit count by its definition: pairs of positions holding equal values.
 std::int32_t PairCount(const Numbers& draw, const std::int32_t* combination,

@@ -13,15 +13,15 @@
 namespace prognoz {
 namespace {
 
-using testing::Call;
-using testing::Counter;
-using testing::CountsText;
-using testing::Cp866;
-using testing::HitClasses;
-using testing::HitListingBytes;
-using testing::Numbers;
-using testing::Range;
-using testing::SameCounts;
+using tests::Call;
+using tests::Counter;
+using tests::CountsText;
+using tests::Cp866;
+using tests::HitClasses;
+using tests::HitListingBytes;
+using tests::Numbers;
+using tests::Range;
+using tests::SameCounts;
 
 TEST(HitCounter, WritesTheListingOfFourCombinationsAgainstSixNumbers) {
   Counter counter;

@@ -16,33 +16,33 @@
 namespace prognoz {
 namespace {
 
-using testing::BannerRecords;
-using testing::CheckedRangeRecords;
-using testing::ClosingBlockRecords;
-using testing::ConsoleOf;
-using testing::ConsoleOfCompleteRun;
-using testing::Cp866;
-using testing::DrawRecords;
-using testing::HitClasses;
-using testing::HitListingBytes;
-using testing::InputCountsRecords;
-using testing::IsFailureReport;
-using testing::Join;
-using testing::LotteryTypeRecords;
-using testing::Records;
-using testing::ReportOf;
-using testing::ReportOfCompleteRun;
-using testing::ResultFileNoticeRecords;
-using testing::RunOptions;
-using testing::RunProgramIn;
-using testing::RunResult;
-using testing::ScratchFolder;
-using testing::StartPromptRecords;
-using testing::StopLines;
-using testing::SummaryRecords;
-using testing::TotalsRecords;
-using testing::WorkedExampleRecords;
-using testing::WorkedExampleReport;
+using tests::BannerRecords;
+using tests::CheckedRangeRecords;
+using tests::ClosingBlockRecords;
+using tests::ConsoleOf;
+using tests::ConsoleOfCompleteRun;
+using tests::Cp866;
+using tests::DrawRecords;
+using tests::HitClasses;
+using tests::HitListingBytes;
+using tests::InputCountsRecords;
+using tests::IsFailureReport;
+using tests::Join;
+using tests::LotteryTypeRecords;
+using tests::Records;
+using tests::ReportOf;
+using tests::ReportOfCompleteRun;
+using tests::ResultFileNoticeRecords;
+using tests::RunOptions;
+using tests::RunProgramIn;
+using tests::RunResult;
+using tests::ScratchFolder;
+using tests::StartPromptRecords;
+using tests::StopLines;
+using tests::SummaryRecords;
+using tests::TotalsRecords;
+using tests::WorkedExampleRecords;
+using tests::WorkedExampleReport;
 
 using Numbers = std::vector<int>;
 

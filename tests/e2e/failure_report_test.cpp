@@ -18,17 +18,17 @@ namespace prognoz {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::CheckedRangeRecords;
-using testing::ConsoleAfterBanner;
-using testing::ConsoleOf;
-using testing::ConsoleUpToAnswer;
-using testing::IsFailureReport;
-using testing::LotteryTypeRecords;
-using testing::ReportOf;
-using testing::RunOptions;
-using testing::RunProgramIn;
-using testing::RunResult;
-using testing::ScratchFolder;
+using tests::CheckedRangeRecords;
+using tests::ConsoleAfterBanner;
+using tests::ConsoleOf;
+using tests::ConsoleUpToAnswer;
+using tests::IsFailureReport;
+using tests::LotteryTypeRecords;
+using tests::ReportOf;
+using tests::RunOptions;
+using tests::RunProgramIn;
+using tests::RunResult;
+using tests::ScratchFolder;
 
 const std::string History =
     " 6 49   2\r\n   1   31722304148\r\n   2   5 911263347\r\n";
@@ -266,7 +266,7 @@ TEST(FailureReport, RefusesABindingWithoutAFreeFileDescriptor) {
   if (SanitizedBuild) {
     GTEST_SKIP() << "the sanitizers need free file descriptors themselves";
   }
-  if (testing::RunsUnderLauncher()) {
+  if (tests::RunsUnderLauncher()) {
     GTEST_SKIP() << "a launcher needs file descriptors of its own";
   }
   const FailureCase c = {"too few file descriptors for the third file",
@@ -307,7 +307,7 @@ Unprivileged UnprivilegedUser() {
 }
 
 TEST(FailureReport, RefusesWhatPermissionBitsDeny) {
-  if (testing::RunsUnderLauncher()) {
+  if (tests::RunsUnderLauncher()) {
     GTEST_SKIP() << "runs as another user only for the native build";
   }
   const Unprivileged user = UnprivilegedUser();
@@ -333,7 +333,7 @@ TEST(FailureReport, RefusesWhatPermissionBitsDeny) {
     ScratchFolder folder;
     // A copy of the program in the scratch folder, which everyone reaches.
     const std::string program = folder.PathOf("prognoz-under-test");
-    fs::copy_file(testing::ProgramPath(), program);
+    fs::copy_file(tests::ProgramPath(), program);
     fs::permissions(program, fs::perms::owner_all | fs::perms::group_read |
                                  fs::perms::group_exec |
                                  fs::perms::others_read |

@@ -11,23 +11,23 @@
 namespace prognoz {
 namespace {
 
-using testing::CheckedRangeRecords;
-using testing::ConsoleAfterBanner;
-using testing::ConsoleOfCompleteRun;
-using testing::ConsoleOfEmptyHistoryRun;
-using testing::DrawRecords;
-using testing::HitListingBytes;
-using testing::Join;
-using testing::NoDrawsToCheckRecords;
-using testing::Records;
-using testing::ReportOf;
-using testing::ReportOfCompleteRun;
-using testing::RunOptions;
-using testing::RunProgramIn;
-using testing::RunResult;
-using testing::ScratchFolder;
-using testing::SummaryRecords;
-using testing::TotalsRecords;
+using tests::CheckedRangeRecords;
+using tests::ConsoleAfterBanner;
+using tests::ConsoleOfCompleteRun;
+using tests::ConsoleOfEmptyHistoryRun;
+using tests::DrawRecords;
+using tests::HitListingBytes;
+using tests::Join;
+using tests::NoDrawsToCheckRecords;
+using tests::Records;
+using tests::ReportOf;
+using tests::ReportOfCompleteRun;
+using tests::RunOptions;
+using tests::RunProgramIn;
+using tests::RunResult;
+using tests::ScratchFolder;
+using tests::SummaryRecords;
+using tests::TotalsRecords;
 
 const std::string History =
     " 6 49   2\r\n   1   31722304148\r\n   2   5 911263347\r\n";

@@ -6,7 +6,7 @@
 #include "run/program_lines.h"
 #include "support/cp866_text.h"
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 namespace {
 
 std::string Column(int value, const char* format) {
@@ -168,4 +168,4 @@ std::string ReportOfCompleteRun(const std::string& lotteryLine,
   return ::testing::AssertionSuccess();
 }
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

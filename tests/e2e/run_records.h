@@ -11,7 +11,7 @@
 
 #include "support/transcript.h"
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 Records BannerRecords();
 // The lottery-type line's three records around `line`, given in UTF-8.
@@ -60,4 +60,4 @@ std::string ReportOfCompleteRun(const std::string& lotteryLine,
 ::testing::AssertionResult IsFailureReport(const std::string& errorOutput,
                                            const std::string& head);
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

@@ -13,11 +13,11 @@
 namespace prognoz {
 namespace {
 
-using testing::CompanionCommand;
-using testing::RunOptions;
-using testing::RunProgramIn;
-using testing::RunResult;
-using testing::ScratchFolder;
+using tests::CompanionCommand;
+using tests::RunOptions;
+using tests::RunProgramIn;
+using tests::RunResult;
+using tests::ScratchFolder;
 
 RunResult RunCompanion(const ScratchFolder& folder,
                        const std::string& arguments,

@@ -12,21 +12,21 @@
 namespace prognoz {
 namespace {
 
-using testing::CheckedRangeRecords;
-using testing::CompanionCommand;
-using testing::ConsoleOfCompleteRun;
-using testing::DrawRecords;
-using testing::HitListingBytes;
-using testing::Join;
-using testing::Records;
-using testing::ReportOf;
-using testing::ReportOfCompleteRun;
-using testing::RunOptions;
-using testing::RunProgramIn;
-using testing::RunResult;
-using testing::ScratchFolder;
-using testing::SummaryRecords;
-using testing::TotalsRecords;
+using tests::CheckedRangeRecords;
+using tests::CompanionCommand;
+using tests::ConsoleOfCompleteRun;
+using tests::DrawRecords;
+using tests::HitListingBytes;
+using tests::Join;
+using tests::Records;
+using tests::ReportOf;
+using tests::ReportOfCompleteRun;
+using tests::RunOptions;
+using tests::RunProgramIn;
+using tests::RunResult;
+using tests::ScratchFolder;
+using tests::SummaryRecords;
+using tests::TotalsRecords;
 
 RunResult RunCompanion(const ScratchFolder& folder,
                        const std::string& arguments) {

@@ -13,7 +13,7 @@
 namespace prognoz {
 namespace {
 
-using testing::MemoryChannel;
+using tests::MemoryChannel;
 
 struct ImportCase {
   const char* what;

@@ -18,7 +18,7 @@
 namespace prognoz {
 namespace {
 
-using testing::MemoryChannel;
+using tests::MemoryChannel;
 
 using Numbers = std::vector<std::int32_t>;
 

@@ -11,8 +11,8 @@
 namespace prognoz {
 namespace {
 
-using testing::Cp866;
-using testing::MemoryChannel;
+using tests::Cp866;
+using tests::MemoryChannel;
 
 std::string InReport(const FieldList& list) {
   MemoryChannel file;

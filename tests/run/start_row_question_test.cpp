@@ -13,10 +13,10 @@
 namespace prognoz {
 namespace {
 
-using testing::ConsoleOf;
-using testing::Cp866;
-using testing::MemoryChannel;
-using testing::Records;
+using tests::ConsoleOf;
+using tests::Cp866;
+using tests::MemoryChannel;
+using tests::Records;
 
 struct Asked {
   FailureNumber failure;

@@ -4,7 +4,7 @@
 
 #include "textio/cp866.h"
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 namespace {
 
 // Decodes the code point that starts at `at` and moves `at` past it.
@@ -44,4 +44,4 @@ std::string Cp866(std::string_view utf8) {
   return bytes;
 }
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 std::string Cp866(std::string_view utf8);
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

@@ -4,7 +4,7 @@
 
 #include "support/cp866_text.h"
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 std::string RightAligned(std::int32_t value, int width) {
   const std::string text = std::to_string(value);
@@ -32,4 +32,4 @@ std::string HitListingBytes(std::int32_t combinationCount,
   return bytes;
 }
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

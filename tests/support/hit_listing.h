@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 // The combination numbers of each hit class, class 0 first.
 using HitClasses = std::vector<std::vector<std::int32_t>>;
@@ -19,4 +19,4 @@ std::string RightAligned(std::int32_t value, int width);
 std::string HitListingBytes(std::int32_t combinationCount,
                             const HitClasses& classes);
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

@@ -7,7 +7,7 @@
 
 #include "textio/byte_channel.h"
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 class MemoryChannel final : public ByteChannel {
  public:
@@ -51,4 +51,4 @@ class MemoryChannel final : public ByteChannel {
   bool closed_ = false;
 };
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 namespace {
 
 namespace fs = std::filesystem;
@@ -134,4 +134,4 @@ RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options) {
   return result;
 }
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

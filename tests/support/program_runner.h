@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 // A fresh empty folder, removed with everything in it at destruction.
 class ScratchFolder {
@@ -67,4 +67,4 @@ std::string CompanionCommand();
 // Whether the tests run a Windows build under a launcher.
 bool RunsUnderLauncher();
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

@@ -1,6 +1,6 @@
 #include "support/transcript.h"
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 std::string ReportOf(const Records& records) {
   std::string bytes;
@@ -28,4 +28,4 @@ Records Join(std::initializer_list<Records> parts) {
   return all;
 }
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 using Records = std::vector<std::string>;
 
@@ -22,4 +22,4 @@ std::string StopLines();
 
 Records Join(std::initializer_list<Records> parts);
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

@@ -2,7 +2,7 @@
 
 #include "support/cp866_text.h"
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 Records WorkedExampleReport() {
   return {"",
@@ -81,4 +81,4 @@ Records WorkedExampleRecords(std::size_t first, std::size_t last) {
                  report.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

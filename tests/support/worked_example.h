@@ -6,7 +6,7 @@
 
 #include "support/transcript.h"
 
-namespace prognoz::testing {
+namespace prognoz::tests {
 
 // The 68 records that the report holds before its closing block.
 Records WorkedExampleReport();
@@ -14,4 +14,4 @@ Records WorkedExampleReport();
 // Records `first` to `last` of it, counted from 1.
 Records WorkedExampleRecords(std::size_t first, std::size_t last);
 
-}  // namespace prognoz::testing
+}  // namespace prognoz::tests

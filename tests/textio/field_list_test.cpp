@@ -7,7 +7,7 @@
 namespace prognoz {
 namespace {
 
-using testing::Cp866;
+using tests::Cp866;
 
 TEST(FieldList, ParsesEveryItemKind) {
   constexpr FieldList list = R"(/, 5X, "a \"b\"", I4, 20I2, F7.2, 5F7.2)";

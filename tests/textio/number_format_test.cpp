@@ -12,7 +12,7 @@
 namespace prognoz {
 namespace {
 
-using testing::MemoryChannel;
+using tests::MemoryChannel;
 
 constexpr FieldList I2 = "I2";
 constexpr FieldList I3 = "I3";

@@ -15,7 +15,7 @@ using namespace std::string_literals;
 namespace prognoz {
 namespace {
 
-using testing::MemoryChannel;
+using tests::MemoryChannel;
 
 constexpr FieldList I3 = "I3";
 constexpr FieldList I4 = "I4";

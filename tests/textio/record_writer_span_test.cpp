@@ -14,7 +14,7 @@
 namespace prognoz {
 namespace {
 
-using testing::MemoryChannel;
+using tests::MemoryChannel;
 using Section = std::span<const std::int32_t>;
 
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();

@@ -12,7 +12,7 @@
 namespace prognoz {
 namespace {
 
-using testing::MemoryChannel;
+using tests::MemoryChannel;
 
 // A report file and a console, both in memory.
 class RecordWriterTest : public ::testing::Test {

@@ -13,7 +13,7 @@
 namespace prognoz {
 namespace {
 
-using testing::MemoryChannel;
+using tests::MemoryChannel;
 
 // Writes records of the given lengths, each of its own letter, and checks
 // the channel before and after the close.
