@@ -91,9 +91,8 @@ TEST_F(CheckDrawRangeTest, ChecksTheLastTwoOfThreeDraws) {
   Check(2);
 
   EXPECT_EQ(Report(), ReportOf(WorkedExampleRecords(4, 68)));
-  EXPECT_EQ(Console(),
-            ConsoleOf(tests::Join(
-                {WorkedExampleRecords(4, 6), WorkedExampleRecords(61, 68)})));
+  EXPECT_EQ(Console(), ConsoleOf(tests::Join({WorkedExampleRecords(4, 6),
+                                              WorkedExampleRecords(61, 68)})));
 
   const CheckTotals& check = tables_->checkTotals;
   EXPECT_EQ(check.checkedCount, 2);
@@ -205,8 +204,8 @@ TEST_F(CheckDrawRangeTest, FillsTheColumnsWithTheLargestTotalAndAverage) {
              "                0      0      0      09000000",
              "              .00    .00    .00    .003000.00");
   EXPECT_EQ(Console(), ConsoleOf(tests::Join({range, totals})));
-  const std::string tail = ReportOf(tests::Join(
-      {{"      3000      0      0      0      0   3000"}, totals}));
+  const std::string tail = ReportOf(
+      tests::Join({{"      3000      0      0      0      0   3000"}, totals}));
   ASSERT_GE(Report().size(), tail.size());
   EXPECT_EQ(Report().substr(Report().size() - tail.size()), tail);
 }
