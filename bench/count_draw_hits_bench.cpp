@@ -15,9 +15,9 @@
 #include <span>
 
 #include "check/check_lines.h"
+#include "check/check_tables.h"
 #include "check/hit_counter.h"
 #include "discard_channel.h"
-#include "run/work_tables.h"
 #include "textio/record_writer.h"
 #include "textio/text_unit.h"
 

@@ -14,7 +14,7 @@
 #include "chunked_channel.h"
 #include "input/draw_history_reader.h"
 #include "input/forecast_reader.h"
-#include "run/work_tables.h"
+#include "input/input_tables.h"
 #include "textio/text_unit.h"
 
 namespace prognoz::fuzzing {

@@ -5,14 +5,12 @@
 
 #include "check/check_lines.h"
 #include "check/hit_counter.h"
-#include "run/work_tables.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {
-void CheckDrawRange(TextUnit& console, TextUnit& report, WorkTables& tables,
-                    std::int32_t startRow) {
-  const DrawHistory& history = tables.drawHistory;
-  ForecastSet& forecast = tables.forecastSet;
+void CheckDrawRange(TextUnit& console, TextUnit& report,
+                    const DrawHistory& history, ForecastSet& forecast,
+                    CheckTables& tables, std::int32_t startRow) {
   CheckTotals& check = tables.checkTotals;
   HitCounts& counts = tables.hitCounts;
   // The last row the table holds; the readers keep the count within it.

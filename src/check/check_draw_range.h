@@ -8,16 +8,18 @@
 namespace prognoz {
 
 class TextUnit;
-struct WorkTables;
+struct CheckTables;
+struct DrawHistory;
+struct ForecastSet;
 
 // Checks the draws at rows `startRow` to `drawCount` (counted from 1; rows
 // past MaxDraws are not in the table) and writes the checked range, each
 // draw's numbers and hit listing, the summary table, the totals and the
 // averages; a line that goes to both units goes to the console first.
-// Fills `currentDraw`, `hitCounts`, `checkTotals` and the hit counter's
-// storage; may lower `numbersPerCombination`. The range must hold at least
-// one row of the table; otherwise nothing is written.
-void CheckDrawRange(TextUnit& console, TextUnit& report, WorkTables& tables,
-                    std::int32_t startRow);
+// Fills the check's tables; may lower `numbersPerCombination`. The range
+// must hold at least one row of the table; otherwise nothing is written.
+void CheckDrawRange(TextUnit& console, TextUnit& report,
+                    const DrawHistory& history, ForecastSet& forecast,
+                    CheckTables& tables, std::int32_t startRow);
 
 }  // namespace prognoz

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "run/work_tables.h"
+#include "check/check_tables.h"
 
 namespace prognoz {
 

@@ -9,7 +9,7 @@
 #include "files/command_line.h"
 #include "files/help_texts.h"
 #include "files/import_commands.h"
-#include "run/version.h"
+#include "version.h"
 
 namespace prognoz {
 

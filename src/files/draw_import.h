@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "files/message_list.h"
-#include "run/work_tables.h"
+#include "input/input_tables.h"
 
 namespace prognoz {
 

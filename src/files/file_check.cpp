@@ -12,7 +12,7 @@
 #include "input/draw_history_reader.h"
 #include "input/forecast_reader.h"
 #include "input/input_layouts.h"
-#include "run/work_tables.h"
+#include "input/input_tables.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {

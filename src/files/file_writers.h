@@ -1,7 +1,7 @@
 // Writing a draw history and a forecast in the fixed columns prognoz reads.
 #pragma once
 
-#include "run/work_tables.h"
+#include "input/input_tables.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/work_tables.h"
+#include "input/input_tables.h"
 #include "textio/field_list.h"
 
 namespace prognoz {

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "input/input_layouts.h"
-#include "run/work_tables.h"
+#include "input/input_tables.h"
 #include "textio/record_reader.h"
 
 namespace prognoz {

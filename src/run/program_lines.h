@@ -3,8 +3,8 @@
 // the history, the notice of an empty history and the closing block.
 #pragma once
 
-#include "run/version.h"
 #include "textio/field_list.h"
+#include "version.h"
 
 namespace prognoz {
 

@@ -79,7 +79,8 @@ void RunProgram() {
       FailRun(failure, Statement::Read, console.Name());
     }
     // 9. The draw-by-draw check from that row to the last.
-    CheckDrawRange(console, report, tables, startRow);
+    CheckDrawRange(console, report, tables.drawHistory, tables.forecastSet,
+                   tables.check, startRow);
   }
 
   // 10-14. Closing block.

@@ -1,92 +1,16 @@
-// The tables that hold all working data of a run. They are reserved once at
-// full capacity, start at zero and are never resized. Rows and columns are
-// counted from 0 here; the 1-based row positions of the draw history and the
-// forecast are what the console question and the hit listing show.
+// All working data of a run in one place, so that the run reserves it once:
+// the input tables and the check's tables.
 #pragma once
 
-#include <cstdint>
+#include "check/check_tables.h"
+#include "input/input_tables.h"
 
 namespace prognoz {
-
-inline constexpr int MaxDraws = 3000;
-inline constexpr int MaxCombinations = 3000;
-inline constexpr int MaxNumbers = 20;
-
-// The numbers of one draw, or of one combination.
-using NumberRow = std::int32_t[MaxNumbers];
-
-struct DrawHistory {
-  std::int32_t numbersPerDraw = 0;  // the K of a K-of-N lottery
-  std::int32_t numberRange = 0;     // the N; shown in the lottery-type line
-  std::int32_t drawCount = 0;       // draw records; 0 or less: none
-  std::int32_t drawNumber[MaxDraws] = {};  // each row's own draw number
-  NumberRow drawnNumbers[MaxDraws] = {};
-};
-
-struct ForecastSet {
-  std::int32_t numbersPerCombination = 0;
-  std::int32_t ignoredHeaderValue = 0;  // read, never used
-  std::int32_t combinationCount = 0;    // combination records; 0 or less: none
-  NumberRow combinations[MaxCombinations] = {};
-};
-
-// Combinations with exactly 2 to 6 hits against one draw.
-struct HitCounts {
-  std::int32_t exactly2 = 0;
-  std::int32_t exactly3 = 0;
-  std::int32_t exactly4 = 0;
-  std::int32_t exactly5 = 0;
-  std::int32_t exactly6 = 0;
-};
-
-// The number of hit classes 2 to 6 that the summary covers.
-inline constexpr int SummaryClasses = 5;
-
-struct CheckTotals {
-  std::int32_t checkedCount = 0;             // draws checked so far
-  HitCounts perDraw[MaxDraws] = {};          // entry p-1: the p-th checked draw
-  std::int32_t totals[SummaryClasses] = {};  // per class 2 to 6
-  float averages[SummaryClasses] = {};       // per class 2 to 6
-};
-
-// Numbers of a combination that the hit counter compares at most.
-inline constexpr int MaxComparedNumbers = 10;
-// 64-bit words of a set of forecast rows, one bit per row.
-inline constexpr int RowSetWords = (MaxCombinations + 63) / 64;
-using RowSet = std::uint64_t[RowSetWords];
-
-// The hit counter's index of the forecast: for each value of a window, the
-// rows holding it. Built from the compared numbers of the rows and kept from
-// one call to the next while the counter's table stays the same.
-struct CombinationIndex {
-  static constexpr int WindowValues = 256;
-  const NumberRow* table = nullptr;  // the table indexed; null: none yet
-  std::int32_t rowCount = 0;         // rows indexed
-  std::int32_t compared = 0;         // numbers of each row indexed
-  std::int32_t windowStart = 0;      // the smallest value of the window
-  std::int32_t irregularCount = 0;
-  RowSet regular = {};  // rows of distinct numbers, all inside the window
-  RowSet holding[WindowValues] = {};  // entry v: regular rows holding start+v
-  std::int32_t irregularRows[MaxCombinations] = {};  // the other rows
-};
-
-// Working storage of the hit counter. Only one call's contents matter,
-// except the index, which lasts while the forecast stays the same.
-struct HitCounterStorage {
-  std::int32_t combinationHits[MaxCombinations] = {};
-  std::int32_t classCounts[MaxNumbers + 1] = {};  // classes 0 to MaxNumbers
-  std::int32_t classMembers[MaxCombinations] = {};
-  RowSet classRows[MaxNumbers + 1] = {};  // the rows of each class
-  CombinationIndex index;
-};
 
 struct WorkTables {
   DrawHistory drawHistory;
   ForecastSet forecastSet;
-  NumberRow currentDraw = {};
-  HitCounts hitCounts;
-  CheckTotals checkTotals;
-  HitCounterStorage hitCounter;
+  CheckTables check;
 };
 
 }  // namespace prognoz

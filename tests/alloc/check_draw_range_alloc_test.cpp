@@ -14,7 +14,7 @@
 
 #include "alloc/allocation_counter.h"
 #include "check/check_draw_range.h"
-#include "run/work_tables.h"
+#include "check/checked_tables.h"
 #include "support/memory_channel.h"
 #include "support/program_runner.h"
 #include "textio/byte_channel.h"
@@ -75,8 +75,8 @@ void PickDistinct(Sequence& sequence, std::int32_t count, std::int32_t range,
   }
 }
 
-std::unique_ptr<WorkTables> TablesFor(const CheckCase& c) {
-  auto tables = std::make_unique<WorkTables>();
+std::unique_ptr<tests::CheckedTables> TablesFor(const CheckCase& c) {
+  auto tables = std::make_unique<tests::CheckedTables>();
   Sequence sequence;
   DrawHistory& history = tables->drawHistory;
   history.numbersPerDraw = c.numbersPerDraw;
@@ -115,32 +115,32 @@ TEST_P(CheckDrawRangeAllocation, AllocatesNothing) {
   const platform::OpenResult null =
       platform::OpenExisting("/dev/null", platform::Access::WriteOnly);
   ASSERT_EQ(null.failure, FailureNumber::None);
-  const std::unique_ptr<WorkTables> tables = TablesFor(c);
+  const std::unique_ptr<tests::CheckedTables> tables = TablesFor(c);
 
   SystemChannel fileChannel(file.handle);
   TextUnit report(UnitKind::File, "Rezult.txt", fileChannel, fileChannel);
   SystemChannel nullChannel(null.handle);
   TextUnit console(UnitKind::Console, "CON", nullChannel, nullChannel);
   const std::int64_t allocations = AllocationsDuring([&] {
-    CheckDrawRange(console, report, *tables, 1);
+    tests::CheckTablesFrom(console, report, *tables, 1);
     report.Close();
     console.Close();
   });
   nullChannel.Close();
   EXPECT_EQ(allocations, 0);
-  EXPECT_EQ(tables->checkTotals.checkedCount, c.draws);
+  EXPECT_EQ(tables->check.checkTotals.checkedCount, c.draws);
   EXPECT_EQ(tables->forecastSet.numbersPerCombination, c.comparedAfter);
 
   // The stretch did the whole check: the file holds what a memory report
   // of the same check gets.
-  const std::unique_ptr<WorkTables> again = TablesFor(c);
+  const std::unique_ptr<tests::CheckedTables> again = TablesFor(c);
   tests::MemoryChannel memoryReport;
   tests::MemoryChannel memoryIn;
   tests::MemoryChannel memoryOut;
   TextUnit expectedReport(UnitKind::File, "Rezult.txt", memoryReport,
                           memoryReport);
   TextUnit expectedConsole(UnitKind::Console, "CON", memoryIn, memoryOut);
-  CheckDrawRange(expectedConsole, expectedReport, *again, 1);
+  tests::CheckTablesFrom(expectedConsole, expectedReport, *again, 1);
   expectedReport.Close();
   EXPECT_EQ(folder.Read("Rezult.txt"), memoryReport.Bytes());
 }

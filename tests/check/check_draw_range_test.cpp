@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "run/work_tables.h"
+#include "check/checked_tables.h"
 #include "support/cp866_text.h"
 #include "support/memory_channel.h"
 #include "support/transcript.h"
@@ -54,7 +54,7 @@ class CheckDrawRangeTest : public ::testing::Test {
   }
 
   void Check(std::int32_t startRow) {
-    CheckDrawRange(console_, report_, *tables_, startRow);
+    tests::CheckTablesFrom(console_, report_, *tables_, startRow);
     report_.Close();
   }
   const std::string& Report() const { return reportFile_.Bytes(); }
@@ -65,7 +65,8 @@ class CheckDrawRangeTest : public ::testing::Test {
     return at == std::string::npos ? "" : Report().substr(at - 2);
   }
 
-  std::unique_ptr<WorkTables> tables_ = std::make_unique<WorkTables>();
+  std::unique_ptr<tests::CheckedTables> tables_ =
+      std::make_unique<tests::CheckedTables>();
   MemoryChannel reportFile_;
   TextUnit report_{UnitKind::File, "Rezult.txt", reportFile_, reportFile_};
   MemoryChannel consoleIn_;
@@ -94,7 +95,7 @@ TEST_F(CheckDrawRangeTest, ChecksTheLastTwoOfThreeDraws) {
   EXPECT_EQ(Console(), ConsoleOf(tests::Join({WorkedExampleRecords(4, 6),
                                               WorkedExampleRecords(61, 68)})));
 
-  const CheckTotals& check = tables_->checkTotals;
+  const CheckTotals& check = tables_->check.checkTotals;
   EXPECT_EQ(check.checkedCount, 2);
   EXPECT_EQ(check.perDraw[0].exactly3, 1);
   EXPECT_EQ(check.perDraw[1].exactly2, 1);
@@ -126,13 +127,13 @@ TEST_F(CheckDrawRangeTest, StartsAtTheFirstOrAtTheLastRow) {
               "             1.00    .00    .00    .00    .00")},
   };
   for (const Case& c : cases) {
-    tables_ = std::make_unique<WorkTables>();
+    tables_ = std::make_unique<tests::CheckedTables>();
     SmallHistoryAndForecast();
     MemoryChannel file;
     MemoryChannel consoleOut;
     TextUnit report(UnitKind::File, "Rezult.txt", file, file);
     TextUnit console(UnitKind::Console, "CON", consoleIn_, consoleOut);
-    CheckDrawRange(console, report, *tables_, c.startRow);
+    tests::CheckTablesFrom(console, report, *tables_, c.startRow);
     report.Close();
 
     const Records range = {"", Cp866(c.range), ""};
@@ -242,7 +243,7 @@ TEST_F(CheckDrawRangeTest, LowersTwelveNumbersPerCombinationToTen) {
   AddCombination({1, 2, 3, 4, 5, 6, 40, 41, 42, 43, 44, 45});
   Check(1);
   EXPECT_EQ(tables_->forecastSet.numbersPerCombination, 10);
-  EXPECT_EQ(tables_->checkTotals.totals[4], 1);
+  EXPECT_EQ(tables_->check.checkTotals.totals[4], 1);
 }
 
 // Each check counts afresh: nothing of an earlier check's forecast stays.
@@ -255,18 +256,18 @@ TEST_F(CheckDrawRangeTest, CountsTheForecastAsItIsAtTheCheck) {
   TextUnit console(UnitKind::Console, "CON", consoleIn_, consoleOut);
   MemoryChannel file;
   TextUnit report(UnitKind::File, "Rezult.txt", file, file);
-  CheckDrawRange(console, report, *tables_, 1);
-  EXPECT_EQ(tables_->checkTotals.totals[0], 0);
-  EXPECT_EQ(tables_->checkTotals.totals[1], 1);
+  tests::CheckTablesFrom(console, report, *tables_, 1);
+  EXPECT_EQ(tables_->check.checkTotals.totals[0], 0);
+  EXPECT_EQ(tables_->check.checkTotals.totals[1], 1);
 }
 
 TEST_F(CheckDrawRangeTest, WritesNothingForARangeOutsideTheTable) {
   SmallHistoryAndForecast();
   for (const std::int32_t startRow : {0, -1, 4}) {
-    CheckDrawRange(console_, report_, *tables_, startRow);
+    tests::CheckTablesFrom(console_, report_, *tables_, startRow);
   }
   tables_->drawHistory.drawCount = MaxDraws + 1;
-  CheckDrawRange(console_, report_, *tables_, MaxDraws + 1);
+  tests::CheckTablesFrom(console_, report_, *tables_, MaxDraws + 1);
   report_.Close();
   EXPECT_EQ(Report(), "");
   EXPECT_EQ(Console(), "");

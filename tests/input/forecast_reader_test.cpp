@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "run/work_tables.h"
+#include "input/input_tables.h"
 #include "support/memory_channel.h"
 #include "textio/record_reader.h"
 

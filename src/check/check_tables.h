@@ -1,0 +1,71 @@
+// The tables of the check: the draw under check, the running results and
+// the hit counter's working storage. Like the input tables they have fixed
+// capacity and start at zero.
+#pragma once
+
+#include <cstdint>
+
+#include "input/input_tables.h"
+
+namespace prognoz {
+
+// Numbers of a combination that the hit counter compares at most.
+inline constexpr int MaxComparedNumbers = 10;
+
+// Combinations with exactly 2 to 6 hits against one draw.
+struct HitCounts {
+  std::int32_t exactly2 = 0;
+  std::int32_t exactly3 = 0;
+  std::int32_t exactly4 = 0;
+  std::int32_t exactly5 = 0;
+  std::int32_t exactly6 = 0;
+};
+
+// The number of hit classes 2 to 6 that the summary covers.
+inline constexpr int SummaryClasses = 5;
+
+struct CheckTotals {
+  std::int32_t checkedCount = 0;             // draws checked so far
+  HitCounts perDraw[MaxDraws] = {};          // entry p-1: the p-th checked draw
+  std::int32_t totals[SummaryClasses] = {};  // per class 2 to 6
+  float averages[SummaryClasses] = {};       // per class 2 to 6
+};
+
+// 64-bit words of a set of forecast rows, one bit per row.
+inline constexpr int RowSetWords = (MaxCombinations + 63) / 64;
+using RowSet = std::uint64_t[RowSetWords];
+
+// The hit counter's index of the forecast: for each value of a window, the
+// rows holding it. Built from the compared numbers of the rows and kept from
+// one call to the next while the counter's table stays the same.
+struct CombinationIndex {
+  static constexpr int WindowValues = 256;
+  const NumberRow* table = nullptr;  // the table indexed; null: none yet
+  std::int32_t rowCount = 0;         // rows indexed
+  std::int32_t compared = 0;         // numbers of each row indexed
+  std::int32_t windowStart = 0;      // the smallest value of the window
+  std::int32_t irregularCount = 0;
+  RowSet regular = {};  // rows of distinct numbers, all inside the window
+  RowSet holding[WindowValues] = {};  // entry v: regular rows holding start+v
+  std::int32_t irregularRows[MaxCombinations] = {};  // the other rows
+};
+
+// Working storage of the hit counter. Only one call's contents matter,
+// except the index, which lasts while the forecast stays the same.
+struct HitCounterStorage {
+  std::int32_t combinationHits[MaxCombinations] = {};
+  std::int32_t classCounts[MaxNumbers + 1] = {};  // classes 0 to MaxNumbers
+  std::int32_t classMembers[MaxCombinations] = {};
+  RowSet classRows[MaxNumbers + 1] = {};  // the rows of each class
+  CombinationIndex index;
+};
+
+// Everything the check keeps besides the input tables.
+struct CheckTables {
+  NumberRow currentDraw = {};  // the numbers of the draw under check
+  HitCounts hitCounts;         // the counts of the draw under check
+  CheckTotals checkTotals;
+  HitCounterStorage hitCounter;
+};
+
+}  // namespace prognoz
