@@ -209,7 +209,5 @@ Handle StandardError() { return 2; }
 
 void PrepareStandardStreams() {}
 
-void ExitProcess(int status) { throw fuzzing::ProcessExit{status}; }
-
 }  // namespace platform
 }  // namespace prognoz

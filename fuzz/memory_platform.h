@@ -1,18 +1,12 @@
 // The system underneath the fuzz targets: platform.h over files and standard
 // streams held in memory, so that a whole run makes no system call and runs
-// many times in one process. ExitProcess throws ProcessExit instead of
-// ending the process.
+// many times in one process.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
 namespace prognoz::fuzzing {
-
-// Thrown by platform::ExitProcess: how the run ended.
-struct ProcessExit {
-  int status = 0;
-};
 
 // How an existing memory file may be opened.
 enum class FileAccess { ReadWrite, ReadOnly };

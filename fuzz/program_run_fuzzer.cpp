@@ -7,19 +7,19 @@
 // is the free room on the disk for the report in units of 32 bytes. A part
 // that is left out is empty. Rezult.txt holds an old report of its own.
 //
-// Every run must end through the platform's exit with status 0 or 1 and
-// close every file. Rezult.txt is the old report until the lottery-type line
-// replaces it. A complete run leaves the stop lines on the console, no error
-// output and a whole report; a failed run leaves a report on the error
-// output, the old Rezult.txt when reading an input failed, and the stop line
-// only when the report's last write-out failed after it.
+// Every run must end with status 0 or 1, at the edge of the run as the
+// program's main ends it, and close every file. Rezult.txt is the old report
+// until the lottery-type line replaces it. A complete run leaves the stop lines
+// on the console, no error output and a whole report; a failed run leaves a
+// report on the error output, the old Rezult.txt when reading an input failed,
+// and the stop line only when the report's last write-out failed after it.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 #include "memory_platform.h"
 #include "run/program_run.h"
+#include "textio/end_of_run.h"
 #include "textio/units.h"
 
 namespace prognoz::fuzzing {
@@ -90,15 +90,14 @@ int Run(const Input& input) {
                                                 : FileAccess::ReadWrite,
             input.reportRoom);
   }
-  UnitTable& units = Units();
-  std::destroy_at(&units);
-  std::construct_at(&units);
+  // As the program's main does.
+  UnitTable units;
   try {
-    RunProgram();
-  } catch (const ProcessExit& exit) {
-    return exit.status;
+    RunProgram(units);
+  } catch (const RunFailure& failure) {
+    return EndFailedRun(units, failure);
   }
-  __builtin_trap();  // the run returned instead of ending
+  return EndOfRun(units);
 }
 
 bool StartsWith(std::string_view text, std::string_view start) {

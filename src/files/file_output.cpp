@@ -5,21 +5,33 @@
 #include <system_error>
 
 #include "files/output_channels.h"
+#include "textio/end_of_run.h"
 #include "textio/platform.h"
 
 namespace prognoz {
 namespace {
+
+// Lets `write` put its records on `unit` and closes it. Returns the first
+// write failure, None when everything was written.
+FailureNumber WriteAndClose(const std::function<void(TextUnit&)>& write,
+                            TextUnit& unit) {
+  try {
+    write(unit);
+  } catch (const RunFailure& failure) {
+    (void)unit.Close();
+    return failure.Number();
+  }
+  return unit.Close();
+}
 
 bool WriteToStandardOutput(const std::function<void(TextUnit&)>& write,
                            MessageList& messages) {
   platform::PrepareStandardStreams();
   StandardOutputChannel channel;
   TextUnit unit(UnitKind::File, StandardOutputName, channel, channel);
-  write(unit);
-  unit.Close();
-  if (channel.Failure() == FailureNumber::None) return true;
-  messages.Add(StandardOutputName, 0, 0,
-               std::string(FailureMessage(channel.Failure())));
+  const FailureNumber failure = WriteAndClose(write, unit);
+  if (failure == FailureNumber::None) return true;
+  messages.Add(StandardOutputName, 0, 0, std::string(FailureMessage(failure)));
   return false;
 }
 
@@ -41,9 +53,9 @@ bool WriteOutputFile(std::string_view path,
     return false;
   }
   TextUnit unit(UnitKind::File, path, channel, channel);
-  write(unit);
-  unit.Close();
-  if (channel.Commit()) return true;
+  if (WriteAndClose(write, unit) == FailureNumber::None && channel.Commit()) {
+    return true;
+  }
   messages.Add(path, 0, 0, "could not be written; it is left as it was");
   return false;
 }

@@ -42,8 +42,8 @@ platform::ReadResult ReplacingFileChannel::Read(char* /*data*/,
 }
 
 FailureNumber ReplacingFileChannel::Write(const char* data, std::size_t size) {
-  if (file_ == nullptr || failed_) return FailureNumber::None;
-  if (std::fwrite(data, 1, size, file_) != size) failed_ = true;
+  if (file_ == nullptr) return FailureNumber::WriteDenied;
+  if (std::fwrite(data, 1, size, file_) != size) return FailureNumber::DiskFull;
   return FailureNumber::None;
 }
 
@@ -57,7 +57,7 @@ FailureNumber ReplacingFileChannel::CutAt(std::int64_t /*offset*/) {
 
 void ReplacingFileChannel::Close() {
   if (file_ == nullptr) return;
-  if (std::fclose(file_) != 0) failed_ = true;
+  if (std::fclose(file_) != 0) closeFailed_ = true;
   file_ = nullptr;
 }
 
@@ -65,8 +65,8 @@ bool ReplacingFileChannel::Commit() {
   if (!created_) return false;
   Close();
   std::error_code error;
-  if (!failed_) std::filesystem::rename(temporary_, target_, error);
-  moved_ = !failed_ && !error;
+  if (!closeFailed_) std::filesystem::rename(temporary_, target_, error);
+  moved_ = !closeFailed_ && !error;
   return moved_;
 }
 
@@ -79,8 +79,7 @@ platform::ReadResult StandardOutputChannel::Read(char* /*data*/,
 }
 
 FailureNumber StandardOutputChannel::Write(const char* data, std::size_t size) {
-  if (failure_ == FailureNumber::None) failure_ = output_.Write(data, size);
-  return FailureNumber::None;
+  return output_.Write(data, size);
 }
 
 FailureNumber StandardOutputChannel::Seek(std::int64_t /*offset*/) {

@@ -1,7 +1,4 @@
-// The byte channels the companion writes its files through. Both hold a
-// write failure instead of returning it, so that the text unit never ends
-// the process half-way: the caller asks afterwards and reports it in the
-// companion's own words, with nothing left behind.
+// The byte channels the companion writes its files through.
 #pragma once
 
 #include <cstdio>
@@ -31,17 +28,17 @@ class ReplacingFileChannel final : public ByteChannel {
   FailureNumber CutAt(std::int64_t offset) override;
   void Close() override;
 
-  // After Close: moves the temporary file over the target. False when a
-  // write, the close or the move failed; the target is then untouched.
+  // Closes the temporary file and moves it over the target. False when the
+  // close or the move failed; the target is then untouched.
   bool Commit();
 
  private:
   std::filesystem::path target_;
   std::filesystem::path temporary_;
   std::FILE* file_ = nullptr;
-  bool created_ = false;  // the temporary file was made by this channel
-  bool failed_ = false;   // a write or the close failed
-  bool moved_ = false;    // the temporary file has become the target
+  bool created_ = false;      // the temporary file was made by this channel
+  bool closeFailed_ = false;  // closing the temporary file failed
+  bool moved_ = false;        // the temporary file has become the target
 };
 
 // Standard output as it stands: never cut, so that a redirection that
@@ -56,12 +53,8 @@ class StandardOutputChannel final : public ByteChannel {
   FailureNumber CutAt(std::int64_t offset) override;
   void Close() override {}
 
-  // The first write failure, None when all was written.
-  FailureNumber Failure() const { return failure_; }
-
  private:
   SystemChannel output_;
-  FailureNumber failure_ = FailureNumber::None;
 };
 
 }  // namespace prognoz

@@ -29,7 +29,7 @@ WorkTables tables;
 
 }  // namespace
 
-void RunProgram() {
+void RunProgram(UnitTable& units) {
   // The tables are zero at the start of every run, also in a process that
   // runs the program more than once (the fuzz target of the whole run does).
   // Building them writes every byte once, so the system gives the run all
@@ -40,13 +40,13 @@ void RunProgram() {
   platform::PrepareStandardStreams();
 
   // 1. The three files must exist; nothing is written before all are bound.
-  BindUnit(HistoryUnit, "Tyraji.txt");
-  BindUnit(ForecastUnit, "Prognoz.txt");
-  BindUnit(ReportUnit, "Rezult.txt");
-  TextUnit& console = Units().Console();
-  TextUnit& history = *Units().Find(HistoryUnit);
-  TextUnit& forecast = *Units().Find(ForecastUnit);
-  TextUnit& report = *Units().Find(ReportUnit);
+  BindUnit(units, HistoryUnit, "Tyraji.txt");
+  BindUnit(units, ForecastUnit, "Prognoz.txt");
+  BindUnit(units, ReportUnit, "Rezult.txt");
+  TextUnit& console = units.Console();
+  TextUnit& history = *units.Find(HistoryUnit);
+  TextUnit& forecast = *units.Find(ForecastUnit);
+  TextUnit& report = *units.Find(ReportUnit);
 
   // 2. Banner.
   RecordWriter::Write(console, BannerLines);
@@ -89,9 +89,6 @@ void RunProgram() {
   RecordWriter::WriteToConsoleAndReport(console, report, StarRule);
   RecordWriter::WriteToConsoleAndReport(console, report, CreditsLines);
   RecordWriter::WriteToConsoleAndReport(console, report, StarRule);
-
-  // 15.
-  EndOfRun();
 }
 
 }  // namespace prognoz

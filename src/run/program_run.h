@@ -1,9 +1,14 @@
-// The program run: the one batch pass from binding the files to the end.
+// The program run: the one batch pass from binding the files to the
+// closing block.
 #pragma once
 
 namespace prognoz {
 
-// Runs the whole program; never returns (the run ends with its exit status).
-[[noreturn]] void RunProgram();
+class UnitTable;
+
+// Runs the whole program on `units`, up to the end of its closing block. A
+// failure raises RunFailure; ending the run (EndOfRun, EndFailedRun) is left
+// to the caller, the edge of the process.
+void RunProgram(UnitTable& units);
 
 }  // namespace prognoz

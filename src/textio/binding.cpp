@@ -1,7 +1,6 @@
 #include "textio/binding.h"
 
 #include "textio/end_of_run.h"
-#include "textio/platform.h"
 #include "textio/units.h"
 
 namespace prognoz {
@@ -15,17 +14,7 @@ std::string_view TrimBlanks(std::string_view name) {
 
 }  // namespace
 
-void BindUnit(int unitNumber, std::string_view fileName) {
-  const std::string_view name = TrimBlanks(fileName);
-  if (!Units().HasRoom()) {
-    FailRun(FailureNumber::TooManyFiles, Statement::Open, name);
-  }
-  if (name.size() > UnitTable::MaxNameLength) {
-    FailRun(FailureNumber::OpenRefused, Statement::Open, name);
-  }
-  char path[UnitTable::MaxNameLength + 1] = {};
-  name.copy(path, name.size());
-
+platform::OpenResult OpenForBinding(const char* path) {
   platform::OpenResult opened;
   for (const platform::Access access :
        {platform::Access::ReadWrite, platform::Access::ReadOnly,
@@ -33,10 +22,21 @@ void BindUnit(int unitNumber, std::string_view fileName) {
     opened = platform::OpenExisting(path, access);
     if (opened.failure == FailureNumber::None) break;
   }
+  return opened;
+}
+
+void BindUnit(UnitTable& units, int unitNumber, std::string_view fileName) {
+  const std::string_view name = TrimBlanks(fileName);
+  if (name.size() > UnitTable::MaxNameLength) {
+    FailRun(FailureNumber::OpenRefused, Statement::Open, name);
+  }
+  char path[UnitTable::MaxNameLength + 1] = {};
+  name.copy(path, name.size());
+  const platform::OpenResult opened = OpenForBinding(path);
   if (opened.failure != FailureNumber::None) {
     FailRun(opened.failure, Statement::Open, name);
   }
-  Units().Add(unitNumber, name, opened.handle);
+  units.Add(unitNumber, name, opened.handle);
 }
 
 }  // namespace prognoz

@@ -3,11 +3,19 @@
 
 #include <string_view>
 
+#include "textio/platform.h"
+
 namespace prognoz {
 
-// Binds unit `unitNumber` to the existing file `fileName` (blanks around the
-// name removed): read-write, else read-only, else write-only. Never creates
-// a file; a file that cannot be bound ends the run.
-void BindUnit(int unitNumber, std::string_view fileName);
+class UnitTable;
+
+// Binds unit `unitNumber` of `units` to the existing file `fileName`
+// (blanks around the name removed). Never creates a file; a file that
+// cannot be bound ends the run.
+void BindUnit(UnitTable& units, int unitNumber, std::string_view fileName);
+
+// Opens the existing file `path` as binding does: read-write, else
+// read-only, else write-only. The result of the last attempt.
+platform::OpenResult OpenForBinding(const char* path);
 
 }  // namespace prognoz

@@ -119,13 +119,6 @@ FailureNumber ReadLine(TextUnit& console, ConsoleLine& line) {
 
 }  // namespace
 
-void RecordReader::ReadFreeForm(TextUnit& console, std::int32_t& destination) {
-  const FailureNumber failure = TryReadFreeForm(console, destination);
-  if (failure != FailureNumber::None) {
-    FailRun(failure, Statement::Read, console.Name());
-  }
-}
-
 // Reads line by line until a line holds something other than blanks. Each
 // line is read to its end before its first item counts, because a line that
 // ends in Ctrl-Z is the end of the input, whatever stands before it.

@@ -1,5 +1,7 @@
 #include "textio/io_failure.h"
 
+#include <charconv>
+
 namespace prognoz {
 namespace {
 
@@ -34,6 +36,14 @@ std::string_view FailureMessage(FailureNumber number) {
     if (text.number == number) return text.message;
   }
   return "input/output failure";
+}
+
+FailureName::FailureName(FailureNumber number) {
+  constexpr std::string_view Lead = "run-time error F";
+  Lead.copy(text_, Lead.size());
+  const auto converted = std::to_chars(
+      text_ + Lead.size(), text_ + sizeof text_, static_cast<int>(number));
+  length_ = static_cast<std::size_t>(converted.ptr - text_);
 }
 
 std::string_view StatementFrame(Statement statement) {

@@ -1,6 +1,7 @@
 // Input/output failure numbers and their messages.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace prognoz {
@@ -30,6 +31,17 @@ enum class Statement { Open, Read, Write };
 
 // The one-line message printed after "- ".
 std::string_view FailureMessage(FailureNumber number);
+
+// How every report names a failure: "run-time error F6416".
+class FailureName {
+ public:
+  explicit FailureName(FailureNumber number);
+  std::string_view Text() const { return {text_, length_}; }
+
+ private:
+  char text_[24] = {};  // the name, `length_` bytes of it
+  std::size_t length_ = 0;
+};
 
 // ": OPEN(", ": READ(" or ": WRITE(".
 std::string_view StatementFrame(Statement statement);

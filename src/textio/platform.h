@@ -1,5 +1,5 @@
-// The operating system underneath the text units: files, standard streams,
-// the process exit. One implementation per system (platform_posix.cpp,
+// The operating system underneath the text units: files and standard
+// streams. One implementation per system (platform_posix.cpp,
 // platform_win32.cpp); nothing else touches the system directly.
 #pragma once
 
@@ -50,7 +50,5 @@ Handle StandardError();
 
 // Puts the standard streams into binary mode where the system has another.
 void PrepareStandardStreams();
-
-[[noreturn]] void ExitProcess(int status);
 
 }  // namespace prognoz::platform

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "textio/platform.h"
 
@@ -107,7 +106,5 @@ Handle StandardOutput() { return STDOUT_FILENO; }
 Handle StandardError() { return STDERR_FILENO; }
 
 void PrepareStandardStreams() {}
-
-void ExitProcess(int status) { std::exit(status); }
 
 }  // namespace prognoz::platform

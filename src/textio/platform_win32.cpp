@@ -4,8 +4,6 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <cstdlib>
-
 #include "textio/platform.h"
 
 namespace prognoz::platform {
@@ -147,7 +145,5 @@ Handle StandardError() { return Portable(GetStdHandle(STD_ERROR_HANDLE)); }
 // the C runtime, so they are binary already; the console's code page is the
 // user's and is left alone, as the bytes are on every system.
 void PrepareStandardStreams() {}
-
-void ExitProcess(int status) { std::exit(status); }
 
 }  // namespace prognoz::platform

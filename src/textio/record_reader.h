@@ -7,7 +7,6 @@
 #include <span>
 #include <type_traits>
 
-#include "textio/end_of_run.h"
 #include "textio/field_list.h"
 #include "textio/io_failure.h"
 #include "textio/text_unit.h"
@@ -18,21 +17,15 @@ class RecordReader {
  public:
   // One formatted read statement: the integer fields of `list` (Iw, rIw,
   // with nX and "/") fill `destinations`, int32 variables and spans of them
-  // (table sections, possibly empty), in order. Consumes whole records. A
-  // failure ends the run.
-  template <class... Destinations>
-  static void Read(TextUnit& unit, const FieldList& list,
-                   Destinations&&... destinations);
-
-  // The same statement, with the failure returned instead (None when all
-  // went well); what was stored before the failure stays stored.
+  // (table sections, possibly empty), in order. Consumes whole records.
+  // Returns the failure (None when all went well); what was stored before
+  // the failure stays stored.
   template <class... Destinations>
   static FailureNumber TryRead(TextUnit& unit, const FieldList& list,
                                Destinations&&... destinations);
 
   // The console's free-form read of one integer. A lone comma or slash
-  // leaves `destination` as it was. A failure ends the run.
-  static void ReadFreeForm(TextUnit& console, std::int32_t& destination);
+  // leaves `destination` as it was. Returns the failure, or None.
   static FailureNumber TryReadFreeForm(TextUnit& console,
                                        std::int32_t& destination);
 
@@ -72,16 +65,6 @@ class RecordReader {
       std::is_same_v<Destination, std::int32_t&> ||
       std::is_convertible_v<Destination, std::span<std::int32_t>>;
 };
-
-template <class... Destinations>
-void RecordReader::Read(TextUnit& unit, const FieldList& list,
-                        Destinations&&... destinations) {
-  const FailureNumber failure =
-      TryRead(unit, list, static_cast<Destinations&&>(destinations)...);
-  if (failure != FailureNumber::None) {
-    FailRun(failure, Statement::Read, unit.Name());
-  }
-}
 
 template <class... Destinations>
 FailureNumber RecordReader::TryRead(TextUnit& unit, const FieldList& list,

@@ -193,19 +193,17 @@ void TextUnit::EndConsoleLine() {
   consoleLineOpen_ = false;
 }
 
-void TextUnit::Close() {
-  if (closed_) return;
+FailureNumber TextUnit::Close() {
+  if (closed_) return FailureNumber::None;
   closed_ = true;
   if (kind_ == UnitKind::Console) {
     EndConsoleLine();
-    return;
+    return FailureNumber::None;
   }
   const FailureNumber failure =
       writingStarted_ ? WriteOutBuffer() : FailureNumber::None;
-  // Closed before a failed write-out ends the run, so that no file is left
-  // open.
   output_.Close();
-  if (failure != FailureNumber::None) FailWrite(failure);
+  return failure;
 }
 
 }  // namespace prognoz

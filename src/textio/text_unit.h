@@ -23,12 +23,11 @@ class TextUnit {
   TextUnit(const TextUnit&) = delete;
   TextUnit& operator=(const TextUnit&) = delete;
 
-  UnitKind Kind() const { return kind_; }
   // The unit's name in failure reports.
   std::string_view Name() const { return name_; }
 
   // Sends one finished record: to a file with CR LF after it, to the console
-  // by the console rule. A failure ends the run.
+  // by the console rule. A failure raises RunFailure.
   void EndRecord(const char* record, std::size_t length);
 
   // Whether a console line has been shown whose line end is still owed.
@@ -44,9 +43,11 @@ class TextUnit {
   // Takes the byte that the last successful Peek showed.
   void Take();
 
-  // Closes the unit at the end of the run: a file writes out its buffer,
-  // the console ends an open line. Closing twice does nothing.
-  void Close();
+  // Closes the unit at the end of the run: a file writes out its buffer and
+  // closes its channel, the console ends an open line. Returns the failure
+  // of the write-out, if any; the channel is closed all the same. Closing
+  // twice does nothing.
+  FailureNumber Close();
 
  private:
   FailureNumber Fill();

@@ -1,6 +1,7 @@
 #include "textio/units.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace prognoz {
 
@@ -18,6 +19,7 @@ TextUnit* UnitTable::Find(int number) {
 
 TextUnit& UnitTable::Add(int number, std::string_view name,
                          platform::Handle handle) {
+  assert(boundCount_ < MaxFileUnits);
   BoundFile& file = files_[boundCount_++];
   file.number = number;
   const std::size_t length =
@@ -27,16 +29,6 @@ TextUnit& UnitTable::Add(int number, std::string_view name,
   file.unit.emplace(UnitKind::File, std::string_view(file.name, length),
                     *file.channel, *file.channel);
   return *file.unit;
-}
-
-void UnitTable::CloseAll() {
-  for (int i = 0; i < boundCount_; ++i) files_[i].unit->Close();
-  console_.Close();
-}
-
-UnitTable& Units() {
-  static UnitTable units;
-  return units;
 }
 
 }  // namespace prognoz

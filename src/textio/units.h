@@ -1,4 +1,4 @@
-// The units of the run: the console and the numbered text-file units bound
+// The units of a run: the console and the numbered text-file units bound
 // to it, kept in the order they were bound.
 #pragma once
 
@@ -16,6 +16,7 @@ class UnitTable {
   static constexpr int MaxFileUnits = 20;
   static constexpr int MaxNameLength = 81;
 
+  // The console over standard input and standard output; no file unit.
   UnitTable();
   UnitTable(const UnitTable&) = delete;
   UnitTable& operator=(const UnitTable&) = delete;
@@ -24,12 +25,13 @@ class UnitTable {
   TextUnit& Console() { return console_; }
   // The file unit bound under `number`, or null.
   TextUnit* Find(int number);
-  // Whether another file unit can be bound.
-  bool HasRoom() const { return boundCount_ < MaxFileUnits; }
   // Records an opened file as unit `number`; the table owns the handle.
+  // At most MaxFileUnits are added.
   TextUnit& Add(int number, std::string_view name, platform::Handle handle);
-  // Closes the file units in binding order, then the console.
-  void CloseAll();
+  // Closes the file units in binding order, then the console; calls
+  // `failed(unit, failure)` for each unit whose last write-out fails.
+  template <class Failed>
+  void CloseAll(Failed failed);
 
  private:
   struct BoundFile {
@@ -43,10 +45,19 @@ class UnitTable {
   SystemChannel consoleOutput_;
   TextUnit console_;
   BoundFile files_[MaxFileUnits];
-  int boundCount_ = 0;
+  int boundCount_ = 0;  // files_ in use, in binding order
 };
 
-// The units of this process.
-UnitTable& Units();
+template <class Failed>
+void UnitTable::CloseAll(Failed failed) {
+  for (int i = 0; i < boundCount_; ++i) {
+    TextUnit& unit = *files_[i].unit;
+    if (const FailureNumber failure = unit.Close();
+        failure != FailureNumber::None) {
+      failed(unit, failure);
+    }
+  }
+  (void)console_.Close();
+}
 
 }  // namespace prognoz

@@ -2,7 +2,6 @@
 // blocks, whatever the record lengths, and the rest at close.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -49,8 +48,7 @@ TEST(TextUnitOutput, RecordsGoOutInWholeBlocks) {
   ExpectWholeBlocks("empty records", {0, 0, 1020, 0, 0});
 }
 
-// A file on a full disk: writes fail, and closing it says so on the error
-// output, which is all a death test can see of the ended process.
+// A file on a full disk: every write fails; it says when it is closed.
 class FullDiskChannel final : public ByteChannel {
  public:
   platform::ReadResult Read(char* /*data*/, std::size_t /*capacity*/) override {
@@ -65,25 +63,21 @@ class FullDiskChannel final : public ByteChannel {
   FailureNumber CutAt(std::int64_t /*offset*/) override {
     return FailureNumber::None;
   }
-  void Close() override {
-    std::fputs("channel closed\n", stderr);
-    std::fflush(stderr);
-  }
+  void Close() override { closed = true; }
+
+  bool closed = false;  // Close has been called
 };
 
 // The rest of the buffer goes out at the close, and the disk is full then:
-// the run ends with the write failure, and the file is closed all the same.
-TEST(TextUnitOutputDeathTest, ClosesTheFileWhenTheWriteOutAtTheCloseFails) {
-  EXPECT_EXIT(
-      {
-        FullDiskChannel file;
-        TextUnit unit(UnitKind::File, "Rezult.txt", file, file);
-        const std::string record = "the last report line";
-        unit.EndRecord(record.data(), record.size());
-        unit.Close();
-      },
-      ::testing::ExitedWithCode(1),
-      "channel closed.*run-time error F6422: WRITE\\(Rezult\\.txt\\)");
+// the close reports the write failure, and the file is closed all the same.
+TEST(TextUnitOutput, ClosesTheFileWhenTheWriteOutAtTheCloseFails) {
+  FullDiskChannel file;
+  TextUnit unit(UnitKind::File, "Rezult.txt", file, file);
+  const std::string record = "the last report line";
+  unit.EndRecord(record.data(), record.size());
+  EXPECT_EQ(unit.Close(), FailureNumber::DiskFull);
+  EXPECT_TRUE(file.closed);
+  EXPECT_EQ(unit.Close(), FailureNumber::None) << "a second close does nothing";
 }
 
 }  // namespace
