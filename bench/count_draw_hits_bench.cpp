@@ -62,16 +62,11 @@ void CountDraws(benchmark::State& state, Shape shape) {
   DiscardChannel channel;
   TextUnit report(UnitKind::File, "Rezult.txt", channel, channel);
   auto storage = std::make_unique<HitCounterStorage>();
-  auto counter = std::make_unique<HitCounter>(report, *storage);
-  HitCounts counts;
-  const std::int32_t numbersPerDraw = DrawSize;
+  auto counter =
+      std::make_unique<HitCounter>(*data.forecast, DrawSize, *storage);
   int next = 0;
   for (auto _ : state) {
-    counter->CountDrawHits(data.forecast->numbersPerCombination,
-                           data.forecast->combinationCount,
-                           data.forecast->combinations, numbersPerDraw,
-                           data.draws[next], counts.exactly2, counts.exactly3,
-                           counts.exactly4, counts.exactly5, counts.exactly6);
+    HitCounts counts = counter->CountDrawHits(data.draws[next], report);
     benchmark::DoNotOptimize(counts);
     next = (next + 1) % Draws;
   }

@@ -9,10 +9,9 @@
 
 namespace prognoz {
 void CheckDrawRange(TextUnit& console, TextUnit& report,
-                    const DrawHistory& history, ForecastSet& forecast,
+                    const DrawHistory& history, const ForecastSet& forecast,
                     CheckTables& tables, std::int32_t startRow) {
   CheckTotals& check = tables.checkTotals;
-  HitCounts& counts = tables.hitCounts;
   // The last row the table holds; the readers keep the count within it.
   const std::int32_t lastRow = std::min(history.drawCount, MaxDraws);
   if (startRow < 1 || startRow > lastRow) return;
@@ -26,7 +25,7 @@ void CheckDrawRange(TextUnit& console, TextUnit& report,
   std::fill(std::begin(check.totals), std::end(check.totals), 0);
   const auto drawSize = static_cast<std::size_t>(
       std::clamp(history.numbersPerDraw, 0, MaxNumbers));
-  HitCounter counter(report, tables.hitCounter);
+  HitCounter counter(forecast, history.numbersPerDraw, tables.hitCounter);
   for (std::int32_t row = startRow; row <= lastRow; ++row) {
     const std::int32_t p = ++check.checkedCount;
     std::copy_n(history.drawnNumbers[row - 1], drawSize, tables.currentDraw);
@@ -34,11 +33,7 @@ void CheckDrawRange(TextUnit& console, TextUnit& report,
     RecordWriter::Write(
         report, DrawNumbersLines, history.numbersPerDraw,
         std::span<const std::int32_t>(tables.currentDraw, drawSize));
-    counter.CountDrawHits(forecast.numbersPerCombination,
-                          forecast.combinationCount, forecast.combinations,
-                          history.numbersPerDraw, tables.currentDraw,
-                          counts.exactly2, counts.exactly3, counts.exactly4,
-                          counts.exactly5, counts.exactly6);
+    const HitCounts counts = counter.CountDrawHits(tables.currentDraw, report);
     check.perDraw[p - 1] = counts;
     check.totals[0] += counts.exactly2;
     check.totals[1] += counts.exactly3;

@@ -16,10 +16,10 @@ struct ForecastSet;
 // past MaxDraws are not in the table) and writes the checked range, each
 // draw's numbers and hit listing, the summary table, the totals and the
 // averages; a line that goes to both units goes to the console first.
-// Fills the check's tables; may lower `numbersPerCombination`. The range
-// must hold at least one row of the table; otherwise nothing is written.
+// Fills the check's tables. The range must hold at least one row of the
+// table; otherwise nothing is written.
 void CheckDrawRange(TextUnit& console, TextUnit& report,
-                    const DrawHistory& history, ForecastSet& forecast,
+                    const DrawHistory& history, const ForecastSet& forecast,
                     CheckTables& tables, std::int32_t startRow);
 
 }  // namespace prognoz

@@ -36,22 +36,21 @@ inline constexpr int RowSetWords = (MaxCombinations + 63) / 64;
 using RowSet = std::uint64_t[RowSetWords];
 
 // The hit counter's index of the forecast: for each value of a window, the
-// rows holding it. Built from the compared numbers of the rows and kept from
-// one call to the next while the counter's table stays the same.
+// rows holding it. Built from the compared numbers of the rows once per
+// check.
 struct CombinationIndex {
   static constexpr int WindowValues = 256;
-  const NumberRow* table = nullptr;  // the table indexed; null: none yet
-  std::int32_t rowCount = 0;         // rows indexed
-  std::int32_t compared = 0;         // numbers of each row indexed
-  std::int32_t windowStart = 0;      // the smallest value of the window
+  std::int32_t rowCount = 0;     // rows indexed
+  std::int32_t compared = 0;     // numbers of each row indexed
+  std::int32_t windowStart = 0;  // the smallest value of the window
   std::int32_t irregularCount = 0;
   RowSet regular = {};  // rows of distinct numbers, all inside the window
   RowSet holding[WindowValues] = {};  // entry v: regular rows holding start+v
   std::int32_t irregularRows[MaxCombinations] = {};  // the other rows
 };
 
-// Working storage of the hit counter. Only one call's contents matter,
-// except the index, which lasts while the forecast stays the same.
+// Working storage of the hit counter. Only one draw's contents matter,
+// except the index, which lasts for the whole check.
 struct HitCounterStorage {
   std::int32_t combinationHits[MaxCombinations] = {};
   std::int32_t classCounts[MaxNumbers + 1] = {};  // classes 0 to MaxNumbers
@@ -63,7 +62,6 @@ struct HitCounterStorage {
 // Everything the check keeps besides the input tables.
 struct CheckTables {
   NumberRow currentDraw = {};  // the numbers of the draw under check
-  HitCounts hitCounts;         // the counts of the draw under check
   CheckTotals checkTotals;
   HitCounterStorage hitCounter;
 };

@@ -23,7 +23,6 @@ std::uint32_t WindowOffset(const CombinationIndex& index, std::int32_t value) {
 
 void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
                 int compared) {
-  index.table = rows;
   index.rowCount = rowCount;
   index.compared = compared;
   std::int32_t lowest = 0;

@@ -1,20 +1,50 @@
-// HitCounter: compares every forecast combination with one draw, writes the
-// draw's hit listing to the report and returns the draw's `HitCounts`.
+// HitCounter: compares every forecast combination with one draw, sorts the
+// combinations into hit classes, writes the draw's hit listing to the
+// report and gives the draw's `HitCounts`.
 //
 // The hit count of a combination is the number of (draw position,
 // combination position) pairs that hold equal 32-bit values: a number
 // repeated in the draw or in the combination counts once per pair, and 0 and
-// negative numbers match like any other.
+// negative numbers match like any other. At most the first
+// MaxComparedNumbers numbers of a combination are compared, in every draw.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "check/check_tables.h"
 
 namespace prognoz {
 
 class TextUnit;
+
+// The combinations of one draw by hit class: for each class c from 0 to the
+// draw's size K, the rows (from 1) of the combinations with exactly c hits,
+// in ascending order. A combination with more hits than K (only possible
+// with repeated numbers) is in no class.
+class HitClasses {
+ public:
+  // The classes listed: K + 1, none when K is below 0.
+  int Count() const { return count_; }
+  // The rows of class `c`, 0 <= c < Count().
+  std::span<const std::int32_t> Members(int c) const {
+    return {members_ + firsts_[c],
+            static_cast<std::size_t>(firsts_[c + 1] - firsts_[c])};
+  }
+  // The hit count of the combination at `row` (from 1).
+  std::int32_t HitsOf(std::int32_t row) const { return hits_[row - 1]; }
+  // How many combinations have exactly 2, 3, 4, 5 and 6 hits.
+  HitCounts Counts() const;
+
+ private:
+  friend class HitCounter;
+
+  const std::int32_t* members_ = nullptr;  // every class's rows, in turn
+  const std::int32_t* hits_ = nullptr;     // each combination's hit count
+  int count_ = 0;                          // classes listed
+  int firsts_[MaxNumbers + 2] = {};  // where each class begins in members_
+};
 
 class HitCounter {
  public:
@@ -23,49 +53,47 @@ class HitCounter {
   // within this many consecutive values, else pair by pair.
   static constexpr std::int32_t WindowSize = 4096;
 
-  // The report and the storage must outlive the counter.
-  HitCounter(TextUnit& report, HitCounterStorage& storage);
+  // A counter of draws of `numbersPerDraw` numbers against `forecast`,
+  // whose combinations it indexes once. The forecast and the storage must
+  // outlive the counter, and the forecast must not change during its life.
+  HitCounter(const ForecastSet& forecast, std::int32_t numbersPerDraw,
+             HitCounterStorage& storage);
   HitCounter(const HitCounter&) = delete;
   HitCounter& operator=(const HitCounter&) = delete;
 
-  // One draw. Lowers `numbersPerCombination` to MaxComparedNumbers when it
-  // is greater, before counting, so every draw compares the same numbers of
-  // each combination. Writes `HitListingHeader`, then `HitClassLine` and
-  // `HitListLines` for each hit class 0 to `numbersPerDraw`, and sets the
-  // five counts of combinations with exactly 2 to 6 hits. Arguments 2 to 5
-  // are only read.
-  //
-  // The first call indexes the combinations; later calls with the same
-  // table, `combinationCount` and capped `numbersPerCombination` use the
-  // index again, so the table's numbers must not change during the
-  // counter's life (the forecast never changes once it is read).
-  void CountDrawHits(std::int32_t& numbersPerCombination,
-                     const std::int32_t& combinationCount,
-                     const NumberRow (&combinations)[MaxCombinations],
-                     const std::int32_t& numbersPerDraw,
-                     const NumberRow& currentDraw, std::int32_t& exactly2,
-                     std::int32_t& exactly3, std::int32_t& exactly4,
-                     std::int32_t& exactly5, std::int32_t& exactly6);
+  // The numbers of each combination that are compared with a draw:
+  // `numbersPerCombination`, at most MaxComparedNumbers, at least 0.
+  int ComparedNumbers() const { return compared_; }
+
+  // Compares every combination with `draw` and sorts them into hit
+  // classes. The classes last until the next call.
+  const HitClasses& ClassifyDraw(const NumberRow& draw);
+
+  // ClassifyDraw, then the draw's hit listing on `report`:
+  // `HitListingHeader`, then `HitClassLine` and `HitListLines` for each
+  // class. Returns the counts of 2 to 6 hits.
+  HitCounts CountDrawHits(const NumberRow& draw, TextUnit& report);
 
  private:
   // Counts the rows the index leaves out and adds them to their classes.
-  void CountIrregularRows(const NumberRow* rows, int compared,
-                          const std::int32_t* draw, int drawSize, int classes);
+  void CountIrregularRows(const std::int32_t* draw);
   // Fills the multiplicity table and returns the draw's smallest number,
   // the start of its window; none when the draw is empty or too wide.
-  std::optional<std::uint32_t> StartWindow(const std::int32_t* draw,
-                                           int drawSize);
-  std::int32_t CountInWindow(const std::int32_t* row, int compared,
+  std::optional<std::uint32_t> StartWindow(const std::int32_t* draw);
+  std::int32_t CountInWindow(const std::int32_t* row,
                              std::uint32_t windowStart) const;
-  static std::int32_t CountPairs(const std::int32_t* row, int compared,
-                                 const std::int32_t* draw, int drawSize);
+  std::int32_t CountPairs(const std::int32_t* row,
+                          const std::int32_t* draw) const;
   // Lists the rows of each class in `classMembers`, class after class, each
-  // in ascending order, and sets `classCounts` and `combinationHits`;
-  // `firsts` receives where each class begins.
-  void GatherClasses(int rowCount, int classes, int* firsts);
+  // in ascending order, and sets `classCounts` and `combinationHits`.
+  void GatherClasses();
 
-  TextUnit& report_;
+  const ForecastSet& forecast_;
   HitCounterStorage& storage_;
+  int compared_ = 0;    // numbers of each combination compared
+  int rowCount_ = 0;    // combinations, within the table
+  int drawSize_ = 0;    // numbers of a draw, within the table
+  HitClasses classes_;  // the classes of the last draw counted
   // How often each value of the window from the draw's smallest number on
   // occurs in the draw; the last entry stands for every value outside it.
   // All zero between calls.

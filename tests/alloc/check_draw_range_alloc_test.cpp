@@ -38,17 +38,15 @@ struct CheckCase {
   // Added to every number of every third draw, to spread those draws
   // beyond the multiplicity table.
   std::int32_t farOffset;
-  // Expected numbers per combination after the check.
-  std::int32_t comparedAfter;
 };
 
 void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
 constexpr CheckCase Cases[] = {
-    {"KenoForecastOfTwentyCappedToTen", 20, 80, 150, 20, 3000, 0, 0, 10},
-    {"SixOfFortyNine", 6, 49, 200, 6, 3000, 0, 0, 6},
-    {"CombinationsRepeatingANumber", 20, 80, 60, 20, 3000, 7, 0, 10},
-    {"DrawsSpreadFarApart", 20, 80, 60, 10, 3000, 5, 1'000'000'000, 10},
+    {"KenoForecastOfTwentyCappedToTen", 20, 80, 150, 20, 3000, 0, 0},
+    {"SixOfFortyNine", 6, 49, 200, 6, 3000, 0, 0},
+    {"CombinationsRepeatingANumber", 20, 80, 60, 20, 3000, 7, 0},
+    {"DrawsSpreadFarApart", 20, 80, 60, 10, 3000, 5, 1'000'000'000},
 };
 
 // A fixed pseudo-random sequence, the same on every machine.
@@ -129,7 +127,7 @@ TEST_P(CheckDrawRangeAllocation, AllocatesNothing) {
   nullChannel.Close();
   EXPECT_EQ(allocations, 0);
   EXPECT_EQ(tables->check.checkTotals.checkedCount, c.draws);
-  EXPECT_EQ(tables->forecastSet.numbersPerCombination, c.comparedAfter);
+  EXPECT_EQ(tables->forecastSet.numbersPerCombination, c.numbersPerCombination);
 
   // The stretch did the whole check: the file holds what a memory report
   // of the same check gets.

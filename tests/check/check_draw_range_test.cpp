@@ -238,12 +238,16 @@ TEST_F(CheckDrawRangeTest, DrawWithoutNumbersShowsAnEmptyNumbersLine) {
       << Report();
 }
 
-TEST_F(CheckDrawRangeTest, LowersTwelveNumbersPerCombinationToTen) {
+TEST_F(CheckDrawRangeTest, ComparesTheFirstTenOfTwelveNumbersPerCombination) {
   AddDraw(1, {1, 2, 3, 4, 5, 6});
+  AddDraw(2, {1, 2, 3, 4, 5, 6});
   AddCombination({1, 2, 3, 4, 5, 6, 40, 41, 42, 43, 44, 45});
+  // Its hits are its 11th and 12th numbers, which are not compared.
+  AddCombination({40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 1, 2});
   Check(1);
-  EXPECT_EQ(tables_->forecastSet.numbersPerCombination, 10);
-  EXPECT_EQ(tables_->check.checkTotals.totals[4], 1);
+  EXPECT_EQ(tables_->check.checkTotals.totals[4], 2);
+  EXPECT_EQ(tables_->check.checkTotals.totals[0], 0);
+  EXPECT_EQ(tables_->forecastSet.numbersPerCombination, 12);
 }
 
 // Each check counts afresh: nothing of an earlier check's forecast stays.

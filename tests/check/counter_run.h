@@ -17,26 +17,21 @@ namespace prognoz::tests {
 
 using Numbers = std::vector<std::int32_t>;
 
-// Draws counted one after the other by one counter, as the check counts
-// them, with the report in memory.
+// Draws of `numbersPerDraw` numbers counted one after the other by one
+// counter, as the check counts them, with the report in memory.
 class CounterRun {
  public:
-  CounterRun(ForecastSet& forecast, HitCounterStorage& storage)
-      : forecast_(forecast), counter_(report_, storage) {}
+  CounterRun(const ForecastSet& forecast, std::int32_t numbersPerDraw,
+             HitCounterStorage& storage)
+      : counter_(forecast, numbersPerDraw, storage) {}
 
-  // Counts `draw` (its first `numbersPerDraw` entries) with the forecast's
-  // numbers per combination, which the call may lower.
-  HitCounts Count(const Numbers& draw, std::int32_t numbersPerDraw) {
+  // Counts `draw` and writes its listing.
+  HitCounts Count(const Numbers& draw) {
     NumberRow currentDraw = {};
     std::copy(draw.begin(), draw.end(), currentDraw);
-    // Counts that the call must overwrite.
-    HitCounts counts{-1, -1, -1, -1, -1};
-    counter_.CountDrawHits(
-        forecast_.numbersPerCombination, forecast_.combinationCount,
-        forecast_.combinations, numbersPerDraw, currentDraw, counts.exactly2,
-        counts.exactly3, counts.exactly4, counts.exactly5, counts.exactly6);
-    return counts;
+    return counter_.CountDrawHits(currentDraw, report_);
   }
+  int ComparedNumbers() const { return counter_.ComparedNumbers(); }
   // The report of all calls.
   const std::string& Report() {
     report_.Close();
@@ -44,7 +39,6 @@ class CounterRun {
   }
 
  private:
-  ForecastSet& forecast_;
   MemoryChannel file_;
   TextUnit report_{UnitKind::File, "Rezult.txt", file_, file_};
   HitCounter counter_;
@@ -54,7 +48,7 @@ class CounterRun {
 struct Call {
   std::string report;
   HitCounts counts;
-  std::int32_t numbersPerCombination = 0;
+  int comparedNumbers = 0;
 };
 
 // A forecast and the counter's storage.
@@ -71,9 +65,9 @@ class Counter {
   HitCounterStorage& Storage() { return *storage_; }
 
   Call Count(const Numbers& draw, std::int32_t numbersPerDraw) {
-    CounterRun run(*forecast_, *storage_);
-    const HitCounts counts = run.Count(draw, numbersPerDraw);
-    return {run.Report(), counts, forecast_->numbersPerCombination};
+    CounterRun run(*forecast_, numbersPerDraw, *storage_);
+    const HitCounts counts = run.Count(draw);
+    return {run.Report(), counts, run.ComparedNumbers()};
   }
 
  private:

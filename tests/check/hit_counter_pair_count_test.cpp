@@ -33,24 +33,26 @@ std::int32_t PairCount(const Numbers& draw, const std::int32_t* combination,
   return count;
 }
 
-TEST(HitCounter, CountsAgainIfTheCountsChangeBetweenDraws) {
+// The storage outlives the counters: each new counter indexes the forecast
+// as it is then, never what an earlier one left in the storage.
+TEST(HitCounter, IndexesTheForecastAnewForEachCounter) {
   Counter counter;
   counter.SetCombinations({{1, 2, 3, 40, 41, 42},
                            {1, 2, 40, 41, 42, 43},
                            {40, 41, 42, 43, 44, 45}});
   ForecastSet& forecast = counter.Forecast();
   forecast.numbersPerCombination = 6;
-  CounterRun run(forecast, counter.Storage());
   const Numbers draw = {1, 2, 3, 4, 5, 6};
-  run.Count(draw, 6);
-  forecast.combinationCount = 2;
-  run.Count(draw, 6);
-  forecast.numbersPerCombination = 2;
-  run.Count(draw, 6);
-  EXPECT_EQ(run.Report(),
-            HitListingBytes(3, {{3}, {}, {2}, {1}, {}, {}, {}}) +
-                HitListingBytes(2, {{}, {}, {2}, {1}, {}, {}, {}}) +
-                HitListingBytes(2, {{}, {}, {1, 2}, {}, {}, {}, {}}));
+  std::string reports;
+  for (const std::int32_t compared : {6, 2}) {
+    forecast.numbersPerCombination = compared;
+    CounterRun run(forecast, 6, counter.Storage());
+    run.Count(draw);
+    reports += run.Report();
+    forecast.combinationCount = 2;
+  }
+  EXPECT_EQ(reports, HitListingBytes(3, {{3}, {}, {2}, {1}, {}, {}, {}}) +
+                         HitListingBytes(2, {{}, {}, {1, 2}, {}, {}, {}, {}}));
 }
 
 constexpr std::int64_t Lowest = std::numeric_limits<std::int32_t>::min();
@@ -144,7 +146,7 @@ std::vector<Numbers> RandomRows(const Numbers& candidates,
 std::string ExpectPairCounts(CounterRun& run, Counter& counter,
                              const Numbers& draw, const std::string& where) {
   const auto drawSize = static_cast<std::int32_t>(draw.size());
-  const HitCounts counts = run.Count(draw, drawSize);
+  const HitCounts counts = run.Count(draw);
   const ForecastSet& forecast = counter.Forecast();
   const int compared = std::min(forecast.numbersPerCombination, 10);
   HitClasses classes(static_cast<std::size_t>(drawSize) + 1);
@@ -183,7 +185,7 @@ void CheckAgainstPairCount(const RandomData& data, std::uint32_t seed) {
     const std::string where = "spread " + std::to_string(data.spread) +
                               (data.extremes ? " with extremes" : "") +
                               ", trial " + std::to_string(trial);
-    CounterRun run(counter.Forecast(), counter.Storage());
+    CounterRun run(counter.Forecast(), drawSize, counter.Storage());
     std::string listings;
     for (std::size_t d = 0; d < draws.size(); ++d) {
       listings += ExpectPairCounts(run, counter, draws[d],

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ TEST(HitCounter, WritesTheListingOfFourCombinationsAgainstSixNumbers) {
                   "    1\r\n"));
   EXPECT_TRUE(SameCounts(call.counts, {2, 0, 0, 0, 1}))
       << CountsText(call.counts);
-  EXPECT_EQ(call.numbersPerCombination, 6);
+  EXPECT_EQ(call.comparedNumbers, 6);
 }
 
 TEST(HitCounter, ListsAClassOfSeventeenOnTwoLines) {
@@ -205,11 +206,12 @@ TEST(HitCounter, ListsEveryClassFromZeroToTheDrawSize) {
         << c.name;
     EXPECT_TRUE(SameCounts(call.counts, c.counts))
         << c.name << ": " << CountsText(call.counts);
-    EXPECT_EQ(call.numbersPerCombination, c.numbersPerCombination) << c.name;
+    EXPECT_EQ(call.comparedNumbers, std::max(c.numbersPerCombination, 0))
+        << c.name;
   }
 }
 
-TEST(HitCounter, CapsTwelveNumbersPerCombinationToTenBeforeTheFirstCount) {
+TEST(HitCounter, ComparesTenOfTwelveNumbersPerCombinationInEveryDraw) {
   Counter counter;
   // Numbers 11 and 12 of the first combination are in the draw; a count of
   // all twelve would put it in class 4 instead of 2.
@@ -218,13 +220,17 @@ TEST(HitCounter, CapsTwelveNumbersPerCombinationToTenBeforeTheFirstCount) {
   counter.Forecast().numbersPerCombination = 12;
   const HitClasses classes = {{}, {}, {1}, {},  {}, {}, {},
                               {}, {}, {},  {2}, {}, {}};
+  tests::CounterRun run(counter.Forecast(), 12, counter.Storage());
+  EXPECT_EQ(run.ComparedNumbers(), 10);
   for (int call = 1; call <= 2; ++call) {
-    const Call result = counter.Count(Range(1, 12), 12);
-    EXPECT_EQ(result.report, HitListingBytes(2, classes)) << "call " << call;
-    EXPECT_TRUE(SameCounts(result.counts, {1, 0, 0, 0, 0}))
-        << "call " << call << ": " << CountsText(result.counts);
-    EXPECT_EQ(result.numbersPerCombination, 10) << "call " << call;
+    const HitCounts counts = run.Count(Range(1, 12));
+    EXPECT_TRUE(SameCounts(counts, {1, 0, 0, 0, 0}))
+        << "draw " << call << ": " << CountsText(counts);
   }
+  EXPECT_EQ(run.Report(),
+            HitListingBytes(2, classes) + HitListingBytes(2, classes));
+  EXPECT_EQ(counter.Forecast().numbersPerCombination, 12)
+      << "the forecast is left as it was read";
 }
 
 }  // namespace
