@@ -17,7 +17,7 @@
 #include "check/check_lines.h"
 #include "check/check_tables.h"
 #include "check/hit_counter.h"
-#include "discard_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/record_writer.h"
 #include "textio/text_unit.h"
 
@@ -59,7 +59,7 @@ struct Data {
 
 void CountDraws(benchmark::State& state, Shape shape) {
   Data data(shape);
-  DiscardChannel channel;
+  MemoryChannel channel({}, MemoryChannel::Mode::Discarding);
   TextUnit report(UnitKind::File, "Rezult.txt", channel, channel);
   auto storage = std::make_unique<HitCounterStorage>();
   auto counter =
@@ -89,7 +89,7 @@ void BM_CountDrawHitsRepeatedNumbersSpreadDraw(benchmark::State& state) {
 BENCHMARK(BM_CountDrawHitsRepeatedNumbersSpreadDraw);
 
 void BM_WriteHitListingOnly(benchmark::State& state) {
-  DiscardChannel channel;
+  MemoryChannel channel({}, MemoryChannel::Mode::Discarding);
   TextUnit report(UnitKind::File, "Rezult.txt", channel, channel);
   std::int32_t members[MaxCombinations];
   std::iota(members, members + MaxCombinations, 1);

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "discard_channel.h"
 #include "textio/field_list.h"
+#include "textio/memory_channel.h"
 #include "textio/record_writer.h"
 #include "textio/text_unit.h"
 
@@ -34,16 +34,16 @@ std::vector<std::int32_t> CombinationNumbers(std::size_t count) {
 }
 
 // Records and bytes per second, from what the channel received.
-void Report(benchmark::State& state, const DiscardChannel& channel,
+void Report(benchmark::State& state, const MemoryChannel& channel,
             std::int64_t records) {
-  state.SetBytesProcessed(channel.Bytes());
+  state.SetBytesProcessed(channel.BytesWritten());
   state.counters["records"] = benchmark::Counter(static_cast<double>(records),
                                                  benchmark::Counter::kIsRate);
 }
 
 // One full hit-list line: 15 values, one record.
 void BM_HitListLine(benchmark::State& state) {
-  DiscardChannel channel;
+  MemoryChannel channel({}, MemoryChannel::Mode::Discarding);
   TextUnit unit(UnitKind::File, "Rezult.txt", channel, channel);
   const std::vector<std::int32_t> numbers = CombinationNumbers(15);
   const std::span<const std::int32_t> line(numbers);
@@ -59,7 +59,7 @@ BENCHMARK(BM_HitListLine);
 // One class of `count` combinations in one statement: the list restarts
 // every 15 values.
 void BM_HitListClass(benchmark::State& state) {
-  DiscardChannel channel;
+  MemoryChannel channel({}, MemoryChannel::Mode::Discarding);
   TextUnit unit(UnitKind::File, "Rezult.txt", channel, channel);
   const auto count = static_cast<std::size_t>(state.range(0));
   const std::vector<std::int32_t> numbers = CombinationNumbers(count);
@@ -97,7 +97,7 @@ void BM_HitListsOfOneDraw(benchmark::State& state) {
         1, (static_cast<std::int64_t>(list.size()) + 14) / 15);
   }
 
-  DiscardChannel channel;
+  MemoryChannel channel({}, MemoryChannel::Mode::Discarding);
   TextUnit unit(UnitKind::File, "Rezult.txt", channel, channel);
   std::int64_t records = 0;
   for ([[maybe_unused]] auto _ : state) {
@@ -112,7 +112,7 @@ BENCHMARK(BM_HitListsOfOneDraw);
 
 // A line of scalar values, the path every other report line takes.
 void BM_ScalarLine(benchmark::State& state) {
-  DiscardChannel channel;
+  MemoryChannel channel({}, MemoryChannel::Mode::Discarding);
   TextUnit unit(UnitKind::File, "Rezult.txt", channel, channel);
   std::int32_t row = 0;
   std::int64_t records = 0;

@@ -5,9 +5,10 @@
 // the console read can meet.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
-#include "chunked_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/record_reader.h"
 #include "textio/text_format.h"
 #include "textio/text_unit.h"
@@ -44,8 +45,9 @@ bool IsConsoleReadFailure(FailureNumber failure) {
 }
 
 Answers ReadAnswers(std::string_view bytes, std::size_t chunk) {
-  ChunkedChannel input(bytes, chunk);
-  ChunkedChannel output({}, 0);
+  MemoryChannel input(std::string(bytes), MemoryChannel::Mode::ReadOnly);
+  input.HandOutInChunks(chunk);
+  MemoryChannel output;
   TextUnit console(UnitKind::Console, ConsoleName, input, output);
   Answers answers;
   // One destination throughout: a lone comma or slash keeps its value.
@@ -59,7 +61,7 @@ Answers ReadAnswers(std::string_view bytes, std::size_t chunk) {
     if (!IsConsoleReadFailure(failure)) __builtin_trap();
     break;
   }
-  answers.written = output.Written();
+  answers.written = output.Bytes().size();
   return answers;
 }
 

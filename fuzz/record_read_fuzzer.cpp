@@ -9,12 +9,13 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 
-#include "chunked_channel.h"
 #include "input/draw_history_reader.h"
 #include "input/forecast_reader.h"
 #include "input/input_tables.h"
+#include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 
 namespace prognoz::fuzzing {
@@ -71,7 +72,8 @@ DrawHistory history;
 ForecastSet forecast;
 
 Outcome ReadHistory(std::string_view bytes, std::size_t chunk) {
-  ChunkedChannel channel(bytes, chunk);
+  MemoryChannel channel(std::string(bytes), MemoryChannel::Mode::ReadOnly);
+  channel.HandOutInChunks(chunk);
   TextUnit unit(UnitKind::File, "Tyraji.txt", channel, channel);
   Outcome outcome;
   outcome.End(TryReadDrawHistory(unit, history));
@@ -89,7 +91,8 @@ Outcome ReadHistory(std::string_view bytes, std::size_t chunk) {
 }
 
 Outcome ReadForecast(std::string_view bytes, std::size_t chunk) {
-  ChunkedChannel channel(bytes, chunk);
+  MemoryChannel channel(std::string(bytes), MemoryChannel::Mode::ReadOnly);
+  channel.HandOutInChunks(chunk);
   TextUnit unit(UnitKind::File, "Prognoz.txt", channel, channel);
   Outcome outcome;
   outcome.End(TryReadForecastSet(unit, forecast));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "files/bytes_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/record_reader.h"
 #include "textio/text_unit.h"
 
@@ -67,7 +67,7 @@ int CheckedRecords::FailedField(int index, const FileLayout& layout) const {
   // One field fewer each time: the longest statement that succeeds stops
   // just before the failing field.
   for (int used = fields; used >= 0; --used) {
-    BytesChannel channel(record);
+    MemoryChannel channel(record, MemoryChannel::Mode::ReadOnly);
     TextUnit unit(UnitKind::File, file_.name, channel, channel);
     const FailureNumber failure = RecordReader::TryRead(
         unit, ListOf(index, layout),

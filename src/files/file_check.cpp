@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-#include "files/bytes_channel.h"
 #include "files/checked_records.h"
 #include "files/number_rules.h"
 #include "input/draw_history_reader.h"
 #include "input/forecast_reader.h"
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
+#include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {
@@ -80,7 +80,7 @@ HistoryFacts CheckHistory(const FileToCheck& file, MessageList& findings,
   CheckedRecords records(file, findings);
   if (!records.Opened()) return {};
   const auto history = std::make_unique<DrawHistory>();
-  BytesChannel channel(file.bytes);
+  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
   TextUnit unit(UnitKind::File, file.name, channel, channel);
   const InputOutcome outcome = TryReadDrawHistory(unit, *history);
   const int numberFields = std::clamp(history->numbersPerDraw, 0, MaxNumbers);
@@ -140,7 +140,7 @@ void CheckForecast(const FileToCheck& file, const HistoryFacts& history,
   CheckedRecords records(file, findings);
   if (!records.Opened()) return;
   const auto forecast = std::make_unique<ForecastSet>();
-  BytesChannel channel(file.bytes);
+  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
   TextUnit unit(UnitKind::File, file.name, channel, channel);
   const InputOutcome outcome = TryReadForecastSet(unit, *forecast);
   const int numberFields =

@@ -15,9 +15,9 @@
 #include "alloc/allocation_counter.h"
 #include "check/check_draw_range.h"
 #include "check/checked_tables.h"
-#include "support/memory_channel.h"
 #include "support/program_runner.h"
 #include "textio/byte_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/platform.h"
 #include "textio/text_unit.h"
 
@@ -132,9 +132,9 @@ TEST_P(CheckDrawRangeAllocation, AllocatesNothing) {
   // The stretch did the whole check: the file holds what a memory report
   // of the same check gets.
   const std::unique_ptr<tests::CheckedTables> again = TablesFor(c);
-  tests::MemoryChannel memoryReport;
-  tests::MemoryChannel memoryIn;
-  tests::MemoryChannel memoryOut;
+  MemoryChannel memoryReport;
+  MemoryChannel memoryIn;
+  MemoryChannel memoryOut;
   TextUnit expectedReport(UnitKind::File, "Rezult.txt", memoryReport,
                           memoryReport);
   TextUnit expectedConsole(UnitKind::Console, "CON", memoryIn, memoryOut);

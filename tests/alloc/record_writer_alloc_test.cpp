@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "alloc/allocation_counter.h"
-#include "support/memory_channel.h"
 #include "support/program_runner.h"
 #include "textio/byte_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/platform.h"
 #include "textio/record_writer.h"
 #include "textio/text_unit.h"
@@ -89,7 +89,7 @@ TEST(NoAllocation, RecordWriterToFileAndConsole) {
   EXPECT_EQ(allocations, 0);
 
   // The stretch did the whole work: the file holds what a memory unit gets.
-  tests::MemoryChannel memory;
+  MemoryChannel memory;
   TextUnit expected(UnitKind::File, "Rezult.txt", memory, memory);
   WriteListings(expected, members, Draws);
   expected.Close();

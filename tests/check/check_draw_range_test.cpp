@@ -10,9 +10,9 @@
 
 #include "check/checked_tables.h"
 #include "support/cp866_text.h"
-#include "support/memory_channel.h"
 #include "support/transcript.h"
 #include "support/worked_example.h"
+#include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {
@@ -20,7 +20,6 @@ namespace {
 
 using tests::ConsoleOf;
 using tests::Cp866;
-using tests::MemoryChannel;
 using tests::Records;
 using tests::ReportOf;
 using tests::WorkedExampleRecords;

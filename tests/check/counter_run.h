@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "check/hit_counter.h"
-#include "support/memory_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 
 namespace prognoz::tests {

@@ -8,12 +8,10 @@
 #include <string>
 
 #include "files/file_writers.h"
-#include "support/memory_channel.h"
+#include "textio/memory_channel.h"
 
 namespace prognoz {
 namespace {
-
-using tests::MemoryChannel;
 
 struct ImportCase {
   const char* what;

@@ -13,12 +13,10 @@
 #include "files/forecast_import.h"
 #include "input/draw_history_reader.h"
 #include "input/forecast_reader.h"
-#include "support/memory_channel.h"
+#include "textio/memory_channel.h"
 
 namespace prognoz {
 namespace {
-
-using tests::MemoryChannel;
 
 using Numbers = std::vector<std::int32_t>;
 

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "input/input_tables.h"
-#include "support/memory_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/record_reader.h"
 
 namespace prognoz {
 namespace {
 
-using tests::MemoryChannel;
 using Numbers = std::vector<std::int32_t>;
 
 constexpr FailureNumber None = FailureNumber::None;

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "support/cp866_text.h"
-#include "support/memory_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {
 namespace {
 
 using tests::Cp866;
-using tests::MemoryChannel;
 
 std::string InReport(const FieldList& list) {
   MemoryChannel file;

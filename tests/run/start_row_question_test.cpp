@@ -6,8 +6,8 @@
 #include <string>
 
 #include "support/cp866_text.h"
-#include "support/memory_channel.h"
 #include "support/transcript.h"
+#include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {
@@ -15,7 +15,6 @@ namespace {
 
 using tests::ConsoleOf;
 using tests::Cp866;
-using tests::MemoryChannel;
 using tests::Records;
 
 struct Asked {

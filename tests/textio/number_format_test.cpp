@@ -6,13 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "support/memory_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {
 namespace {
-
-using tests::MemoryChannel;
 
 constexpr FieldList I2 = "I2";
 constexpr FieldList I3 = "I3";

@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "support/memory_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/record_writer.h"
 
 using namespace std::string_literals;
 
 namespace prognoz {
 namespace {
-
-using tests::MemoryChannel;
 
 constexpr FieldList I3 = "I3";
 constexpr FieldList I4 = "I4";

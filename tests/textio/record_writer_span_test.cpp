@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "support/memory_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {
 namespace {
 
-using tests::MemoryChannel;
 using Section = std::span<const std::int32_t>;
 
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();

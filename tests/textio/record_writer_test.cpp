@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "support/memory_channel.h"
+#include "textio/memory_channel.h"
 
 namespace prognoz {
 namespace {
-
-using tests::MemoryChannel;
 
 // A report file and a console, both in memory.
 class RecordWriterTest : public ::testing::Test {

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "support/memory_channel.h"
+#include "textio/memory_channel.h"
 #include "textio/text_format.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {
 namespace {
-
-using tests::MemoryChannel;
 
 // Writes records of the given lengths, each of its own letter, and checks
 // the channel before and after the close.

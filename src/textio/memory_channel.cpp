@@ -1,0 +1,53 @@
+#include "textio/memory_channel.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace prognoz {
+
+MemoryChannel::MemoryChannel(std::string bytes, Mode mode)
+    : bytes_(std::move(bytes)), mode_(mode) {}
+
+void MemoryChannel::HandOutInChunks(std::size_t chunk) {
+  chunk_ = chunk;
+  turn_ = 1;
+}
+
+platform::ReadResult MemoryChannel::Read(char* data, std::size_t capacity) {
+  ++reads_;
+  std::size_t count =
+      std::min(capacity, bytes_.size() - std::min(position_, bytes_.size()));
+  if (chunk_ != 0) {
+    count = std::min(count, turn_);
+    turn_ = turn_ % chunk_ + 1;
+  }
+  bytes_.copy(data, count, position_);
+  position_ += count;
+  return {count, FailureNumber::None};
+}
+
+FailureNumber MemoryChannel::Write(const char* data, std::size_t size) {
+  if (mode_ == Mode::ReadOnly) return FailureNumber::WriteDenied;
+  ++writes_;
+  bytesWritten_ += static_cast<std::int64_t>(size);
+  if (mode_ == Mode::Discarding) return FailureNumber::None;
+  bytes_.replace(position_, std::min(size, bytes_.size() - position_), data,
+                 size);
+  position_ += size;
+  return FailureNumber::None;
+}
+
+FailureNumber MemoryChannel::Seek(std::int64_t offset) {
+  position_ = std::min(static_cast<std::size_t>(offset), bytes_.size());
+  return FailureNumber::None;
+}
+
+FailureNumber MemoryChannel::CutAt(std::int64_t offset) {
+  if (mode_ == Mode::ReadOnly) return FailureNumber::WriteDenied;
+  if (mode_ == Mode::Discarding) return FailureNumber::None;
+  bytes_.resize(static_cast<std::size_t>(offset));
+  position_ = bytes_.size();
+  return FailureNumber::None;
+}
+
+}  // namespace prognoz
