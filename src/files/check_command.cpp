@@ -25,10 +25,6 @@ FolderFile InFolder(const std::string& folder, const char* fileName) {
   return {path, path};
 }
 
-std::string Plural(int count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 }  // namespace
 
 int RunCheckCommand(std::span<char* const> arguments) {
@@ -60,19 +56,19 @@ int RunCheckCommand(std::span<char* const> arguments) {
       ReadFileToCheck(forecastFile.path, forecastFile.name), findings);
   if (const FailureNumber failure = BindingFailure(reportFile.path);
       failure != FailureNumber::None) {
-    findings.Add(reportFile.name, 0, 0,
-                 "prognoz cannot start: run-time error F" +
-                     std::to_string(static_cast<int>(failure)) + ", " +
-                     std::string(FailureMessage(failure)) +
-                     "; the report file must exist, an empty one will do");
+    findings.Add(
+        reportFile.name, 0, 0,
+        "prognoz cannot start: " + std::string(FailureName(failure).Text()) +
+            ", " + std::string(FailureMessage(failure)) +
+            "; the report file must exist, an empty one will do");
   }
   const int count = findings.Count();
   findings.Add(
       std::string(CompanionName) +
-      " check: " + Plural(read.history, "record", "records") + " read from " +
+      " check: " + CountOf(read.history, "record", "records") + " read from " +
       historyFile.name + " and " + std::to_string(read.forecast) + " from " +
       forecastFile.name + "; " +
-      (count == 0 ? "no findings" : Plural(count, "finding", "findings")));
+      (count == 0 ? "no findings" : CountOf(count, "finding", "findings")));
   PrintMessages(findings, stdout);
   return count == 0 ? ExitSound : ExitRefused;
 }

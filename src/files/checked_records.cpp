@@ -11,8 +11,8 @@ namespace prognoz {
 namespace {
 
 std::string Refusal(FailureNumber failure) {
-  return "prognoz refuses the file: run-time error F" +
-         std::to_string(static_cast<int>(failure)) + ", " +
+  return "prognoz refuses the file: " +
+         std::string(FailureName(failure).Text()) + ", " +
          std::string(FailureMessage(failure));
 }
 
@@ -118,9 +118,8 @@ void CheckedRecords::FindExtraRecords(int read, std::int32_t announced) {
   }
   if (extra == 0) return;
   findings_.Add(file_.name, firstLine, 0,
-                std::to_string(extra) +
-                    (extra == 1 ? " more record" : " more records") +
-                    " after the " + std::to_string(announced) +
+                CountOf(extra, "more record", "more records") + " after the " +
+                    std::to_string(announced) +
                     " the header announces; prognoz does not read " +
                     (extra == 1 ? "it" : "them"));
 }

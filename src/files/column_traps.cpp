@@ -36,7 +36,7 @@ bool HasBlankBetweenDigits(std::string_view text) {
 void FindBlanksBetweenDigits(std::string_view record,
                              const RecordColumns& columns,
                              std::span<const std::int32_t> values,
-                             const RecordPlace& place, MessageList& findings) {
+                             const LinePlace& place, MessageList& findings) {
   for (int k = 0; k < columns.fieldCount; ++k) {
     const ColumnSpan& field = columns.fields[k];
     const std::string_view text =
@@ -53,7 +53,7 @@ void FindBlanksBetweenDigits(std::string_view record,
 }
 
 void FindCutText(std::string_view record, const RecordColumns& columns,
-                 const RecordPlace& place, MessageList& findings) {
+                 const LinePlace& place, MessageList& findings) {
   const int* endsBegin = columns.itemEnds;
   const int* endsEnd = columns.itemEnds + columns.itemEndCount;
   int at = 0;
@@ -96,7 +96,7 @@ void FindCutText(std::string_view record, const RecordColumns& columns,
 
 void FindTextAfterLastField(std::string_view record,
                             const RecordColumns& columns,
-                            const RecordPlace& place, MessageList& findings) {
+                            const LinePlace& place, MessageList& findings) {
   // A record read without fields is consumed whole: nothing on it is read.
   if (columns.fieldCount == 0) return;
   for (std::size_t at = static_cast<std::size_t>(columns.lastRead);
@@ -114,7 +114,7 @@ void FindTextAfterLastField(std::string_view record,
 
 void FindColumnTraps(std::string_view record, const RecordColumns& columns,
                      std::span<const std::int32_t> values,
-                     const RecordPlace& place, MessageList& findings) {
+                     const LinePlace& place, MessageList& findings) {
   FindBlanksBetweenDigits(record, columns, values, place, findings);
   FindCutText(record, columns, place, findings);
   FindTextAfterLastField(record, columns, place, findings);

@@ -11,18 +11,12 @@
 
 namespace prognoz {
 
-// A record's file and line, for findings.
-struct RecordPlace {
-  std::string_view file;
-  int line = 0;
-};
-
 // Adds a finding for each field with a blank between digits, for each run
 // of text that crosses a field end and stops inside a field or skip of the
 // columns read, and one for text after the last column read. `values` are
 // what the reader stored for the fields, in order.
 void FindColumnTraps(std::string_view record, const RecordColumns& columns,
                      std::span<const std::int32_t> values,
-                     const RecordPlace& place, MessageList& findings);
+                     const LinePlace& place, MessageList& findings);
 
 }  // namespace prognoz

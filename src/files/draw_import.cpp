@@ -16,11 +16,6 @@ struct ImportedDraw {
   std::int32_t numbers[MaxNumbers] = {};
 };
 
-std::string Count(std::size_t count, std::string_view what) {
-  return std::to_string(count) + " " + std::string(what) +
-         (count == 1 ? "" : "s");
-}
-
 class DrawLineReader {
  public:
   DrawLineReader(std::string_view inputName, const DrawImportOptions& options,
@@ -39,7 +34,7 @@ class DrawLineReader {
     if (found_.size() <= skip) {
       Refuse(place, 0,
              "too few numbers: no draw number after " +
-                 Count(skip, "skipped field"));
+                 CountOf(skip, "skipped field", "skipped fields"));
       return;
     }
     const std::span<const FreeFormNumber> numbers =
@@ -51,15 +46,16 @@ class DrawLineReader {
     if (numbers.size() != expected) {
       const bool few = numbers.size() < expected;
       Refuse(place, few ? 0 : numbers[expected].column,
-             std::string(few ? "too few" : "too many") +
-                 " numbers: " + Count(numbers.size(), "drawn number") + ", " +
-                 std::to_string(expected) + " expected");
+             std::string(few ? "too few" : "too many") + " numbers: " +
+                 CountOf(numbers.size(), "drawn number", "drawn numbers") +
+                 ", " + std::to_string(expected) + " expected");
       return;
     }
     const FreeFormNumber& drawNumber = found_[skip];
     bool sound = CheckDrawNumber(place, drawNumber);
-    sound = CheckGroupNumbers(numbers, Highest(), "draw", place, messages_) &&
-            sound;
+    sound =
+        CheckGroupNumbers(numbers, Highest(), "", "draw", place, messages_) &&
+        sound;
     if (!sound) {
       refused_ = true;
       return;
@@ -86,7 +82,7 @@ class DrawLineReader {
     if (draws_.size() > static_cast<std::size_t>(MaxDraws)) {
       if (options_.keepLast == 0) {
         messages_.Add(inputName_, 0, 0,
-                      Count(draws_.size(), "draw") +
+                      CountOf(draws_.size(), "draw", "draws") +
                           "; a history holds at most " +
                           std::to_string(MaxDraws) + " (--last " +
                           std::to_string(MaxDraws) + " keeps the newest)");
@@ -125,8 +121,8 @@ class DrawLineReader {
       Refuse(place, 0, "no drawn numbers after the draw number");
     } else if (drawn > static_cast<std::size_t>(MaxNumbers)) {
       Refuse(place, 0,
-             Count(drawn, "drawn number") + "; a draw holds at most " +
-                 std::to_string(MaxNumbers));
+             CountOf(drawn, "drawn number", "drawn numbers") +
+                 "; a draw holds at most " + std::to_string(MaxNumbers));
     } else {
       numbersPerDraw_ = static_cast<int>(drawn);
       return true;

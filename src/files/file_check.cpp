@@ -20,34 +20,22 @@ namespace {
 
 // Numbers outside 1..`highest` and numbers repeated within one record;
 // `numbers` stand in the fields from `firstField` on.
-void CheckRecordNumbers(const RecordPlace& place, const RecordColumns& columns,
+void CheckRecordNumbers(const LinePlace& place, const RecordColumns& columns,
                         int firstField, std::span<const std::int32_t> numbers,
                         int highest, std::string_view rangeNote,
                         std::string_view group, MessageList& findings) {
-  const auto columnOf = [&](std::size_t j) {
-    return columns.fields[firstField + static_cast<int>(j)].first;
-  };
-  for (std::size_t j = 0; j < numbers.size(); ++j) {
-    if (numbers[j] < 1 || numbers[j] > highest) {
-      findings.Add(place.file, place.line, columnOf(j),
-                   "number " + std::to_string(numbers[j]) + " is outside 1.." +
-                       std::to_string(highest) + std::string(rangeNote));
-      continue;
-    }
-    const auto earlier = std::find(
-        numbers.begin(), numbers.begin() + static_cast<long>(j), numbers[j]);
-    if (earlier == numbers.begin() + static_cast<long>(j)) continue;
-    findings.Add(place.file, place.line, columnOf(j),
-                 "number " + std::to_string(numbers[j]) + " repeats in the " +
-                     std::string(group) + " (first at column " +
-                     std::to_string(columnOf(
-                         static_cast<std::size_t>(earlier - numbers.begin()))) +
-                     ")");
+  PlacedNumber placed[MaxNumbers];
+  const std::size_t count = std::min(numbers.size(), std::size(placed));
+  for (std::size_t j = 0; j < count; ++j) {
+    placed[j] = {
+        numbers[j], columns.fields[firstField + static_cast<int>(j)].first, {}};
   }
+  CheckGroupNumbers(std::span<const PlacedNumber>(placed, count), highest,
+                    rangeNote, group, place, findings);
 }
 
 // A header value prognoz takes although it leaves nothing to read.
-void CheckHeaderMinimum(const RecordPlace& place, const RecordColumns& columns,
+void CheckHeaderMinimum(const LinePlace& place, const RecordColumns& columns,
                         int field, std::string_view what, std::int32_t value,
                         std::int32_t low, std::string_view none,
                         MessageList& findings) {
@@ -95,7 +83,7 @@ HistoryFacts CheckHistory(const FileToCheck& file, MessageList& findings,
                                  history->drawCount};
   const RecordColumns headerColumns =
       records.FindTraps(0, HistoryHeaderLine, header);
-  const RecordPlace headerPlace{file.name, 1};
+  const LinePlace headerPlace{file.name, 1};
   CheckHeaderMinimum(headerPlace, headerColumns, 0, "numbers per draw",
                      history->numbersPerDraw, 1, "no drawn numbers", findings);
   CheckHeaderMinimum(headerPlace, headerColumns, 2, "draw count",
@@ -115,7 +103,7 @@ HistoryFacts CheckHistory(const FileToCheck& file, MessageList& findings,
         values, static_cast<std::size_t>(1 + numberFields));
     const RecordColumns columns =
         records.FindTraps(row + 1, DrawRecordLine, fields);
-    const RecordPlace place{file.name, row + 2};
+    const LinePlace place{file.name, row + 2};
     CheckRecordNumbers(place, columns, 1, fields.subspan(1),
                        history->numberRange, "", "draw", findings);
     if (row > 0 && history->drawNumber[row] <= history->drawNumber[row - 1]) {
@@ -159,7 +147,7 @@ void CheckForecast(const FileToCheck& file, const HistoryFacts& history,
                                  forecast->combinationCount};
   const RecordColumns headerColumns =
       records.FindTraps(0, ForecastHeaderLine, header);
-  const RecordPlace headerPlace{file.name, 1};
+  const LinePlace headerPlace{file.name, 1};
   CheckHeaderMinimum(headerPlace, headerColumns, 0, "numbers per combination",
                      forecast->numbersPerCombination, 1,
                      "no numbers of a combination", findings);

@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "check/check_tables.h"
 #include "files/free_form_numbers.h"
 #include "files/number_rules.h"
 
 namespace prognoz {
 namespace {
-
-std::string Numbers(std::size_t count) {
-  return std::to_string(count) + (count == 1 ? " number" : " numbers");
-}
 
 class CombinationLineReader {
  public:
@@ -39,8 +36,8 @@ class CombinationLineReader {
       refused_ = true;
       return;
     }
-    if (!CheckGroupNumbers(found_, highest_, "combination", {inputName_, line},
-                           messages_)) {
+    if (!CheckGroupNumbers(found_, highest_, "", "combination",
+                           {inputName_, line}, messages_)) {
       refused_ = true;
       return;
     }
@@ -79,7 +76,8 @@ class CombinationLineReader {
   bool TakeLength(int line) {
     if (found_.size() > static_cast<std::size_t>(MaxNumbers)) {
       messages_.Add(inputName_, line, 0,
-                    Numbers(found_.size()) + "; a combination holds at most " +
+                    CountOf(found_.size(), "number", "numbers") +
+                        "; a combination holds at most " +
                         std::to_string(MaxNumbers));
       // The other lines have no length to be judged by.
       refused_ = stopped_ = true;
@@ -87,11 +85,11 @@ class CombinationLineReader {
     }
     length_ = found_.size();
     firstLine_ = line;
-    if (length_ > static_cast<std::size_t>(ComparedNumbers)) {
+    if (length_ > static_cast<std::size_t>(MaxComparedNumbers)) {
       messages_.Add(inputName_, line, 0,
-                    "warning: " + Numbers(length_) +
+                    "warning: " + CountOf(length_, "number", "numbers") +
                         " per combination; prognoz compares only the first " +
-                        std::to_string(ComparedNumbers));
+                        std::to_string(MaxComparedNumbers));
     }
     return true;
   }

@@ -9,9 +9,6 @@
 
 namespace prognoz {
 
-// How many numbers of each combination prognoz compares with a draw.
-inline constexpr int ComparedNumbers = 10;
-
 struct ForecastImportOptions {
   int numberRange = 0;  // N; 0 when not given
 };

@@ -7,17 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "files/number_rules.h"
+
 namespace prognoz {
 
 // Magnitudes are held up to this value; longer runs of digits stop there,
 // which is out of every range the companion accepts.
 inline constexpr std::int64_t MaxFreeFormMagnitude = 999'999'999'999;
 
-struct FreeFormNumber {
-  std::int64_t value = 0;  // with its sign; saturated at the maximum
-  int column = 0;          // column of its first character, from 1
-  std::string_view text;   // as written, sign included
-};
+// An integer of the line, its value saturated at MaxFreeFormMagnitude.
+using FreeFormNumber = PlacedNumber;
 
 // The integers of `line` in order: runs of digits, a minus sign directly
 // before a run being its sign. Every other character separates them, so a

@@ -7,10 +7,11 @@
 #include "files/command_line.h"
 #include "files/draw_import.h"
 #include "files/file_output.h"
-#include "files/file_writers.h"
 #include "files/forecast_import.h"
 #include "files/help_texts.h"
 #include "files/number_rules.h"
+#include "input/draw_history_writer.h"
+#include "input/forecast_writer.h"
 
 namespace prognoz {
 namespace {

@@ -8,6 +8,18 @@
 
 namespace prognoz {
 
+// A line of a file, for messages.
+struct LinePlace {
+  std::string_view file;
+  int line = 0;  // from 1
+};
+
+// `count` and the word for one or for many: "1 record", "3 records".
+template <class Count>
+std::string CountOf(Count count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 class MessageList {
  public:
   // A message about `file`; a line or column of 0 is left out.

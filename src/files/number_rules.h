@@ -1,11 +1,11 @@
-// The rules every imported draw and combination must meet before it is
-// written: numbers within their range, none repeated.
+// The rules every draw and combination must meet, whether imported or
+// checked in a file: numbers within their range, none repeated.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "files/free_form_numbers.h"
 #include "files/message_list.h"
 
 namespace prognoz {
@@ -13,17 +13,19 @@ namespace prognoz {
 // The largest number a two-column field holds; the range when none is given.
 inline constexpr int MaxFieldNumber = 99;
 
-// Where the numbers stand, for messages.
-struct LinePlace {
-  std::string_view file;
-  int line = 0;
+// A number of a draw or a combination and where it stands on its line.
+struct PlacedNumber {
+  std::int64_t value = 0;  // with its sign
+  int column = 0;          // column of its first character, from 1
+  std::string_view text;   // as written, sign included; empty: as its value
 };
 
-// Checks that every number lies within 1..`highest` and that none repeats
-// in the `group` ("draw" or "combination"). Adds one message per fault and
-// returns whether there was none.
-bool CheckGroupNumbers(std::span<const FreeFormNumber> numbers, int highest,
-                       std::string_view group, const LinePlace& place,
-                       MessageList& messages);
+// Checks that every number lies within 1..`highest` (`rangeNote` follows
+// the range in the message) and that none repeats in the `group` ("draw"
+// or "combination"). Adds one message per fault and returns whether there
+// was none.
+bool CheckGroupNumbers(std::span<const PlacedNumber> numbers, int highest,
+                       std::string_view rangeNote, std::string_view group,
+                       const LinePlace& place, MessageList& messages);
 
 }  // namespace prognoz

@@ -7,8 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "files/file_writers.h"
+#include "input/draw_history_writer.h"
+#include "input/forecast_writer.h"
 #include "textio/memory_channel.h"
+#include "textio/text_unit.h"
 
 namespace prognoz {
 namespace {

@@ -9,11 +9,13 @@
 
 #include "files/draw_import.h"
 #include "files/file_check.h"
-#include "files/file_writers.h"
 #include "files/forecast_import.h"
 #include "input/draw_history_reader.h"
+#include "input/draw_history_writer.h"
 #include "input/forecast_reader.h"
+#include "input/forecast_writer.h"
 #include "textio/memory_channel.h"
+#include "textio/text_unit.h"
 
 namespace prognoz {
 namespace {

@@ -1,0 +1,26 @@
+#include "input/forecast_writer.h"
+
+#include <algorithm>
+#include <span>
+
+#include "input/input_layouts.h"
+#include "input/input_tables.h"
+#include "textio/record_writer.h"
+
+namespace prognoz {
+
+void WriteForecastSet(TextUnit& unit, const ForecastSet& forecast) {
+  RecordWriter::Write(unit, ForecastHeaderLine, forecast.numbersPerCombination,
+                      forecast.ignoredHeaderValue, forecast.combinationCount);
+  const auto length = static_cast<std::size_t>(
+      std::clamp(forecast.numbersPerCombination, 0, MaxNumbers));
+  const std::int32_t rows =
+      std::min(forecast.combinationCount, MaxCombinations);
+  for (std::int32_t row = 0; row < rows; ++row) {
+    RecordWriter::Write(
+        unit, CombinationRecordLine,
+        std::span<const std::int32_t>(forecast.combinations[row], length));
+  }
+}
+
+}  // namespace prognoz
