@@ -37,6 +37,10 @@ int RunCheckCommand(std::span<char* const> arguments) {
   if (error.empty() && parsed.operands.size() > 1) {
     error = "one DIR at most, not " + std::to_string(parsed.operands.size());
   }
+  if (error.empty() && parsed.operands.size() == 1 &&
+      parsed.operands[0].empty()) {
+    error = "DIR needs a folder name";
+  }
   if (!error.empty()) return UsageError("check", error);
   const std::string folder = parsed.operands.empty() ? "" : parsed.operands[0];
   std::error_code ignored;

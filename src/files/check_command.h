@@ -5,8 +5,8 @@
 
 namespace prognoz {
 
-// prognoz-files check: `arguments` follow the command's name. Returns the
-// exit status.
+// prognoz-files check: `arguments` are the command's name and what follows it.
+// Returns the exit status.
 int RunCheckCommand(std::span<char* const> arguments);
 
 }  // namespace prognoz

@@ -1,21 +1,24 @@
 #include "files/command_line.h"
 
+#include <getopt.h>
+
+#include <algorithm>
+
 namespace prognoz {
 namespace {
 
-const ValueOption* FindLong(std::span<const ValueOption> options,
-                            std::string_view name) {
-  for (const ValueOption& option : options) {
-    if (option.longName == name) return &option;
-  }
-  return nullptr;
-}
+constexpr int HelpCode = 'h';
+// getopt_long's code for an operand, with "-" leading the short options.
+constexpr int OperandCode = 1;
+// Codes of the long options without a letter: this plus their index.
+constexpr int LongOnlyCode = 256;
 
-const ValueOption* FindShort(std::span<const ValueOption> options, char name) {
-  for (const ValueOption& option : options) {
-    if (option.shortName != 0 && option.shortName == name) return &option;
-  }
-  return nullptr;
+// getopt_long takes a unique abbreviation of a long option too; the
+// companion's long options are spelled out whole.
+bool SpelledOut(std::string_view taken, std::string_view longName) {
+  if (!taken.starts_with("--")) return true;  // a short option
+  taken.remove_prefix(2);
+  return taken.substr(0, taken.find('=')) == longName;
 }
 
 }  // namespace
@@ -23,50 +26,60 @@ const ValueOption* FindShort(std::span<const ValueOption> options, char name) {
 std::string ParseCommandLine(std::span<char* const> arguments,
                              std::span<const ValueOption> options,
                              ParsedCommandLine& parsed) {
-  bool optionsEnded = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
-      parsed.operands.emplace_back(argument);
+  // "-": operands come back in their place; ":": a missing value is told
+  // apart from an unknown option.
+  std::string shortOptions = "-:h";
+  std::vector<option> longOptions;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const ValueOption& value = options[i];
+    const int code = value.shortName != 0 ? value.shortName
+                                          : LongOnlyCode + static_cast<int>(i);
+    if (value.shortName != 0) {
+      shortOptions += value.shortName;
+      shortOptions += ':';
+    }
+    longOptions.push_back({value.longName, required_argument, nullptr, code});
+  }
+  longOptions.push_back({"help", no_argument, nullptr, HelpCode});
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  char* const* argv = arguments.data();
+  const int argc = static_cast<int>(arguments.size());
+  opterr = 0;  // the messages are the companion's own
+  optind = 0;  // start afresh, whatever an earlier parse left
+  for (;;) {
+    // Operands keep their places, so the argument getopt_long takes next
+    // is the one at optind (0 starts at the first).
+    const int next = std::max(optind, 1);
+    const std::string_view taken = next < argc ? argv[next] : "";
+    int index = -1;
+    const int code = getopt_long(argc, argv, shortOptions.c_str(),
+                                 longOptions.data(), &index);
+    if (code == -1) break;
+    if (code == OperandCode) {
+      parsed.operands.emplace_back(optarg);
       continue;
     }
-    if (argument == "--") {
-      optionsEnded = true;
-      continue;
+    if (code == '?') return "unknown option '" + std::string(taken) + "'";
+    if (code == ':') {
+      return "option '" + std::string(taken) + "' needs a value";
     }
-    if (argument == "-h" || argument == "--help") {
+    const option& found =
+        index >= 0
+            ? longOptions[static_cast<std::size_t>(index)]
+            : *std::find_if(longOptions.begin(), longOptions.end(),
+                            [code](const option& o) { return o.val == code; });
+    if (!SpelledOut(taken, found.name)) {
+      return "unknown option '" + std::string(taken) + "'";
+    }
+    if (code == HelpCode) {
       parsed.help = true;
       continue;
     }
-    const ValueOption* option = nullptr;
-    std::string_view value;
-    bool hasValue = false;
-    if (argument.starts_with("--")) {
-      std::string_view name = argument.substr(2);
-      if (const std::size_t equals = name.find('=');
-          equals != std::string_view::npos) {
-        value = name.substr(equals + 1);
-        name = name.substr(0, equals);
-        hasValue = true;
-      }
-      option = FindLong(options, name);
-    } else {
-      option = FindShort(options, argument[1]);
-      if (argument.size() > 2) {
-        value = argument.substr(2);
-        hasValue = true;
-      }
-    }
-    if (option == nullptr)
-      return "unknown option '" + std::string(argument) + "'";
-    if (!hasValue) {
-      if (i + 1 == arguments.size()) {
-        return "option '" + std::string(argument) + "' needs a value";
-      }
-      value = arguments[++i];
-    }
-    parsed.values.push_back({option->longName, std::string(value)});
+    parsed.values.push_back({found.name, std::string(optarg)});
   }
+  // After "--" the rest are operands.
+  for (int i = optind; i < argc; ++i) parsed.operands.emplace_back(argv[i]);
   return {};
 }
 

@@ -1,6 +1,7 @@
-// The companion's command line, taken apart by hand: options with a value
-// as "--name VALUE", "--name=VALUE", "-o VALUE" or "-oVALUE"; "-h" and
-// "--help"; "--" ends the options; "-" alone is an operand.
+// The companion's command line, taken apart by getopt_long: options with a
+// value as "--name VALUE", "--name=VALUE", "-o VALUE" or "-oVALUE"; "-h" and
+// "--help"; "--" ends the options; "-" alone is an operand. Long options
+// are spelled out whole: an abbreviation is an unknown option.
 #pragma once
 
 #include <span>
@@ -17,7 +18,7 @@ inline constexpr int ExitUsage = 2;    // the command line is wrong
 
 // An option that takes a value; `shortName` is 0 when it has none.
 struct ValueOption {
-  std::string_view longName;  // without the leading "--"
+  const char* longName;  // without the leading "--"
   char shortName = 0;
 };
 
@@ -32,8 +33,8 @@ struct ParsedCommandLine {
   std::vector<std::string> operands;
 };
 
-// Takes `arguments` apart; returns an empty string when they are sound,
-// else the usage error.
+// Takes apart `arguments`, the command's name first, then what follows it.
+// Returns an empty string when they are sound, else the usage error.
 std::string ParseCommandLine(std::span<char* const> arguments,
                              std::span<const ValueOption> options,
                              ParsedCommandLine& parsed);

@@ -18,8 +18,9 @@ int RunCompanion(int argc, char** argv) {
     return UsageError({}, "a command is needed: draws, forecast or check");
   }
   const std::string_view command = argv[1];
-  const std::span<char* const> arguments(argv + 2,
-                                         static_cast<std::size_t>(argc - 2));
+  // The command's name first, as getopt_long takes the arguments.
+  const std::span<char* const> arguments(argv + 1,
+                                         static_cast<std::size_t>(argc - 1));
   if (command == "-h" || command == "--help") {
     PrintText(CompanionHelp);
     return ExitSound;

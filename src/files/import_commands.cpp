@@ -18,22 +18,54 @@ namespace {
 
 constexpr ValueOption OutputOption{"output", 'o'};
 
-// What both commands take besides their own options.
+// An option of a command that takes a whole number, and where it goes.
+struct NumberOption {
+  const char* name;
+  int low;
+  int high;
+  int* value;
+};
+
+// What both commands take besides their number options.
 struct ImportArguments {
+  bool help = false;
   std::string input;   // empty: standard input
   std::string output;  // empty: standard output
 };
 
-// The operand and the output option; the usage error, or empty.
-std::string TakeCommonArguments(const ParsedCommandLine& parsed,
-                                ImportArguments& common) {
+// Takes apart the command line of an import command: the number options,
+// the output option and at most one INPUT. Returns the usage error, or an
+// empty string.
+std::string TakeImportArguments(std::span<char* const> arguments,
+                                std::span<const NumberOption> numbers,
+                                ImportArguments& taken) {
+  std::vector<ValueOption> options;
+  for (const NumberOption& number : numbers) options.push_back({number.name});
+  options.push_back(OutputOption);
+  ParsedCommandLine parsed;
+  std::string error = ParseCommandLine(arguments, options, parsed);
   for (const OptionValue& option : parsed.values) {
-    if (option.longName == OutputOption.longName) common.output = option.value;
+    if (!error.empty()) break;
+    if (option.longName == OutputOption.longName) {
+      if (option.value.empty()) error = "--output needs a file name";
+      taken.output = option.value;
+      continue;
+    }
+    for (const NumberOption& number : numbers) {
+      if (option.longName != number.name) continue;
+      error = ParseWholeNumber(option.longName, option.value, number.low,
+                               number.high, *number.value);
+    }
   }
+  taken.help = parsed.help;
+  if (!error.empty()) return error;
   if (parsed.operands.size() > 1) {
     return "one INPUT at most, not " + std::to_string(parsed.operands.size());
   }
-  if (!parsed.operands.empty()) common.input = parsed.operands.front();
+  if (!parsed.operands.empty()) {
+    taken.input = parsed.operands.front();
+    if (taken.input.empty()) return "INPUT needs a file name";
+  }
   return {};
 }
 
@@ -65,33 +97,19 @@ int ImportAndWrite(std::string_view command, const ImportArguments& common,
 }  // namespace
 
 int RunDrawsCommand(std::span<char* const> arguments) {
-  static constexpr ValueOption Options[] = {
-      {"numbers"}, {"range"}, {"skip-fields"}, {"last"}, OutputOption};
-  ParsedCommandLine parsed;
-  std::string error = ParseCommandLine(arguments, Options, parsed);
   DrawImportOptions options;
-  for (const OptionValue& option : parsed.values) {
-    if (!error.empty()) break;
-    const std::string_view name = option.longName;
-    if (name == "numbers") {
-      error = ParseWholeNumber(name, option.value, 1, MaxNumbers,
-                               options.numbersPerDraw);
-    } else if (name == "range") {
-      error = ParseWholeNumber(name, option.value, 1, MaxFieldNumber,
-                               options.numberRange);
-    } else if (name == "skip-fields") {
-      error = ParseWholeNumber(name, option.value, 0, 999, options.skipFields);
-    } else if (name == "last") {
-      error =
-          ParseWholeNumber(name, option.value, 1, MaxDraws, options.keepLast);
-    }
-  }
-  if (parsed.help) {
+  const NumberOption numbers[] = {
+      {"numbers", 1, MaxNumbers, &options.numbersPerDraw},
+      {"range", 1, MaxFieldNumber, &options.numberRange},
+      {"skip-fields", 0, 999, &options.skipFields},
+      {"last", 1, MaxDraws, &options.keepLast},
+  };
+  ImportArguments common;
+  const std::string error = TakeImportArguments(arguments, numbers, common);
+  if (common.help) {
     PrintText(DrawsHelp);
     return ExitSound;
   }
-  ImportArguments common;
-  if (error.empty()) error = TakeCommonArguments(parsed, common);
   if (!error.empty()) return UsageError("draws", error);
   return ImportAndWrite<DrawHistory>(
       "draws", common,
@@ -103,23 +121,16 @@ int RunDrawsCommand(std::span<char* const> arguments) {
 }
 
 int RunForecastCommand(std::span<char* const> arguments) {
-  static constexpr ValueOption Options[] = {{"range"}, OutputOption};
-  ParsedCommandLine parsed;
-  std::string error = ParseCommandLine(arguments, Options, parsed);
   ForecastImportOptions options;
-  for (const OptionValue& option : parsed.values) {
-    if (!error.empty()) break;
-    if (option.longName == "range") {
-      error = ParseWholeNumber(option.longName, option.value, 1, MaxFieldNumber,
-                               options.numberRange);
-    }
-  }
-  if (parsed.help) {
+  const NumberOption numbers[] = {
+      {"range", 1, MaxFieldNumber, &options.numberRange},
+  };
+  ImportArguments common;
+  const std::string error = TakeImportArguments(arguments, numbers, common);
+  if (common.help) {
     PrintText(ForecastHelp);
     return ExitSound;
   }
-  ImportArguments common;
-  if (error.empty()) error = TakeCommonArguments(parsed, common);
   if (!error.empty()) return UsageError("forecast", error);
   return ImportAndWrite<ForecastSet>(
       "forecast", common,

@@ -5,8 +5,8 @@
 
 namespace prognoz {
 
-// prognoz-files draws: `arguments` follow the command's name. Returns the
-// exit status.
+// prognoz-files draws: `arguments` are the command's name and what follows it.
+// Returns the exit status.
 int RunDrawsCommand(std::span<char* const> arguments);
 
 // prognoz-files forecast.

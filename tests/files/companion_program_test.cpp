@@ -84,6 +84,27 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
       {"check a b",
        "prognoz-files check: one DIR at most, not 2\n"
        "Try 'prognoz-files check --help'.\n"},
+      {"draws --output= results.csv",
+       "prognoz-files draws: --output needs a file name\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"forecast -o '' results.csv",
+       "prognoz-files forecast: --output needs a file name\n"
+       "Try 'prognoz-files forecast --help'.\n"},
+      {"draws ''",
+       "prognoz-files draws: INPUT needs a file name\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"check ''",
+       "prognoz-files check: DIR needs a folder name\n"
+       "Try 'prognoz-files check --help'.\n"},
+      {"draws --num 6",
+       "prognoz-files draws: unknown option '--num'\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws -x",
+       "prognoz-files draws: unknown option '-x'\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws -o",
+       "prognoz-files draws: option '-o' needs a value\n"
+       "Try 'prognoz-files draws --help'.\n"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
