@@ -19,10 +19,6 @@ struct InputOutcome {
   std::string_view quantity;
   std::int32_t announced = 0;
   std::int32_t limit = 0;
-
-  bool Complete() const {
-    return failure == FailureNumber::None && quantity.empty();
-  }
 };
 
 // Sets `outcome` to a refusal when `announced` is over `limit` (zero and

@@ -39,7 +39,8 @@ void RunProgram(UnitTable& units) {
   std::construct_at(&tables);
   platform::PrepareStandardStreams();
 
-  // 1. The three files must exist; nothing is written before all are bound.
+  // Binding: the three files must exist; nothing is written before all are
+  // bound.
   BindUnit(units, HistoryUnit, "Tyraji.txt");
   BindUnit(units, ForecastUnit, "Prognoz.txt");
   BindUnit(units, ReportUnit, "Rezult.txt");
@@ -48,14 +49,15 @@ void RunProgram(UnitTable& units) {
   TextUnit& forecast = *units.Find(ForecastUnit);
   TextUnit& report = *units.Find(ReportUnit);
 
-  // 2. Banner.
+  // The banner.
   RecordWriter::Write(console, BannerLines);
 
-  // 3-4. Both inputs are read completely before anything else happens.
+  // Reading: both inputs completely, before anything else happens.
   ReadDrawHistory(history, tables.drawHistory);
   ReadForecastSet(forecast, tables.forecastSet);
 
-  // 5. The first report line; only now is the old report cut.
+  // The lottery-type line, the first report line: only now is the old
+  // report cut.
   const DrawHistory& draws = tables.drawHistory;
   RecordWriter::Write(report,
                       draws.numbersPerDraw == KenoNumbersPerDraw
@@ -63,7 +65,7 @@ void RunProgram(UnitTable& units) {
                           : LotteryTypeLine,
                       draws.numbersPerDraw, draws.numberRange);
 
-  // 6. The counts.
+  // The input counts.
   RecordWriter::Write(console, InputCountsLines, draws.drawCount,
                       tables.forecastSet.combinationCount);
 
@@ -71,19 +73,19 @@ void RunProgram(UnitTable& units) {
     // An empty history has no row to start from and nothing to check.
     RecordWriter::WriteToConsoleAndReport(console, report, NoDrawsToCheckLines);
   } else {
-    // 7-8. The question, until the answer is a row of the history.
+    // The question, until the answer is a row of the history.
     std::int32_t startRow = 0;
     const FailureNumber failure =
         AskStartRow(console, draws.drawCount, startRow);
     if (failure != FailureNumber::None) {
       FailRun(failure, Statement::Read, console.Name());
     }
-    // 9. The draw-by-draw check from that row to the last.
+    // The check, draw by draw, from that row to the last.
     CheckDrawRange(console, report, tables.drawHistory, tables.forecastSet,
                    tables.check, startRow);
   }
 
-  // 10-14. Closing block.
+  // The closing block.
   RecordWriter::Write(console, ResultFileNotice);
   RecordWriter::WriteToConsoleAndReport(console, report, WebsiteNotice);
   RecordWriter::WriteToConsoleAndReport(console, report, StarRule);

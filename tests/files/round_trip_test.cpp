@@ -20,6 +20,11 @@
 namespace prognoz {
 namespace {
 
+// Whether a file was read to its last announced record.
+bool ReadWhole(const InputOutcome& outcome) {
+  return outcome.failure == FailureNumber::None && outcome.quantity.empty();
+}
+
 using Numbers = std::vector<std::int32_t>;
 
 // Draw numbers of one to four digits, in the order the input lists them:
@@ -69,7 +74,7 @@ ReadBack ReadHistoryBack(const std::string& bytes) {
   TextUnit unit(UnitKind::File, "Tyraji.txt", channel, channel);
   const auto history = std::make_unique<DrawHistory>();
   ReadBack read;
-  read.complete = TryReadDrawHistory(unit, *history).Complete();
+  read.complete = ReadWhole(TryReadDrawHistory(unit, *history));
   read.header = {history->numbersPerDraw, history->numberRange,
                  history->drawCount};
   for (int row = 0; row < history->drawCount; ++row) {
@@ -85,7 +90,7 @@ ReadBack ReadForecastBack(const std::string& bytes) {
   TextUnit unit(UnitKind::File, "Prognoz.txt", channel, channel);
   const auto forecast = std::make_unique<ForecastSet>();
   ReadBack read;
-  read.complete = TryReadForecastSet(unit, *forecast).Complete();
+  read.complete = ReadWhole(TryReadForecastSet(unit, *forecast));
   read.header = {forecast->numbersPerCombination, forecast->ignoredHeaderValue,
                  forecast->combinationCount};
   for (int row = 0; row < forecast->combinationCount; ++row) {

@@ -16,6 +16,11 @@
 namespace prognoz {
 namespace {
 
+// Whether a file was read to its last announced record.
+bool ReadWhole(const InputOutcome& outcome) {
+  return outcome.failure == FailureNumber::None && outcome.quantity.empty();
+}
+
 using Numbers = std::vector<std::int32_t>;
 
 constexpr FailureNumber None = FailureNumber::None;
@@ -223,7 +228,7 @@ TEST(DrawHistoryReader, HoldsWholeHistoriesUpToTheTablesCapacity) {
     MemoryChannel file(GeneratedHistory(size.perDraw, size.range, size.draws));
     TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
     auto history = std::make_unique<DrawHistory>();
-    ASSERT_TRUE(TryReadDrawHistory(unit, *history).Complete()) << size.draws;
+    ASSERT_TRUE(ReadWhole(TryReadDrawHistory(unit, *history))) << size.draws;
     const Numbers header = {history->numbersPerDraw, history->numberRange,
                             history->drawCount};
     EXPECT_EQ(header, (Numbers{size.perDraw, size.range, size.draws}));

@@ -16,6 +16,11 @@
 namespace prognoz {
 namespace {
 
+// Whether a file was read to its last announced record.
+bool ReadWhole(const InputOutcome& outcome) {
+  return outcome.failure == FailureNumber::None && outcome.quantity.empty();
+}
+
 using Numbers = std::vector<std::int32_t>;
 
 constexpr FailureNumber None = FailureNumber::None;
@@ -206,7 +211,7 @@ TEST(ForecastReader, HoldsWholeForecastsUpToTheTablesCapacity) {
         GeneratedForecast(size.perCombination, size.combinations));
     TextUnit unit(UnitKind::File, "Prognoz.txt", file, file);
     auto forecast = std::make_unique<ForecastSet>();
-    ASSERT_TRUE(TryReadForecastSet(unit, *forecast).Complete());
+    ASSERT_TRUE(ReadWhole(TryReadForecastSet(unit, *forecast)));
     const Numbers header = {forecast->numbersPerCombination,
                             forecast->combinationCount};
     EXPECT_EQ(header, (Numbers{size.perCombination, size.combinations}));
