@@ -19,27 +19,25 @@ namespace {
 enum class Command { Draws, Forecast };
 
 struct ImportCase {
-  Command command;
   const char* what;
+  std::string input;
+  std::string file;         // the file written; empty when refused
+  std::string messages;     // every message, in order
   DrawImportOptions draws;  // the options of the one command
   ForecastImportOptions forecast;
-  std::string input;
-  std::string file;      // the file written; empty when refused
-  std::string messages;  // every message, in order
+  Command command;
 };
 
 ImportCase Draws(const char* what, DrawImportOptions options, std::string input,
                  std::string file, std::string messages) {
-  return {
-      Command::Draws,     what, options, {}, std::move(input), std::move(file),
-      std::move(messages)};
+  return {what, std::move(input), std::move(file), std::move(messages), options,
+          {},   Command::Draws};
 }
 
 ImportCase Forecast(const char* what, ForecastImportOptions options,
                     std::string input, std::string file, std::string messages) {
-  return {
-      Command::Forecast,  what, {}, options, std::move(input), std::move(file),
-      std::move(messages)};
+  return {what, std::move(input), std::move(file),  std::move(messages),
+          {},   options,          Command::Forecast};
 }
 
 // The file an import of `c` writes, empty when it is refused, and its

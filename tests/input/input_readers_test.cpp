@@ -302,42 +302,48 @@ std::string Written(InputFile file, const Tables& tables) {
   return channel.Bytes();
 }
 
+struct Size {
+  InputFile file;
+  int perRow, range, rows;
+};
+
+// Reads a generated file of `size` and checks the header, the first,
+// second and last rows, and the writer's bytes of what was read.
+void ExpectWholeFileReadAndWrittenBack(const Size& size) {
+  SCOPED_TRACE(std::string(NameOf(size.file)) + " of " +
+               std::to_string(size.rows));
+  const std::string bytes =
+      GeneratedFile(size.file, size.perRow, size.range, size.rows);
+  MemoryChannel channel(bytes);
+  TextUnit unit(UnitKind::File, NameOf(size.file), channel, channel);
+  Tables tables;
+  const InputOutcome outcome = ReadInto(size.file, unit, tables);
+  ASSERT_EQ(outcome.failure, None);
+  ASSERT_EQ(outcome.quantity, "");
+  EXPECT_EQ(
+      HeaderOf(size.file, tables),
+      (Numbers{size.perRow, size.file == History ? size.range : 0, size.rows}));
+  std::vector<Numbers> rows;
+  std::vector<Numbers> expected;
+  for (const int row : {0, 1, size.rows - 1}) {
+    rows.push_back(RowOf(size.file, tables, row));
+    Numbers fields = GeneratedNumbers(row, size.perRow, size.range);
+    if (size.file == History) fields.insert(fields.begin(), row + 1);
+    expected.push_back(FullRow(size.file, fields));
+  }
+  EXPECT_EQ(rows, expected);
+  EXPECT_EQ(Written(size.file, tables), bytes);
+}
+
 // Histories of 120 draws of 6 of 49, 365 of 20 of 80 (numbers in columns 7
-// to 46) and a full table, forecasts of 15 combinations of 6 and a full
-// table: the first, second and last rows read, and the writer writes the
-// file back byte for byte.
+// to 46) and a full table; forecasts of 15 combinations of 6 and a full
+// table.
 TEST(InputReaders, HoldWholeFilesUpToTheTablesCapacityAndWriteThemBack) {
-  struct Size {
-    InputFile file;
-    int perRow, range, rows;
-  };
   for (const Size size :
        {Size{History, 6, 49, 120}, Size{History, 20, 80, 365},
         Size{History, MaxNumbers, 80, MaxDraws}, Size{Forecast, 6, 80, 15},
         Size{Forecast, MaxNumbers, 80, MaxCombinations}}) {
-    SCOPED_TRACE(std::string(NameOf(size.file)) + " of " +
-                 std::to_string(size.rows));
-    const std::string bytes =
-        GeneratedFile(size.file, size.perRow, size.range, size.rows);
-    MemoryChannel channel(bytes);
-    TextUnit unit(UnitKind::File, NameOf(size.file), channel, channel);
-    Tables tables;
-    const InputOutcome outcome = ReadInto(size.file, unit, tables);
-    ASSERT_EQ(outcome.failure, None);
-    ASSERT_EQ(outcome.quantity, "");
-    EXPECT_EQ(HeaderOf(size.file, tables),
-              (Numbers{size.perRow, size.file == History ? size.range : 0,
-                       size.rows}));
-    std::vector<Numbers> rows;
-    std::vector<Numbers> expected;
-    for (const int row : {0, 1, size.rows - 1}) {
-      rows.push_back(RowOf(size.file, tables, row));
-      Numbers fields = GeneratedNumbers(row, size.perRow, size.range);
-      if (size.file == History) fields.insert(fields.begin(), row + 1);
-      expected.push_back(FullRow(size.file, fields));
-    }
-    EXPECT_EQ(rows, expected);
-    EXPECT_EQ(Written(size.file, tables), bytes);
+    ExpectWholeFileReadAndWrittenBack(size);
   }
 }
 
