@@ -50,7 +50,7 @@ std::string NameOf(int code) {
       return std::string("--") + entry.name;
     }
   }
-  return "-" + std::string(1, static_cast<char>(code));
+  return std::string{'-', static_cast<char>(code)};
 }
 
 // The option values as given, before any is checked.
