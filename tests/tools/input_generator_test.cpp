@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace prognoz::tools {
@@ -16,7 +16,7 @@ namespace {
 
 using Numbers = std::vector<int>;
 
-// `value` right-aligned in `width` columns, as a Fortran I field shows it.
+// `value` right-aligned in `width` columns, as an integer field shows it.
 std::string Field(int value, int width) {
   char text[16];
   std::snprintf(text, sizeof text, "%*d", width, value);
@@ -202,8 +202,8 @@ TEST(InputGenerator, LinesHoldDistinctAscendingNumbersOfTheRange) {
   }
 }
 
-// The Windows comparison's input: numbers repeat within lines, which takes
-// the hit counter off its combination index, and stand in the order drawn.
+// The Windows comparison's input: numbers repeat within lines, so the hit
+// counter's path for repeated numbers runs, and stand in the order drawn.
 TEST(InputGenerator, RepeatsDrawEachNumberOnItsOwn) {
   const InputShape shape = Shape(20, 80, 3000, 1, 20, 3000, 20261222, true);
   const GeneratedInput input = GenerateInput(shape);
