@@ -14,9 +14,9 @@ inline constexpr int MaxNumberRange = 99;  // a number has two columns
 inline constexpr int MaxCount = 9999;      // a header's count has four
 inline constexpr int MaxDrawNumber = 9999;
 
-// What to generate; GenerateInput expects every value within the limits
-// above, the line sizes at most `numberRange` and the last draw number at
-// most MaxDrawNumber.
+// What to generate. GenerateInput expects every value within the limits
+// above, K and M at most N, and the last draw number at most
+// MaxDrawNumber; the command line checks them.
 struct InputShape {
   int numbersPerDraw = 0;  // K
   int numberRange = 0;     // N: the numbers run from 1 to N
