@@ -12,7 +12,7 @@
 // It runs in a folder like prognoz: reads Tyraji.txt and Prognoz.txt, reads
 // the row to start from on standard input and writes Rezult.txt, the same
 // bytes prognoz writes there. The input files must be well formed (as
-// full_capacity_input writes them): nothing is validated, and a row that is
+// tools/generate-input writes them): nothing is validated, and a row that is
 // not in the history ends the run with status 2. Nothing goes to the
 // console.
 //
