@@ -73,6 +73,23 @@ void CountDraws(benchmark::State& state, Shape shape) {
   state.SetItemsProcessed(state.iterations());
 }
 
+// The classification alone, without the listing: what the counter costs
+// a caller that reads the classes itself.
+void BM_ClassifyDraw(benchmark::State& state) {
+  Data data(Shape::Plain);
+  auto storage = std::make_unique<HitCounterStorage>();
+  auto counter =
+      std::make_unique<HitCounter>(*data.forecast, DrawSize, *storage);
+  int next = 0;
+  for (auto _ : state) {
+    const HitClasses& classes = counter->ClassifyDraw(data.draws[next]);
+    benchmark::DoNotOptimize(classes.Members(0).data());
+    next = (next + 1) % Draws;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ClassifyDraw);
+
 void BM_CountDrawHits(benchmark::State& state) {
   CountDraws(state, Shape::Plain);
 }

@@ -31,8 +31,9 @@ struct CheckTotals {
   float averages[SummaryClasses] = {};       // per class 2 to 6
 };
 
-// 64-bit words of a set of forecast rows, one bit per row.
-inline constexpr int RowSetWords = (MaxCombinations + 63) / 64;
+// 64-bit words of a set of forecast rows, one bit per row; a multiple of 4,
+// the words the hit counter counts at once.
+inline constexpr int RowSetWords = (MaxCombinations + 255) / 256 * 4;
 using RowSet = std::uint64_t[RowSetWords];
 
 // The hit counter's index of the forecast: for each value of a window, the
@@ -52,10 +53,10 @@ struct CombinationIndex {
 // Working storage of the hit counter. Only one draw's contents matter,
 // except the index, which lasts for the whole check.
 struct HitCounterStorage {
-  std::int32_t combinationHits[MaxCombinations] = {};
-  std::int32_t classCounts[MaxNumbers + 1] = {};  // classes 0 to MaxNumbers
+  // Each row's hit count; one entry for every row of the index's words.
+  std::uint8_t combinationHits[RowSetWords * 64] = {};
+  // The rows (from 1) of every class in turn, then those above the last.
   std::int32_t classMembers[MaxCombinations] = {};
-  RowSet classRows[MaxNumbers + 1] = {};  // the rows of each class
   CombinationIndex index;
 };
 

@@ -1,6 +1,9 @@
 #include "check/combination_index.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 #include <iterator>
 
 namespace prognoz {
@@ -12,6 +15,88 @@ constexpr int CountPlanes = 5;
 static_assert(MaxNumbers < (1 << CountPlanes));
 
 int WordsFor(int rowCount) { return (rowCount + 63) / 64; }
+
+// Entry [k][b]: eight bytes, byte i (in memory order) holding bit i of b as
+// its bit k, so that one lookup turns eight rows' bits of plane k into their
+// share of those rows' count bytes.
+constexpr auto SpreadBits = [] {
+  std::array<std::array<std::uint64_t, 256>, CountPlanes> table{};
+  for (int k = 0; k < CountPlanes; ++k) {
+    for (std::size_t b = 0; b < 256; ++b) {
+      for (int i = 0; i < 8; ++i) {
+        const int byte = std::endian::native == std::endian::little ? i : 7 - i;
+        table[k][b] |= std::uint64_t{(b >> i) & 1} << (8 * byte + k);
+      }
+    }
+  }
+  return table;
+}();
+
+// Words of rows counted together, so that the compiler can keep them in
+// vector registers.
+constexpr int BlockWords = 4;
+static_assert(RowSetWords % BlockWords == 0);
+
+// The counting of one draw, a block of words at a time: each row's count as
+// bit planes in registers (plane k holds bit k of every row's count), then
+// written out as one byte per row.
+struct Planes {
+  const std::uint64_t* const* sets;  // the rows holding each draw number
+  int present;                       // how many sets
+  int words;                         // 64-row words of the index in use
+  std::uint8_t* hits;                // a byte for every row of the words
+
+  // Adds one to the count of every row in `set`: a ripple-carry add of a
+  // one-bit set into the planes from plane `first` on.
+  template <int PlaneCount>
+  static void Add(std::uint64_t (&planes)[PlaneCount][BlockWords], int first,
+                  int i, std::uint64_t set) {
+    for (int k = first; k < PlaneCount; ++k) {
+      const std::uint64_t bits = planes[k][i];
+      planes[k][i] = bits ^ set;
+      set &= bits;
+    }
+  }
+
+  // PlaneCount planes hold every count; a carry out of the last one cannot
+  // occur.
+  template <int PlaneCount>
+  void Count() const {
+    for (int w = 0; w < words; w += BlockWords) {
+      std::uint64_t planes[PlaneCount][BlockWords] = {};
+      int j = 0;
+      // Two sets at a time: a full adder into plane 0, its carry rippled
+      // into the planes above.
+      for (; j + 1 < present; j += 2) {
+        for (int i = 0; i < BlockWords; ++i) {
+          const std::uint64_t a = sets[j][w + i];
+          const std::uint64_t b = sets[j + 1][w + i];
+          const std::uint64_t half = planes[0][i] ^ a;
+          const std::uint64_t carry = (planes[0][i] & a) | (half & b);
+          planes[0][i] = half ^ b;
+          Add(planes, 1, i, carry);
+        }
+      }
+      if (j < present) {
+        for (int i = 0; i < BlockWords; ++i) Add(planes, 0, i, sets[j][w + i]);
+      }
+      for (int i = 0; i < BlockWords; ++i) WriteCounts(planes, i, w + i);
+    }
+  }
+
+  // The counts of word `word`, from entry i of the planes, one byte a row.
+  template <int PlaneCount>
+  void WriteCounts(const std::uint64_t (&planes)[PlaneCount][BlockWords], int i,
+                   int word) const {
+    for (int b = 0; b < 8; ++b) {
+      std::uint64_t bytes = 0;
+      for (int k = 0; k < PlaneCount; ++k) {
+        bytes |= SpreadBits[k][(planes[k][i] >> (8 * b)) & 0xFF];
+      }
+      std::memcpy(hits + 64 * word + 8 * b, &bytes, sizeof bytes);
+    }
+  }
+};
 
 // Offset of `value` in the window; WindowValues or more when outside.
 std::uint32_t WindowOffset(const CombinationIndex& index, std::int32_t value) {
@@ -59,37 +144,47 @@ void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
   }
 }
 
-void ClassifyRegularRows(const CombinationIndex& index,
-                         const std::int32_t* draw, int drawSize, int classes,
-                         RowSet* classRows) {
-  const int words = WordsFor(index.rowCount);
-  std::uint64_t planes[CountPlanes][RowSetWords];
-  for (auto& plane : planes) std::fill_n(plane, words, 0);
-
-  // Adds, per draw position, one to the count of every row holding its
-  // number: a ripple-carry add of a one-bit set into the planes.
+void CountRegularRows(const CombinationIndex& index, const std::int32_t* draw,
+                      int drawSize, std::uint8_t* hits) {
+  // The rows holding each of the draw's numbers that regular rows can hold.
+  const std::uint64_t* sets[MaxNumbers];
+  int present = 0;
+  std::uint64_t seen[CombinationIndex::WindowValues / 64] = {};
+  bool repeats = false;
   for (int j = 0; j < drawSize; ++j) {
     const std::uint32_t offset = WindowOffset(index, draw[j]);
     if (offset >= CombinationIndex::WindowValues) continue;
-    const RowSet& holding = index.holding[offset];
-    for (int w = 0; w < words; ++w) {
-      std::uint64_t carry = holding[w];
-      for (auto& plane : planes) {
-        const std::uint64_t bits = plane[w];
-        plane[w] = bits ^ carry;
-        carry &= bits;
-      }
-    }
+    const std::uint64_t bit = std::uint64_t{1} << (offset % 64);
+    repeats = repeats || (seen[offset / 64] & bit) != 0;
+    seen[offset / 64] |= bit;
+    sets[present++] = index.holding[offset];
   }
-
-  for (int c = 0; c < classes; ++c) {
-    for (int w = 0; w < words; ++w) {
-      std::uint64_t rows = index.regular[w];
-      for (int k = 0; k < CountPlanes; ++k) {
-        rows &= (c >> k & 1) != 0 ? planes[k][w] : ~planes[k][w];
-      }
-      classRows[c][w] = rows;
-    }
+  // A regular row holds each number once, so against distinct numbers its
+  // count is at most the smaller of the two sizes, else at most the draw's;
+  // the planes need the bits of that bound.
+  const int words =
+      (WordsFor(index.rowCount) + BlockWords - 1) / BlockWords * BlockWords;
+  const int highest = repeats ? present : std::min(present, index.compared);
+  const Planes planes{sets, present, words, hits};
+  switch (std::bit_width(static_cast<unsigned>(highest))) {
+    case 0:
+      std::fill_n(hits, words * 64, 0);
+      break;
+    case 1:
+      planes.Count<1>();
+      break;
+    case 2:
+      planes.Count<2>();
+      break;
+    case 3:
+      planes.Count<3>();
+      break;
+    case 4:
+      planes.Count<4>();
+      break;
+    default:
+      planes.Count<CountPlanes>();
+      break;
   }
 }
 

@@ -19,10 +19,10 @@ namespace prognoz {
 void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
                 int compared);
 
-// Sets classRows[c], for c below `classes`, to the regular rows with exactly
-// c hits against the `drawSize` numbers of `draw`.
-void ClassifyRegularRows(const CombinationIndex& index,
-                         const std::int32_t* draw, int drawSize, int classes,
-                         RowSet* classRows);
+// Sets hits[i], for every regular row i, to its hit count against the
+// `drawSize` numbers of `draw`. `hits` holds a byte for each row of the
+// index's 64-row words; the entries of the other rows are 0 afterwards.
+void CountRegularRows(const CombinationIndex& index, const std::int32_t* draw,
+                      int drawSize, std::uint8_t* hits);
 
 }  // namespace prognoz

@@ -33,8 +33,7 @@ HitCounter::HitCounter(const ForecastSet& forecast, std::int32_t numbersPerDraw,
 }
 
 const HitClasses& HitCounter::ClassifyDraw(const NumberRow& draw) {
-  ClassifyRegularRows(storage_.index, draw, drawSize_, classes_.count_,
-                      storage_.classRows);
+  CountRegularRows(storage_.index, draw, drawSize_, storage_.combinationHits);
   CountIrregularRows(draw);
   GatherClasses();
   return classes_;
@@ -62,12 +61,8 @@ void HitCounter::CountIrregularRows(const std::int32_t* draw) {
     const std::int32_t count = windowStart
                                    ? CountInWindow(numbers, *windowStart)
                                    : CountPairs(numbers, draw);
-    storage_.combinationHits[row] = count;
-    // A count above the highest class (only with repeated numbers) is in
-    // no class.
-    if (count < classes_.count_) {
-      storage_.classRows[count][row / 64] |= std::uint64_t{1} << (row % 64);
-    }
+    // At most MaxComparedNumbers times MaxNumbers pairs: fits a byte.
+    storage_.combinationHits[row] = static_cast<std::uint8_t>(count);
   }
   if (windowStart) {
     for (int j = 0; j < drawSize_; ++j) {
@@ -113,23 +108,43 @@ std::int32_t HitCounter::CountPairs(const std::int32_t* row,
 }
 
 void HitCounter::GatherClasses() {
-  const int classes = classes_.count_;
-  if (classes == 0) std::fill_n(storage_.combinationHits, rowCount_, 0);
-  const int words = (rowCount_ + 63) / 64;
-  int next = 0;
-  for (int c = 0; c < classes; ++c) {
-    classes_.firsts_[c] = next;
-    const RowSet& rows = storage_.classRows[c];
-    for (int w = 0; w < words; ++w) {
-      for (std::uint64_t bits = rows[w]; bits != 0; bits &= bits - 1) {
-        const int row = w * 64 + std::countr_zero(bits);
-        storage_.classMembers[next++] = row + 1;
-        storage_.combinationHits[row] = c;
+  // A counting sort of the rows by their counts, ascending within each
+  // count; counts above the highest class (only with repeated numbers)
+  // come after the classes and are not listed. Regular rows count at most
+  // the draw's size, so without other rows fewer counts need a cursor.
+  const std::uint8_t* hits = storage_.combinationHits;
+  const int counts =
+      storage_.index.irregularCount == 0 ? drawSize_ + 1 : MaxCount + 1;
+  // The rows in Lanes blocks, the last also taking the remainder, walked
+  // side by side with a cursor per block and count, so that rows of one
+  // class in a row do not each wait for the previous one's cursor.
+  const int laneRows = rowCount_ / Lanes;
+  const auto forEachRow = [&](auto visit) {
+    for (int i = 0; i < laneRows; ++i) {
+      for (int lane = 0; lane < Lanes; ++lane) {
+        visit(cursors_[lane], lane * laneRows + i);
       }
     }
-    storage_.classCounts[c] = next - classes_.firsts_[c];
+    for (int row = Lanes * laneRows; row < rowCount_; ++row) {
+      visit(cursors_[Lanes - 1], row);
+    }
+  };
+  for (auto& lane : cursors_) std::fill_n(lane, counts, 0);
+  forEachRow([&](std::int32_t* cursor, int row) { ++cursor[hits[row]]; });
+  std::int32_t first = 0;
+  for (int count = 0; count < counts; ++count) {
+    if (count <= classes_.count_) classes_.firsts_[count] = first;
+    for (auto& lane : cursors_) {
+      const std::int32_t rows = lane[count];
+      lane[count] = first;
+      first += rows;
+    }
   }
-  classes_.firsts_[classes] = next;
+  for (int c = counts; c <= classes_.count_; ++c) classes_.firsts_[c] = first;
+  std::int32_t* members = storage_.classMembers;
+  forEachRow([&](std::int32_t* cursor, int row) {
+    members[cursor[hits[row]]++] = row + 1;
+  });
 }
 
 }  // namespace prognoz

@@ -41,7 +41,7 @@ class HitClasses {
   friend class HitCounter;
 
   const std::int32_t* members_ = nullptr;  // every class's rows, in turn
-  const std::int32_t* hits_ = nullptr;     // each combination's hit count
+  const std::uint8_t* hits_ = nullptr;     // each combination's hit count
   int count_ = 0;                          // classes listed
   int firsts_[MaxNumbers + 2] = {};  // where each class begins in members_
 };
@@ -84,8 +84,8 @@ class HitCounter {
                              std::uint32_t windowStart) const;
   std::int32_t CountPairs(const std::int32_t* row,
                           const std::int32_t* draw) const;
-  // Lists the rows of each class in `classMembers`, class after class, each
-  // in ascending order, and sets `classCounts` and `combinationHits`.
+  // Lists the rows of each class in `classMembers` by their counts in
+  // `combinationHits`, class after class, each in ascending order.
   void GatherClasses();
 
   const ForecastSet& forecast_;
@@ -98,6 +98,13 @@ class HitCounter {
   // occurs in the draw; the last entry stands for every value outside it.
   // All zero between calls.
   std::uint8_t multiplicity_[WindowSize + 1] = {};
+  // Blocks of rows that the sort into classes walks side by side.
+  static constexpr int Lanes = 4;
+  // The highest count a combination's byte holds.
+  static constexpr int MaxCount = 255;
+  // The sort's cursors: per block of rows and count, where its next row
+  // goes in `classMembers`.
+  std::int32_t cursors_[Lanes][MaxCount + 1] = {};
 };
 
 }  // namespace prognoz

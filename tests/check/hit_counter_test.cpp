@@ -85,7 +85,7 @@ Numbers WithHits(int hits, int size) {
 }
 
 struct ListingCase {
-  const char* name;
+  std::string name;
   Numbers draw;
   std::int32_t numbersPerDraw;
   std::int32_t numbersPerCombination;
@@ -184,6 +184,29 @@ std::vector<ListingCase> ListingCases() {
                    {Range(1, 6), Range(1, 6)},
                    {{1, 2}},
                    {}});
+  // Counts that fill every bit the counter keeps for them: as many hits as
+  // a combination has numbers, and a number twenty times in the draw.
+  for (const int m : {1, 2, 3, 4, 7, 8, 10}) {
+    const auto one = [m](int hits) { return m == hits ? 1 : 0; };
+    ListingCase all{"all " + std::to_string(m) + " numbers in the draw",
+                    Range(1, 20),
+                    20,
+                    m,
+                    {Range(1, m), Range(31, 30 + m)},
+                    HitClasses(21),
+                    {one(2), one(3), one(4), one(5), one(6)}};
+    all.classes[static_cast<std::size_t>(m)] = {1};
+    all.classes[0] = {2};
+    cases.push_back(all);
+  }
+  {
+    ListingCase twenty{
+        "one number twenty times in the draw",  Numbers(20, 7), 20, 6,
+        {{7, 50, 51, 52, 53, 54}, Range(1, 6)}, HitClasses(21), {}};
+    twenty.classes[20] = {1};
+    twenty.classes[0] = {2};
+    cases.push_back(twenty);
+  }
   cases.push_back({"negative numbers per draw: no class",
                    {},
                    -1,
