@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "textio/cp866.h"
+#include "textio/text_format.h"
 
 namespace prognoz {
 
@@ -42,9 +43,9 @@ class FieldList {
  public:
   static constexpr int MaxItems = 24;
   static constexpr int MaxLiteralBytes = 320;
-  // The longest record any list may produce; writers size their record
-  // buffer by it.
-  static constexpr int MaxRecordLength = 256;
+  // The longest record any list may produce; a unit's record area holds it.
+  static constexpr int MaxRecordLength =
+      static_cast<int>(prognoz::MaxRecordLength);
 
   consteval FieldList(const char* notation) {  // NOLINT: implicit on purpose
     std::size_t at = 0;

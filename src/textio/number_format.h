@@ -21,28 +21,22 @@ inline constexpr std::array<char, 200> DigitPairs = [] {
   return pairs;
 }();
 
-// The same pairs without their leading zero (" 0" to " 9", then "10" to
-// "99"), and once more with a blank pair for 0.
-inline constexpr std::array<char, 200> PaddedPairs = [] {
-  std::array<char, 200> pairs = DigitPairs;
-  for (std::size_t i = 0; i < 20; i += 2) pairs[i] = ' ';
-  return pairs;
+// The texts of 0 to 9999 right-aligned in four columns ("   0" to "9999"):
+// the values most fields hold, combination numbers and counts, each one
+// lookup instead of a division per digit pair.
+inline constexpr std::size_t FourColumnValues = 10000;
+inline constexpr auto FourColumnTexts = [] {
+  std::array<std::array<char, 4>, FourColumnValues> texts{};
+  for (std::size_t value = 0; value < texts.size(); ++value) {
+    std::size_t rest = value;
+    for (std::size_t column = 4; column-- > 0;) {
+      const bool blank = rest == 0 && column < 3;
+      texts[value][column] = blank ? ' ' : static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+  }
+  return texts;
 }();
-inline constexpr std::array<char, 200> BlankedPairs = [] {
-  std::array<char, 200> pairs = PaddedPairs;
-  pairs[1] = ' ';
-  return pairs;
-}();
-
-// Writes `value`, 0 to 9999, right-aligned into the four columns before
-// `end`, with blanks in front: two table lookups and no branch.
-inline void FourColumnsBefore(char* end, std::uint32_t value) {
-  const std::size_t high = value / 100;
-  const std::size_t low = value % 100;
-  const char* lowPairs = high == 0 ? PaddedPairs.data() : DigitPairs.data();
-  std::memcpy(end - 4, BlankedPairs.data() + 2 * high, 2);
-  std::memcpy(end - 2, lowPairs + 2 * low, 2);
-}
 
 // Writes the decimal digits of `magnitude` right to left, ending just before
 // `end`, and returns where they start.

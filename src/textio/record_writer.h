@@ -56,6 +56,11 @@ class RecordWriter {
   // Consumes `count` integers, running through the repeats of each field
   // at once.
   void PutIntegers(const std::int32_t* values, std::size_t count);
+  // At the first field of a list that is a single repeated integer field,
+  // at the start of a record: fills whole records, one per `repeat` values,
+  // and returns how many values it placed; the walk is then where it would
+  // be had they been placed field by field.
+  std::size_t PutWholeRecords(const std::int32_t* values, std::size_t count);
   // Renders `count` integers into as many adjacent fields of `width`.
   void PlaceIntegers(const std::int32_t* values, std::size_t count, int width);
   void PlaceFixed(const FieldItem& field, float value);
@@ -70,8 +75,9 @@ class RecordWriter {
   int fieldsLeft_ = 0;                // unused repeats of field_
   int pendingBlanks_ = 0;             // blanks owed before the next character
   std::size_t length_ = 0;            // characters in record_
-  // Every list's records fit: FieldList checks its longest at compile time.
-  char record_[FieldList::MaxRecordLength];
+  // The record being built, in the unit's record area: every list's records
+  // fit, FieldList checks its longest at compile time.
+  char* record_;
 };
 
 }  // namespace prognoz

@@ -22,11 +22,7 @@ void TextUnit::EndRecord(const char* record, std::size_t length) {
     PresentOnConsole(record, length);
     return;
   }
-  if (!writingStarted_) {
-    writingStarted_ = true;
-    const FailureNumber cut = output_.CutAt(position_);
-    if (cut != FailureNumber::None) FailWrite(cut);
-  }
+  StartWriting();
   // A record that leaves the block short of full is simply added to it;
   // only one that reaches the block's end goes the way that writes it out.
   if (length + RecordEndLength < FileBlockSize - outLength_) {
@@ -37,6 +33,30 @@ void TextUnit::EndRecord(const char* record, std::size_t length) {
   }
   AppendToFile(record, length);
   AppendToFile(RecordEnd, RecordEndLength);
+}
+
+void TextUnit::SendAreaRecord(std::size_t length) {
+  if (kind_ == UnitKind::Console) {
+    PresentOnConsole(outBuffer_, length);
+    return;
+  }
+  StartWriting();
+  std::memcpy(outBuffer_ + outLength_ + length, RecordEnd, RecordEndLength);
+  outLength_ += length + RecordEndLength;
+  if (outLength_ < FileBlockSize) return;
+  // One whole block goes out; what lies past it starts the next one.
+  const std::size_t rest = outLength_ - FileBlockSize;
+  outLength_ = FileBlockSize;
+  FlushFile();
+  std::memmove(outBuffer_, outBuffer_ + FileBlockSize, rest);
+  outLength_ = rest;
+}
+
+void TextUnit::StartWriting() {
+  if (writingStarted_) return;
+  writingStarted_ = true;
+  const FailureNumber cut = output_.CutAt(position_);
+  if (cut != FailureNumber::None) FailWrite(cut);
 }
 
 FailureNumber TextUnit::Peek(char& byte) {

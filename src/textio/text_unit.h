@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "textio/byte_channel.h"
@@ -30,6 +31,25 @@ class TextUnit {
   // by the console rule. A failure raises RunFailure.
   void EndRecord(const char* record, std::size_t length);
 
+  // Where a record writer builds the unit's next record, room for
+  // MaxRecordLength bytes and RecordSlack more: inside a file's block
+  // buffer, so that the record need not be copied. Valid until the next
+  // record is sent or the unit is closed; one writer at a time.
+  char* RecordArea() {
+    return kind_ == UnitKind::File ? outBuffer_ + outLength_ : outBuffer_;
+  }
+  // Sends the `length` bytes at RecordArea() as one record, as EndRecord.
+  void EndAreaRecord(std::size_t length) {
+    // Most records of a file only join its block.
+    if (kind_ == UnitKind::File && writingStarted_ &&
+        outLength_ + length + RecordEndLength < FileBlockSize) {
+      std::memcpy(outBuffer_ + outLength_ + length, RecordEnd, RecordEndLength);
+      outLength_ += length + RecordEndLength;
+      return;
+    }
+    SendAreaRecord(length);
+  }
+
   // Whether a console line has been shown whose line end is still owed.
   bool ConsoleLineOpen() const { return consoleLineOpen_; }
   // Writes the owed console line end, if any; the line is then closed.
@@ -54,6 +74,11 @@ class TextUnit {
   FailureNumber SettlePadRun();
   void PresentOnConsole(const char* record, std::size_t length);
   void AppendToFile(const char* bytes, std::size_t length);
+  // EndAreaRecord for the first record, for the console, and for a record
+  // that completes a block.
+  void SendAreaRecord(std::size_t length);
+  // The first write cuts the file where reading stopped.
+  void StartWriting();
   // Writes the buffered records out and empties the buffer.
   FailureNumber WriteOutBuffer();
   void FlushFile();
@@ -82,8 +107,10 @@ class TextUnit {
   // File: bytes before this offset are ordinary even if Ctrl-Z or NUL,
   // since a byte of another kind follows them.
   std::int64_t ordinaryUntil_ = 0;
-  // File: records waiting to be written out, always less than a block.
-  char outBuffer_[FileBlockSize];
+  // File: records waiting to be written out, always less than a block
+  // between calls, and room past them for a record and its end. Console:
+  // the record area.
+  char outBuffer_[FileBlockSize + MaxRecordLength + RecordSlack];
   std::size_t outLength_ = 0;
 };
 

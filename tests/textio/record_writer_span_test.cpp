@@ -190,6 +190,79 @@ TEST(RecordWriterSections, EveryValueOfFiveColumnsMatchesItsDecimalText) {
   EXPECT_EQ(Written(hitList, Section(values)), expected);
 }
 
+// `value` in `width` columns by the definition: its decimal text
+// right-aligned, asterisks when that is wider.
+std::string Field(std::int32_t value, int width) {
+  const std::string text = std::to_string(value);
+  const auto columns = static_cast<std::size_t>(width);
+  if (text.size() > columns) return std::string(columns, '*');
+  return std::string(columns - text.size(), ' ') + text;
+}
+
+// The records of `values` through a list of `prefix`, four fields of
+// `width` and `suffix`, restarting every four values.
+std::string FourPerRecord(const std::vector<std::int32_t>& values, int width,
+                          const std::string& prefix,
+                          const std::string& suffix) {
+  std::string records;
+  for (std::size_t i = 0; i < values.size(); i += 4) {
+    records += prefix;
+    for (std::size_t j = i; j < i + 4 && j < values.size(); ++j) {
+      records += Field(values[j], width);
+    }
+    records += (i + 4 <= values.size() ? suffix : "") + "\r\n";
+  }
+  return records;
+}
+
+constexpr FieldList FourI3 = "4I3";
+constexpr FieldList FourI4 = "4I4";
+constexpr FieldList FourI5 = "4I5";
+constexpr FieldList FourI8 = "4I8";
+constexpr FieldList FourI9 = "4I9";
+constexpr FieldList SkipFourI3Bar = R"(2X, 4I3, "|")";
+constexpr FieldList SkipFourI4Bar = R"(2X, 4I4, "|")";
+constexpr FieldList SkipFourI5Bar = R"(2X, 4I5, "|")";
+constexpr FieldList SkipFourI8Bar = R"(2X, 4I8, "|")";
+constexpr FieldList SkipFourI9Bar = R"(2X, 4I9, "|")";
+
+// Small values take a table's texts with the blanks around them, others
+// are worked out digit by digit: around the bounds of both, at the widths
+// around those the table serves, in whole records of a list of one field
+// and among other items, each value repeated and all of them mixed.
+TEST(RecordWriterSections, EveryWidthRendersValuesAroundTheTableBounds) {
+  struct Case {
+    int width;
+    const FieldList* fields;       // the four fields alone
+    const FieldList* amongOthers;  // after 2X, before a literal
+  };
+  const Case cases[] = {
+      {3, &FourI3, &SkipFourI3Bar}, {4, &FourI4, &SkipFourI4Bar},
+      {5, &FourI5, &SkipFourI5Bar}, {8, &FourI8, &SkipFourI8Bar},
+      {9, &FourI9, &SkipFourI9Bar},
+  };
+  const std::vector<std::int32_t> values = {
+      0,     7,     10, 99,   100,   999,      1000,  8191,  8192,     9999,
+      10000, 99999, -1, -999, -1000, 99999999, Max32, Min32, 12345678, 3000};
+  for (const Case& c : cases) {
+    for (const std::int32_t value : values) {
+      const std::vector<std::int32_t> nine(9, value);
+      EXPECT_EQ(Written(*c.fields, Section(nine)),
+                FourPerRecord(nine, c.width, "", ""))
+          << "width " << c.width << ", value " << value;
+      EXPECT_EQ(Written(*c.amongOthers, Section(nine)),
+                FourPerRecord(nine, c.width, "  ", "|"))
+          << "width " << c.width << ", value " << value << " among others";
+    }
+    EXPECT_EQ(Written(*c.fields, Section(values)),
+              FourPerRecord(values, c.width, "", ""))
+        << "width " << c.width << ", all values";
+    EXPECT_EQ(Written(*c.amongOthers, Section(values)),
+              FourPerRecord(values, c.width, "  ", "|"))
+        << "width " << c.width << ", all values among others";
+  }
+}
+
 TEST(RecordWriterSections, HitListOfManyRecords) {
   constexpr FieldList hitList = "15I5";
   std::vector<std::int32_t> values;

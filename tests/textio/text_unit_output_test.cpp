@@ -2,6 +2,7 @@
 // blocks, whatever the record lengths, and the rest at close.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,17 +13,33 @@
 namespace prognoz {
 namespace {
 
+// How a record reaches the unit: handed over, or built in its record area.
+enum class Sending { Handed, InArea };
+
+void Send(TextUnit& unit, const std::string& record, Sending sending) {
+  if (sending == Sending::Handed) {
+    unit.EndRecord(record.data(), record.size());
+    return;
+  }
+  // What a writer may leave in the slack past the record must not show.
+  char* area = unit.RecordArea();
+  std::memset(area, '#', record.size() + RecordSlack);
+  std::memcpy(area, record.data(), record.size());
+  unit.EndAreaRecord(record.size());
+}
+
 // Writes records of the given lengths, each of its own letter, and checks
 // the channel before and after the close.
 void ExpectWholeBlocks(const char* what,
-                       const std::vector<std::size_t>& lengths) {
+                       const std::vector<std::size_t>& lengths,
+                       Sending sending = Sending::Handed) {
   MemoryChannel file;
   TextUnit unit(UnitKind::File, "Rezult.txt", file, file);
   std::string expected;
   char letter = 'a';
   for (const std::size_t length : lengths) {
     const std::string record(length, letter++);
-    unit.EndRecord(record.data(), record.size());
+    Send(unit, record, sending);
     expected += record + "\r\n";
   }
   const std::size_t blocks = expected.size() / FileBlockSize;
@@ -44,6 +61,40 @@ TEST(TextUnitOutput, RecordsGoOutInWholeBlocks) {
   ExpectWholeBlocks("a record across the block end", {200, 1000, 5});
   ExpectWholeBlocks("a record longer than two blocks", {100, 2500, 3});
   ExpectWholeBlocks("empty records", {0, 0, 1020, 0, 0});
+}
+
+// Records built in the record area take the same way out, up to the
+// longest a field list may make.
+TEST(TextUnitOutput, RecordsBuiltInTheAreaGoOutInWholeBlocks) {
+  const std::size_t longest = MaxRecordLength;
+  const struct {
+    const char* what;
+    std::vector<std::size_t> lengths;
+  } cases[] = {
+      {"records that fill the block exactly", {254, 254, 254, 254}},
+      {"CR LF split across the block end", {254, 254, 254, 255, 10}},
+      {"record end at the block end", {254, 254, 254, 253, 10}},
+      {"the longest records across block ends",
+       {longest, longest, longest, longest, longest, longest, 7}},
+      {"a longest record from just before the block end", {1020, longest}},
+      {"empty records", {0, 0, 254, 254, 254, 252, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    ExpectWholeBlocks(c.what, c.lengths, Sending::InArea);
+  }
+}
+
+// On the console a record built in the area is shown by the console rule,
+// as one handed over.
+TEST(TextUnitOutput, ConsoleShowsARecordBuiltInTheArea) {
+  MemoryChannel in;
+  MemoryChannel out;
+  TextUnit console(UnitKind::Console, "CON", in, out);
+  Send(console, " first", Sending::InArea);
+  Send(console, "0second", Sending::InArea);
+  Send(console, "", Sending::InArea);
+  EXPECT_EQ(out.Bytes(), "first\r\n\r\nsecond\r\n");
+  EXPECT_TRUE(console.ConsoleLineOpen());
 }
 
 // A file on a full disk: every write fails; it says when it is closed.
