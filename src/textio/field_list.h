@@ -64,6 +64,7 @@ class FieldList {
 
   constexpr int ItemCount() const { return itemCount_; }
   constexpr const FieldItem& Item(int index) const { return items_[index]; }
+  // The bytes of a literal item; RecordSlack bytes past its end may be read.
   constexpr std::string_view Literal(const FieldItem& item) const {
     return {bytes_ + item.literalOffset, item.literalLength};
   }
@@ -201,7 +202,9 @@ class FieldList {
 
   FieldItem items_[MaxItems] = {};
   int itemCount_ = 0;
-  char bytes_[MaxLiteralBytes] = {};
+  // Literal bytes, and RecordSlack more, so that a literal can be copied
+  // in whole chunks.
+  char bytes_[MaxLiteralBytes + RecordSlack] = {};
   int byteCount_ = 0;
 };
 

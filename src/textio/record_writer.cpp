@@ -208,11 +208,9 @@ void RecordWriter::PerformPlainItem(const FieldItem& item) {
     case ItemKind::Skip:
       pendingBlanks_ += item.width;
       break;
-    case ItemKind::Literal: {
-      const std::string_view literal = list_.Literal(item);
-      Append(literal.data(), literal.size());
+    case ItemKind::Literal:
+      AppendLiteral(list_.Literal(item));
       break;
-    }
     case ItemKind::Integer:
     case ItemKind::Fixed:
       break;
@@ -250,6 +248,20 @@ void RecordWriter::PlaceText(const char* text, std::size_t length, int width) {
   }
   pendingBlanks_ += static_cast<int>(columns - length);
   Append(text, length);
+}
+
+void RecordWriter::AppendLiteral(std::string_view literal) {
+  const auto blanks = static_cast<std::size_t>(pendingBlanks_);
+  assert(length_ + blanks + literal.size() <= MaxRecordLength);
+  FillBlanks(record_ + length_, blanks);
+  length_ += blanks;
+  // In whole chunks, like the blanks: the list has the bytes to read past
+  // the literal, the record area the room to write them.
+  for (std::size_t done = 0; done < literal.size(); done += RecordSlack) {
+    std::memcpy(record_ + length_ + done, literal.data() + done, RecordSlack);
+  }
+  length_ += literal.size();
+  pendingBlanks_ = 0;
 }
 
 void RecordWriter::Append(const char* bytes, std::size_t length) {

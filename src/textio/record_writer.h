@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "textio/field_list.h"
 #include "textio/text_unit.h"
@@ -66,6 +67,8 @@ class RecordWriter {
   void PlaceFixed(const FieldItem& field, float value);
   void PlaceText(const char* text, std::size_t length, int width);
   void Append(const char* bytes, std::size_t length);
+  // Append for a literal of the list.
+  void AppendLiteral(std::string_view literal);
   void EndRecord();
 
   TextUnit& unit_;
