@@ -1,11 +1,33 @@
 #include "textio/record_reader.h"
 
+#include <cstdint>
+#include <string_view>
+
 #include "textio/integer_builder.h"
 
 namespace prognoz {
 namespace {
 
 bool IsRecordEnd(char c) { return c == '\r' || c == '\n'; }
+
+// What an integer field does with its next character.
+enum class FieldStep : std::uint8_t {
+  Go,         // taken; the field goes on
+  Comma,      // taken; it ends the field
+  RecordEnd,  // not taken; it ends the field
+};
+
+// CR and LF end the field and stay for what follows, a comma ends it and is
+// taken, blanks, tabs and leading zeros are passed over, everything else is
+// the integer's text.
+FieldStep StepField(char c, IntegerBuilder& builder) {
+  if (IsRecordEnd(c)) return FieldStep::RecordEnd;
+  if (c == ',') return FieldStep::Comma;
+  if (c == ' ' || c == '\t') return FieldStep::Go;
+  if (c == '0' && builder.Empty()) return FieldStep::Go;
+  builder.Add(c);
+  return FieldStep::Go;
+}
 
 }  // namespace
 
@@ -74,30 +96,41 @@ void RecordReader::FieldWalk::PerformPlainItem(const FieldItem& item) {
   if (item.kind == ItemKind::Skip) failure_ = SkipColumns(item.width);
 }
 
-// Up to `width` characters of the record: CR and LF end the field and stay
-// for what follows, a comma ends it and is taken, blanks, tabs and leading
-// zeros are passed over, everything else is the integer's text.
+// Up to `width` characters of the record, as StepField takes them: those
+// in the unit's buffer in one go, the rest, if any, byte by byte.
 FailureNumber RecordReader::FieldWalk::ReadField(int width,
                                                  std::int32_t& value) {
   IntegerBuilder builder;
-  for (int column = 0; column < width; ++column) {
+  const std::string_view run =
+      unit_.BufferedRun(static_cast<std::size_t>(width));
+  FieldStep step = FieldStep::Go;
+  std::size_t taken = 0;
+  while (step == FieldStep::Go && taken < run.size()) {
+    step = StepField(run[taken], builder);
+    if (step != FieldStep::RecordEnd) ++taken;
+  }
+  unit_.Skip(taken);
+  for (auto column = static_cast<int>(taken);
+       step == FieldStep::Go && column < width; ++column) {
     char c = 0;
     if (const FailureNumber failure = unit_.Peek(c);
         failure != FailureNumber::None)
       return failure;
-    if (IsRecordEnd(c)) break;
-    unit_.Take();
-    if (c == ',') break;
-    if (c == ' ' || c == '\t') continue;
-    if (c == '0' && builder.Empty()) continue;
-    builder.Add(c);
+    step = StepField(c, builder);
+    if (step != FieldStep::RecordEnd) unit_.Take();
   }
   return builder.Finish(value);
 }
 
 // A skip never passes the end of the record.
 FailureNumber RecordReader::FieldWalk::SkipColumns(int count) {
-  for (int column = 0; column < count; ++column) {
+  const std::string_view run =
+      unit_.BufferedRun(static_cast<std::size_t>(count));
+  std::size_t taken = 0;
+  while (taken < run.size() && !IsRecordEnd(run[taken])) ++taken;
+  unit_.Skip(taken);
+  if (taken < run.size()) return FailureNumber::None;
+  for (auto column = static_cast<int>(taken); column < count; ++column) {
     char c = 0;
     if (const FailureNumber failure = unit_.Peek(c);
         failure != FailureNumber::None)
@@ -112,6 +145,12 @@ FailureNumber RecordReader::FieldWalk::SkipColumns(int count) {
 // same record is never data.
 FailureNumber RecordReader::FieldWalk::SkipRestOfRecord() {
   for (;;) {
+    const std::string_view run = unit_.BufferedRun(FileBlockSize);
+    if (const std::size_t end = run.find('\n'); end != run.npos) {
+      unit_.Skip(end + 1);
+      return FailureNumber::None;
+    }
+    unit_.Skip(run.size());
     char c = 0;
     if (const FailureNumber failure = unit_.Peek(c);
         failure != FailureNumber::None)

@@ -93,6 +93,31 @@ void TextUnit::Take() {
   }
 }
 
+std::string_view TextUnit::BufferedRun(std::size_t most) const {
+  if (writingStarted_ || plainEnd_ <= inNext_) return {};
+  return {inBuffer_ + inNext_, std::min(most, plainEnd_ - inNext_)};
+}
+
+void TextUnit::FindPlainEnd() {
+  plainEnd_ = inLength_;
+  if (kind_ != UnitKind::File) return;
+  for (std::size_t at = inNext_; at < inLength_; ++at) {
+    const std::int64_t position =
+        position_ + static_cast<std::int64_t>(at - inNext_);
+    if (IsPadByte(inBuffer_[at]) && position >= ordinaryUntil_) {
+      plainEnd_ = at;
+      return;
+    }
+  }
+}
+
+void TextUnit::Skip(std::size_t count) {
+  if (count == 0) return;
+  inputLineOpen_ = inBuffer_[inNext_ + count - 1] != '\n';
+  inNext_ += count;
+  position_ += static_cast<std::int64_t>(count);
+}
+
 FailureNumber TextUnit::Fill() {
   const std::size_t block =
       kind_ == UnitKind::Console ? ConsoleBlockSize : FileBlockSize;
@@ -102,6 +127,7 @@ FailureNumber TextUnit::Fill() {
   if (read.failure == FailureNumber::None && read.count == 0) {
     inputEnded_ = true;
   }
+  FindPlainEnd();
   return read.failure;
 }
 
@@ -115,6 +141,7 @@ FailureNumber TextUnit::SettlePadRun() {
   while (end < inLength_ && IsPadByte(inBuffer_[end])) ++end;
   if (end < inLength_) {
     ordinaryUntil_ = position_ + static_cast<std::int64_t>(end - inNext_);
+    FindPlainEnd();
     return FailureNumber::None;
   }
   const std::int64_t runStart = position_;
@@ -123,7 +150,7 @@ FailureNumber TextUnit::SettlePadRun() {
   for (;;) {
     const platform::ReadResult read = input_.Read(inBuffer_, FileBlockSize);
     if (read.failure != FailureNumber::None || read.count == 0) {
-      inNext_ = inLength_ = 0;
+      inNext_ = inLength_ = plainEnd_ = 0;
       if (read.failure != FailureNumber::None) {
         // Read the run again next time.
         (void)input_.Seek(runStart);
@@ -138,7 +165,7 @@ FailureNumber TextUnit::SettlePadRun() {
       ordinaryUntil_ = scanned + static_cast<std::int64_t>(at);
       if (const FailureNumber failure = input_.Seek(runStart);
           failure != FailureNumber::None) {
-        inNext_ = inLength_ = 0;
+        inNext_ = inLength_ = plainEnd_ = 0;
         return failure;
       }
       return Fill();

@@ -62,6 +62,12 @@ class TextUnit {
   FailureNumber Peek(char& byte);
   // Takes the byte that the last successful Peek showed.
   void Take();
+  // The next input bytes, up to `most`, that Peek would show one by one
+  // straight from the buffer; empty where Peek has more to do (a buffer to
+  // fill, a pad byte to settle, the input's end). Taken with Skip.
+  std::string_view BufferedRun(std::size_t most) const;
+  // Takes the first `count` bytes of the last BufferedRun.
+  void Skip(std::size_t count);
 
   // Closes the unit at the end of the run: a file writes out its buffer and
   // closes its channel, the console ends an open line. Returns the failure
@@ -71,6 +77,8 @@ class TextUnit {
 
  private:
   FailureNumber Fill();
+  // Sets plainEnd_ for the buffer's bytes from inNext_ on.
+  void FindPlainEnd();
   FailureNumber SettlePadRun();
   void PresentOnConsole(const char* record, std::size_t length);
   void AppendToFile(const char* bytes, std::size_t length);
@@ -100,6 +108,9 @@ class TextUnit {
   char inBuffer_[FileBlockSize];
   std::size_t inNext_ = 0;
   std::size_t inLength_ = 0;
+  // Where the bytes end that Peek shows straight from inBuffer_: at the
+  // buffer's end or at a file's first pad byte not known to be ordinary.
+  std::size_t plainEnd_ = 0;
   // The channel has no input left (for a file: beyond a trailing pad run).
   bool inputEnded_ = false;
   // The last byte taken was not LF, so an LF is owed at the end.

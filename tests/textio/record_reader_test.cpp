@@ -202,6 +202,41 @@ TEST(RecordReader, TellsTrailingPadFromPadAcrossBlocks) {
   }
 }
 
+// Fields, skips and record ends read alike wherever a block of the file
+// ends: inside a field, between CR and LF, inside a run of ordinary pad
+// bytes, and inside a record longer than two blocks.
+TEST(RecordReader, ReadsAlikeWhereverABlockEnds) {
+  constexpr FieldList threeFields = "I3, I3, I3";
+  const std::string rest = " 12 34 56\r\n" + std::string(5, '\x1A') +
+                           " 7\r\n" + "1" + std::string(2500, ' ') +
+                           "9\r\n 78\r\n";
+  for (std::size_t lead = FileBlockSize - 30; lead <= FileBlockSize + 3;
+       ++lead) {
+    MemoryChannel file(Padded(lead, rest));
+    TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
+    std::int32_t values[3] = {};
+    ASSERT_EQ(RecordReader::TryRead(unit, OneField, values[0]), None) << lead;
+    EXPECT_EQ(values[0], 1) << lead;
+    ASSERT_EQ(RecordReader::TryRead(unit, threeFields, values[0], values[1],
+                                    values[2]),
+              None)
+        << lead;
+    EXPECT_EQ(std::vector<std::int32_t>(values, values + 3),
+              (std::vector<std::int32_t>{12, 34, 56}))
+        << lead;
+    ASSERT_EQ(RecordReader::TryRead(unit, FiveSkipThenField, values[0]), None)
+        << lead;
+    EXPECT_EQ(values[0], 7) << lead;
+    ASSERT_EQ(RecordReader::TryRead(unit, OneField, values[0]), None) << lead;
+    EXPECT_EQ(values[0], 1) << lead;
+    ASSERT_EQ(RecordReader::TryRead(unit, I3, values[0]), None) << lead;
+    EXPECT_EQ(values[0], 78) << lead;
+    EXPECT_EQ(RecordReader::TryRead(unit, I3, values[0]),
+              FailureNumber::EndOfFile)
+        << lead;
+  }
+}
+
 TEST(RecordReader, FirstWriteCutsWhereReadingStopped) {
   constexpr FieldList written = R"("X")";
   struct Case {
