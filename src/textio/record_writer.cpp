@@ -40,21 +40,51 @@ bool AllBelowFourColumnBound(const std::int32_t* values, std::size_t count) {
   return bits < FourColumnBound;
 }
 
-// Places values below FourColumnBound into fields of `columns` (4 to 8)
-// from `field` on, blanks included: each text goes out with four blanks
-// after it, the next field's leading ones, so that a field is one table
-// lookup and one store. The last one's blanks run past the fields, into
-// the record area's slack.
-void PlaceFourColumnValues(const std::int32_t* values, std::size_t count,
-                           std::size_t columns, char* field) {
-  std::memcpy(field, "    ", 4);  // the first field's leading blanks
-  char* text = field + columns - 4;
+// Stores the four-column text of `value` (below FourColumnBound) at `text`
+// and four blanks after it.
+void StoreFourColumnText(std::int32_t value, char* text) {
+  char word[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+  std::memcpy(word, FourColumnTexts[static_cast<std::size_t>(value)].data(), 4);
+  std::memcpy(text, word, sizeof word);
+}
+
+// Places values below FourColumnBound into `records` records of `repeat`
+// fields of `Columns` (4 to 8), the first at `field` and each `stride`
+// bytes after the last, blanks included: each text goes out with the next
+// field's leading blanks after it, so that a field is one table lookup and
+// one store. The last one's blanks run past the fields, into what follows
+// or the record area's slack. The width is a constant so that the fields'
+// places are too.
+template <std::size_t Columns>
+void PlaceFourColumnValues(const std::int32_t* values, std::size_t repeat,
+                           std::size_t records, std::size_t stride,
+                           char* field) {
+  static_assert(Columns >= 4 && Columns <= 8);
+  for (std::size_t r = 0; r < records; ++r, field += stride) {
+    std::memcpy(field, "    ", 4);  // the first field's leading blanks
+    char* text = field + Columns - 4;
 #pragma GCC unroll 4
-  for (std::size_t i = 0; i < count; ++i, text += columns) {
-    const auto value = static_cast<std::size_t>(values[i]);
-    char word[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-    std::memcpy(word, FourColumnTexts[value].data(), 4);
-    std::memcpy(text, word, sizeof word);
+    for (std::size_t i = 0; i < repeat; ++i) {
+      StoreFourColumnText(values[i], text + i * Columns);
+    }
+    values += repeat;
+  }
+}
+
+void PlaceFourColumnValues(const std::int32_t* values, std::size_t repeat,
+                           std::size_t records, std::size_t stride,
+                           std::size_t columns, char* field) {
+  switch (columns) {
+    case 4:
+      return PlaceFourColumnValues<4>(values, repeat, records, stride, field);
+    case 5:
+      return PlaceFourColumnValues<5>(values, repeat, records, stride, field);
+    case 6:
+      return PlaceFourColumnValues<6>(values, repeat, records, stride, field);
+    case 7:
+      return PlaceFourColumnValues<7>(values, repeat, records, stride, field);
+    default:
+      return PlaceFourColumnValues<8>(values, repeat, records, stride, field);
   }
 }
 
@@ -76,8 +106,15 @@ void PlaceInteger(std::int32_t value, int width, char* field) {
 void RenderIntegers(const std::int32_t* values, std::size_t count, int width,
                     char* field) {
   const auto columns = static_cast<std::size_t>(width);
+  // A single value, as most fields of the other lines are, without a loop.
+  if (count == 1 && FitsFourColumnPath(width) &&
+      static_cast<std::uint32_t>(values[0]) < FourColumnBound) {
+    std::memcpy(field, "    ", 4);
+    StoreFourColumnText(values[0], field + columns - 4);
+    return;
+  }
   if (FitsFourColumnPath(width) && AllBelowFourColumnBound(values, count)) {
-    PlaceFourColumnValues(values, count, columns, field);
+    PlaceFourColumnValues(values, count, 1, 0, columns, field);
     return;
   }
   FillBlanks(field, count * columns);
@@ -141,28 +178,44 @@ std::size_t RecordWriter::PutWholeRecords(const std::int32_t* values,
   const int width = field_->width;
   const auto columns = static_cast<std::size_t>(width);
   const std::size_t size = repeat * columns;
+  const std::size_t records = count / repeat;
+  if (records == 0) return 0;
   // One look at all values of the whole records, then each record in turn.
-  const bool fourColumns =
-      FitsFourColumnPath(width) &&
-      AllBelowFourColumnBound(values, count / repeat * repeat);
-  std::size_t placed = 0;
-  while (count - placed >= repeat) {
+  const bool fourColumns = FitsFourColumnPath(width) &&
+                           AllBelowFourColumnBound(values, records * repeat);
+  const std::size_t stride = size + RecordEndLength;
+  // Records `first` on, `batch` of them one after another from `at`.
+  const auto place = [&](std::size_t first, std::size_t batch, char* at) {
+    const std::int32_t* from = values + first * repeat;
     if (fourColumns) {
-      PlaceFourColumnValues(values + placed, repeat, columns, record_);
-    } else {
-      RenderIntegers(values + placed, repeat, width, record_);
+      PlaceFourColumnValues(from, repeat, batch, stride, columns, at);
+      return;
     }
-    length_ = size;
-    placed += repeat;
-    if (placed == count) {
-      // The record stays open, as after the last field of any record.
-      fieldsLeft_ = 0;
-      break;
+    for (std::size_t r = 0; r < batch; ++r) {
+      RenderIntegers(from + r * repeat, repeat, width, at + r * stride);
     }
+  };
+  // Every whole record but the last ends here, as many at a time as the
+  // unit's record area holds.
+  std::size_t done = 0;
+  while (done + 1 < records) {
+    const std::size_t batch =
+        std::min(records - 1 - done, unit_.AreaRecords(size));
+    place(done, batch, record_);
+    unit_.EndAreaRecords(size, batch);
+    record_ = unit_.RecordArea();
+    done += batch;
+  }
+  place(done, 1, record_);
+  length_ = size;
+  if (records * repeat == count) {
+    // The record stays open, as after the last field of any record.
+    fieldsLeft_ = 0;
+  } else {
     // The walk restarts at the same field.
     EndRecord();
   }
-  return placed;
+  return records * repeat;
 }
 
 const FieldItem* RecordWriter::NextField() {

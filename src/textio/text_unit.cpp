@@ -35,14 +35,17 @@ void TextUnit::EndRecord(const char* record, std::size_t length) {
   AppendToFile(RecordEnd, RecordEndLength);
 }
 
-void TextUnit::SendAreaRecord(std::size_t length) {
+void TextUnit::EndAreaRecords(std::size_t length, std::size_t count) {
   if (kind_ == UnitKind::Console) {
     PresentOnConsole(outBuffer_, length);
     return;
   }
   StartWriting();
-  std::memcpy(outBuffer_ + outLength_ + length, RecordEnd, RecordEndLength);
-  outLength_ += length + RecordEndLength;
+  char* end = outBuffer_ + outLength_ + length;
+  for (std::size_t n = 0; n < count; ++n, end += length + RecordEndLength) {
+    std::memcpy(end, RecordEnd, RecordEndLength);
+  }
+  outLength_ += count * (length + RecordEndLength);
   if (outLength_ < FileBlockSize) return;
   // One whole block goes out; what lies past it starts the next one.
   const std::size_t rest = outLength_ - FileBlockSize;

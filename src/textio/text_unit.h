@@ -38,6 +38,18 @@ class TextUnit {
   char* RecordArea() {
     return kind_ == UnitKind::File ? outBuffer_ + outLength_ : outBuffer_;
   }
+  // How many records of `length` bytes, each followed by RecordEndLength
+  // bytes for its end, fit one after another from RecordArea() on: for a
+  // file what the block buffer has room for (at least one), else one.
+  std::size_t AreaRecords(std::size_t length) const {
+    if (kind_ != UnitKind::File) return 1;
+    return (FileBlockSize + MaxRecordLength + RecordEndLength - outLength_) /
+           (length + RecordEndLength);
+  }
+  // Sends the `count` (at most AreaRecords) records of `length` bytes built
+  // from RecordArea() on, each followed by the bytes for its end, which the
+  // unit fills in, as EndAreaRecord would one after the other.
+  void EndAreaRecords(std::size_t length, std::size_t count);
   // Sends the `length` bytes at RecordArea() as one record, as EndRecord.
   void EndAreaRecord(std::size_t length) {
     // Most records of a file only join its block.
@@ -47,7 +59,7 @@ class TextUnit {
       outLength_ += length + RecordEndLength;
       return;
     }
-    SendAreaRecord(length);
+    EndAreaRecords(length, 1);
   }
 
   // Whether a console line has been shown whose line end is still owed.
@@ -82,9 +94,6 @@ class TextUnit {
   FailureNumber SettlePadRun();
   void PresentOnConsole(const char* record, std::size_t length);
   void AppendToFile(const char* bytes, std::size_t length);
-  // EndAreaRecord for the first record, for the console, and for a record
-  // that completes a block.
-  void SendAreaRecord(std::size_t length);
   // The first write cuts the file where reading stopped.
   void StartWriting();
   // Writes the buffered records out and empties the buffer.

@@ -84,6 +84,37 @@ TEST(TextUnitOutput, RecordsBuiltInTheAreaGoOutInWholeBlocks) {
   }
 }
 
+// Records of one length built in the area as many at a time as it holds
+// go out alike; each batch leaves the bytes for the record ends to the unit.
+TEST(TextUnitOutput, RecordBatchesBuiltInTheAreaGoOutInWholeBlocks) {
+  for (const std::size_t length :
+       {std::size_t{0}, std::size_t{75}, std::size_t{253}, MaxRecordLength}) {
+    MemoryChannel file;
+    TextUnit unit(UnitKind::File, "Rezult.txt", file, file);
+    std::string expected;
+    char letter = 'a';
+    for (int batches = 0; batches < 12; ++batches) {
+      const std::size_t count = unit.AreaRecords(length);
+      ASSERT_GE(count, 1u) << length;
+      char* area = unit.RecordArea();
+      for (std::size_t n = 0; n < count; ++n, ++letter) {
+        char* record = area + n * (length + RecordEndLength);
+        std::memset(record, '#', length + RecordSlack);
+        std::memset(record, letter, length);
+        expected += std::string(length, letter) + "\r\n";
+      }
+      unit.EndAreaRecords(length, count);
+      if (letter > 'x') letter = 'a';
+    }
+    const std::size_t blocks = expected.size() / FileBlockSize;
+    EXPECT_EQ(file.Writes(), static_cast<int>(blocks)) << length;
+    EXPECT_EQ(file.Bytes(), expected.substr(0, blocks * FileBlockSize))
+        << length;
+    unit.Close();
+    EXPECT_EQ(file.Bytes(), expected) << length;
+  }
+}
+
 // On the console a record built in the area is shown by the console rule,
 // as one handed over.
 TEST(TextUnitOutput, ConsoleShowsARecordBuiltInTheArea) {
