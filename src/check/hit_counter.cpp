@@ -112,29 +112,30 @@ void HitCounter::GatherClasses() {
   // count; counts above the highest class (only with repeated numbers)
   // come after the classes and are not listed. Regular rows count at most
   // the draw's size, so without other rows fewer counts need a cursor.
-  const std::uint8_t* hits = storage_.combinationHits;
   const int counts =
       storage_.index.irregularCount == 0 ? drawSize_ + 1 : MaxCount + 1;
   // The rows in Lanes blocks, the last also taking the remainder, walked
   // side by side with a cursor per block and count, so that rows of one
   // class in a row do not each wait for the previous one's cursor.
   const int laneRows = rowCount_ / Lanes;
-  const auto forEachRow = [&](auto visit) {
-    for (int i = 0; i < laneRows; ++i) {
-      for (int lane = 0; lane < Lanes; ++lane) {
-        visit(cursors_[lane], lane * laneRows + i);
-      }
-    }
-    for (int row = Lanes * laneRows; row < rowCount_; ++row) {
-      visit(cursors_[Lanes - 1], row);
-    }
-  };
-  for (auto& lane : cursors_) std::fill_n(lane, counts, 0);
-  forEachRow([&](std::int32_t* cursor, int row) { ++cursor[hits[row]]; });
+  const std::uint8_t* hits[Lanes];
+  for (int lane = 0; lane < Lanes; ++lane) {
+    hits[lane] = storage_.combinationHits + lane * laneRows;
+  }
+  const int tail = rowCount_ - Lanes * laneRows;  // the last lane's extra rows
+  // Per block of rows and count, where its next row goes in classMembers.
+  std::int32_t cursors[Lanes][MaxCount + 1];
+  for (auto& lane : cursors) std::fill_n(lane, counts, 0);
+  for (int i = 0; i < laneRows; ++i) {
+    for (int lane = 0; lane < Lanes; ++lane) ++cursors[lane][hits[lane][i]];
+  }
+  for (int i = laneRows; i < laneRows + tail; ++i) {
+    ++cursors[Lanes - 1][hits[Lanes - 1][i]];
+  }
   std::int32_t first = 0;
   for (int count = 0; count < counts; ++count) {
     if (count <= classes_.count_) classes_.firsts_[count] = first;
-    for (auto& lane : cursors_) {
+    for (auto& lane : cursors) {
       const std::int32_t rows = lane[count];
       lane[count] = first;
       first += rows;
@@ -142,9 +143,15 @@ void HitCounter::GatherClasses() {
   }
   for (int c = counts; c <= classes_.count_; ++c) classes_.firsts_[c] = first;
   std::int32_t* members = storage_.classMembers;
-  forEachRow([&](std::int32_t* cursor, int row) {
-    members[cursor[hits[row]]++] = row + 1;
-  });
+  for (int i = 0; i < laneRows; ++i) {
+    for (int lane = 0; lane < Lanes; ++lane) {
+      members[cursors[lane][hits[lane][i]]++] = lane * laneRows + i + 1;
+    }
+  }
+  for (int i = laneRows; i < laneRows + tail; ++i) {
+    members[cursors[Lanes - 1][hits[Lanes - 1][i]]++] =
+        (Lanes - 1) * laneRows + i + 1;
+  }
 }
 
 }  // namespace prognoz

@@ -102,9 +102,6 @@ class HitCounter {
   static constexpr int Lanes = 4;
   // The highest count a combination's byte holds.
   static constexpr int MaxCount = 255;
-  // The sort's cursors: per block of rows and count, where its next row
-  // goes in `classMembers`.
-  std::int32_t cursors_[Lanes][MaxCount + 1] = {};
 };
 
 }  // namespace prognoz
