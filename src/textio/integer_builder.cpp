@@ -13,7 +13,7 @@ int DigitValue(char c) {
 
 }  // namespace
 
-void IntegerBuilder::Add(char c) {
+void IntegerBuilder::AddAnyCharacter(char c) {
   if (failure_ != FailureNumber::None) return;
   const bool first = empty_;
   empty_ = false;

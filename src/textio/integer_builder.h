@@ -18,7 +18,19 @@ class IntegerBuilder {
  public:
   // Adds the next character. Once the characters can no longer form an
   // integer, further ones are ignored and the first failure is kept.
-  void Add(char c);
+  void Add(char c) {
+    // Most characters are decimal digits of a value far from overflow.
+    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(c)) -
+                       static_cast<unsigned>('0');
+    if (digit < 10 && base_ == 10 && failure_ == FailureNumber::None &&
+        !tooLarge_ && magnitude_ <= (MaxMagnitude - 9) / 10) {
+      empty_ = false;
+      digits_ = true;
+      magnitude_ = magnitude_ * 10 + static_cast<std::int32_t>(digit);
+      return;
+    }
+    AddAnyCharacter(c);
+  }
   // Whether no character has been added yet.
   bool Empty() const { return empty_; }
   // Stores the value of the characters added, or returns why they are no
@@ -28,6 +40,9 @@ class IntegerBuilder {
 
  private:
   static constexpr std::int32_t MaxMagnitude = 2147483647;
+
+  // Add for every character, the digits above included.
+  void AddAnyCharacter(char c);
 
   FailureNumber failure_ = FailureNumber::None;  // the first failure met
   bool empty_ = true;                            // nothing added so far
