@@ -101,26 +101,56 @@ void PlaceInteger(std::int32_t value, int width, char* field) {
   if (value < 0) start[-1] = '-';
 }
 
+// Places `value`, 0 to 999, into a field of `width` columns (1 to 3) at
+// `field` when it fits: the last columns of its table text.
+bool PlaceNarrowValue(std::int32_t value, int width, char* field) {
+  static constexpr std::int32_t Limits[] = {1, 10, 100, 1000};
+  if (value < 0 || value >= Limits[width]) return false;
+  const char* text = FourColumnTexts[static_cast<std::size_t>(value)].data();
+  switch (width) {
+    case 1:
+      std::memcpy(field, text + 3, 1);
+      break;
+    case 2:
+      std::memcpy(field, text + 2, 2);
+      break;
+    default:
+      std::memcpy(field, text + 1, 3);
+      break;
+  }
+  return true;
+}
+
+// Renders integers the table does not serve, digit by digit.
+void RenderIntegersDigitByDigit(const std::int32_t* values, std::size_t count,
+                                int width, char* field) {
+  const auto columns = static_cast<std::size_t>(width);
+  FillBlanks(field, count * columns);
+  for (std::size_t i = 0; i < count; ++i) {
+    PlaceInteger(values[i], width, field + i * columns);
+  }
+}
+
 // Renders `count` integers into as many fields of `width` columns from
 // `field` on, blanks included.
 void RenderIntegers(const std::int32_t* values, std::size_t count, int width,
                     char* field) {
   const auto columns = static_cast<std::size_t>(width);
   // A single value, as most fields of the other lines are, without a loop.
-  if (count == 1 && FitsFourColumnPath(width) &&
-      static_cast<std::uint32_t>(values[0]) < FourColumnBound) {
-    std::memcpy(field, "    ", 4);
-    StoreFourColumnText(values[0], field + columns - 4);
-    return;
-  }
-  if (FitsFourColumnPath(width) && AllBelowFourColumnBound(values, count)) {
+  if (count == 1) {
+    if (FitsFourColumnPath(width) &&
+        static_cast<std::uint32_t>(values[0]) < FourColumnBound) {
+      std::memcpy(field, "    ", 4);
+      StoreFourColumnText(values[0], field + columns - 4);
+      return;
+    }
+    if (width < 4 && PlaceNarrowValue(values[0], width, field)) return;
+  } else if (FitsFourColumnPath(width) &&
+             AllBelowFourColumnBound(values, count)) {
     PlaceFourColumnValues(values, count, 1, 0, columns, field);
     return;
   }
-  FillBlanks(field, count * columns);
-  for (std::size_t i = 0; i < count; ++i) {
-    PlaceInteger(values[i], width, field + i * columns);
-  }
+  RenderIntegersDigitByDigit(values, count, width, field);
 }
 
 }  // namespace
