@@ -21,18 +21,22 @@ inline constexpr std::array<char, 200> DigitPairs = [] {
   return pairs;
 }();
 
-// The texts of 0 to 9999 right-aligned in four columns ("   0" to "9999"):
-// the values most fields hold, combination numbers and counts, each one
-// lookup instead of a division per digit pair.
+// The texts of 0 to 9999 right-aligned in four columns ("   0" to "9999"),
+// each followed by four blanks: the values most fields hold, combination
+// numbers and counts, each one lookup instead of a division per digit
+// pair, and with the blanks that lead the next field of up to 8 columns.
 inline constexpr std::size_t FourColumnValues = 10000;
 inline constexpr auto FourColumnTexts = [] {
-  std::array<std::array<char, 4>, FourColumnValues> texts{};
+  std::array<std::array<char, 8>, FourColumnValues> texts{};
   for (std::size_t value = 0; value < texts.size(); ++value) {
     std::size_t rest = value;
     for (std::size_t column = 4; column-- > 0;) {
       const bool blank = rest == 0 && column < 3;
       texts[value][column] = blank ? ' ' : static_cast<char>('0' + rest % 10);
       rest /= 10;
+    }
+    for (std::size_t column = 4; column < 8; ++column) {
+      texts[value][column] = ' ';
     }
   }
   return texts;

@@ -43,9 +43,7 @@ bool AllBelowFourColumnBound(const std::int32_t* values, std::size_t count) {
 // Stores the four-column text of `value` (below FourColumnBound) at `text`
 // and four blanks after it.
 void StoreFourColumnText(std::int32_t value, char* text) {
-  char word[8] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
-  std::memcpy(word, FourColumnTexts[static_cast<std::size_t>(value)].data(), 4);
-  std::memcpy(text, word, sizeof word);
+  std::memcpy(text, FourColumnTexts[static_cast<std::size_t>(value)].data(), 8);
 }
 
 // Places values below FourColumnBound into `records` records of `repeat`
