@@ -156,7 +156,15 @@ void RenderIntegers(const std::int32_t* values, std::size_t count, int width,
 RecordWriter::RecordWriter(TextUnit& unit, const FieldList& list)
     : unit_(unit), list_(list), record_(unit.RecordArea()) {}
 
-void RecordWriter::Put(std::int32_t value) { PutIntegers(&value, 1); }
+void RecordWriter::Put(std::int32_t value) {
+  const FieldItem* field = NextField();
+  if (field == nullptr) return;
+  if (field->kind == ItemKind::Fixed) {
+    PlaceFixed(*field, static_cast<float>(value));
+    return;
+  }
+  PlaceIntegers(&value, 1, field->width);
+}
 
 void RecordWriter::Put(float value) {
   const FieldItem* field = NextField();
@@ -304,8 +312,6 @@ void RecordWriter::PlaceIntegers(const std::int32_t* values, std::size_t count,
   const auto blanks = static_cast<std::size_t>(pendingBlanks_);
   const std::size_t size = blanks + count * columns;
   assert(length_ + size <= MaxRecordLength);
-  // The owed blanks and every field's leading blanks at once, then each
-  // value from its field's last column leftwards.
   FillBlanks(record_ + length_, blanks);
   RenderIntegers(values, count, width, record_ + length_ + blanks);
   length_ += size;
