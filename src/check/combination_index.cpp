@@ -93,7 +93,8 @@ struct Planes {
       for (int k = 0; k < PlaneCount; ++k) {
         bytes |= SpreadBits[k][(planes[k][i] >> (8 * b)) & 0xFF];
       }
-      std::memcpy(hits + 64 * word + 8 * b, &bytes, sizeof bytes);
+      std::memcpy(hits + std::size_t{64} * word + std::size_t{8} * b, &bytes,
+                  sizeof bytes);
     }
   }
 };

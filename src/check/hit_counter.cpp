@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <span>
 
 #include "check/check_lines.h"
@@ -120,7 +121,8 @@ void HitCounter::GatherClasses() {
   const int laneRows = rowCount_ / Lanes;
   const std::uint8_t* hits[Lanes];
   for (int lane = 0; lane < Lanes; ++lane) {
-    hits[lane] = storage_.combinationHits + lane * laneRows;
+    hits[lane] =
+        storage_.combinationHits + static_cast<std::ptrdiff_t>(lane) * laneRows;
   }
   const int tail = rowCount_ - Lanes * laneRows;  // the last lane's extra rows
   // Per block of rows and count, where its next row goes in classMembers.

@@ -27,16 +27,16 @@ inline constexpr std::array<char, 200> DigitPairs = [] {
 // pair, and with the blanks that lead the next field of up to 8 columns.
 inline constexpr std::size_t FourColumnValues = 10000;
 inline constexpr auto FourColumnTexts = [] {
+  // Few steps per entry, for the compilers' limits on constant evaluation.
+  constexpr std::array<char, 8> Blanks = {' ', ' ', ' ', ' ',
+                                          ' ', ' ', ' ', ' '};
   std::array<std::array<char, 8>, FourColumnValues> texts{};
   for (std::size_t value = 0; value < texts.size(); ++value) {
-    std::size_t rest = value;
-    for (std::size_t column = 4; column-- > 0;) {
-      const bool blank = rest == 0 && column < 3;
-      texts[value][column] = blank ? ' ' : static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    }
-    for (std::size_t column = 4; column < 8; ++column) {
-      texts[value][column] = ' ';
+    std::array<char, 8>& text = texts[value];
+    text = Blanks;
+    std::size_t column = 4;
+    for (std::size_t rest = value; column == 4 || rest != 0; rest /= 10) {
+      text[--column] = static_cast<char>('0' + rest % 10);
     }
   }
   return texts;

@@ -146,7 +146,7 @@ FailureNumber RecordReader::FieldWalk::SkipColumns(int count) {
 FailureNumber RecordReader::FieldWalk::SkipRestOfRecord() {
   for (;;) {
     const std::string_view run = unit_.BufferedRun(FileBlockSize);
-    if (const std::size_t end = run.find('\n'); end != run.npos) {
+    if (const std::size_t end = run.find('\n'); end != std::string_view::npos) {
       unit_.Skip(end + 1);
       return FailureNumber::None;
     }

@@ -40,6 +40,9 @@ bool AllBelowFourColumnBound(const std::int32_t* values, std::size_t count) {
   return bits < FourColumnBound;
 }
 
+// The leading blanks of a field of up to 8 columns with a table text.
+constexpr char LeadingBlanks[4] = {' ', ' ', ' ', ' '};
+
 // Stores the four-column text of `value` (below FourColumnBound) at `text`
 // and four blanks after it.
 void StoreFourColumnText(std::int32_t value, char* text) {
@@ -59,7 +62,8 @@ void PlaceFourColumnValues(const std::int32_t* values, std::size_t repeat,
                            char* field) {
   static_assert(Columns >= 4 && Columns <= 8);
   for (std::size_t r = 0; r < records; ++r, field += stride) {
-    std::memcpy(field, "    ", 4);  // the first field's leading blanks
+    // The first field's leading blanks; the texts bring the others'.
+    std::memcpy(field, LeadingBlanks, sizeof LeadingBlanks);
     char* text = field + Columns - 4;
 #pragma GCC unroll 4
     for (std::size_t i = 0; i < repeat; ++i) {
@@ -138,7 +142,7 @@ void RenderIntegers(const std::int32_t* values, std::size_t count, int width,
   if (count == 1) {
     if (FitsFourColumnPath(width) &&
         static_cast<std::uint32_t>(values[0]) < FourColumnBound) {
-      std::memcpy(field, "    ", 4);
+      std::memcpy(field, LeadingBlanks, sizeof LeadingBlanks);
       StoreFourColumnText(values[0], field + columns - 4);
       return;
     }

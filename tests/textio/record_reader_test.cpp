@@ -202,38 +202,40 @@ TEST(RecordReader, TellsTrailingPadFromPadAcrossBlocks) {
   }
 }
 
+constexpr FieldList ThreeFields = "I3, I3, I3";
+
+// What six statements read from `bytes`: each one's failure number, then
+// the values it stored; the last one's failure alone.
+std::vector<std::int32_t> ReadSixStatements(const std::string& bytes) {
+  MemoryChannel file(bytes);
+  TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
+  std::vector<std::int32_t> read;
+  std::int32_t v[3] = {};
+  const auto note = [&](FailureNumber failure, int stored) {
+    read.push_back(static_cast<std::int32_t>(failure));
+    read.insert(read.end(), v, v + stored);
+  };
+  note(RecordReader::TryRead(unit, OneField, v[0]), 1);
+  note(RecordReader::TryRead(unit, ThreeFields, v[0], v[1], v[2]), 3);
+  note(RecordReader::TryRead(unit, FiveSkipThenField, v[0]), 1);
+  note(RecordReader::TryRead(unit, OneField, v[0]), 1);
+  note(RecordReader::TryRead(unit, I3, v[0]), 1);
+  note(RecordReader::TryRead(unit, I3, v[0]), 0);
+  return read;
+}
+
 // Fields, skips and record ends read alike wherever a block of the file
 // ends: inside a field, between CR and LF, inside a run of ordinary pad
 // bytes, and inside a record longer than two blocks.
 TEST(RecordReader, ReadsAlikeWhereverABlockEnds) {
-  constexpr FieldList threeFields = "I3, I3, I3";
-  const std::string rest = " 12 34 56\r\n" + std::string(5, '\x1A') +
-                           " 7\r\n" + "1" + std::string(2500, ' ') +
-                           "9\r\n 78\r\n";
+  const std::string rest = " 12 34 56\r\n" + std::string(5, '\x1A') + " 7\r\n" +
+                           "1" + std::string(2500, ' ') + "9\r\n 78\r\n";
+  const auto eof = static_cast<std::int32_t>(FailureNumber::EndOfFile);
+  const std::vector<std::int32_t> expected = {0, 1, 0, 12, 34, 56, 0,
+                                              7, 0, 1, 0,  78, eof};
   for (std::size_t lead = FileBlockSize - 30; lead <= FileBlockSize + 3;
        ++lead) {
-    MemoryChannel file(Padded(lead, rest));
-    TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
-    std::int32_t values[3] = {};
-    ASSERT_EQ(RecordReader::TryRead(unit, OneField, values[0]), None) << lead;
-    EXPECT_EQ(values[0], 1) << lead;
-    ASSERT_EQ(RecordReader::TryRead(unit, threeFields, values[0], values[1],
-                                    values[2]),
-              None)
-        << lead;
-    EXPECT_EQ(std::vector<std::int32_t>(values, values + 3),
-              (std::vector<std::int32_t>{12, 34, 56}))
-        << lead;
-    ASSERT_EQ(RecordReader::TryRead(unit, FiveSkipThenField, values[0]), None)
-        << lead;
-    EXPECT_EQ(values[0], 7) << lead;
-    ASSERT_EQ(RecordReader::TryRead(unit, OneField, values[0]), None) << lead;
-    EXPECT_EQ(values[0], 1) << lead;
-    ASSERT_EQ(RecordReader::TryRead(unit, I3, values[0]), None) << lead;
-    EXPECT_EQ(values[0], 78) << lead;
-    EXPECT_EQ(RecordReader::TryRead(unit, I3, values[0]),
-              FailureNumber::EndOfFile)
-        << lead;
+    EXPECT_EQ(ReadSixStatements(Padded(lead, rest)), expected) << lead;
   }
 }
 

@@ -226,17 +226,30 @@ constexpr FieldList SkipFourI5Bar = R"(2X, 4I5, "|")";
 constexpr FieldList SkipFourI8Bar = R"(2X, 4I8, "|")";
 constexpr FieldList SkipFourI9Bar = R"(2X, 4I9, "|")";
 
+struct WidthCase {
+  int width;
+  const FieldList* fields;       // the four fields alone
+  const FieldList* amongOthers;  // after 2X, before a literal
+};
+
+// `values` through both lists of `c`.
+void ExpectFourPerRecord(const WidthCase& c,
+                         const std::vector<std::int32_t>& values,
+                         const std::string& what) {
+  EXPECT_EQ(Written(*c.fields, Section(values)),
+            FourPerRecord(values, c.width, "", ""))
+      << "width " << c.width << ", " << what;
+  EXPECT_EQ(Written(*c.amongOthers, Section(values)),
+            FourPerRecord(values, c.width, "  ", "|"))
+      << "width " << c.width << ", " << what << " among others";
+}
+
 // Small values take a table's texts with the blanks around them, others
 // are worked out digit by digit: around the bounds of both, at the widths
 // around those the table serves, in whole records of a list of one field
 // and among other items, each value repeated and all of them mixed.
 TEST(RecordWriterSections, EveryWidthRendersValuesAroundTheTableBounds) {
-  struct Case {
-    int width;
-    const FieldList* fields;       // the four fields alone
-    const FieldList* amongOthers;  // after 2X, before a literal
-  };
-  const Case cases[] = {
+  const WidthCase cases[] = {
       {3, &FourI3, &SkipFourI3Bar}, {4, &FourI4, &SkipFourI4Bar},
       {5, &FourI5, &SkipFourI5Bar}, {8, &FourI8, &SkipFourI8Bar},
       {9, &FourI9, &SkipFourI9Bar},
@@ -244,22 +257,12 @@ TEST(RecordWriterSections, EveryWidthRendersValuesAroundTheTableBounds) {
   const std::vector<std::int32_t> values = {
       0,     7,     10, 99,   100,   999,      1000,  8191,  8192,     9999,
       10000, 99999, -1, -999, -1000, 99999999, Max32, Min32, 12345678, 3000};
-  for (const Case& c : cases) {
+  for (const WidthCase& c : cases) {
     for (const std::int32_t value : values) {
-      const std::vector<std::int32_t> nine(9, value);
-      EXPECT_EQ(Written(*c.fields, Section(nine)),
-                FourPerRecord(nine, c.width, "", ""))
-          << "width " << c.width << ", value " << value;
-      EXPECT_EQ(Written(*c.amongOthers, Section(nine)),
-                FourPerRecord(nine, c.width, "  ", "|"))
-          << "width " << c.width << ", value " << value << " among others";
+      ExpectFourPerRecord(c, std::vector<std::int32_t>(9, value),
+                          "value " + std::to_string(value));
     }
-    EXPECT_EQ(Written(*c.fields, Section(values)),
-              FourPerRecord(values, c.width, "", ""))
-        << "width " << c.width << ", all values";
-    EXPECT_EQ(Written(*c.amongOthers, Section(values)),
-              FourPerRecord(values, c.width, "  ", "|"))
-        << "width " << c.width << ", all values among others";
+    ExpectFourPerRecord(c, values, "all values");
   }
 }
 

@@ -2,7 +2,7 @@
 // blocks, whatever the record lengths, and the rest at close.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,8 @@ void Send(TextUnit& unit, const std::string& record, Sending sending) {
   }
   // What a writer may leave in the slack past the record must not show.
   char* area = unit.RecordArea();
-  std::memset(area, '#', record.size() + RecordSlack);
-  std::memcpy(area, record.data(), record.size());
+  std::fill_n(area, record.size() + RecordSlack, '#');
+  std::copy(record.begin(), record.end(), area);
   unit.EndAreaRecord(record.size());
 }
 
@@ -84,6 +84,27 @@ TEST(TextUnitOutput, RecordsBuiltInTheAreaGoOutInWholeBlocks) {
   }
 }
 
+// Builds `batches` batches of records of `length` bytes in the area, as
+// many at a time as it holds, each record of its own letter, and sends
+// them; returns the bytes the file should get.
+std::string SendBatches(TextUnit& unit, std::size_t length, int batches) {
+  std::string expected;
+  char letter = 'a';
+  for (int batch = 0; batch < batches; ++batch) {
+    const std::size_t count = unit.AreaRecords(length);
+    char* area = unit.RecordArea();
+    for (std::size_t n = 0; n < count; ++n) {
+      char* record = area + n * (length + RecordEndLength);
+      std::fill_n(record, length + RecordSlack, '#');
+      std::fill_n(record, length, letter);
+      expected += std::string(length, letter) + "\r\n";
+      letter = letter == 'z' ? 'a' : static_cast<char>(letter + 1);
+    }
+    unit.EndAreaRecords(length, count);
+  }
+  return expected;
+}
+
 // Records of one length built in the area as many at a time as it holds
 // go out alike; each batch leaves the bytes for the record ends to the unit.
 TEST(TextUnitOutput, RecordBatchesBuiltInTheAreaGoOutInWholeBlocks) {
@@ -91,21 +112,8 @@ TEST(TextUnitOutput, RecordBatchesBuiltInTheAreaGoOutInWholeBlocks) {
        {std::size_t{0}, std::size_t{75}, std::size_t{253}, MaxRecordLength}) {
     MemoryChannel file;
     TextUnit unit(UnitKind::File, "Rezult.txt", file, file);
-    std::string expected;
-    char letter = 'a';
-    for (int batches = 0; batches < 12; ++batches) {
-      const std::size_t count = unit.AreaRecords(length);
-      ASSERT_GE(count, 1u) << length;
-      char* area = unit.RecordArea();
-      for (std::size_t n = 0; n < count; ++n, ++letter) {
-        char* record = area + n * (length + RecordEndLength);
-        std::memset(record, '#', length + RecordSlack);
-        std::memset(record, letter, length);
-        expected += std::string(length, letter) + "\r\n";
-      }
-      unit.EndAreaRecords(length, count);
-      if (letter > 'x') letter = 'a';
-    }
+    EXPECT_GE(unit.AreaRecords(length), 1u) << length;
+    const std::string expected = SendBatches(unit, length, 12);
     const std::size_t blocks = expected.size() / FileBlockSize;
     EXPECT_EQ(file.Writes(), static_cast<int>(blocks)) << length;
     EXPECT_EQ(file.Bytes(), expected.substr(0, blocks * FileBlockSize))
