@@ -13,6 +13,10 @@ constexpr ReportWords EnglishWords{
     "Forecast",
     "Files",
     "Hits against chance",
+    "Every pair of a combination and a checked draw counts once, in the "
+    "class of its hits. Chance is a forecast of the same shape against "
+    "draws taken at random: every set of numbers equally likely, each draw "
+    "independent of the others and of the forecast.",
     "Hits",
     "Observed",
     "Expected by chance",
@@ -35,7 +39,6 @@ constexpr ReportWords EnglishWords{
     "How often each number was drawn",
     "Number",
     "Times drawn",
-    "expected by chance",
     "The 20 best combinations by total matches",
     "Row",
     "Numbers",
@@ -55,6 +58,10 @@ constexpr ReportWords RussianWords{
     "Прогноз",
     "Файлы",
     "Совпадения и случай",
+    "Каждая пара «комбинация — проверенный тираж» учитывается один раз, в "
+    "классе своего числа совпадений. Случай — это прогноз того же вида "
+    "против тиражей, выпавших наугад: любой набор чисел равновероятен, "
+    "каждый тираж не зависит от других и от прогноза.",
     "Совпадений",
     "Наблюдалось",
     "Ожидается при случайном выборе",
@@ -78,7 +85,6 @@ constexpr ReportWords RussianWords{
     "Сколько раз выпало каждое число",
     "Число",
     "Выпало раз",
-    "ожидается при случайном выборе",
     "20 лучших комбинаций по сумме совпадений",
     "Строка",
     "Числа",

@@ -21,6 +21,7 @@ struct ReportWords {
   const char* forecast;
   const char* files;
   const char* chanceHeading;
+  const char* chanceExplanation;  // what the table counts and compares
   const char* hits;
   const char* observed;
   const char* expected;
@@ -42,7 +43,6 @@ struct ReportWords {
   const char* frequencyHeading;
   const char* numberAxis;
   const char* timesDrawnAxis;
-  const char* expectedLine;
   const char* bestHeading;
   const char* row;
   const char* numbers;
