@@ -10,8 +10,8 @@ RowFault FindRowFault(std::span<const std::int32_t> numbers, int numberRange) {
     const std::int32_t number = numbers[i];
     if (number < 1 || number > numberRange)
       return {RowFault::Kind::Outside, number};
-    if (std::find(numbers.begin(), numbers.begin() + static_cast<long>(i),
-                  number) != numbers.begin() + static_cast<long>(i))
+    const std::span<const std::int32_t> earlier = numbers.first(i);
+    if (std::find(earlier.begin(), earlier.end(), number) != earlier.end())
       return {RowFault::Kind::Repeat, number};
   }
   return {};

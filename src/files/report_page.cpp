@@ -1,6 +1,7 @@
 #include "files/report_page.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <numeric>
 #include <vector>
@@ -153,7 +154,8 @@ std::string BestSection(const ReportFigures& figures, ReportLanguage language) {
   std::vector<std::size_t> order(figures.combinations.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   const std::size_t shown = std::min(order.size(), BestCombinationsShown);
-  std::partial_sort(order.begin(), order.begin() + static_cast<long>(shown),
+  std::partial_sort(order.begin(),
+                    order.begin() + static_cast<std::ptrdiff_t>(shown),
                     order.end(), [&](std::size_t a, std::size_t b) {
                       const CombinationFigures& left = figures.combinations[a];
                       const CombinationFigures& right = figures.combinations[b];
