@@ -18,6 +18,7 @@ struct PlacedNumber {
   std::int64_t value = 0;  // with its sign
   int column = 0;          // column of its first character, from 1
   std::string_view text;   // as written, sign included; empty: as its value
+  bool gluedToLetter = false;  // a letter or `_` touches it: `Nr1`, `2nd`
 };
 
 // Checks that every number lies within 1..`highest` (`rangeNote` follows
