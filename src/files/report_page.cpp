@@ -143,12 +143,8 @@ std::string NumberList(const std::vector<std::int32_t>& numbers,
     if (i > 0) text += ", ";
     text += IntegerText(numbers[i]);
   }
-  if (numbers.size() > shown) {
-    // Added in two steps: g++ 12 at -O3 warns wrongly of an overlap in
-    // " " + std::string&&.
-    text += ' ';
-    text += MoreText(numbers.size() - shown, language);
-  }
+  if (numbers.size() > shown)
+    text += " " + MoreText(numbers.size() - shown, language);
   return text;
 }
 
