@@ -21,11 +21,24 @@ bool SpelledOut(std::string_view taken, std::string_view longName) {
   return taken.substr(0, taken.find('=')) == longName;
 }
 
+// Whether `taken` gives a value to one of `flags` ("--newest-first=1"),
+// which getopt_long reports like an unknown option.
+bool FlagWithValue(std::string_view taken, std::span<const FlagOption> flags) {
+  if (!taken.starts_with("--")) return false;
+  const std::size_t equals = taken.find('=');
+  if (equals == std::string_view::npos) return false;
+  const std::string_view name = taken.substr(2, equals - 2);
+  return std::any_of(flags.begin(), flags.end(), [name](const FlagOption& f) {
+    return name == f.longName;
+  });
+}
+
 }  // namespace
 
 std::string ParseCommandLine(std::span<char* const> arguments,
                              std::span<const ValueOption> options,
-                             ParsedCommandLine& parsed) {
+                             ParsedCommandLine& parsed,
+                             std::span<const FlagOption> flags) {
   // "-": operands come back in their place; ":": a missing value is told
   // apart from an unknown option.
   std::string shortOptions = "-:h";
@@ -39,6 +52,12 @@ std::string ParseCommandLine(std::span<char* const> arguments,
       shortOptions += ':';
     }
     longOptions.push_back({value.longName, required_argument, nullptr, code});
+  }
+  // Flags have codes after those of the value options.
+  const int firstFlagCode = LongOnlyCode + static_cast<int>(options.size());
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    longOptions.push_back({flags[i].longName, no_argument, nullptr,
+                           firstFlagCode + static_cast<int>(i)});
   }
   longOptions.push_back({"help", no_argument, nullptr, HelpCode});
   longOptions.push_back({nullptr, 0, nullptr, 0});
@@ -60,7 +79,13 @@ std::string ParseCommandLine(std::span<char* const> arguments,
       parsed.operands.emplace_back(optarg);
       continue;
     }
-    if (code == '?') return "unknown option '" + std::string(taken) + "'";
+    if (code == '?') {
+      if (FlagWithValue(taken, flags)) {
+        const std::string name(taken.substr(0, taken.find('=')));
+        return "option '" + name + "' takes no value";
+      }
+      return "unknown option '" + std::string(taken) + "'";
+    }
     if (code == ':') {
       return "option '" + std::string(taken) + "' needs a value";
     }
@@ -74,6 +99,10 @@ std::string ParseCommandLine(std::span<char* const> arguments,
     }
     if (code == HelpCode) {
       parsed.help = true;
+      continue;
+    }
+    if (code >= firstFlagCode) {
+      parsed.flags.emplace_back(found.name);
       continue;
     }
     parsed.values.push_back({found.name, std::string(optarg)});
