@@ -52,6 +52,16 @@ void ScanFreeFormNumbers(std::string_view line,
   }
 }
 
+std::string_view WordAround(std::string_view line,
+                            const FreeFormNumber& number) {
+  auto start = static_cast<std::size_t>(number.text.data() - line.data());
+  std::size_t end = start + number.text.size();
+  const auto inWord = [](char c) { return IsDigit(c) || IsWordLetter(c); };
+  while (start > 0 && inWord(line[start - 1])) --start;
+  while (end < line.size() && inWord(line[end])) ++end;
+  return line.substr(start, end - start);
+}
+
 void ForEachLine(std::string_view text,
                  const std::function<void(int, std::string_view)>& visit) {
   int lineNumber = 0;

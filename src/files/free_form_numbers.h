@@ -25,6 +25,11 @@ using FreeFormNumber = PlacedNumber;
 void ScanFreeFormNumbers(std::string_view line,
                          std::vector<FreeFormNumber>& numbers);
 
+// The run of letters, digits and `_` around `number`, a number scanned
+// from `line`, as it stands there: `Nr1` for the 1 of `Nr1;Nr2`.
+std::string_view WordAround(std::string_view line,
+                            const FreeFormNumber& number);
+
 // Calls `visit` with each line of `text` and its number, from 1; a line
 // ends at a line feed, and a last line without one is a line too.
 void ForEachLine(std::string_view text,
