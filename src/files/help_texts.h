@@ -88,7 +88,11 @@ and what it would take silently although it is most likely a mistake:
   - draw numbers that do not increase;
   - a missing Rezult.txt, which prognoz needs to exist.
 
-The last line sums up the records read and the findings.
+Notes, which leave the exit status as it is, say what the report of
+prognoz will show as asterisks: the number of draws checked when more than
+999 are, and draw numbers above 999 in the line of the checked range. The
+last line sums up the draw and combination records read (the header lines
+not counted), the findings and the notes.
 
   -h, --help  show this help
 
