@@ -59,9 +59,9 @@ std::string Quoted(std::string_view text) {
 // Finds the columns of the items of one option in the first row.
 class ColumnFinder {
  public:
-  ColumnFinder(const TableRow& first, bool heading,
+  ColumnFinder(const TableRow& first, bool heading, std::string_view option,
                std::vector<TableFault>& faults)
-      : first_(first), heading_(heading), faults_(faults) {}
+      : first_(first), heading_(heading), option_(option), faults_(faults) {}
 
   // Appends the columns `item` of `option` stands for; false with a fault.
   bool Find(std::string_view option, std::string_view item,
@@ -84,7 +84,8 @@ class ColumnFinder {
 
   // A fault about the option's text alone, with no place in the file.
   bool OptionFault(std::string_view text, const std::string& what) {
-    faults_.push_back({0, 0, "--columns " + Quoted(text) + ": " + what});
+    faults_.push_back(
+        {0, 0, std::string(option_) + " " + Quoted(text) + ": " + what});
     return false;
   }
 
@@ -94,7 +95,8 @@ class ColumnFinder {
   // A fault about how an item meets the first row, placed at its line.
   bool RowFault(std::string_view item, const std::string& what) {
     faults_.push_back(
-        {first_.line, 0, "--columns " + Quoted(item) + ": " + what});
+        {first_.line, 0,
+         std::string(option_) + " " + Quoted(item) + ": " + what});
     return false;
   }
 
@@ -237,6 +239,7 @@ class ColumnFinder {
 
   const TableRow& first_;
   bool heading_;
+  std::string_view option_;  // the option's name in faults
   std::vector<TableFault>& faults_;
 };
 
@@ -275,9 +278,10 @@ bool IsHeadingRow(const TableRow& first, bool namesUsed) {
 }
 
 ColumnChoice ChooseColumns(std::span<const std::string_view> options,
-                           const TableRow& first, bool heading) {
+                           const TableRow& first, bool heading,
+                           std::string_view optionName) {
   ColumnChoice choice;
-  ColumnFinder finder(first, heading, choice.faults);
+  ColumnFinder finder(first, heading, optionName, choice.faults);
   for (const std::string_view option : options) {
     std::vector<int>& columns = choice.draws.emplace_back();
     bool sound = true;

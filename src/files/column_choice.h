@@ -34,8 +34,10 @@ bool IsHeadingRow(const TableRow& first, bool namesUsed);
 // The columns of each of `options`, names looked up in `first` when it is
 // the heading, positions checked against its cells. A name that is not in
 // the heading, a position past its cells, a range that runs backwards, an
-// empty item and a column chosen twice by one option are faults.
+// empty item and a column chosen twice by one option are faults, which
+// name the option `optionName`.
 ColumnChoice ChooseColumns(std::span<const std::string_view> options,
-                           const TableRow& first, bool heading);
+                           const TableRow& first, bool heading,
+                           std::string_view optionName = "--columns");
 
 }  // namespace prognoz

@@ -8,8 +8,10 @@ inline constexpr char CompanionHelp[] =
 Prepares the input files of prognoz and checks them for silent traps.
 
 Commands:
-  draws     write draw results given as free-form text as Tyraji.txt
-  forecast  write forecast combinations given as free-form text as Prognoz.txt
+  draws     write draw results, a table export or free-form text, as
+            Tyraji.txt
+  forecast  write forecast combinations, a table or free-form text, as
+            Prognoz.txt
   check     report what prognoz would read from Tyraji.txt and Prognoz.txt
             otherwise than it looks
 
@@ -23,51 +25,136 @@ Exit status: 0 all well, 1 input refused or findings reported, 2 usage error.
 inline constexpr char DrawsHelp[] =
     R"(Usage: prognoz-files draws [OPTION]... [INPUT]
 Writes the draw results of INPUT (standard input when absent or -) as
-Tyraji.txt, to standard output or the file named by -o.
+Tyraji.txt, to standard output or the file named by -o. With --columns
+INPUT is read as a table, as result exports come; without it, as free-form
+text.
 
-One draw per line: the draw number, then the drawn numbers. The integers of
-a line may be separated by any characters other than digits and the minus
-sign ("1234;3;17;22;30;41;48", "1234  3 17 22 30 41 48"); lines without
-digits, such as headings and empty lines, are passed over. The draws are
-written in ascending order of draw number.
+A table: cells cut by ; , tab or | (the one that cuts the first rows into
+as many cells, or --delimiter), quoted cells as in CSV (a delimiter or ""
+inside quotes is text), a byte order mark, CR LF, empty lines and empty
+cells at a row's end taken in stride. The first row is the heading when
+--columns names a column or one of its cells is not an integer. Each row
+holds one draw per --columns; a chosen cell holds one number or several
+between blanks ("11 21 27 36 62 24"); cells not chosen are not read.
+Without --draw-number the rows are taken oldest first, and the draws are
+numbered 1, 2, ... from the oldest draw of the file, so a draw keeps its
+number as the history grows at its newest end.
 
+  --columns LIST     the cells of one draw: heading names or positions
+                     from 1, single or as ranges, separated by commas
+                     ("Nr1-Nr20", "Num1,Num2,Num3", "5-24"); given again,
+                     every row holds one more draw, in option order
+  --delimiter C      the character between cells, or 'tab'
+                     (default: found in the file)
+  --numbers K        keep the first K numbers of each draw, leaving out a
+                     bonus or a number of another pool (default: as many as
+                     the first draw has)
+  --draw-number COLUMN  the column of the draw numbers; the draws are
+                     ordered by them
+  --first-number N   number the oldest draw kept N (default: the oldest
+                     draw of the file is 1)
+  --newest-first     the rows run from the newest draw down
+  --date COLUMN      check the order of the rows by the dates of COLUMN:
+                     every place where a date goes against the file's
+                     order is refused (2025-08-29, 2025.08.29., 29.08.2025,
+                     09/26/2020, 26/09/2020, June 12 1982, 12 June 1982)
+  --date-format MDY|DMY  dates with slashes read month or day first
+                     (default: as the file's dates tell, refused when they
+                     tell nothing)
+  --sort-by-date     the file is out of order: order the draws by date
+
+Free-form text: one draw per line, the draw number, then the drawn numbers.
+The integers of a line may be separated by any characters other than
+digits ("1234;3;17;22;30;41;48", "1234  3 17 22 30 41 48", "1-2-3-4-5-6");
+a minus sign directly before digits is a sign. Lines without digits are
+passed over, and so are lines whose digits touch letters ("Nr1", a
+heading), with a note. The draws are written in ascending order of draw
+number; draw numbers that rise in one place and fall in another are
+refused, as they are most likely not draw numbers.
+
+  --skip-fields S    integers before the draw number on each line, such as
+                     the three of a date (default: 0)
+  --any-order        take draw numbers that neither rise nor fall
   --numbers K        drawn numbers per draw, 1 to 20
                      (default: as many as the first draw line has)
+
+Both:
   --range N          the lottery's numbers run from 1 to N, N at most 99
                      (default: numbers 1 to 99 are accepted and the header
                      gets the largest number drawn)
-  --skip-fields S    integers before the draw number on each line, such as
-                     the three of a date (default: 0)
-  --last COUNT       keep only the COUNT newest draws, 1 to 3000
-                     (default: more than 3000 draws are refused)
+  --last COUNT       keep only the COUNT newest draws, 1 to 3000, after
+                     numbering (default: more than 3000 draws are refused)
   -o, --output FILE  write FILE, replacing it only once it is complete
   -h, --help         show this help
 
-Nothing is written when a line is refused: too few or too many numbers, a
-number outside 1..N, a number repeated in a draw, a draw number outside
-1..9999 or on two lines. Each refused line is named.
+Nothing is written when anything is refused: too few or too many numbers, a
+number outside 1..N, a number repeated in a draw, a cell that is empty or
+not an integer, a draw number outside 1..9999 or on two rows, a date that
+cannot be read or goes against the file's order. The first 20 refused lines
+are named, the rest counted.
+
+Examples, one for each shape of export:
+  Date,Num1,...,Num6,Bonus, quoted dates, oldest first; the newest 3000 of
+  all draws, numbered over the whole file:
+    prognoz-files draws --columns Num1-Num6 --range 49 --last 3000 \
+      -o Tyraji.txt lotto649.csv
+  Year;Week;Day;Date;Nr1;...;Nr20, newest first, 10,000 rows:
+    prognoz-files draws --columns Nr1-Nr20 --range 80 --newest-first \
+      --last 3000 --first-number 1 -o Tyraji.txt keno.csv
+  Year;Week;Date, prize columns, Nr1;...;Nr6, newest first:
+    prognoz-files draws --columns Nr1-Nr6 --range 45 --newest-first \
+      -o Tyraji.txt hatos.csv
+  two draws a row, Nr1-Nr7 by machine and Nr1_hand-Nr7_hand by hand:
+    prognoz-files draws --columns Nr1-Nr7 --columns Nr1_hand-Nr7_hand \
+      --range 35 --newest-first -o Tyraji.txt skandi.csv
+  Draw Date,Winning Numbers,Multiplier, "11 21 27 36 62 24" in one cell,
+  the last from another pool, rows out of order:
+    prognoz-files draws --columns "Winning Numbers" --numbers 5 --range 69 \
+      --date "Draw Date" --sort-by-date -o Tyraji.txt powerball.csv
+  free-form lines "01.02.2024 1234 3 17 22 30 41 48":
+    prognoz-files draws --range 49 --skip-fields 3 -o Tyraji.txt results.txt
 )";
 
 inline constexpr char ForecastHelp[] =
     R"(Usage: prognoz-files forecast [OPTION]... [INPUT]
 Writes the forecast combinations of INPUT (standard input when absent or -)
-as Prognoz.txt, to standard output or the file named by -o.
+as Prognoz.txt, to standard output or the file named by -o. With --columns
+INPUT is read as a table, as for 'prognoz-files draws'; without it, as
+free-form text.
 
-One combination per line, all with as many numbers as the first, at most 20;
-the integers may be separated by any characters other than digits and the
-minus sign, and lines without digits are passed over. The combinations keep
+All combinations have as many numbers as the first, at most 20, and keep
 their order: the hit listing of prognoz numbers them from 1. prognoz
 compares only the first 10 numbers of a combination; longer ones are
 written with a warning.
+
+A table: each row holds one combination per --columns, in option order;
+a chosen cell holds one number or several between blanks.
+
+  --columns LIST     the cells of one combination: heading names or
+                     positions from 1, single or as ranges, separated by
+                     commas; given again, every row holds one more
+  --delimiter C      the character between cells, or 'tab'
+                     (default: found in the file)
+  --numbers K        keep the first K numbers of each combination
+                     (default: as many as the first has)
+
+Free-form text: one combination per line; the integers may be separated by
+any characters other than digits. Lines without digits are passed over,
+and so are lines whose digits touch letters, with a note.
 
   --range N          the lottery's numbers run from 1 to N, N at most 99
                      (default: 99)
   -o, --output FILE  write FILE, replacing it only once it is complete
   -h, --help         show this help
 
-Nothing is written when a line is refused: another count of numbers than
-the first line, a number outside 1..N, a number repeated in a combination,
-more than 3000 combinations. Each refused line is named.
+Nothing is written when anything is refused: another count of numbers than
+the first, a number outside 1..N, a number repeated in a combination, a
+cell that is empty or not an integer, more than 3000 combinations. The
+first 20 refused lines are named, the rest counted.
+
+Example: a forecast kept as a table, Name;N1;N2;N3;N4;N5;N6:
+    prognoz-files forecast --columns N1-N6 --range 49 -o Prognoz.txt \
+      forecast.csv
 )";
 
 inline constexpr char CheckHelp[] =

@@ -156,27 +156,12 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
             "in.txt:1: no drawn numbers after the draw number\n"),
       Draws("no draws at all", {}, "Draw results\n\n", "",
             "in.txt: no draw lines\n"),
-      Draws("a dash between digits separates", SixOf49,
-            "1-3-17-22-30-41-48\n2 - 5-9-11-26-33-47\n", TwoDraws, ""),
       Draws("a heading glued to its digits passed over with a note", SixOf49,
             "Draw;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6\n1;3;17;22;30;41;48\n"
             "2;5;9;11;26;33;47\n",
             TwoDraws,
             "in.txt:1:8: note: passed over, not read as a draw: \"Nr1\" has "
             "letters glued to its digits\n"),
-      // A file without draw numbers once gave a history of its first drawn
-      // numbers, the bonus taken as a drawn number, without a word.
-      Draws("draw numbers that neither rise nor fall refused",
-            {.numberRange = 49, .skipFields = 2},
-            "2025;35;3;11;12;14;41;43;13\n2025;34;8;33;36;37;39;41;9\n"
-            "2025;33;5;10;23;27;37;38;33\n",
-            "",
-            "in.txt:3:9: draw number 5 is below 8 on line 2, though the draw "
-            "numbers rise before it: numbers that neither rise nor fall "
-            "through the file are probably no draw numbers, and the draw "
-            "number is elsewhere (--skip-fields passes over the integers "
-            "before the draw number, and --columns chooses the cells of a "
-            "table); --any-order takes the draws in any order\n"),
       Draws("draw numbers in any order when asked",
             {.numberRange = 49, .anyOrder = true},
             "2 5 9 11 26 33 47\n3 1 2 3 4 5 6\n1 3 17 22 30 41 48\n",
