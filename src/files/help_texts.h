@@ -66,9 +66,9 @@ number as the history grows at its newest end.
 Free-form text: one draw per line, the draw number, then the drawn numbers.
 The integers of a line may be separated by any characters other than
 digits ("1234;3;17;22;30;41;48", "1234  3 17 22 30 41 48", "1-2-3-4-5-6");
-a minus sign directly before digits is a sign. Lines without digits are
-passed over, and so are lines whose digits touch letters ("Nr1", a
-heading), with a note. The draws are written in ascending order of draw
+a minus sign is a sign only where no digit stands before it. Lines without
+digits are passed over, and so are lines whose digits touch letters ("Nr1",
+a heading), with a note. The draws are written in ascending order of draw
 number; draw numbers that rise in one place and fall in another are
 refused, as they are most likely not draw numbers.
 
