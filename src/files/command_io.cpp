@@ -68,7 +68,9 @@ int UsageError(std::string_view command, std::span<const std::string> errors) {
     who += command;
   }
   std::string text;
-  for (const std::string& error : errors) text += who + ": " + error + "\n";
+  for (const std::string& error : errors) {
+    text.append(who).append(": ").append(error).append("\n");
+  }
   text += "Try '" + who + " --help'.\n";
   std::fwrite(text.data(), 1, text.size(), stderr);
   return ExitUsage;

@@ -33,35 +33,57 @@ bool FlagWithValue(std::string_view taken, std::span<const FlagOption> flags) {
   });
 }
 
+// getopt_long's tables for the options of one command.
+struct OptionTables {
+  // "-": operands come back in their place; ":": a missing value is told
+  // apart from an unknown option.
+  std::string shortOptions = "-:h";
+  std::vector<option> longOptions;
+  int firstFlagCode = 0;  // flags have codes after those of value options
+};
+
+OptionTables MakeOptionTables(std::span<const ValueOption> options,
+                              std::span<const FlagOption> flags) {
+  OptionTables tables;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    const ValueOption& value = options[i];
+    const int code = value.shortName != 0 ? value.shortName
+                                          : LongOnlyCode + static_cast<int>(i);
+    if (value.shortName != 0) {
+      tables.shortOptions += value.shortName;
+      tables.shortOptions += ':';
+    }
+    tables.longOptions.push_back(
+        {value.longName, required_argument, nullptr, code});
+  }
+  tables.firstFlagCode = LongOnlyCode + static_cast<int>(options.size());
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    tables.longOptions.push_back({flags[i].longName, no_argument, nullptr,
+                                  tables.firstFlagCode + static_cast<int>(i)});
+  }
+  tables.longOptions.push_back({"help", no_argument, nullptr, HelpCode});
+  tables.longOptions.push_back({nullptr, 0, nullptr, 0});
+  return tables;
+}
+
+// The usage error of an argument getopt_long does not take.
+std::string UnknownOption(std::string_view taken,
+                          std::span<const FlagOption> flags) {
+  if (FlagWithValue(taken, flags)) {
+    return "option '" + std::string(taken.substr(0, taken.find('='))) +
+           "' takes no value";
+  }
+  return "unknown option '" + std::string(taken) + "'";
+}
+
 }  // namespace
 
 std::string ParseCommandLine(std::span<char* const> arguments,
                              std::span<const ValueOption> options,
                              ParsedCommandLine& parsed,
                              std::span<const FlagOption> flags) {
-  // "-": operands come back in their place; ":": a missing value is told
-  // apart from an unknown option.
-  std::string shortOptions = "-:h";
-  std::vector<option> longOptions;
-  for (std::size_t i = 0; i < options.size(); ++i) {
-    const ValueOption& value = options[i];
-    const int code = value.shortName != 0 ? value.shortName
-                                          : LongOnlyCode + static_cast<int>(i);
-    if (value.shortName != 0) {
-      shortOptions += value.shortName;
-      shortOptions += ':';
-    }
-    longOptions.push_back({value.longName, required_argument, nullptr, code});
-  }
-  // Flags have codes after those of the value options.
-  const int firstFlagCode = LongOnlyCode + static_cast<int>(options.size());
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    longOptions.push_back({flags[i].longName, no_argument, nullptr,
-                           firstFlagCode + static_cast<int>(i)});
-  }
-  longOptions.push_back({"help", no_argument, nullptr, HelpCode});
-  longOptions.push_back({nullptr, 0, nullptr, 0});
-
+  const OptionTables tables = MakeOptionTables(options, flags);
+  const std::vector<option>& longOptions = tables.longOptions;
   char* const* argv = arguments.data();
   const int argc = static_cast<int>(arguments.size());
   opterr = 0;  // the messages are the companion's own
@@ -72,20 +94,14 @@ std::string ParseCommandLine(std::span<char* const> arguments,
     const int next = std::max(optind, 1);
     const std::string_view taken = next < argc ? argv[next] : "";
     int index = -1;
-    const int code = getopt_long(argc, argv, shortOptions.c_str(),
+    const int code = getopt_long(argc, argv, tables.shortOptions.c_str(),
                                  longOptions.data(), &index);
     if (code == -1) break;
     if (code == OperandCode) {
       parsed.operands.emplace_back(optarg);
       continue;
     }
-    if (code == '?') {
-      if (FlagWithValue(taken, flags)) {
-        const std::string name(taken.substr(0, taken.find('=')));
-        return "option '" + name + "' takes no value";
-      }
-      return "unknown option '" + std::string(taken) + "'";
-    }
+    if (code == '?') return UnknownOption(taken, flags);
     if (code == ':') {
       return "option '" + std::string(taken) + "' needs a value";
     }
@@ -94,14 +110,12 @@ std::string ParseCommandLine(std::span<char* const> arguments,
             ? longOptions[static_cast<std::size_t>(index)]
             : *std::find_if(longOptions.begin(), longOptions.end(),
                             [code](const option& o) { return o.val == code; });
-    if (!SpelledOut(taken, found.name)) {
-      return "unknown option '" + std::string(taken) + "'";
-    }
+    if (!SpelledOut(taken, found.name)) return UnknownOption(taken, {});
     if (code == HelpCode) {
       parsed.help = true;
       continue;
     }
-    if (code >= firstFlagCode) {
+    if (code >= tables.firstFlagCode) {
       parsed.flags.emplace_back(found.name);
       continue;
     }

@@ -53,6 +53,31 @@ struct ImportArguments {
   }
 };
 
+// Puts `value` where `option` takes it; returns the usage error, or an
+// empty string.
+std::string TakeValue(const ImportOption& option, const OptionValue& value) {
+  if (const auto* number = std::get_if<NumberTarget>(&option.target)) {
+    return ParseWholeNumber(value.longName, value.value, number->low,
+                            number->high, *number->value);
+  }
+  if (auto* const* text = std::get_if<std::string*>(&option.target)) {
+    if (value.value.empty()) {
+      return "--" + std::string(value.longName) + " needs a value";
+    }
+    **text = value.value;
+    return {};
+  }
+  std::get<std::vector<std::string>*>(option.target)->push_back(value.value);
+  return {};
+}
+
+const ImportOption& OptionNamed(std::span<const ImportOption> options,
+                                std::string_view name) {
+  return *std::find_if(
+      options.begin(), options.end(),
+      [name](const ImportOption& option) { return name == option.name; });
+}
+
 // Takes apart the command line of an import command: its options, the
 // output option and at most one INPUT. Returns the usage error, or an
 // empty string.
@@ -74,9 +99,7 @@ std::string TakeImportArguments(std::span<char* const> arguments,
   if (!error.empty()) return error;
   for (const std::string_view flag : parsed.flags) {
     taken.given.push_back(flag);
-    for (const ImportOption& option : options) {
-      if (flag == option.name) *std::get<bool*>(option.target) = true;
-    }
+    *std::get<bool*>(OptionNamed(options, flag).target) = true;
   }
   for (const OptionValue& value : parsed.values) {
     taken.given.push_back(value.longName);
@@ -85,22 +108,8 @@ std::string TakeImportArguments(std::span<char* const> arguments,
       taken.output = value.value;
       continue;
     }
-    const ImportOption& option = *std::find_if(
-        options.begin(), options.end(),
-        [&value](const ImportOption& o) { return value.longName == o.name; });
-    if (const auto* number = std::get_if<NumberTarget>(&option.target)) {
-      error = ParseWholeNumber(value.longName, value.value, number->low,
-                               number->high, *number->value);
-      if (!error.empty()) return error;
-    } else if (auto* const* text = std::get_if<std::string*>(&option.target)) {
-      if (value.value.empty()) {
-        return "--" + std::string(value.longName) + " needs a value";
-      }
-      **text = value.value;
-    } else {
-      std::get<std::vector<std::string>*>(option.target)
-          ->push_back(value.value);
-    }
+    error = TakeValue(OptionNamed(options, value.longName), value);
+    if (!error.empty()) return error;
   }
   if (parsed.operands.size() > 1) {
     return "one INPUT at most, not " + std::to_string(parsed.operands.size());

@@ -218,38 +218,49 @@ std::vector<Draw> DrawsOfLotto649(const std::string& bytes) {
   return draws;
 }
 
-TEST(ExportWorkflow, TheRealSixOf49History) {
-  const std::string source = PROGNOZ_LOTTO649_CSV;
-  if (!std::filesystem::exists(source)) {
-    GTEST_SKIP() << source << " is not there (a clone without ../shared): "
-                 << "the run on the real export is skipped";
+// The real export copied into a scratch folder; the tests skip, saying
+// so, when it is not there.
+class RealSixOf49Export : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string source = PROGNOZ_LOTTO649_CSV;
+    if (!std::filesystem::exists(source)) {
+      GTEST_SKIP() << source << " is not there (a clone without ../shared): "
+                   << "the run on the real export is skipped";
+    }
+    bytes_ = ReadWhole(source);
+    folder_.Write("lotto649.csv", bytes_);
   }
-  ScratchFolder folder;
-  const std::string bytes = ReadWhole(source);
-  folder.Write("lotto649.csv", bytes);
-  std::vector<Draw> draws = DrawsOfLotto649(bytes);
-  ASSERT_EQ(draws.size(), 3622U);
-  const std::vector<Draw> newest(draws.end() - 3000, draws.end());
-  const std::string history = History(49, newest);
 
+  std::string bytes_;
+  ScratchFolder folder_;
+};
+
+TEST_F(RealSixOf49Export, TheNewest3000AreNumberedOverAllDraws) {
+  const std::vector<Draw> draws = DrawsOfLotto649(bytes_);
+  ASSERT_EQ(draws.size(), 3622U);
+  const std::string history =
+      History(49, std::vector<Draw>(draws.end() - 3000, draws.end()));
   for (const char* columns : {"Num1-Num6", "2-7"}) {
     SCOPED_TRACE(columns);
     const RunResult run = RunCompanion(
-        folder, "draws --columns " + std::string(columns) +
-                    " --range 49 --last 3000 -o Tyraji.txt lotto649.csv");
+        folder_, "draws --columns " + std::string(columns) +
+                     " --range 49 --last 3000 -o Tyraji.txt lotto649.csv");
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.errorOutput, "");
-    EXPECT_EQ(folder.Read("Tyraji.txt"), history);
+    EXPECT_EQ(folder_.Read("Tyraji.txt"), history);
   }
-  CheckAndRun(folder, 3000, 623, 3622);
+  CheckAndRun(folder_, 3000, 623, 3622);
+}
 
-  const RunResult dated = RunCompanion(
-      folder,
-      "draws --columns Num1-Num6 --range 49 --date Date -o Dated.txt "
+TEST_F(RealSixOf49Export, ItsThreeFaultyDatesAreNamedAndNothingWritten) {
+  const RunResult run = RunCompanion(
+      folder_,
+      "draws --columns Num1-Num6 --range 49 --date Date -o Tyraji.txt "
       "lotto649.csv");
-  EXPECT_EQ(dated.exitStatus, 1);
-  EXPECT_EQ(dated.standardOutput, "");
-  EXPECT_EQ(dated.errorOutput,
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.errorOutput,
             "lotto649.csv:2606:2: date \"September 15, 2021\" is later than "
             "\"September 19, 2012\" on line 2607 after it; the file's dates "
             "run oldest first\n"
@@ -259,7 +270,7 @@ TEST(ExportWorkflow, TheRealSixOf49History) {
             "\"February 18, 2023\" on line 3515 after it; the file's dates "
             "run oldest first\n"
             "prognoz-files draws: nothing written\n");
-  EXPECT_FALSE(folder.Exists("Dated.txt"));
+  EXPECT_FALSE(folder_.Exists("Tyraji.txt"));
 }
 
 }  // namespace

@@ -206,6 +206,7 @@ std::string Rows(int rows, const std::string& first = "1") {
 
 std::vector<Draw> Numbered(int first, int count) {
   std::vector<Draw> draws;
+  draws.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) draws.push_back({first + i, {1, 2}});
   return draws;
 }
