@@ -250,4 +250,15 @@ std::string MoreText(std::size_t more, ReportLanguage language) {
   return English(language) ? "and " + count + " more" : "и ещё " + count;
 }
 
+std::string NoDrawsText(const std::string& historyName,
+                        ReportLanguage language) {
+  return English(language)
+             ? historyName +
+                   " holds no draw: there is nothing to check, and no file "
+                   "is written."
+             : "В файле тиражей " + historyName +
+                   " нет ни одного тиража — проверять нечего, файлы отчёта "
+                   "не записываются.";
+}
+
 }  // namespace prognoz
