@@ -124,7 +124,7 @@ TEST(CompanionProgram, HelpForTheProgramAndEachCommand) {
   const Case cases[] = {
       {"--help", CompanionHelp},   {"-h", CompanionHelp},
       {"draws --help", DrawsHelp}, {"forecast -h", ForecastHelp},
-      {"check --help", CheckHelp},
+      {"check --help", CheckHelp}, {"report --help", ReportHelp},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
