@@ -165,9 +165,10 @@ TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
     const std::string screenshot =
         std::string(PROGNOZ_BINARY_DIR) + "/report-page-" + c.example + ".png";
     fs::remove(screenshot);
-    const RunResult shot = RunChromium(
-        chromium, folder, "prognoz-report.html",
-        "--screenshot=" + Quoted(screenshot) + " --window-size=1200,2400");
+    const RunResult shot =
+        RunChromium(chromium, folder, "prognoz-report.html",
+                    "--screenshot=" + Quoted(screenshot) +
+                        " --window-size=1200,2400 --hide-scrollbars");
     EXPECT_EQ(shot.exitStatus, 0) << shot.errorOutput;
     EXPECT_GT(fs::exists(screenshot) ? fs::file_size(screenshot) : 0, 10000U)
         << screenshot;
