@@ -78,7 +78,8 @@ std::optional<Offence> TakeNumbers(const TableCell& cell,
       offence = Offence{word, column};
       return false;
     }
-    numbers.push_back({IntegerValue(word), column, word, false});
+    numbers.push_back(
+        {.value = IntegerValue(word), .text = word, .column = column});
     return true;
   });
   if (!offence.has_value() && numbers.size() == before) {

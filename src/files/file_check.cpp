@@ -28,7 +28,9 @@ void CheckRecordNumbers(const LinePlace& place, const RecordColumns& columns,
   const std::size_t count = std::min(numbers.size(), std::size(placed));
   for (std::size_t j = 0; j < count; ++j) {
     placed[j] = {
-        numbers[j], columns.fields[firstField + static_cast<int>(j)].first, {}};
+        .value = numbers[j],
+        .text = {},
+        .column = columns.fields[firstField + static_cast<int>(j)].first};
   }
   CheckGroupNumbers(std::span<const PlacedNumber>(placed, count), highest,
                     rangeNote, group, place, findings);

@@ -45,9 +45,10 @@ void ScanFreeFormNumbers(std::string_view line,
       ++at;
     }
     const bool letterAfter = at < line.size() && IsWordLetter(line[at]);
-    numbers.push_back({negative ? -magnitude : magnitude, column,
-                       line.substr(start, at - start),
-                       letterBefore || letterAfter});
+    numbers.push_back({.value = negative ? -magnitude : magnitude,
+                       .text = line.substr(start, at - start),
+                       .column = column,
+                       .gluedToLetter = letterBefore || letterAfter});
     column += static_cast<int>(at - start);  // digits and sign are ASCII
   }
 }
