@@ -73,7 +73,7 @@ RunResult RunChromium(const std::string& chromium, const ScratchFolder& folder,
   command += " " + action + " " + Quoted("file://" + folder.PathOf(page));
   RunOptions options;
   options.command = command;
-  const RunResult run = RunProgramIn(folder, options);
+  RunResult run = RunProgramIn(folder, options);
   fs::remove_all(profile);
   return run;
 }
@@ -92,6 +92,68 @@ std::string PathData(const std::string& dom, const std::string& start) {
   const std::size_t at = tag.find(" d=\"");
   if (at == std::string::npos) return {};
   return tag.substr(at + 4, tag.find('"', at + 4) - at - 4);
+}
+
+// That the chance table and the total matches of the rendered page hold
+// the JSON's figures, exactly as the JSON gives them.
+void ExpectTheChanceTableOfTheJson(const std::string& dom,
+                                   const JsonValue& json) {
+  std::vector<std::string> shown;
+  std::vector<std::string> expected;
+  const auto cell = [&](const std::string& id, const JsonValue& value) {
+    const std::string start = "<td id=\"" + id + "\"";
+    shown.push_back(Tag(dom, start));
+    expected.push_back(start + " data-value=\"" + value.Text() + "\">");
+  };
+  const JsonValue& classes = json["hitClasses"];
+  for (std::size_t h = 0; h < classes.Size(); ++h) {
+    const std::string id = "chance-h" + std::to_string(h);
+    cell(id + "-observed", classes[h]["observed"]);
+    cell(id + "-expected", classes[h]["expected"]);
+  }
+  for (const char* figure : {"observed", "expected", "sd", "z", "p"})
+    cell(std::string("matches-") + figure, json["matches"][figure]);
+  EXPECT_GT(classes.Size(), 6U);
+  EXPECT_EQ(shown, expected);
+  EXPECT_NE(Tag(dom, "<p id=\"verdict\""), "");
+}
+
+// That the charts are drawn: a bar path for each class above 1 that was
+// observed, bars of observed and expected pairs, and the number frequency.
+void ExpectTheCharts(const std::string& dom, const JsonValue& json) {
+  std::vector<std::string> missing;
+  for (const char* element :
+       {"<svg id=\"draw-chart\"", "<svg id=\"class-chart\"",
+        "<rect class=\"observed\"", "<rect class=\"expected\"",
+        "<svg id=\"frequency-chart\""}) {
+    if (Tag(dom, element).empty()) missing.emplace_back(element);
+  }
+  std::vector<std::string> paths = {"<path id=\"frequency-bars\""};
+  const JsonValue& classes = json["hitClasses"];
+  for (std::size_t h = 2; h < classes.Size(); ++h) {
+    if (classes[h]["observed"].Integer() > 0)
+      paths.push_back("<path id=\"draw-chart-h" + std::to_string(h) + "\"");
+  }
+  for (const std::string& path : paths) {
+    if (PathData(dom, path).rfind('M', 0) != 0) missing.push_back(path);
+  }
+  EXPECT_EQ(missing, std::vector<std::string>());
+}
+
+// Leaves a screenshot of the page in the build folder.
+void SaveScreenshot(const std::string& chromium, const ScratchFolder& folder,
+                    const std::string& example) {
+  const std::string screenshot =
+      std::string(PROGNOZ_BINARY_DIR) + "/report-page-" + example + ".png";
+  fs::remove(screenshot);
+  const RunResult shot =
+      RunChromium(chromium, folder, "prognoz-report.html",
+                  "--screenshot=" + Quoted(screenshot) +
+                      " --window-size=1200,2400 --hide-scrollbars");
+  EXPECT_EQ(shot.exitStatus, 0) << shot.errorOutput;
+  EXPECT_GT(fs::exists(screenshot) ? fs::file_size(screenshot) : 0, 10000U)
+      << screenshot;
+  std::cout << "[ screenshot ] " << screenshot << "\n";
 }
 
 TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
@@ -124,55 +186,9 @@ TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
     ASSERT_NE(dom.find("<html lang=\"" + std::string(c.language) + "\">"),
               std::string::npos)
         << dom.substr(0, 200);
-
-    // The chance table: every class's observed and expected counts.
-    const JsonValue& classes = json["hitClasses"];
-    ASSERT_GT(classes.Size(), 6U);
-    for (std::size_t h = 0; h < classes.Size(); ++h) {
-      const std::string id = "chance-h" + std::to_string(h);
-      EXPECT_EQ(Tag(dom, "<td id=\"" + id + "-observed\""),
-                "<td id=\"" + id + "-observed\" data-value=\"" +
-                    classes[h]["observed"].Text() + "\">");
-      EXPECT_EQ(Tag(dom, "<td id=\"" + id + "-expected\""),
-                "<td id=\"" + id + "-expected\" data-value=\"" +
-                    classes[h]["expected"].Text() + "\">");
-    }
-    for (const char* figure : {"observed", "expected", "sd", "z", "p"}) {
-      EXPECT_EQ(Tag(dom, std::string("<td id=\"matches-") + figure + "\""),
-                std::string("<td id=\"matches-") + figure + "\" data-value=\"" +
-                    json["matches"][figure].Text() + "\">");
-    }
-    EXPECT_NE(Tag(dom, "<p id=\"verdict\""), "");
-
-    // The charts: a bar path for each class above 1 that was observed,
-    // bars of observed and expected pairs, and the number frequency.
-    EXPECT_NE(Tag(dom, "<svg id=\"draw-chart\""), "");
-    for (std::size_t h = 2; h < classes.Size(); ++h) {
-      if (classes[h]["observed"].Integer() == 0) continue;
-      EXPECT_EQ(
-          PathData(dom, "<path id=\"draw-chart-h" + std::to_string(h) + "\"")
-              .substr(0, 1),
-          "M")
-          << "class " << h;
-    }
-    EXPECT_NE(Tag(dom, "<svg id=\"class-chart\""), "");
-    EXPECT_NE(Tag(dom, "<rect class=\"observed\""), "");
-    EXPECT_NE(Tag(dom, "<rect class=\"expected\""), "");
-    EXPECT_NE(Tag(dom, "<svg id=\"frequency-chart\""), "");
-    EXPECT_EQ(PathData(dom, "<path id=\"frequency-bars\"").substr(0, 1), "M");
-
-    // The page for a person to look at.
-    const std::string screenshot =
-        std::string(PROGNOZ_BINARY_DIR) + "/report-page-" + c.example + ".png";
-    fs::remove(screenshot);
-    const RunResult shot =
-        RunChromium(chromium, folder, "prognoz-report.html",
-                    "--screenshot=" + Quoted(screenshot) +
-                        " --window-size=1200,2400 --hide-scrollbars");
-    EXPECT_EQ(shot.exitStatus, 0) << shot.errorOutput;
-    EXPECT_GT(fs::exists(screenshot) ? fs::file_size(screenshot) : 0, 10000U)
-        << screenshot;
-    std::cout << "[ screenshot ] " << screenshot << "\n";
+    ExpectTheChanceTableOfTheJson(dom, json);
+    ExpectTheCharts(dom, json);
+    SaveScreenshot(chromium, folder, c.example);
   }
 }
 

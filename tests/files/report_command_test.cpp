@@ -76,6 +76,78 @@ std::string Joined(const JsonValue& array) {
   return text;
 }
 
+// That the report of prognoz holds the JSON's checked range and, as its
+// totals of 2 to 6 hits, the JSON's classes 2 to 6.
+void ExpectTheFiguresOfPrognoz(const JsonValue& json,
+                               const std::string& prognozReport) {
+  const JsonValue& range = json["range"];
+  const auto checked = static_cast<int>(range["checkedDraws"].Integer());
+  EXPECT_NE(prognozReport.find(ReportOf(CheckedRangeRecords(
+                checked, static_cast<int>(range["firstDrawNumber"].Integer()),
+                static_cast<int>(range["lastDrawNumber"].Integer())))),
+            std::string::npos);
+  // The classes are prognoz's totals when no pair has more hits than the
+  // top class.
+  ASSERT_EQ(json["aboveTopClass"].Integer(), 0);
+  std::array<int, 5> totals{};
+  for (std::size_t h = 2; h <= 6; ++h) {
+    ASSERT_EQ(json["hitClasses"][h]["hits"].Integer(),
+              static_cast<std::int64_t>(h));
+    totals[h - 2] =
+        static_cast<int>(json["hitClasses"][h]["observed"].Integer());
+  }
+  tests::Records totalsRecords = TotalsRecords(
+      checked, static_cast<int>(json["forecast"]["combinations"].Integer()),
+      totals, "");
+  totalsRecords.resize(5);  // up to the totals, without the averages
+  EXPECT_NE(prognozReport.find(ReportOf(totalsRecords)), std::string::npos)
+      << ReportOf(totalsRecords);
+}
+
+// That the text, the page and the CSV show the JSON's figures.
+void ExpectTheOutputsOfTheJson(const JsonValue& json,
+                               const std::string& standardOutput,
+                               const ScratchFolder& folder) {
+  EXPECT_NE(standardOutput.find(
+                "\nTotal matches: " + json["matches"]["observed"].Text() +
+                "; expected by chance "),
+            std::string::npos);
+  const std::string page = folder.Read("prognoz-report.html");
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0U);
+  EXPECT_NE(page.find("<td id=\"chance-h3-observed\" data-value=\"" +
+                      json["hitClasses"][3]["observed"].Text() + "\">"),
+            std::string::npos);
+  const std::vector<std::string> csv = Lines(folder.Read("r.csv"));
+  ASSERT_EQ(
+      csv.size(),
+      static_cast<std::size_t>(json["range"]["checkedDraws"].Integer()) + 1);
+  EXPECT_EQ(csv[1], json["draws"][0]["drawNumber"].Text() + "," +
+                        Joined(json["draws"][0]["classCounts"]));
+}
+
+// Runs the report and prognoz from `fromRow` on a copy of `example` and
+// compares what they write.
+void ExpectAgreementOn(const std::string& example, int fromRow,
+                       const std::string& lotteryLine) {
+  ScratchFolder folder;
+  CopyExample(example, folder);
+  const std::string row = std::to_string(fromRow);
+  const RunResult report = RunCompanion(
+      folder, "report --from " + row + " --json r.json --csv r.csv --lang en");
+  ASSERT_EQ(report.exitStatus, 0) << report.errorOutput;
+  EXPECT_EQ(report.errorOutput, "");
+  EXPECT_EQ(report.standardOutput.rfind(lotteryLine, 0), 0U);
+  ASSERT_EQ(RunPrognoz(folder, row).exitStatus, 0);
+  const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  EXPECT_EQ(json["range"]["fromRow"].Integer(), fromRow);
+  ExpectTheFiguresOfPrognoz(json, folder.Read("Rezult.txt"));
+  ExpectTheOutputsOfTheJson(json, report.standardOutput, folder);
+  // Nothing else is left in the folder, no temporary file either.
+  EXPECT_EQ(FileNames(folder), (std::vector<std::string>{
+                                   "Prognoz.txt", "Rezult.txt", "Tyraji.txt",
+                                   "prognoz-report.html", "r.csv", "r.json"}));
+}
+
 TEST(ReportCommand, FiguresAgreeWithTheReportOfPrognoz) {
   struct Case {
     const char* example;
@@ -83,71 +155,14 @@ TEST(ReportCommand, FiguresAgreeWithTheReportOfPrognoz) {
     const char* lotteryLine;
   };
   const Case cases[] = {
-      {"6-of-49", 1, "Lottery: 6 of 49"},
-      {"6-of-49", 250, "Lottery: 6 of 49"},
-      {"20-of-80", 1, "Lottery: 20 of 80"},
-      {"20-of-80", 365, "Lottery: 20 of 80"},
+      {"6-of-49", 1, "Lottery: 6 of 49\n"},
+      {"6-of-49", 250, "Lottery: 6 of 49\n"},
+      {"20-of-80", 1, "Lottery: 20 of 80\n"},
+      {"20-of-80", 365, "Lottery: 20 of 80\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.example << " from row " << c.fromRow);
-    ScratchFolder folder;
-    CopyExample(c.example, folder);
-    const std::string row = std::to_string(c.fromRow);
-    const RunResult report =
-        RunCompanion(folder, "report --from " + row +
-                                 " --json r.json --csv r.csv --lang en");
-    ASSERT_EQ(report.exitStatus, 0) << report.errorOutput;
-    EXPECT_EQ(report.errorOutput, "");
-    ASSERT_EQ(RunPrognoz(folder, row).exitStatus, 0);
-    const std::string prognozReport = folder.Read("Rezult.txt");
-    const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
-
-    const JsonValue& range = json["range"];
-    const auto checked = static_cast<int>(range["checkedDraws"].Integer());
-    EXPECT_EQ(range["fromRow"].Integer(), c.fromRow);
-    EXPECT_NE(prognozReport.find(ReportOf(CheckedRangeRecords(
-                  checked, static_cast<int>(range["firstDrawNumber"].Integer()),
-                  static_cast<int>(range["lastDrawNumber"].Integer())))),
-              std::string::npos);
-    // The classes 2 to 6 are the totals prognoz writes when no pair has
-    // more hits than the top class.
-    ASSERT_EQ(json["aboveTopClass"].Integer(), 0);
-    std::array<int, 5> totals{};
-    for (std::size_t h = 2; h <= 6; ++h) {
-      ASSERT_EQ(json["hitClasses"][h]["hits"].Integer(),
-                static_cast<std::int64_t>(h));
-      totals[h - 2] =
-          static_cast<int>(json["hitClasses"][h]["observed"].Integer());
-    }
-    tests::Records totalsRecords = TotalsRecords(
-        checked, static_cast<int>(json["forecast"]["combinations"].Integer()),
-        totals, "");
-    totalsRecords.resize(5);  // up to the totals, without the averages
-    EXPECT_NE(prognozReport.find(ReportOf(totalsRecords)), std::string::npos)
-        << ReportOf(totalsRecords);
-
-    // The text, the page and the CSV show the figures of the JSON.
-    const std::vector<std::string> text = Lines(report.standardOutput);
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(text.front(), c.lotteryLine);
-    EXPECT_NE(report.standardOutput.find(
-                  "\nTotal matches: " + json["matches"]["observed"].Text() +
-                  "; expected by chance "),
-              std::string::npos);
-    const std::string page = folder.Read("prognoz-report.html");
-    EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0U);
-    EXPECT_NE(page.find("<td id=\"chance-h3-observed\" data-value=\"" +
-                        json["hitClasses"][3]["observed"].Text() + "\">"),
-              std::string::npos);
-    const std::vector<std::string> csv = Lines(folder.Read("r.csv"));
-    ASSERT_EQ(csv.size(), static_cast<std::size_t>(checked) + 1);
-    EXPECT_EQ(csv[1], json["draws"][0]["drawNumber"].Text() + "," +
-                          Joined(json["draws"][0]["classCounts"]));
-    // Nothing else is left in the folder, no temporary file either.
-    EXPECT_EQ(
-        FileNames(folder),
-        (std::vector<std::string>{"Prognoz.txt", "Rezult.txt", "Tyraji.txt",
-                                  "prognoz-report.html", "r.csv", "r.json"}));
+    ExpectAgreementOn(c.example, c.fromRow, c.lotteryLine);
   }
 }
 
@@ -187,7 +202,26 @@ const std::string SmallCaseEnglish =
     "A lottery has no memory: a forecast that beat chance on past draws "
     "says nothing certain of the next draw.\n";
 
-const std::string SmallCaseRussianStart = "Лотерея: 3 из 8\n";
+const std::string SmallCaseRussian =
+    "Лотерея: 3 из 8\n"
+    "Проверенные тиражи: строки 4–6, номера тиражей 104–106, всего "
+    "тиражей: 3\n"
+    "Прогноз: комбинаций: 2, чисел в комбинации: 3, сравниваются: 3\n"
+    "Совпадений  Наблюдалось  Ожидается при случайном выборе  "
+    "Наблюдалось / ожидается\n"
+    "         0            1                           1.071         "
+    "          0.9333\n"
+    "         1            3                           3.214         "
+    "          0.9333\n"
+    "         2            2                           1.607         "
+    "           1.244\n"
+    "         3            0                          0.1071         "
+    "             0.0\n"
+    "Всего совпадений: 7; ожидается при случайном выборе 6.750, ст. откл. "
+    "1.677, z 0.15, p 0.441\n"
+    "Прогноз не лучше случайного выбора на уровне 5 % (p = 0.441).\n"
+    "У лотереи нет памяти: прогноз, превзошедший случай на прошлых "
+    "тиражах, ничего не говорит наверняка о следующем тираже.\n";
 
 TEST(ReportCommand, WholeTextAndThePageInTheFolder) {
   ScratchFolder folder;
@@ -224,12 +258,8 @@ TEST(ReportCommand, LanguageComesFromLangElseFromTheLocale) {
     const RunResult run = RunCompanion(
         folder, std::string("report --from 4 ") + c.arguments, c.environment);
     EXPECT_EQ(run.exitStatus, 0);
-    if (c.russian) {
-      EXPECT_EQ(run.standardOutput.substr(0, SmallCaseRussianStart.size()),
-                SmallCaseRussianStart);
-    } else {
-      EXPECT_EQ(run.standardOutput, SmallCaseEnglish);
-    }
+    EXPECT_EQ(run.standardOutput,
+              c.russian ? SmallCaseRussian : SmallCaseEnglish);
     EXPECT_NE(
         folder.Read("prognoz-report.html")
             .find(c.russian ? "<html lang=\"ru\">" : "<html lang=\"en\">"),
@@ -253,6 +283,22 @@ TEST(ReportCommand, AnEmptyHistoryIsSaidAndNothingIsWritten) {
             "нечего, файлы отчёта не записываются.\n");
   EXPECT_EQ(FileNames(folder),
             (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
+}
+
+// That the report refuses the files of `folder` with `errors` and writes
+// nothing, and that prognoz stops on them with `prognozFailure`.
+void ExpectRefusedAsPrognozRefuses(const ScratchFolder& folder,
+                                   const std::string& errors,
+                                   const std::string& prognozFailure) {
+  const RunResult run = RunCompanion(folder, "report");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            errors + "prognoz-files report: nothing written\n");
+  EXPECT_FALSE(folder.Exists("prognoz-report.html"));
+  const RunResult prognoz = RunPrognoz(folder, "1");
+  EXPECT_EQ(prognoz.exitStatus, 1);
+  EXPECT_TRUE(tests::IsFailureReport(prognoz.errorOutput, prognozFailure));
 }
 
 TEST(ReportCommand, RefusesWhatPrognozRefusesWithItsFailureNumber) {
@@ -298,15 +344,7 @@ TEST(ReportCommand, RefusesWhatPrognozRefusesWithItsFailureNumber) {
     WriteSmallCase(folder);
     folder.Write("Rezult.txt", "");
     c.spoil(folder);
-    const RunResult run = RunCompanion(folder, "report");
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.standardOutput, "");
-    EXPECT_EQ(run.errorOutput,
-              c.errors + "prognoz-files report: nothing written\n");
-    EXPECT_FALSE(folder.Exists("prognoz-report.html"));
-    const RunResult prognoz = RunPrognoz(folder, "1");
-    EXPECT_EQ(prognoz.exitStatus, 1);
-    EXPECT_TRUE(tests::IsFailureReport(prognoz.errorOutput, c.prognozFailure));
+    ExpectRefusedAsPrognozRefuses(folder, c.errors, c.prognozFailure);
   }
 }
 

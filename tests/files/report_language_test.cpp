@@ -24,11 +24,21 @@ TEST(ReportLanguage, LocaleNamesOfRussianAndOfEverythingElse) {
        {"ru", "ru_RU.UTF-8", "ru_RU.KOI8-R", "ru_UA", "ru_RU@euro", "ru-RU",
         "RU_ru", "Russian_Russia.1251", "Russian", "russian_Ukraine.1251"})
     EXPECT_EQ(LanguageOfLocale(name), ReportLanguage::Russian) << name;
-  for (const char* name :
-       {"", "C", "POSIX", "C.UTF-8", "en_US.UTF-8",
-        "English_United "
-        "States.1252",
-        "uk_UA.UTF-8", "rue_UA", "run", "Russianx", "r", "be_BY.UTF-8@ru"})
+  const char* const others[] = {
+      "",
+      "C",
+      "POSIX",
+      "C.UTF-8",
+      "en_US.UTF-8",
+      "uk_UA.UTF-8",
+      "rue_UA",
+      "run",
+      "Russianx",
+      "r",
+      "be_BY.UTF-8@ru",
+      "English_United States.1252",
+  };
+  for (const char* name : others)
     EXPECT_EQ(LanguageOfLocale(name), ReportLanguage::English) << name;
 }
 
