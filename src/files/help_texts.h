@@ -5,7 +5,8 @@ namespace prognoz {
 
 inline constexpr char CompanionHelp[] =
     R"(Usage: prognoz-files COMMAND [OPTION]... [ARGUMENT]
-Prepares the input files of prognoz and checks them for silent traps.
+Prepares the input files of prognoz, checks them for silent traps and
+reports how a forecast fared against chance.
 
 Commands:
   draws     write draw results given as free-form text as Tyraji.txt
@@ -123,17 +124,17 @@ whether the forecast beat chance at the 5 % level.
                      the hits draw by draw, of the hit classes against
                      chance and of how often each number was drawn, the 20
                      best combinations and every hit class above 1
-      --json FILE    also write the figures as JSON, for scripts
-      --csv FILE     also write one line per checked draw, its draw number
+  --json FILE        also write the figures as JSON, for scripts
+  --csv FILE         also write one line per checked draw, its draw number
                      and the combinations with 0, 1, ... hits, as CSV
-      --lang ru|en   the language of the text and the page (default:
+  --lang ru|en       the language of the text and the page (default:
                      Russian when the locale's language is Russian, else
                      English; the locale is named by the first of LC_ALL,
                      LC_MESSAGES and LANG that is set and not empty, else by
                      the system's settings, as on Windows)
   -h, --help         show this help
 
-PAGE and FILE are taken from the current folder, not from FOLDER. Each file
+PAGE and FILE are paths from the current folder, not from FOLDER. Each file
 is replaced only once it is complete; a file that cannot be written is
 named and left as it was. When Tyraji.txt holds no draw, that is said and
 nothing is written.
