@@ -1,9 +1,13 @@
 #include "run/program_run.h"
 #include "textio/end_of_run.h"
+#include "textio/terminal.h"
 #include "textio/units.h"
 
-// The edge of the run: the one place where it ends, complete or failed.
+// The edge of the run: the one place where it ends, complete or failed. The
+// terminal session outlives the units, so the terminal is put back after
+// their last line, whichever way the run ends.
 int main() {
+  const prognoz::TerminalSession terminal;
   prognoz::UnitTable units;
   try {
     prognoz::RunProgram(units);
