@@ -27,6 +27,13 @@ RunResult RunWithArguments(const ScratchFolder& folder,
   return RunProgramIn(folder, options);
 }
 
+// Two runs alike to the user: status, standard output and error output.
+void ExpectSameRun(const RunResult& run, const RunResult& reference) {
+  EXPECT_EQ(run.exitStatus, reference.exitStatus);
+  EXPECT_EQ(run.standardOutput, reference.standardOutput);
+  EXPECT_EQ(run.errorOutput, reference.errorOutput);
+}
+
 bool IsEmpty(const ScratchFolder& folder) {
   return std::filesystem::is_empty(folder.Path());
 }
@@ -75,10 +82,7 @@ TEST(ProgramUsage, HelpAndVersionTouchNoFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     ScratchFolder folder;
-    const RunResult run = RunWithArguments(folder, c.arguments);
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.standardOutput, c.shown);
-    EXPECT_EQ(run.errorOutput, "");
+    ExpectSameRun(RunWithArguments(folder, c.arguments), {0, c.shown, ""});
     EXPECT_TRUE(IsEmpty(folder));
   }
 }
@@ -93,10 +97,7 @@ TEST(ProgramUsage, IgnoresEveryOtherArgument) {
        {"-h", "-v", "--HELP", "--help=yes", "help", "--", "-- x"}) {
     SCOPED_TRACE(arguments);
     ScratchFolder folder;
-    const RunResult run = RunWithArguments(folder, arguments);
-    EXPECT_EQ(run.exitStatus, withoutArguments.exitStatus);
-    EXPECT_EQ(run.standardOutput, withoutArguments.standardOutput);
-    EXPECT_EQ(run.errorOutput, withoutArguments.errorOutput);
+    ExpectSameRun(RunWithArguments(folder, arguments), withoutArguments);
     EXPECT_TRUE(IsEmpty(folder));
   }
 }
