@@ -57,9 +57,11 @@ std::string TerminalPane::WhyNot() {
 TerminalPane::TerminalPane(const ScratchFolder& folder,
                            const std::string& command,
                            const std::string& lang) {
-  // A dead pane stays, so that what it shows can be read after the end.
+  // A dead pane stays, so that what it shows can be read after the end; the
+  // script below is for sh, whatever the user's shell.
   control_.Write("tmux.conf",
-                 "set -g remain-on-exit on\nset -g history-limit 10000\n");
+                 "set -g remain-on-exit on\nset -g history-limit 10000\n"
+                 "set -g default-shell /bin/sh\n");
   // The program starts only when the terminal is set and its output is
   // being recorded: the ready file says the first, the typed "go" starts it.
   const std::string script =
