@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e/terminal_pane.h"
 #include "support/cp866_text.h"
@@ -144,6 +145,26 @@ TEST_F(TerminalRun, RefusesTypedLettersAsACodePage866ConsoleDoes) {
     Start("C.UTF-8", c.piped);
     ExpectOutputUpToAnswer(Utf8);
     TypeAndExpectPipedRun(c.typed, Utf8, 1);
+  }
+}
+
+// Through pipes and files a UTF-8 locale changes nothing: standard output,
+// the error output and the report are the bytes of the C locale's run.
+TEST(PipedRun, KeepsCodePage866BytesInAUtf8Locale) {
+  const auto runIn = [](const std::string& lang, const std::string& answer) {
+    ScratchFolder folder;
+    std::filesystem::copy(PROGNOZ_EXAMPLES_DIR "/6-of-49", folder.Path());
+    RunOptions options;
+    options.shellPrefix = "unset LC_ALL LC_CTYPE; export LANG=" + lang + ";";
+    options.standardInput = answer;
+    const RunResult run = RunProgramIn(folder, options);
+    return std::vector<std::string>{std::to_string(run.exitStatus),
+                                    run.standardOutput, run.errorOutput,
+                                    folder.Read("Rezult.txt")};
+  };
+  for (const char* answer : {"1\r\n", "x\r\n"}) {
+    SCOPED_TRACE(answer);
+    EXPECT_EQ(runIn("C.UTF-8", answer), runIn("C", answer));
   }
 }
 
