@@ -28,6 +28,8 @@ namespace prognoz {
 namespace {
 
 constexpr char PageFileName[] = "prognoz-report.html";
+// The most --from takes: nine digits, which ParseWholeNumber reads.
+constexpr int MaxFromValue = 999'999'999;
 
 constexpr ValueOption FromOption{"from"};
 constexpr ValueOption OutputOption{"output", 'o'};
@@ -58,9 +60,11 @@ std::string TakeReportArguments(std::span<char* const> arguments,
     if (!error.empty()) break;
     const std::string_view name = option.longName;
     if (name == FromOption.longName) {
-      // No history holds more rows than the tables; the file's own count
-      // is checked once it is read.
-      error = ParseWholeNumber(name, option.value, 1, MaxDraws, taken.fromRow);
+      // Whether the history has the row is known once it is read.
+      if (!ParseWholeNumber(name, option.value, 0, MaxFromValue, taken.fromRow)
+               .empty())
+        error = "--from takes a row of Tyraji.txt, a whole number, not '" +
+                option.value + "'";
     } else if (name == LangOption.longName) {
       taken.language = ParseReportLanguage(option.value);
       if (!taken.language)
@@ -191,7 +195,7 @@ int RunReportCommand(std::span<char* const> arguments) {
     PrintText(NoDrawsText(historyFile.name, language) + "\n");
     return ExitSound;
   }
-  if (taken.fromRow > history->drawCount) {
+  if (taken.fromRow < 1 || taken.fromRow > history->drawCount) {
     messages.Add(historyFile.name, 0, 0,
                  "row " + std::to_string(taken.fromRow) +
                      " is not in the history; --from takes a row from 1 to " +

@@ -357,6 +357,9 @@ TEST(ReportCommand, RefusesAStartRowOrFolderThatIsNotThere) {
       {"report --from 7",
        "Tyraji.txt: row 7 is not in the history; --from takes a row from 1 "
        "to 6\n"},
+      {"report --from 0",
+       "Tyraji.txt: row 0 is not in the history; --from takes a row from 1 "
+       "to 6\n"},
       {"report no-such-folder", "no-such-folder: is not a folder\n"},
   };
   for (const Case& c : cases) {
@@ -436,8 +439,9 @@ TEST(ReportCommand, UsageErrorsEndWithStatus2) {
     const char* error;
   };
   const Case cases[] = {
-      {"--from 0", "--from takes a whole number from 1 to 3000, not '0'"},
-      {"--from=x", "--from takes a whole number from 1 to 3000, not 'x'"},
+      {"--from=x", "--from takes a row of Tyraji.txt, a whole number, not 'x'"},
+      {"--from -1",
+       "--from takes a row of Tyraji.txt, a whole number, not '-1'"},
       {"--from", "option '--from' needs a value"},
       {"--lang de", "--lang takes ru or en, not 'de'"},
       {"--lang=", "--lang takes ru or en, not ''"},
