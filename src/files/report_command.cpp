@@ -47,6 +47,31 @@ struct ReportArguments {
   std::optional<ReportLanguage> language;  // none: the locale's
 };
 
+// Takes one option's value; returns the usage error, or an empty string.
+std::string TakeOption(const OptionValue& option, ReportArguments& taken) {
+  const std::string_view name = option.longName;
+  if (name == FromOption.longName) {
+    // Whether the history has the row is known once it is read.
+    if (!ParseWholeNumber(name, option.value, 0, MaxFromValue, taken.fromRow)
+             .empty()) {
+      return "--from takes a row of Tyraji.txt, a whole number, not '" +
+             option.value + "'";
+    }
+    return {};
+  }
+  if (name == LangOption.longName) {
+    taken.language = ParseReportLanguage(option.value);
+    if (taken.language) return {};
+    return "--lang takes ru or en, not '" + option.value + "'";
+  }
+  std::string& file = name == OutputOption.longName ? taken.page
+                      : name == JsonOption.longName ? taken.json
+                                                    : taken.csv;
+  file = option.value;
+  if (file.empty()) return "--" + std::string(name) + " needs a file name";
+  return {};
+}
+
 // Takes apart the command line; returns the usage error, or an empty
 // string.
 std::string TakeReportArguments(std::span<char* const> arguments,
@@ -58,25 +83,7 @@ std::string TakeReportArguments(std::span<char* const> arguments,
   taken.help = parsed.help;
   for (const OptionValue& option : parsed.values) {
     if (!error.empty()) break;
-    const std::string_view name = option.longName;
-    if (name == FromOption.longName) {
-      // Whether the history has the row is known once it is read.
-      if (!ParseWholeNumber(name, option.value, 0, MaxFromValue, taken.fromRow)
-               .empty())
-        error = "--from takes a row of Tyraji.txt, a whole number, not '" +
-                option.value + "'";
-    } else if (name == LangOption.longName) {
-      taken.language = ParseReportLanguage(option.value);
-      if (!taken.language)
-        error = "--lang takes ru or en, not '" + option.value + "'";
-    } else {
-      if (option.value.empty())
-        error = "--" + std::string(name) + " needs a file name";
-      std::string& file = name == OutputOption.longName ? taken.page
-                          : name == JsonOption.longName ? taken.json
-                                                        : taken.csv;
-      file = option.value;
-    }
+    error = TakeOption(option, taken);
   }
   if (!error.empty()) return error;
   if (parsed.operands.size() > 1) {
