@@ -11,22 +11,6 @@
 #include "files/help_texts.h"
 
 namespace prognoz {
-namespace {
-
-// A file of the folder: its path, and its name in messages (the path as
-// the user gave the folder, the bare name for the current folder).
-struct FolderFile {
-  std::string path;
-  std::string name;
-};
-
-FolderFile InFolder(const std::string& folder, const char* fileName) {
-  if (folder.empty()) return {fileName, fileName};
-  const std::string path = (std::filesystem::path(folder) / fileName).string();
-  return {path, path};
-}
-
-}  // namespace
 
 int RunCheckCommand(std::span<char* const> arguments) {
   ParsedCommandLine parsed;

@@ -29,6 +29,7 @@ void CheckRecordNumbers(const LinePlace& place, const RecordColumns& columns,
   for (std::size_t j = 0; j < count; ++j) {
     placed[j] = {
         .value = numbers[j],
+        .text = {},
         .column = columns.fields[firstField + static_cast<int>(j)].first};
   }
   CheckGroupNumbers(std::span<const PlacedNumber>(placed, count), highest,

@@ -5,7 +5,8 @@ namespace prognoz {
 
 inline constexpr char CompanionHelp[] =
     R"(Usage: prognoz-files COMMAND [OPTION]... [ARGUMENT]
-Prepares the input files of prognoz and checks them for silent traps.
+Prepares the input files of prognoz, checks them for silent traps and
+reports how a forecast fared against chance.
 
 Commands:
   draws     write draw results, a table export or free-form text, as
@@ -14,6 +15,8 @@ Commands:
             Prognoz.txt
   check     report what prognoz would read from Tyraji.txt and Prognoz.txt
             otherwise than it looks
+  report    check the forecast as prognoz does and tell whether it did
+            better than chance, as text, a page with charts, JSON and CSV
 
   -h, --help     show this help
       --version  show the version
@@ -184,6 +187,55 @@ not counted), the findings and the notes.
   -h, --help  show this help
 
 Exit status: 0 when nothing was found, 1 otherwise, 2 usage error.
+)";
+
+inline constexpr char ReportHelp[] =
+    R"(Usage: prognoz-files report [FOLDER] [OPTION]...
+Checks the forecast in Prognoz.txt against the draws in Tyraji.txt, both in
+FOLDER (default: the current folder), with the hit counter of prognoz, and
+tells whether the forecast did better than numbers picked at random.
+
+Both files are read by the rules of prognoz: a file prognoz would refuse is
+refused with its failure number, as 'prognoz-files check' reports it.
+Rezult.txt is neither needed nor touched. The first 10 numbers of each
+combination are compared, as prognoz compares them.
+
+Standard output gets, in UTF-8, the lottery, the checked draws, the forecast
+and the chance table: for every hit class the pairs of a combination and a
+checked draw with that many hits, beside the count chance alone would give
+and their ratio, then the total matches against chance (z, one-sided p) and
+whether the forecast beat chance at the 5 % level.
+
+  --from ROW         check the draws from row ROW of Tyraji.txt, counted
+                     from 1 as the question of prognoz counts them (not a
+                     draw number), to the last (default: 1)
+  -o, --output PAGE  write the report page as PAGE (default:
+                     prognoz-report.html in FOLDER): one HTML file that
+                     needs nothing else, with the chance table, charts of
+                     the hits draw by draw, of the hit classes against
+                     chance and of how often each number was drawn, the 20
+                     best combinations and every hit class above 1
+  --json FILE        also write the figures as JSON, for scripts
+  --csv FILE         also write one line per checked draw, its draw number
+                     and the combinations with 0, 1, ... hits, as CSV
+  --lang ru|en       the language of the text and the page (default:
+                     Russian when the locale's language is Russian, else
+                     English; the locale is named by the first of LC_ALL,
+                     LC_MESSAGES and LANG that is set and not empty, else by
+                     the system's settings, as on Windows)
+  -h, --help         show this help
+
+PAGE and FILE are paths from the current folder, not from FOLDER. Each file
+is replaced only once it is complete; a file that cannot be written is
+named and left as it was. When Tyraji.txt holds no draw, that is said and
+nothing is written.
+
+Chance here means draws picked at random, each independent of the others:
+a lottery has no memory, so a forecast that beat chance on past draws says
+nothing certain of the next one.
+
+Exit status: 0 report written, 1 input refused or a file not written,
+2 usage error.
 )";
 
 }  // namespace prognoz

@@ -18,7 +18,7 @@ inline constexpr int MaxFieldNumber = 99;
 // A number of a draw or a combination and where it stands on its line.
 struct PlacedNumber {
   std::int64_t value = 0;      // with its sign
-  std::string_view text = {};  // as written, sign included; empty: its value
+  std::string_view text;       // as written, sign included; empty: as value
   int column = 0;              // column of its first character, from 1
   bool gluedToLetter = false;  // a letter or `_` touches it: `Nr1`, `2nd`
 };

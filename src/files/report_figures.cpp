@@ -160,7 +160,7 @@ void AddClassTotals(ReportFigures& figures) {
 ReportFigures BuildReportFigures(const ReportInput& input,
                                  const DrawHitsSource& drawHits) {
   const int compared =
-      std::clamp(input.numbersPerCombination, 0, MaxReportComparedNumbers);
+      std::clamp(input.numbersPerCombination, 0, MaxComparedNumbers);
   ReportFigures figures = FixedFigures(input, compared);
   CountPairs(drawHits, figures);
   AddClassTotals(figures);

@@ -11,13 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "check/check_tables.h"
 #include "files/chance_model.h"
 
 namespace prognoz {
-
-// Numbers of a combination that the check compares at most; the same as the
-// hit counter's MaxComparedNumbers.
-inline constexpr int MaxReportComparedNumbers = 10;
 
 // One checked draw as the history holds it.
 struct ReportDraw {
@@ -38,7 +35,7 @@ struct ReportInput {
   std::string forecastName;
   int numbersPerDraw = 0;         // K
   int numberRange = 0;            // N
-  int numbersPerCombination = 0;  // M; the first min(M, 10) are compared
+  int numbersPerCombination = 0;  // M; at most MaxComparedNumbers compared
   std::vector<ReportDraw> draws;  // the checked draws, in row order
   std::vector<ReportCombination> combinations;  // in row order, M numbers
 };

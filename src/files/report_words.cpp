@@ -100,8 +100,15 @@ bool English(ReportLanguage language) {
   return language == ReportLanguage::English;
 }
 
+// "4–6", or "4" when the span holds one.
 std::string Span(std::int64_t first, std::int64_t last) {
+  if (first == last) return IntegerText(first);
   return IntegerText(first) + "–" + IntegerText(last);
+}
+
+// `count` and the English word for one or for many.
+std::string Counted(std::int64_t count, const char* one, const char* many) {
+  return IntegerText(count) + " " + (count == 1 ? one : many);
 }
 
 // "the draw in row 5 (draw 1234)".
@@ -131,10 +138,15 @@ std::string RangeText(const RangeFigures& range, ReportLanguage language) {
   const std::string numbers = Span(range.firstDrawNumber, range.lastDrawNumber);
   const std::string count = IntegerText(range.checkedDraws);
   if (range.checkedDraws == 0) return English(language) ? "none" : "нет";
-  return English(language) ? "rows " + rows + ", draw numbers " + numbers +
-                                 ", " + count + " draws"
-                           : "строки " + rows + ", номера тиражей " + numbers +
-                                 ", всего тиражей: " + count;
+  const bool one = range.checkedDraws == 1;
+  if (English(language)) {
+    return (one ? "row " : "rows ") + rows +
+           (one ? ", draw number " : ", draw numbers ") + numbers + ", " +
+           Counted(range.checkedDraws, "draw", "draws");
+  }
+  return (one ? "строка " : "строки ") + rows +
+         (one ? ", номер тиража " : ", номера тиражей ") + numbers +
+         ", всего тиражей: " + count;
 }
 
 std::string ForecastText(const ForecastFigures& forecast,
@@ -143,8 +155,11 @@ std::string ForecastText(const ForecastFigures& forecast,
   const std::string size = IntegerText(forecast.numbersPerCombination);
   const std::string compared = IntegerText(forecast.comparedNumbers);
   return English(language)
-             ? count + " combinations of " + size + " numbers, " + compared +
-                   " compared"
+             ? Counted(forecast.combinations, "combination", "combinations") +
+                   " of " +
+                   Counted(forecast.numbersPerCombination, "number",
+                           "numbers") +
+                   ", " + compared + " compared"
              : "комбинаций: " + count + ", чисел в комбинации: " + size +
                    ", сравниваются: " + compared;
 }
@@ -248,6 +263,17 @@ std::string AboveTopClassSentence(const ReportFigures& figures,
 std::string MoreText(std::size_t more, ReportLanguage language) {
   const std::string count = IntegerText(static_cast<std::int64_t>(more));
   return English(language) ? "and " + count + " more" : "и ещё " + count;
+}
+
+std::string NoDrawsText(const std::string& historyName,
+                        ReportLanguage language) {
+  return English(language)
+             ? historyName +
+                   " holds no draw: there is nothing to check, and no file "
+                   "is written."
+             : "В файле тиражей " + historyName +
+                   " нет ни одного тиража — проверять нечего, файлы отчёта "
+                   "не записываются.";
 }
 
 }  // namespace prognoz

@@ -76,5 +76,9 @@ std::string AboveTopClassSentence(const ReportFigures& figures,
                                   ReportLanguage language);
 // "and 37 more", closing a list cut short.
 std::string MoreText(std::size_t more, ReportLanguage language);
+// Instead of the report when the history `historyName` holds no draw: that
+// there is nothing to check and no file is written.
+std::string NoDrawsText(const std::string& historyName,
+                        ReportLanguage language);
 
 }  // namespace prognoz

@@ -51,7 +51,8 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
   };
   const Case cases[] = {
       {"",
-       "prognoz-files: a command is needed: draws, forecast or check\n"
+       "prognoz-files: a command is needed: draws, forecast, check or "
+       "report\n"
        "Try 'prognoz-files --help'.\n"},
       {"import",
        "prognoz-files: unknown command 'import'\n"
@@ -173,7 +174,7 @@ TEST(CompanionProgram, HelpForTheProgramAndEachCommand) {
   const Case cases[] = {
       {"--help", CompanionHelp},   {"-h", CompanionHelp},
       {"draws --help", DrawsHelp}, {"forecast -h", ForecastHelp},
-      {"check --help", CheckHelp},
+      {"check --help", CheckHelp}, {"report --help", ReportHelp},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;

@@ -7,7 +7,7 @@ namespace prognoz::tests {
 std::vector<std::vector<std::int32_t>> CountHitsPlainly(
     const ReportInput& input) {
   const auto compared = static_cast<std::size_t>(
-      std::clamp(input.numbersPerCombination, 0, MaxReportComparedNumbers));
+      std::clamp(input.numbersPerCombination, 0, MaxComparedNumbers));
   std::vector<std::vector<std::int32_t>> hits;
   for (const ReportDraw& draw : input.draws) {
     std::vector<std::int32_t>& drawHits = hits.emplace_back();

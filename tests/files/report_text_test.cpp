@@ -94,5 +94,26 @@ TEST(ReportText, ABetterForecastIsSaidToBeatChance) {
       << text;
 }
 
+TEST(ReportText, OneDrawAndOneCombinationAreNamedInTheSingular) {
+  ReportInput input = tests::SmallReportInput();
+  input.draws.resize(1);
+  input.combinations.resize(1);
+  input.numbersPerCombination = 1;
+  input.combinations[0].numbers = {2};
+  const std::string english =
+      ReportText(tests::FiguresOf(input), ReportLanguage::English);
+  EXPECT_EQ(english.substr(0, english.find("\nHits")),
+            "Lottery: 3 of 8\n"
+            "Checked draws: row 4, draw number 104, 1 draw\n"
+            "Forecast: 1 combination of 1 number, 1 compared");
+  const std::string russian =
+      ReportText(tests::FiguresOf(input), ReportLanguage::Russian);
+  EXPECT_EQ(russian.substr(0, russian.find("\nСовпадений")),
+            "Лотерея: 3 из 8\n"
+            "Проверенные тиражи: строка 4, номер тиража 104, всего тиражей: "
+            "1\n"
+            "Прогноз: комбинаций: 1, чисел в комбинации: 1, сравниваются: 1");
+}
+
 }  // namespace
 }  // namespace prognoz
