@@ -52,12 +52,11 @@ ImportStatus TableImport::FindColumns(
   const TableRow& first = table_.rows.front();
   heading_ = IsHeadingRow(first, namesUsed);
 
-  std::vector<TableFault> faults;
-  const std::vector<std::string_view> columns(options_.columns.begin(),
-                                              options_.columns.end());
+  const std::span<const std::string_view> columns(named.data(),
+                                                  options_.columns.size());
   ColumnChoice choice = ChooseColumns(columns, first, heading_);
   groupColumns_ = std::move(choice.draws);
-  faults = std::move(choice.faults);
+  std::vector<TableFault> faults = std::move(choice.faults);
   for (const SingleColumnOption& single : singles) {
     int& column = singleColumns_.emplace_back(-1);
     if (single.column.empty()) continue;
