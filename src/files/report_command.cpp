@@ -21,7 +21,6 @@
 #include "files/report_language.h"
 #include "files/report_page.h"
 #include "files/report_text.h"
-#include "files/whole_file.h"
 #include "input/input_tables.h"
 
 namespace prognoz {

@@ -4,7 +4,6 @@
 // export, the 6-of-49 history in ../shared/data, when it is there.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "e2e/run_records.h"
+#include "support/history_text.h"
 #include "support/program_runner.h"
 #include "support/transcript.h"
 
@@ -33,28 +33,8 @@ RunResult RunCompanion(const ScratchFolder& folder,
   return RunProgramIn(folder, options);
 }
 
-struct Draw {
-  int number;
-  std::vector<int> numbers;
-};
-
-// Tyraji.txt as prognoz reads it.
-std::string History(int range, const std::vector<Draw>& draws) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%2zu%3d%4zu\r\n",
-                draws.front().numbers.size(), range, draws.size());
-  std::string file = text;
-  for (const Draw& draw : draws) {
-    std::snprintf(text, sizeof text, "%4d  ", draw.number);
-    file += text;
-    for (const int number : draw.numbers) {
-      std::snprintf(text, sizeof text, "%2d", number);
-      file += text;
-    }
-    file += "\r\n";
-  }
-  return file;
-}
+using tests::Draw;
+using tests::HistoryText;
 
 // A forecast whose numbers lie within every range below.
 const std::string SmallForecast =
@@ -96,9 +76,10 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
       "\"June 12, 1982\",3,11,12,14,41,43,13\n"
       "\"June 19, 1982\",8,33,36,37,39,41,9\n"
       "\"June 26, 1982\",1,6,23,24,27,39,34\n";
-  const std::string lottoHistory = History(49, {{1, {3, 11, 12, 14, 41, 43}},
-                                                {2, {8, 33, 36, 37, 39, 41}},
-                                                {3, {1, 6, 23, 24, 27, 39}}});
+  const std::string lottoHistory =
+      HistoryText(49, {{1, {3, 11, 12, 14, 41, 43}},
+                       {2, {8, 33, 36, 37, 39, 41}},
+                       {3, {1, 6, 23, 24, 27, 39}}});
   const ShapeCase cases[] = {
       {"lotto649.csv", lotto,
        "--columns Num1-Num6 --range 49 --last 3000 -o Tyraji.txt lotto649.csv",
@@ -115,18 +96,18 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
        "1996;12;;;1;3;8;13;14;18;19;22;26;30;36;53;57;58;67;68;69;72;77;79\r\n",
        "--columns Nr1-Nr20 --range 80 --newest-first --last 3000 "
        "--first-number 1 -o Tyraji.txt keno.csv",
-       History(80, {{1, {1,  3,  8,  13, 14, 18, 19, 22, 26, 30,
-                         36, 53, 57, 58, 67, 68, 69, 72, 77, 79}},
-                    {2, {3,  6,  9,  22, 24, 38, 44, 46, 50, 54,
-                         55, 59, 60, 62, 64, 65, 66, 68, 69, 77}}}),
+       HistoryText(80, {{1, {1,  3,  8,  13, 14, 18, 19, 22, 26, 30,
+                             36, 53, 57, 58, 67, 68, 69, 72, 77, 79}},
+                        {2, {3,  6,  9,  22, 24, 38, 44, 46, 50, 54,
+                             55, 59, 60, 62, 64, 65, 66, 68, 69, 77}}}),
        1, 2},
       {"hatos.csv",
        "Year;Week;Date;Nr_of_6;Pay_6;Nr_of_5;Pay_5;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6\n"
        "2025;34;2025.08.24.;0;0 Ft;76;174 445 Ft;9;13;24;26;30;42\n"
        "2016;47;2016.11.27.;0;0 Ft;46;324 850 Ft;4;21;26;31;33;37;\n",
        "--columns Nr1-Nr6 --range 45 --newest-first -o Tyraji.txt hatos.csv",
-       History(45,
-               {{1, {4, 21, 26, 31, 33, 37}}, {2, {9, 13, 24, 26, 30, 42}}}),
+       HistoryText(
+           45, {{1, {4, 21, 26, 31, 33, 37}}, {2, {9, 13, 24, 26, 30, 42}}}),
        1, 2},
       {"otos.csv",
        "Year;Week;Date;Nr_of_5;Pay_5;Nr1;Nr2;Nr3;Nr4;Nr5\n"
@@ -134,8 +115,8 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
        "2025;34;2025.08.23.;1;1 234 567 890 Ft;4;17;29;63;90;\n",
        "--columns Nr1-Nr5 --range 90 --newest-first --last 3000 -o Tyraji.txt "
        "otos.csv",
-       History(90, {{1, {4, 17, 29, 63, 90}}, {2, {12, 35, 52, 71, 88}}}), 1,
-       2},
+       HistoryText(90, {{1, {4, 17, 29, 63, 90}}, {2, {12, 35, 52, 71, 88}}}),
+       1, 2},
       {"skandi.csv",
        "Year;Week;Date;Nr_of_7;Pay_7;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6;Nr7;Nr1_hand;"
        "Nr2_hand;Nr3_hand;Nr4_hand;Nr5_hand;Nr6_hand;Nr7_hand\n"
@@ -144,10 +125,10 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
        "2025;34;2025.08.20.;0;0 Ft;2;6;11;15;22;30;34;1;3;5;7;9;11;13\n",
        "--columns Nr1-Nr7 --columns Nr1_hand-Nr7_hand --range 35 "
        "--newest-first -o Tyraji.txt skandi.csv",
-       History(35, {{1, {2, 6, 11, 15, 22, 30, 34}},
-                    {2, {1, 3, 5, 7, 9, 11, 13}},
-                    {3, {1, 5, 12, 14, 23, 31, 35}},
-                    {4, {12, 13, 18, 19, 24, 27, 31}}}),
+       HistoryText(35, {{1, {2, 6, 11, 15, 22, 30, 34}},
+                        {2, {1, 3, 5, 7, 9, 11, 13}},
+                        {3, {1, 5, 12, 14, 23, 31, 35}},
+                        {4, {12, 13, 18, 19, 24, 27, 31}}}),
        1, 4},
       {"powerball.csv",
        "Draw Date,Winning Numbers,Multiplier\n"
@@ -157,10 +138,10 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
        "09/30/2020,01 02 03 04 05 06,4\n",
        "--columns \"Winning Numbers\" --numbers 5 --range 69 --date \"Draw "
        "Date\" --sort-by-date -o Tyraji.txt powerball.csv",
-       History(69, {{1, {5, 9, 11, 26, 33}},
-                    {2, {8, 17, 49, 52, 59}},
-                    {3, {11, 21, 27, 36, 62}},
-                    {4, {1, 2, 3, 4, 5}}}),
+       HistoryText(69, {{1, {5, 9, 11, 26, 33}},
+                        {2, {8, 17, 49, 52, 59}},
+                        {3, {11, 21, 27, 36, 62}},
+                        {4, {1, 2, 3, 4, 5}}}),
        1, 4},
   };
   for (const ShapeCase& c : cases) {
@@ -240,7 +221,7 @@ TEST_F(RealSixOf49Export, TheNewest3000AreNumberedOverAllDraws) {
   const std::vector<Draw> draws = DrawsOfLotto649(bytes_);
   ASSERT_EQ(draws.size(), 3622U);
   const std::string history =
-      History(49, std::vector<Draw>(draws.end() - 3000, draws.end()));
+      HistoryText(49, std::vector<Draw>(draws.end() - 3000, draws.end()));
   for (const char* columns : {"Num1-Num6", "2-7"}) {
     SCOPED_TRACE(columns);
     const RunResult run = RunCompanion(

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +15,7 @@
 #include "files/forecast_table_import.h"
 #include "input/draw_history_writer.h"
 #include "input/forecast_writer.h"
+#include "support/history_text.h"
 #include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 
@@ -119,29 +119,8 @@ Imported Import(const ExportCase& c) {
   return imported;
 }
 
-struct Draw {
-  int number;
-  std::vector<int> numbers;
-};
-
-// Tyraji.txt as prognoz reads it: the header, then per draw its number in
-// columns 1-4, two blanks and the numbers in two columns each.
-std::string History(int range, const std::vector<Draw>& draws) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%2zu%3d%4zu\r\n",
-                draws.front().numbers.size(), range, draws.size());
-  std::string file = text;
-  for (const Draw& draw : draws) {
-    std::snprintf(text, sizeof text, "%4d  ", draw.number);
-    file += text;
-    for (const int number : draw.numbers) {
-      std::snprintf(text, sizeof text, "%2d", number);
-      file += text;
-    }
-    file += "\r\n";
-  }
-  return file;
-}
+using tests::Draw;
+using tests::HistoryText;
 
 DrawTableOptions Columns(std::vector<std::string> columns, int range) {
   DrawTableOptions options;
@@ -182,9 +161,9 @@ const std::string Powerball =
     "01/04/2010,05 09 11 26 33 02,\n"
     "09/30/2020,01 02 03 04 05 06,4\n";
 
-const std::string LottoHistory = History(49, {{1, {3, 11, 12, 14, 41, 43}},
-                                              {2, {8, 33, 36, 37, 39, 41}},
-                                              {3, {1, 6, 23, 24, 27, 39}}});
+const std::string LottoHistory = HistoryText(49, {{1, {3, 11, 12, 14, 41, 43}},
+                                                  {2, {8, 33, 36, 37, 39, 41}},
+                                                  {3, {1, 6, 23, 24, 27, 39}}});
 
 // Two rows dated `later` and `earlier`, in that order, ordered by date.
 ExportCase DateForm(const char* what, const std::string& later,
@@ -194,7 +173,7 @@ ExportCase DateForm(const char* what, const std::string& later,
   options.sortByDate = true;
   return Draws(what, options,
                "Date;N1;N2\n" + later + ";1;2\n" + earlier + ";3;4\n",
-               History(49, {{1, {3, 4}}, {2, {1, 2}}}));
+               HistoryText(49, {{1, {3, 4}}, {2, {1, 2}}}));
 }
 
 // A table of `rows` rows of two numbers, or of `text` in the first cell.
@@ -242,8 +221,8 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             LottoHistory),
       Draws("the newest kept, numbered over the whole file",
             With(lotto, [](DrawTableOptions& o) { o.keepLast = 2; }), Lotto649,
-            History(49, {{2, {8, 33, 36, 37, 39, 41}},
-                         {3, {1, 6, 23, 24, 27, 39}}})),
+            HistoryText(49, {{2, {8, 33, 36, 37, 39, 41}},
+                             {3, {1, 6, 23, 24, 27, 39}}})),
       Draws("the oldest kept numbered by --first-number",
             With(lotto,
                  [](DrawTableOptions& o) {
@@ -251,8 +230,8 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
                    o.firstNumber = 100;
                  }),
             Lotto649,
-            History(49, {{100, {8, 33, 36, 37, 39, 41}},
-                         {101, {1, 6, 23, 24, 27, 39}}})),
+            HistoryText(49, {{100, {8, 33, 36, 37, 39, 41}},
+                             {101, {1, 6, 23, 24, 27, 39}}})),
       Draws("a byte order mark, CR LF, an empty line and empty cells, newest "
             "first",
             With(Columns({"Nr1-Nr20"}, 80),
@@ -262,31 +241,31 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
                    o.firstNumber = 1;
                  }),
             Keno,
-            History(80, {{1, {1,  2,  4,  7,  12, 16, 21, 25, 31, 33,
-                              40, 41, 43, 47, 52, 57, 61, 70, 73, 80}},
-                         {2, {3,  6,  9,  22, 24, 38, 44, 46, 50, 54,
-                              55, 59, 60, 62, 64, 65, 66, 68, 69, 77}}})),
+            HistoryText(80, {{1, {1,  2,  4,  7,  12, 16, 21, 25, 31, 33,
+                                  40, 41, 43, 47, 52, 57, 61, 70, 73, 80}},
+                             {2, {3,  6,  9,  22, 24, 38, 44, 46, 50, 54,
+                                  55, 59, 60, 62, 64, 65, 66, 68, 69, 77}}})),
       Draws("prize cells with blanks and a row ending in the delimiter",
             With(Columns({"Nr1-Nr6"}, 45),
                  [](DrawTableOptions& o) { o.newestFirst = true; }),
             Hatos,
-            History(45, {{1, {4, 21, 26, 31, 33, 37}},
-                         {2, {9, 13, 24, 26, 30, 42}}})),
+            HistoryText(45, {{1, {4, 21, 26, 31, 33, 37}},
+                             {2, {9, 13, 24, 26, 30, 42}}})),
       Draws("two draws a row, in option order",
             With(Columns({"Nr1-Nr7", "Nr1_hand-Nr7_hand"}, 35),
                  [](DrawTableOptions& o) { o.newestFirst = true; }),
             Skandi,
-            History(35, {{1, {2, 6, 11, 15, 22, 30, 34}},
-                         {2, {1, 3, 5, 7, 9, 11, 13}},
-                         {3, {1, 5, 12, 14, 23, 31, 35}},
-                         {4, {12, 13, 18, 19, 24, 27, 31}}})),
+            HistoryText(35, {{1, {2, 6, 11, 15, 22, 30, 34}},
+                             {2, {1, 3, 5, 7, 9, 11, 13}},
+                             {3, {1, 5, 12, 14, 23, 31, 35}},
+                             {4, {12, 13, 18, 19, 24, 27, 31}}})),
       Draws("several numbers in one cell, the first five kept, sorted by date",
             With(powerball, [](DrawTableOptions& o) { o.sortByDate = true; }),
             Powerball,
-            History(69, {{1, {5, 9, 11, 26, 33}},
-                         {2, {8, 17, 49, 52, 59}},
-                         {3, {11, 21, 27, 36, 62}},
-                         {4, {1, 2, 3, 4, 5}}})),
+            HistoryText(69, {{1, {5, 9, 11, 26, 33}},
+                             {2, {8, 17, 49, 52, 59}},
+                             {3, {11, 21, 27, 36, 62}},
+                             {4, {1, 2, 3, 4, 5}}})),
       Draws("dates that run newest first, as --newest-first says",
             With(Columns({"Nr1-Nr6"}, 45),
                  [](DrawTableOptions& o) {
@@ -294,31 +273,32 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
                    o.dateColumn = "Date";
                  }),
             Hatos,
-            History(45, {{1, {4, 21, 26, 31, 33, 37}},
-                         {2, {9, 13, 24, 26, 30, 42}}})),
-      Draws("a draw-number column orders the draws",
-            With(Columns({"N1-N3"}, 49),
-                 [](DrawTableOptions& o) { o.drawNumberColumn = "Draw"; }),
-            "Draw;N1;N2;N3\n12;1;2;3\n10;4;5;6\n11;7;8;9\n",
-            History(49, {{10, {4, 5, 6}}, {11, {7, 8, 9}}, {12, {1, 2, 3}}})),
+            HistoryText(45, {{1, {4, 21, 26, 31, 33, 37}},
+                             {2, {9, 13, 24, 26, 30, 42}}})),
+      Draws(
+          "a draw-number column orders the draws",
+          With(Columns({"N1-N3"}, 49),
+               [](DrawTableOptions& o) { o.drawNumberColumn = "Draw"; }),
+          "Draw;N1;N2;N3\n12;1;2;3\n10;4;5;6\n11;7;8;9\n",
+          HistoryText(49, {{10, {4, 5, 6}}, {11, {7, 8, 9}}, {12, {1, 2, 3}}})),
       Draws("no heading: every cell an integer", Columns({"1-6"}, 49),
             "3;11;12;14;41;43\n8;33;36;37;39;41\n",
-            History(49, {{1, {3, 11, 12, 14, 41, 43}},
-                         {2, {8, 33, 36, 37, 39, 41}}})),
+            HistoryText(49, {{1, {3, 11, 12, 14, 41, 43}},
+                             {2, {8, 33, 36, 37, 39, 41}}})),
       Draws("a first row with a date taken as the heading, with a note",
             With(Columns({"2"}, 69),
                  [](DrawTableOptions& o) { o.table.numbersPerGroup = 5; }),
             "09/26/2020,11 21 27 36 62 24,3\n09/23/2020,08 17 49 52 59 01,2\n",
-            History(69, {{1, {8, 17, 49, 52, 59}}}),
+            HistoryText(69, {{1, {8, 17, 49, 52, 59}}}),
             "in.csv:1: note: this line is taken as the heading, since a cell "
             "of it is not an integer, although its chosen cells hold "
             "integers; a draw here is not read: put a heading line before "
             "it\n"),
       Draws("the number range from the largest number drawn",
             Columns({"Num1-Num6"}, 0), Lotto649,
-            History(43, {{1, {3, 11, 12, 14, 41, 43}},
-                         {2, {8, 33, 36, 37, 39, 41}},
-                         {3, {1, 6, 23, 24, 27, 39}}}),
+            HistoryText(43, {{1, {3, 11, 12, 14, 41, 43}},
+                             {2, {8, 33, 36, 37, 39, 41}},
+                             {3, {1, 6, 23, 24, 27, 39}}}),
             "in.csv: note: number range 43 is the largest number drawn; "
             "--range sets it\n"),
       DateForm("ISO dates, a time after them", "2025-08-29 20:15:00",
@@ -340,11 +320,11 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
                    o.sortByDate = true;
                  }),
             "Date;N1;N2\n07/08/2020;1;2\n05/06/2020;3;4\n",
-            History(49, {{1, {3, 4}}, {2, {1, 2}}})),
+            HistoryText(49, {{1, {3, 4}}, {2, {1, 2}}})),
       Draws(
           "draws numbered up to 9999",
           With(tenThousand, [](DrawTableOptions& o) { o.firstNumber = 7000; }),
-          Rows(10000), History(49, Numbered(7000, MaxDraws))),
+          Rows(10000), HistoryText(49, Numbered(7000, MaxDraws))),
 
       // Refusals.
       Draws("dates against the file's order", lottoDated,
@@ -489,9 +469,10 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
           Lotto649, "--date \"Num1-Num2\" names 2 columns; it takes one\n"),
 
       // Free-form text.
-      FreeForm("a dash between digits separates", {.numberRange = 49},
-               "1-2-3-4-5-6-7\n2-3-4-5-6-7-8\n",
-               History(49, {{1, {2, 3, 4, 5, 6, 7}}, {2, {3, 4, 5, 6, 7, 8}}})),
+      FreeForm(
+          "a dash between digits separates", {.numberRange = 49},
+          "1-2-3-4-5-6-7\n2-3-4-5-6-7-8\n",
+          HistoryText(49, {{1, {2, 3, 4, 5, 6, 7}}, {2, {3, 4, 5, 6, 7, 8}}})),
       // A file without draw numbers, taken past two fields, once gave a
       // history of first drawn numbers with the bonus drawn, without a word.
       FreeForm(
