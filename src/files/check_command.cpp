@@ -1,5 +1,6 @@
 #include "files/check_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -10,22 +11,6 @@
 #include "files/help_texts.h"
 
 namespace prognoz {
-namespace {
-
-// A file of the folder: its path, and its name in messages (the path as
-// the user gave the folder, the bare name for the current folder).
-struct FolderFile {
-  std::string path;
-  std::string name;
-};
-
-FolderFile InFolder(const std::string& folder, const char* fileName) {
-  if (folder.empty()) return {fileName, fileName};
-  const std::string path = (std::filesystem::path(folder) / fileName).string();
-  return {path, path};
-}
-
-}  // namespace
 
 int RunCheckCommand(std::span<char* const> arguments) {
   ParsedCommandLine parsed;
@@ -55,9 +40,10 @@ int RunCheckCommand(std::span<char* const> arguments) {
   const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
   const FolderFile reportFile = InFolder(folder, "Rezult.txt");
   MessageList findings;
+  MessageList notes;
   const RecordsRead read = CheckInputFiles(
       ReadFileToCheck(historyFile.path, historyFile.name),
-      ReadFileToCheck(forecastFile.path, forecastFile.name), findings);
+      ReadFileToCheck(forecastFile.path, forecastFile.name), findings, &notes);
   if (const FailureNumber failure = BindingFailure(reportFile.path);
       failure != FailureNumber::None) {
     findings.Add(
@@ -67,12 +53,21 @@ int RunCheckCommand(std::span<char* const> arguments) {
             "; the report file must exist, an empty one will do");
   }
   const int count = findings.Count();
-  findings.Add(
+  for (const std::string& note : notes.Lines()) findings.Add(note);
+  // The records counted are those after the header line.
+  const int draws = std::max(read.history - 1, 0);
+  const int combinations = std::max(read.forecast - 1, 0);
+  std::string summary =
       std::string(CompanionName) +
-      " check: " + CountOf(read.history, "record", "records") + " read from " +
-      historyFile.name + " and " + std::to_string(read.forecast) + " from " +
-      forecastFile.name + "; " +
-      (count == 0 ? "no findings" : CountOf(count, "finding", "findings")));
+      " check: " + CountOf(draws, "draw record", "draw records") +
+      " read from " + historyFile.name + " and " +
+      CountOf(combinations, "combination record", "combination records") +
+      " from " + forecastFile.name + "; " +
+      (count == 0 ? "no findings" : CountOf(count, "finding", "findings"));
+  if (notes.Count() > 0) {
+    summary += ", " + CountOf(notes.Count(), "note", "notes");
+  }
+  findings.Add(summary);
   PrintMessages(findings, stdout);
   return count == 0 ? ExitSound : ExitRefused;
 }

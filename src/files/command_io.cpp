@@ -57,13 +57,21 @@ void PrintText(std::string_view text) {
 }
 
 int UsageError(std::string_view command, std::string_view error) {
+  const std::string line(error);
+  return UsageError(command, std::span<const std::string>(&line, 1));
+}
+
+int UsageError(std::string_view command, std::span<const std::string> errors) {
   std::string who(CompanionName);
   if (!command.empty()) {
     who += ' ';
     who += command;
   }
-  const std::string text =
-      who + ": " + std::string(error) + "\nTry '" + who + " --help'.\n";
+  std::string text;
+  for (const std::string& error : errors) {
+    text.append(who).append(": ").append(error).append("\n");
+  }
+  text += "Try '" + who + " --help'.\n";
   std::fwrite(text.data(), 1, text.size(), stderr);
   return ExitUsage;
 }

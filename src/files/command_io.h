@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,5 +31,7 @@ void PrintText(std::string_view text);
 // Reports a usage error of `command` ("draws", or empty for the program)
 // on the error output and returns the usage exit status.
 int UsageError(std::string_view command, std::string_view error);
+// The same for several errors, each on a line of its own.
+int UsageError(std::string_view command, std::span<const std::string> errors);
 
 }  // namespace prognoz

@@ -21,28 +21,69 @@ bool SpelledOut(std::string_view taken, std::string_view longName) {
   return taken.substr(0, taken.find('=')) == longName;
 }
 
-}  // namespace
+// Whether `taken` gives a value to one of `flags` ("--newest-first=1"),
+// which getopt_long reports like an unknown option.
+bool FlagWithValue(std::string_view taken, std::span<const FlagOption> flags) {
+  if (!taken.starts_with("--")) return false;
+  const std::size_t equals = taken.find('=');
+  if (equals == std::string_view::npos) return false;
+  const std::string_view name = taken.substr(2, equals - 2);
+  return std::any_of(flags.begin(), flags.end(), [name](const FlagOption& f) {
+    return name == f.longName;
+  });
+}
 
-std::string ParseCommandLine(std::span<char* const> arguments,
-                             std::span<const ValueOption> options,
-                             ParsedCommandLine& parsed) {
+// getopt_long's tables for the options of one command.
+struct OptionTables {
   // "-": operands come back in their place; ":": a missing value is told
   // apart from an unknown option.
   std::string shortOptions = "-:h";
   std::vector<option> longOptions;
+  int firstFlagCode = 0;  // flags have codes after those of value options
+};
+
+OptionTables MakeOptionTables(std::span<const ValueOption> options,
+                              std::span<const FlagOption> flags) {
+  OptionTables tables;
   for (std::size_t i = 0; i < options.size(); ++i) {
     const ValueOption& value = options[i];
     const int code = value.shortName != 0 ? value.shortName
                                           : LongOnlyCode + static_cast<int>(i);
     if (value.shortName != 0) {
-      shortOptions += value.shortName;
-      shortOptions += ':';
+      tables.shortOptions += value.shortName;
+      tables.shortOptions += ':';
     }
-    longOptions.push_back({value.longName, required_argument, nullptr, code});
+    tables.longOptions.push_back(
+        {value.longName, required_argument, nullptr, code});
   }
-  longOptions.push_back({"help", no_argument, nullptr, HelpCode});
-  longOptions.push_back({nullptr, 0, nullptr, 0});
+  tables.firstFlagCode = LongOnlyCode + static_cast<int>(options.size());
+  for (std::size_t i = 0; i < flags.size(); ++i) {
+    tables.longOptions.push_back({flags[i].longName, no_argument, nullptr,
+                                  tables.firstFlagCode + static_cast<int>(i)});
+  }
+  tables.longOptions.push_back({"help", no_argument, nullptr, HelpCode});
+  tables.longOptions.push_back({nullptr, 0, nullptr, 0});
+  return tables;
+}
 
+// The usage error of an argument getopt_long does not take.
+std::string UnknownOption(std::string_view taken,
+                          std::span<const FlagOption> flags) {
+  if (FlagWithValue(taken, flags)) {
+    return "option '" + std::string(taken.substr(0, taken.find('='))) +
+           "' takes no value";
+  }
+  return "unknown option '" + std::string(taken) + "'";
+}
+
+}  // namespace
+
+std::string ParseCommandLine(std::span<char* const> arguments,
+                             std::span<const ValueOption> options,
+                             ParsedCommandLine& parsed,
+                             std::span<const FlagOption> flags) {
+  const OptionTables tables = MakeOptionTables(options, flags);
+  const std::vector<option>& longOptions = tables.longOptions;
   char* const* argv = arguments.data();
   const int argc = static_cast<int>(arguments.size());
   opterr = 0;  // the messages are the companion's own
@@ -53,14 +94,14 @@ std::string ParseCommandLine(std::span<char* const> arguments,
     const int next = std::max(optind, 1);
     const std::string_view taken = next < argc ? argv[next] : "";
     int index = -1;
-    const int code = getopt_long(argc, argv, shortOptions.c_str(),
+    const int code = getopt_long(argc, argv, tables.shortOptions.c_str(),
                                  longOptions.data(), &index);
     if (code == -1) break;
     if (code == OperandCode) {
       parsed.operands.emplace_back(optarg);
       continue;
     }
-    if (code == '?') return "unknown option '" + std::string(taken) + "'";
+    if (code == '?') return UnknownOption(taken, flags);
     if (code == ':') {
       return "option '" + std::string(taken) + "' needs a value";
     }
@@ -69,11 +110,13 @@ std::string ParseCommandLine(std::span<char* const> arguments,
             ? longOptions[static_cast<std::size_t>(index)]
             : *std::find_if(longOptions.begin(), longOptions.end(),
                             [code](const option& o) { return o.val == code; });
-    if (!SpelledOut(taken, found.name)) {
-      return "unknown option '" + std::string(taken) + "'";
-    }
+    if (!SpelledOut(taken, found.name)) return UnknownOption(taken, {});
     if (code == HelpCode) {
       parsed.help = true;
+      continue;
+    }
+    if (code >= tables.firstFlagCode) {
+      parsed.flags.emplace_back(found.name);
       continue;
     }
     parsed.values.push_back({found.name, std::string(optarg)});

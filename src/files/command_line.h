@@ -22,14 +22,20 @@ struct ValueOption {
   char shortName = 0;
 };
 
+// An option that takes no value, such as "--newest-first".
+struct FlagOption {
+  const char* longName;  // without the leading "--"
+};
+
 struct OptionValue {
   std::string_view longName;
   std::string value;
 };
 
 struct ParsedCommandLine {
-  bool help = false;                // -h or --help was given
-  std::vector<OptionValue> values;  // in command-line order
+  bool help = false;                    // -h or --help was given
+  std::vector<OptionValue> values;      // in command-line order
+  std::vector<std::string_view> flags;  // the flags given, by long name
   std::vector<std::string> operands;
 };
 
@@ -37,7 +43,8 @@ struct ParsedCommandLine {
 // Returns an empty string when they are sound, else the usage error.
 std::string ParseCommandLine(std::span<char* const> arguments,
                              std::span<const ValueOption> options,
-                             ParsedCommandLine& parsed);
+                             ParsedCommandLine& parsed,
+                             std::span<const FlagOption> flags = {});
 
 // The value of option `longName` as a whole number from `low` to `high`;
 // returns an empty string when it is one, else the usage error.

@@ -9,13 +9,15 @@
 #include "files/command_line.h"
 #include "files/help_texts.h"
 #include "files/import_commands.h"
+#include "files/report_command.h"
 #include "version.h"
 
 namespace prognoz {
 
 int RunCompanion(int argc, char** argv) {
   if (argc < 2) {
-    return UsageError({}, "a command is needed: draws, forecast or check");
+    return UsageError({},
+                      "a command is needed: draws, forecast, check or report");
   }
   const std::string_view command = argv[1];
   // The command's name first, as getopt_long takes the arguments.
@@ -32,6 +34,7 @@ int RunCompanion(int argc, char** argv) {
   if (command == "draws") return RunDrawsCommand(arguments);
   if (command == "forecast") return RunForecastCommand(arguments);
   if (command == "check") return RunCheckCommand(arguments);
+  if (command == "report") return RunReportCommand(arguments);
   return UsageError({}, "unknown command '" + std::string(command) + "'");
 }
 

@@ -28,7 +28,9 @@ void CheckRecordNumbers(const LinePlace& place, const RecordColumns& columns,
   const std::size_t count = std::min(numbers.size(), std::size(placed));
   for (std::size_t j = 0; j < count; ++j) {
     placed[j] = {
-        numbers[j], columns.fields[firstField + static_cast<int>(j)].first, {}};
+        .value = numbers[j],
+        .text = {},
+        .column = columns.fields[firstField + static_cast<int>(j)].first};
   }
   CheckGroupNumbers(std::span<const PlacedNumber>(placed, count), highest,
                     rangeNote, group, place, findings);
@@ -57,6 +59,41 @@ int RecordsTaken(const InputOutcome& outcome, const CheckedRecords& records,
   return outcome.quantity.empty() ? 1 + std::max(count, 0) : 1;
 }
 
+// The widest values the report's three-column fields show: the number of
+// draws checked and the draw numbers of the checked range's line.
+constexpr std::int32_t MaxThreeColumns = 999;
+
+// Notes what Rezult.txt will show as asterisks for a history read whole:
+// the count of checked draws beyond three columns, and draw numbers beyond
+// the three columns the line of the checked range gives them.
+void NoteAsterisks(const std::string& file, const RecordColumns& header,
+                   const DrawHistory& history, MessageList& notes) {
+  const std::int32_t count = history.drawCount;
+  if (count > MaxThreeColumns) {
+    notes.Add(file, 1, header.fields[2].first,
+              "note: " + std::to_string(count) +
+                  " draw records: Rezult.txt has three columns for the number "
+                  "of draws checked and shows *** there when more than " +
+                  std::to_string(MaxThreeColumns) +
+                  " are checked (from a row before " +
+                  std::to_string(count - MaxThreeColumns + 1) + ")");
+  }
+  int above = 0;
+  int firstRow = 0;
+  for (int row = 0; row < count; ++row) {
+    if (history.drawNumber[row] <= MaxThreeColumns) continue;
+    if (above++ == 0) firstRow = row;
+  }
+  if (above == 0) return;
+  notes.Add(file, firstRow + 2, 1,
+            "note: " + CountOf(above, "draw number is", "draw numbers are") +
+                " above " + std::to_string(MaxThreeColumns) +
+                ", the first on this line: the line of the checked range in "
+                "Rezult.txt (\"С N ... до N ...\") has three columns for the "
+                "first and the last draw number checked and shows *** for "
+                "such a number");
+}
+
 // What the forecast is checked against, once the history's header is read.
 struct HistoryFacts {
   bool headerRead = false;
@@ -64,7 +101,7 @@ struct HistoryFacts {
 };
 
 HistoryFacts CheckHistory(const FileToCheck& file, MessageList& findings,
-                          int& recordsRead) {
+                          MessageList* notes, int& recordsRead) {
   CheckedRecords records(file, findings);
   if (!records.Opened()) return {};
   const auto history = std::make_unique<DrawHistory>();
@@ -119,6 +156,9 @@ HistoryFacts CheckHistory(const FileToCheck& file, MessageList& findings,
                           std::to_string(history->drawCount) + " draw records");
   } else {
     records.FindExtraRecords(taken, history->drawCount);
+    if (notes != nullptr) {
+      NoteAsterisks(file.name, headerColumns, *history, *notes);
+    }
   }
   return facts;
 }
@@ -187,10 +227,11 @@ void CheckForecast(const FileToCheck& file, const HistoryFacts& history,
 }  // namespace
 
 RecordsRead CheckInputFiles(const FileToCheck& history,
-                            const FileToCheck& forecast,
-                            MessageList& findings) {
+                            const FileToCheck& forecast, MessageList& findings,
+                            MessageList* notes) {
   RecordsRead read;
-  const HistoryFacts facts = CheckHistory(history, findings, read.history);
+  const HistoryFacts facts =
+      CheckHistory(history, findings, notes, read.history);
   CheckForecast(forecast, facts, findings, read.forecast);
   return read;
 }

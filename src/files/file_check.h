@@ -18,14 +18,17 @@ struct FileToCheck {
   std::string bytes;                                // what could be read
 };
 
-// Records the reader consumed from each file.
+// Records the reader consumed from each file, the header line included.
 struct RecordsRead {
   int history = 0;
   int forecast = 0;
 };
 
-// Adds one finding per fault, in the order of the files and their lines.
+// Adds one finding per fault, in the order of the files and their lines,
+// and to `notes`, when given, what prognoz's report will show as asterisks
+// for a history prognoz reads whole.
 RecordsRead CheckInputFiles(const FileToCheck& history,
-                            const FileToCheck& forecast, MessageList& findings);
+                            const FileToCheck& forecast, MessageList& findings,
+                            MessageList* notes = nullptr);
 
 }  // namespace prognoz

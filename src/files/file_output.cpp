@@ -35,12 +35,13 @@ bool WriteToStandardOutput(const std::function<void(TextUnit&)>& write,
   return false;
 }
 
-}  // namespace
-
-bool WriteOutputFile(std::string_view path,
-                     const std::function<void(TextUnit&)>& write,
-                     MessageList& messages) {
-  if (path.empty()) return WriteToStandardOutput(write, messages);
+// Writes the file `path` through a temporary file beside it, which `write`
+// fills and which replaces the target only when all went well. Returns
+// false, with a message, when the file could not be written whole.
+bool WriteReplacing(
+    std::string_view path,
+    const std::function<FailureNumber(ReplacingFileChannel&)>& write,
+    MessageList& messages) {
   const std::filesystem::path target{std::string(path)};
   std::error_code error;
   if (std::filesystem::is_directory(target, error)) {
@@ -52,12 +53,34 @@ bool WriteOutputFile(std::string_view path,
     messages.Add(path, 0, 0, "cannot create a file in its folder");
     return false;
   }
-  TextUnit unit(UnitKind::File, path, channel, channel);
-  if (WriteAndClose(write, unit) == FailureNumber::None && channel.Commit()) {
-    return true;
-  }
+  if (write(channel) == FailureNumber::None && channel.Commit()) return true;
   messages.Add(path, 0, 0, "could not be written; it is left as it was");
   return false;
+}
+
+}  // namespace
+
+bool WriteOutputFile(std::string_view path,
+                     const std::function<void(TextUnit&)>& write,
+                     MessageList& messages) {
+  if (path.empty()) return WriteToStandardOutput(write, messages);
+  return WriteReplacing(
+      path,
+      [&](ReplacingFileChannel& channel) {
+        TextUnit unit(UnitKind::File, path, channel, channel);
+        return WriteAndClose(write, unit);
+      },
+      messages);
+}
+
+bool WriteWholeFile(std::string_view path, std::string_view bytes,
+                    MessageList& messages) {
+  return WriteReplacing(
+      path,
+      [&](ReplacingFileChannel& channel) {
+        return channel.Write(bytes.data(), bytes.size());
+      },
+      messages);
 }
 
 }  // namespace prognoz

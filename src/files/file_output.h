@@ -20,4 +20,10 @@ bool WriteOutputFile(std::string_view path,
                      const std::function<void(TextUnit&)>& write,
                      MessageList& messages);
 
+// Writes `bytes`, held whole (such as the report page), as the file `path`,
+// replaced only once it is complete. Returns false, with a message, when it
+// could not be written whole; the file is then left as it was.
+bool WriteWholeFile(std::string_view path, std::string_view bytes,
+                    MessageList& messages);
+
 }  // namespace prognoz

@@ -1,11 +1,19 @@
 #include "files/folder_files.h"
 
+#include <filesystem>
+
 #include "textio/binding.h"
 #include "textio/byte_channel.h"
 #include "textio/platform.h"
 #include "textio/text_format.h"
 
 namespace prognoz {
+
+FolderFile InFolder(const std::string& folder, const char* fileName) {
+  if (folder.empty()) return {fileName, fileName};
+  const std::string path = (std::filesystem::path(folder) / fileName).string();
+  return {path, path};
+}
 
 FileToCheck ReadFileToCheck(const std::string& path, const std::string& name) {
   FileToCheck file;

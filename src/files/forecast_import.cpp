@@ -1,14 +1,21 @@
 #include "files/forecast_import.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "check/check_tables.h"
 #include "files/free_form_numbers.h"
+#include "files/line_messages.h"
 #include "files/number_rules.h"
 
 namespace prognoz {
 namespace {
+
+std::string RangeHint(int highest) {
+  return "every combination line has a number outside 1.." +
+         std::to_string(highest) + ": --range gives the lottery's numbers";
+}
 
 class CombinationLineReader {
  public:
@@ -19,28 +26,42 @@ class CombinationLineReader {
         highest_(options.numberRange > 0 ? options.numberRange
                                          : MaxFieldNumber),
         forecast_(forecast),
-        messages_(messages) {}
+        messages_(messages),
+        refusals_(inputName, "more lines refused"),
+        passedOver_(inputName, "more lines passed over") {}
 
   void Read(int line, std::string_view text) {
     if (stopped_) return;
     ScanFreeFormNumbers(text, found_);
     if (found_.empty()) return;  // a heading or an empty line
+    const auto glued = std::find_if(
+        found_.begin(), found_.end(),
+        [](const FreeFormNumber& number) { return number.gluedToLetter; });
+    if (glued != found_.end()) {
+      passedOver_.Add(line, glued->column,
+                      "note: passed over, not read as a combination: \"" +
+                          std::string(WordAround(text, *glued)) +
+                          "\" has letters glued to its digits");
+      return;
+    }
+    refusals_.CountDataLine();
     if (length_ == 0 && !TakeLength(line)) return;
     if (found_.size() != length_) {
       const bool few = found_.size() < length_;
-      messages_.Add(inputName_, line, few ? 0 : found_[length_].column,
+      refusals_.Add(line, few ? 0 : found_[length_].column,
                     std::string(few ? "too few" : "too many") +
                         " numbers: " + std::to_string(found_.size()) + ", " +
                         std::to_string(length_) + " as on line " +
                         std::to_string(firstLine_));
-      refused_ = true;
       return;
     }
-    if (!CheckGroupNumbers(found_, highest_, "", "combination",
-                           {inputName_, line}, messages_)) {
-      refused_ = true;
-      return;
+    faults_.clear();
+    FindGroupFaults(found_, highest_, "", "combination", faults_);
+    for (const NumberFault& fault : faults_) {
+      refusals_.Add(line, fault.column, fault.text,
+                    fault.outsideRange ? RangeHint(highest_) : std::string());
     }
+    if (!faults_.empty()) return;
     // Past the capacity the combinations are only counted, for the message.
     if (count_ < MaxCombinations) {
       for (std::size_t j = 0; j < length_; ++j) {
@@ -53,7 +74,9 @@ class CombinationLineReader {
 
   // Completes the forecast's header; false when the input is refused.
   bool Finish() {
-    if (refused_) return false;
+    passedOver_.AddTo(messages_);
+    refusals_.AddTo(messages_);
+    if (!refusals_.Empty()) return false;
     if (count_ == 0) {
       messages_.Add(inputName_, 0, 0, "no combination lines");
       return false;
@@ -75,12 +98,12 @@ class CombinationLineReader {
   // The first combination decides the length of all of them.
   bool TakeLength(int line) {
     if (found_.size() > static_cast<std::size_t>(MaxNumbers)) {
-      messages_.Add(inputName_, line, 0,
+      refusals_.Add(line, 0,
                     CountOf(found_.size(), "number", "numbers") +
                         "; a combination holds at most " +
                         std::to_string(MaxNumbers));
       // The other lines have no length to be judged by.
-      refused_ = stopped_ = true;
+      stopped_ = true;
       return false;
     }
     length_ = found_.size();
@@ -98,12 +121,14 @@ class CombinationLineReader {
   int highest_;  // numbers run from 1 to this
   ForecastSet& forecast_;
   MessageList& messages_;
+  LineMessages refusals_;
+  LineMessages passedOver_;            // lines taken for text
   std::size_t length_ = 0;             // M, once known
   int firstLine_ = 0;                  // the line M was taken from
   int count_ = 0;                      // sound combinations
-  bool refused_ = false;               // some line was refused
   bool stopped_ = false;               // M could not be taken; lines not read
   std::vector<FreeFormNumber> found_;  // the current line's integers
+  std::vector<NumberFault> faults_;    // the current combination's
 };
 
 }  // namespace

@@ -19,10 +19,16 @@ inline constexpr std::int64_t MaxFreeFormMagnitude = 999'999'999'999;
 using FreeFormNumber = PlacedNumber;
 
 // The integers of `line` in order: runs of digits, a minus sign directly
-// before a run being its sign. Every other character separates them, so a
-// minus sign is never mistaken for a separator and `-5` is never read as 5.
+// before a run being its sign unless a digit stands before the minus, so
+// `-5` is never read as 5 and `1-2-3` is 1, 2 and 3. Every other character
+// separates them. Columns count characters (UTF-8 code points).
 void ScanFreeFormNumbers(std::string_view line,
                          std::vector<FreeFormNumber>& numbers);
+
+// The run of letters, digits and `_` around `number`, a number scanned
+// from `line`, as it stands there: `Nr1` for the 1 of `Nr1;Nr2`.
+std::string_view WordAround(std::string_view line,
+                            const FreeFormNumber& number);
 
 // Calls `visit` with each line of `text` and its number, from 1; a line
 // ends at a line feed, and a last line without one is a line too.

@@ -28,6 +28,8 @@ class MessageList {
   void Add(std::string_view text);
 
   int Count() const { return static_cast<int>(lines_.size()); }
+  // The messages, without line ends.
+  const std::vector<std::string>& Lines() const { return lines_; }
   // All messages, each ended by a line feed.
   std::string Text() const;
 

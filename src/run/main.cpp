@@ -1,11 +1,21 @@
 #include "run/program_run.h"
+#include "run/usage.h"
 #include "textio/end_of_run.h"
+#include "textio/terminal.h"
 #include "textio/units.h"
 
-// The edge of the run: the one place where it ends, complete or failed.
-int main() {
+// The edge of the run: the one place where it ends, complete or failed. The
+// terminal session outlives the units, so the terminal is put back after
+// their last line, whichever way the run ends.
+int main(int argc, char* argv[]) {
+  const prognoz::TerminalSession terminal;
   prognoz::UnitTable units;
+  const prognoz::ProgramRequest request = prognoz::RequestOf(argc, argv);
   try {
+    if (request != prognoz::ProgramRequest::Run) {
+      prognoz::ShowInformation(units.Console(), request);
+      return prognoz::EndAfterInformation(units);
+    }
     prognoz::RunProgram(units);
   } catch (const prognoz::RunFailure& failure) {
     return prognoz::EndFailedRun(units, failure);

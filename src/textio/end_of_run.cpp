@@ -111,6 +111,11 @@ int EndOfRun(UnitTable& units) {
   return CloseUnits(units) ? 0 : FailedStatus;
 }
 
+int EndAfterInformation(UnitTable& units) {
+  CloseUnits(units);
+  return 0;
+}
+
 int EndFailedRun(UnitTable& units, const RunFailure& failure) {
   WriteToErrorOutput(failure.Report());
   CloseUnits(units);

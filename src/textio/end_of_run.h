@@ -57,6 +57,10 @@ class RunFailure {
 // (its failure report then follows on the error output).
 int EndOfRun(UnitTable& units);
 
+// Ends a run that only showed the usage or the version: every unit closed,
+// no stop line. Returns 0.
+int EndAfterInformation(UnitTable& units);
+
 // Ends a run that `failure` stopped: its report on the error output, then
 // every unit closed as at a complete run, no stop line. Returns 1.
 int EndFailedRun(UnitTable& units, const RunFailure& failure);

@@ -1,10 +1,11 @@
 // The platform layer on Windows: Win32 handles throughout, so no C runtime
 // stream ever sees the bytes and nothing translates line ends or stops at
-// Ctrl-Z.
+// Ctrl-Z; a console shows them in code page 866 for the run.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 #include "textio/platform.h"
+#include "textio/terminal.h"
 
 namespace prognoz::platform {
 namespace {
@@ -66,6 +67,28 @@ bool MoveTo(HANDLE handle, std::int64_t offset) {
   LARGE_INTEGER distance{};
   distance.QuadPart = offset;
   return SetFilePointerEx(handle, distance, nullptr, FILE_BEGIN) != 0;
+}
+
+constexpr UINT Cp866 = 866;
+
+// The console's code pages as the terminal session found them; 0 when it
+// changed none. Written before the interrupt handler is set, and only read
+// after that.
+UINT foundOutputCodePage = 0;
+UINT foundInputCodePage = 0;
+
+void PutBackCodePages() {
+  if (foundOutputCodePage == 0) return;
+  SetConsoleOutputCP(foundOutputCodePage);
+  SetConsoleCP(foundInputCodePage);
+}
+
+// Ctrl-C or Ctrl-Break at the question ends the process without unwinding
+// main, so the code pages, which belong to the console and outlast the
+// process, are put back here; the system's handling then follows.
+BOOL WINAPI PutBackOnInterrupt(DWORD /*event*/) {
+  PutBackCodePages();
+  return FALSE;
 }
 
 }  // namespace
@@ -142,8 +165,32 @@ Handle StandardOutput() { return Portable(GetStdHandle(STD_OUTPUT_HANDLE)); }
 Handle StandardError() { return Portable(GetStdHandle(STD_ERROR_HANDLE)); }
 
 // The standard streams are read and written as raw handles, never through
-// the C runtime, so they are binary already; the console's code page is the
-// user's and is left alone, as the bytes are on every system.
+// the C runtime, so they are binary already.
 void PrepareStandardStreams() {}
 
 }  // namespace prognoz::platform
+
+namespace prognoz {
+
+// Redirected output is left alone: its bytes are code page 866 already, and
+// a console that shows nothing of the run keeps its code pages.
+TerminalSession::TerminalSession() {
+  DWORD mode = 0;
+  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) return;
+  const UINT output = GetConsoleOutputCP();
+  const UINT input = GetConsoleCP();
+  if (output == 0 || input == 0) return;
+  platform::foundOutputCodePage = output;
+  platform::foundInputCodePage = input;
+  SetConsoleCtrlHandler(platform::PutBackOnInterrupt, TRUE);
+  SetConsoleOutputCP(platform::Cp866);
+  SetConsoleCP(platform::Cp866);
+}
+
+TerminalSession::~TerminalSession() {
+  if (platform::foundOutputCodePage == 0) return;
+  SetConsoleCtrlHandler(platform::PutBackOnInterrupt, FALSE);
+  platform::PutBackCodePages();
+}
+
+}  // namespace prognoz

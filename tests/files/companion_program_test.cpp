@@ -51,7 +51,8 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
   };
   const Case cases[] = {
       {"",
-       "prognoz-files: a command is needed: draws, forecast or check\n"
+       "prognoz-files: a command is needed: draws, forecast, check or "
+       "report\n"
        "Try 'prognoz-files --help'.\n"},
       {"import",
        "prognoz-files: unknown command 'import'\n"
@@ -105,6 +106,56 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
       {"draws -o",
        "prognoz-files draws: option '-o' needs a value\n"
        "Try 'prognoz-files draws --help'.\n"},
+      {"draws --newest-first=yes --columns 1-6",
+       "prognoz-files draws: option '--newest-first' takes no value\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --date Date",
+       "prognoz-files draws: --date reads a table and needs --columns, which "
+       "chooses its cells\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 2-7 --skip-fields 1",
+       "prognoz-files draws: --skip-fields is for free-form text; with "
+       "--columns the cells are chosen by column\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 2-7 --any-order",
+       "prognoz-files draws: --any-order is for free-form text; with "
+       "--columns the cells are chosen by column\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 2-7 --draw-number 1 --first-number 5",
+       "prognoz-files draws: --draw-number and --first-number do not go "
+       "together: the draw numbers of the column give the order and the "
+       "numbering\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 2-4 --columns 5-7 --draw-number 1",
+       "prognoz-files draws: --draw-number takes one draw a row, not one per "
+       "--columns\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 2-7 --sort-by-date",
+       "prognoz-files draws: --sort-by-date needs --date, which names the "
+       "column of the dates\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 2-7 --date 1 --sort-by-date --newest-first",
+       "prognoz-files draws: --sort-by-date and --newest-first do not go "
+       "together: the dates give the order\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 2-7 --date 1 --date-format YMD",
+       "prognoz-files draws: --date-format takes MDY or DMY, not 'YMD'\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 2-7 --delimiter ';;'",
+       "prognoz-files draws: --delimiter takes one character other than a "
+       "quote, or 'tab', not ';;'\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 2-7 --first-number 10000",
+       "prognoz-files draws: --first-number takes a whole number from 1 to "
+       "9999, not '10000'\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 2-7 --date ''",
+       "prognoz-files draws: --date needs a value\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"forecast --numbers 6",
+       "prognoz-files forecast: --numbers reads a table and needs --columns, "
+       "which chooses its cells\n"
+       "Try 'prognoz-files forecast --help'.\n"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
@@ -123,7 +174,7 @@ TEST(CompanionProgram, HelpForTheProgramAndEachCommand) {
   const Case cases[] = {
       {"--help", CompanionHelp},   {"-h", CompanionHelp},
       {"draws --help", DrawsHelp}, {"forecast -h", ForecastHelp},
-      {"check --help", CheckHelp},
+      {"check --help", CheckHelp}, {"report --help", ReportHelp},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
@@ -170,6 +221,26 @@ TEST(CompanionProgram, RefusedInputLeavesTheOutputFileAsItWas) {
   EXPECT_EQ(folder.Read("Tyraji.txt"), "old history");
   EXPECT_EQ(FileNames(folder),
             (std::vector<std::string>{"Tyraji.txt", "results.csv"}));
+}
+
+TEST(CompanionProgram, ColumnsTheTableHasNotAreUsageErrors) {
+  ScratchFolder folder;
+  folder.Write("results.csv",
+               "Date,Num1,Num2,Num3\n\"June 12, 1982\",3,11,12\n");
+  folder.Write("Tyraji.txt", "old history");
+  const RunResult run = RunCompanion(
+      folder,
+      "draws --columns Num1-Num6 --columns 9 -o Tyraji.txt results.csv");
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            "prognoz-files draws: results.csv:1: --columns \"Num1-Num6\": no "
+            "column named \"Num6\"; the heading's names are \"Date\", "
+            "\"Num1\", \"Num2\", \"Num3\"\n"
+            "prognoz-files draws: results.csv:1: --columns \"9\": the line has "
+            "4 cells\n"
+            "Try 'prognoz-files draws --help'.\n");
+  EXPECT_EQ(folder.Read("Tyraji.txt"), "old history");
 }
 
 TEST(CompanionProgram, AppendingRedirectionKeepsWhatTheFileHeld) {

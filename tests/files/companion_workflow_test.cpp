@@ -53,8 +53,8 @@ TEST(CompanionWorkflow, CheckSumsUpACleanFolder) {
   const RunResult run = RunCompanion(folder, "check");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput,
-            "prognoz-files check: 4 records read from Tyraji.txt and 3 from "
-            "Prognoz.txt; no findings\n");
+            "prognoz-files check: 3 draw records read from Tyraji.txt and 2 "
+            "combination records from Prognoz.txt; no findings\n");
   EXPECT_EQ(run.errorOutput, "");
 }
 
@@ -73,8 +73,8 @@ TEST(CompanionWorkflow, CheckNamesTheFilesOfTheFolderItIsGiven) {
             "number range\n"
             "./Rezult.txt: prognoz cannot start: run-time error F6416, file "
             "not found; the report file must exist, an empty one will do\n"
-            "prognoz-files check: 4 records read from ./Tyraji.txt and 2 from "
-            "./Prognoz.txt; 2 findings\n");
+            "prognoz-files check: 3 draw records read from ./Tyraji.txt and 1 "
+            "combination record from ./Prognoz.txt; 2 findings\n");
   EXPECT_EQ(run.errorOutput, "");
 
   const RunResult missing = RunCompanion(folder, "check no-such-folder");
@@ -92,8 +92,8 @@ TEST(CompanionWorkflow, CheckReportsAMissingInputFileAsPrognozWould) {
   EXPECT_EQ(run.standardOutput,
             "Tyraji.txt: prognoz refuses the file: run-time error F6416, file "
             "not found\n"
-            "prognoz-files check: 0 records read from Tyraji.txt and 3 from "
-            "Prognoz.txt; 1 finding\n");
+            "prognoz-files check: 0 draw records read from Tyraji.txt and 2 "
+            "combination records from Prognoz.txt; 1 finding\n");
 }
 
 TEST(CompanionWorkflow, ImportedFilesAreCheckedCleanAndRunByPrognoz) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace prognoz {
@@ -170,6 +171,54 @@ TEST(FileCheck, AFileThatCannotBeBoundIsReportedWithItsFailure) {
             "not found\n");
   EXPECT_EQ(read.history, 0);
   EXPECT_EQ(read.forecast, 3);
+}
+
+// A history of `count` draws of 1..6 numbered from `firstNumber`.
+std::string HistoryOf(int count, int firstNumber) {
+  char header[16];
+  std::snprintf(header, sizeof header, " 6 49%4d\r\n", count);
+  std::string text = header;
+  for (int row = 0; row < count; ++row) {
+    char record[32];
+    std::snprintf(record, sizeof record, "%4d   1 2 3 4 5 6\r\n",
+                  firstNumber + row);
+    text += record;
+  }
+  return text;
+}
+
+TEST(FileCheck, NotesWhatTheReportShowsAsAsterisks) {
+  struct Case {
+    const char* what;
+    std::string history;
+    std::string notes;
+  };
+  const Case cases[] = {
+      {"999 draws numbered up to 999", HistoryOf(999, 1), ""},
+      {"1000 draws", HistoryOf(1000, 1),
+       "Tyraji.txt:1:6: note: 1000 draw records: Rezult.txt has three columns "
+       "for the number of draws checked and shows *** there when more than "
+       "999 are checked (from a row before 2)\n"
+       "Tyraji.txt:1001:1: note: 1 draw number is above 999, the first on "
+       "this line: the line of the checked range in Rezult.txt (\"С N ... до "
+       "N ...\") has three columns for the first and the last draw number "
+       "checked and shows *** for such a number\n"},
+      {"draw numbers above 999", HistoryOf(3, 999),
+       "Tyraji.txt:3:1: note: 2 draw numbers are above 999, the first on "
+       "this line: the line of the checked range in Rezult.txt (\"С N ... до "
+       "N ...\") has three columns for the first and the last draw number "
+       "checked and shows *** for such a number\n"},
+      {"a history prognoz refuses gets no notes",
+       HistoryOf(3, 999).substr(0, 30), ""},
+  };
+  for (const Case& c : cases) {
+    MessageList findings;
+    MessageList notes;
+    (void)CheckInputFiles({"Tyraji.txt", {}, {}, c.history},
+                          {"Prognoz.txt", {}, {}, CleanForecast}, findings,
+                          &notes);
+    EXPECT_EQ(notes.Text(), c.notes) << c.what;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "files/draw_import.h"
 #include "files/forecast_import.h"
+#include "files/line_messages.h"
 #include "input/draw_history_writer.h"
 #include "input/forecast_writer.h"
 #include "textio/memory_channel.h"
@@ -118,7 +119,11 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
       Draws("outside the range", SixOf49,
             "1 3 17 22 30 41 50\n2 0 9 11 26 33 47\n", "",
             "in.txt:1:17: number 50 is outside 1..49\n"
-            "in.txt:2:3: number 0 is outside 1..49\n"),
+            "in.txt:2:3: number 0 is outside 1..49\n"
+            "in.txt: every draw line has a number outside 1..49: --range "
+            "gives the lottery's numbers; --skip-fields passes over the "
+            "integers before the draw number, and --columns chooses the cells "
+            "of a table\n"),
       Draws("outside two columns without a range", {}, "1 3 17 22 30 41 100\n",
             "", "in.txt:1:17: number 100 is outside 1..99\n"),
       Draws("a minus sign is no separator", SixOf49, "1 3 17 22 30 41 -48\n",
@@ -128,7 +133,11 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
       Draws("draw numbers outside 1..9999", SixOf49,
             "0 3 17 22 30 41 48\n10000 5 9 11 26 33 47\n", "",
             "in.txt:1:1: draw number 0 is outside 1..9999\n"
-            "in.txt:2:1: draw number 10000 is outside 1..9999\n"),
+            "in.txt:2:1: draw number 10000 is outside 1..9999\n"
+            "in.txt: every draw line starts with a draw number outside "
+            "1..9999, so the draw number is probably elsewhere: --skip-fields "
+            "passes over the integers before the draw number, and --columns "
+            "chooses the cells of a table\n"),
       Draws("a draw number on two lines", SixOf49,
             "7 3 17 22 30 41 48\n7 5 9 11 26 33 47\n", "",
             "in.txt:2:1: draw number 7 is also on line 1\n"),
@@ -139,11 +148,28 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
       Draws("more than twenty numbers", {},
             "1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21\n"
             "2 1 2 3\n",
-            "", "in.txt:1: 21 drawn numbers; a draw holds at most 20\n"),
+            "",
+            "in.txt:1: 21 drawn numbers; a draw holds at most 20: "
+            "--skip-fields passes over the integers before the draw number, "
+            "and --columns chooses the cells of a table\n"),
       Draws("no drawn numbers on the first line", {}, "1\n2 3 4\n", "",
             "in.txt:1: no drawn numbers after the draw number\n"),
       Draws("no draws at all", {}, "Draw results\n\n", "",
             "in.txt: no draw lines\n"),
+      Draws("a heading glued to its digits passed over with a note", SixOf49,
+            "Draw;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6\n1;3;17;22;30;41;48\n"
+            "2;5;9;11;26;33;47\n",
+            TwoDraws,
+            "in.txt:1:8: note: passed over, not read as a draw: \"Nr1\" has "
+            "letters glued to its digits\n"),
+      Draws("draw numbers in any order when asked",
+            {.numberRange = 49, .anyOrder = true},
+            "2 5 9 11 26 33 47\n3 1 2 3 4 5 6\n1 3 17 22 30 41 48\n",
+            " 6 49   3\r\n"
+            "   1   31722304148\r\n"
+            "   2   5 911263347\r\n"
+            "   3   1 2 3 4 5 6\r\n",
+            ""),
 
       Forecast("blanks", Range49, "1 7 13 25 38 44\n4 11 20 27 35 44\n",
                TwoCombinations, ""),
@@ -165,7 +191,9 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
       Forecast("outside the range", Range49,
                "1 7 13 25 38 50\n0 7 13 25 38 44\n", "",
                "in.txt:1:14: number 50 is outside 1..49\n"
-               "in.txt:2:1: number 0 is outside 1..49\n"),
+               "in.txt:2:1: number 0 is outside 1..49\n"
+               "in.txt: every combination line has a number outside 1..49: "
+               "--range gives the lottery's numbers\n"),
       Forecast("a number repeated", Range49, "1 7 13 7 38 44\n", "",
                "in.txt:1:8: number 7 repeats in the combination (first at "
                "column 3)\n"),
@@ -174,6 +202,11 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
                "", "in.txt:1: 21 numbers; a combination holds at most 20\n"),
       Forecast("no combinations", {}, "Forecast\n", "",
                "in.txt: no combination lines\n"),
+      Forecast("a heading glued to its digits passed over with a note", {},
+               "N1 N2 N3 N4 N5 N6\n1 7 13 25 38 44\n4 11 20 27 35 44\n",
+               TwoCombinations,
+               "in.txt:1:2: note: passed over, not read as a combination: "
+               "\"N1\" has letters glued to its digits\n"),
   };
   for (const ImportCase& c : cases) {
     const Imported imported = Import(c);
@@ -190,6 +223,43 @@ std::string Lines(Command command, int count) {
     text += "1 2 3 4 5 6\n";
   }
   return text;
+}
+
+// `count` draw lines, numbered from 1, each drawing `last` last.
+std::string DrawLines(int count, int last) {
+  std::string text;
+  for (int line = 1; line <= count; ++line) {
+    text += std::to_string(line) + " 1 2 3 4 5 " + std::to_string(last) + "\n";
+  }
+  return text;
+}
+
+TEST(FreeFormImport, ListsTwentyRefusedLinesAndCountsTheRest) {
+  std::string listed;
+  for (int line = 1; line <= MaxListedLines; ++line) {
+    listed += "in.txt:" + std::to_string(line) + ":" +
+              std::to_string(line < 10 ? 13 : 14) +
+              ": number 50 is outside 1..49\n";
+  }
+  const std::string hint =
+      "in.txt: every draw line has a number outside 1..49: --range gives the "
+      "lottery's numbers; --skip-fields passes over the integers before the "
+      "draw number, and --columns chooses the cells of a table\n";
+  const ImportCase cases[] = {
+      Draws("every line refused alike: the cause said once", SixOf49,
+            DrawLines(25, 50), "",
+            listed + "in.txt: 5 more lines refused, not listed\n" + hint),
+      Draws("one sound line: no cause to tell", SixOf49,
+            DrawLines(25, 50) + "26 1 2 3 4 5 6\n", "",
+            listed + "in.txt: 5 more lines refused, not listed\n"),
+      Draws("twenty lines are listed whole", SixOf49, DrawLines(20, 50), "",
+            listed + hint),
+  };
+  for (const ImportCase& c : cases) {
+    const Imported imported = Import(c);
+    EXPECT_EQ(imported.file, c.file) << c.what;
+    EXPECT_EQ(imported.messages, c.messages) << c.what;
+  }
 }
 
 TEST(FreeFormImport, MoreRowsThanATableHoldsAreRefused) {

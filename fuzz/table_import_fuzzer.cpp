@@ -1,0 +1,168 @@
+// Fuzz target: the table mode of `draws` and `forecast`, on arbitrary bytes
+// as the export and arbitrary options. The first line of the input holds
+// the options, separated by tabs: `columns=LIST` (repeatable),
+// `delimiter=C`, `numbers=K`, `range=N`, `last=COUNT`, `first-number=N`,
+// `draw-number=COLUMN`, `date=COLUMN`, `date-format=MDY|DMY`,
+// `newest-first`, `sort-by-date`; what follows is the file. Options the
+// command line would refuse together are dropped as it would not run.
+// A history or a forecast that is imported must be one prognoz reads as
+// sound: counts within the tables, numbers within the range, none
+// repeated, draw numbers within 1..9999 and ascending. A refusal must say
+// something.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "files/draw_import.h"
+#include "files/draw_table_import.h"
+#include "files/forecast_table_import.h"
+#include "files/number_rules.h"
+
+namespace prognoz::fuzzing {
+namespace {
+
+// The value of `text` when it is a whole number within low..high; else 0.
+int WholeNumber(std::string_view text, int low, int high) {
+  if (text.empty() || text.size() > 5) return 0;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + (c - '0');
+  }
+  return value >= low && value <= high ? value : 0;
+}
+
+// Takes one `name=value` or `name` of the options line.
+void TakeOption(std::string_view token, DrawTableOptions& options) {
+  const std::size_t equals = token.find('=');
+  const std::string_view name = token.substr(0, equals);
+  const std::string_view value =
+      equals == std::string_view::npos ? "" : token.substr(equals + 1);
+  TableImportOptions& table = options.table;
+  if (name == "columns") {
+    table.columns.emplace_back(value);
+  } else if (name == "delimiter" && value.size() == 1 && value != "\"" &&
+             value != "\n" && value != "\r") {
+    table.delimiter = value.front();
+  } else if (name == "numbers") {
+    table.numbersPerGroup = WholeNumber(value, 1, MaxNumbers);
+  } else if (name == "range") {
+    table.numberRange = WholeNumber(value, 1, MaxFieldNumber);
+  } else if (name == "last") {
+    options.keepLast = WholeNumber(value, 1, MaxDraws);
+  } else if (name == "first-number") {
+    options.firstNumber = WholeNumber(value, 1, MaxDrawNumber);
+  } else if (name == "draw-number") {
+    options.drawNumberColumn = value;
+  } else if (name == "date") {
+    options.dateColumn = value;
+  } else if (name == "date-format") {
+    options.dateFormat = value == "MDY"   ? SlashOrder::MonthFirst
+                         : value == "DMY" ? SlashOrder::DayFirst
+                                          : SlashOrder::Undecided;
+  } else if (name == "newest-first") {
+    options.newestFirst = true;
+  } else if (name == "sort-by-date") {
+    options.sortByDate = true;
+  }
+}
+
+// The options of the first line; false when the command line would refuse
+// them as given together.
+bool TakeOptions(std::string_view line, DrawTableOptions& options) {
+  while (!line.empty()) {
+    const std::size_t tab = line.find('\t');
+    TakeOption(line.substr(0, tab), options);
+    if (tab == std::string_view::npos) break;
+    line.remove_prefix(tab + 1);
+  }
+  if (options.table.columns.empty()) return false;
+  const bool dated = !options.dateColumn.empty();
+  if (!options.drawNumberColumn.empty() &&
+      (options.firstNumber > 0 || options.newestFirst || options.sortByDate ||
+       options.table.columns.size() > 1)) {
+    return false;
+  }
+  if (options.sortByDate && (!dated || options.newestFirst)) return false;
+  return dated || options.dateFormat == SlashOrder::Undecided;
+}
+
+// Whether `numbers` lie within 1..highest with none repeated.
+bool SoundGroup(const std::int32_t* numbers, int count, int highest) {
+  for (int j = 0; j < count; ++j) {
+    if (numbers[j] < 1 || numbers[j] > highest) return false;
+    if (std::find(numbers, numbers + j, numbers[j]) != numbers + j) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void ImportDraws(std::string_view text, const DrawTableOptions& options) {
+  const auto history = std::make_unique<DrawHistory>();
+  MessageList messages;
+  const ImportStatus status =
+      ImportDrawTable("in.csv", text, options, *history, messages);
+  if (status != ImportStatus::Imported) {
+    if (messages.Count() == 0) __builtin_trap();
+    return;
+  }
+  const int highest = options.table.numberRange > 0 ? options.table.numberRange
+                                                    : MaxFieldNumber;
+  if (history->numbersPerDraw < 1 || history->numbersPerDraw > MaxNumbers ||
+      history->drawCount < 1 || history->drawCount > MaxDraws ||
+      history->numberRange < 1 || history->numberRange > highest) {
+    __builtin_trap();
+  }
+  for (int row = 0; row < history->drawCount; ++row) {
+    const std::int32_t number = history->drawNumber[row];
+    if (number < 1 || number > MaxDrawNumber ||
+        (row > 0 && number <= history->drawNumber[row - 1]) ||
+        !SoundGroup(history->drawnNumbers[row], history->numbersPerDraw,
+                    history->numberRange)) {
+      __builtin_trap();
+    }
+  }
+}
+
+void ImportForecast(std::string_view text, const TableImportOptions& options) {
+  const auto forecast = std::make_unique<ForecastSet>();
+  MessageList messages;
+  const ImportStatus status =
+      ImportForecastTable("in.csv", text, options, *forecast, messages);
+  if (status != ImportStatus::Imported) {
+    if (messages.Count() == 0) __builtin_trap();
+    return;
+  }
+  const int highest =
+      options.numberRange > 0 ? options.numberRange : MaxFieldNumber;
+  const int length = forecast->numbersPerCombination;
+  if (length < 1 || length > MaxNumbers || forecast->combinationCount < 1 ||
+      forecast->combinationCount > MaxCombinations) {
+    __builtin_trap();
+  }
+  for (int row = 0; row < forecast->combinationCount; ++row) {
+    if (!SoundGroup(forecast->combinations[row], length, highest)) {
+      __builtin_trap();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace prognoz::fuzzing
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::size_t end = bytes.find('\n');
+  if (end == std::string_view::npos) return 0;
+  prognoz::DrawTableOptions options;
+  if (!prognoz::fuzzing::TakeOptions(bytes.substr(0, end), options)) return 0;
+  const std::string_view text = bytes.substr(end + 1);
+  prognoz::fuzzing::ImportDraws(text, options);
+  prognoz::fuzzing::ImportForecast(text, options.table);
+  return 0;
+}

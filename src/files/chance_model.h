@@ -1,0 +1,82 @@
+// What chance alone gives a forecast: draws taken as uniformly random
+// K-subsets of 1..N, independent of each other and of the forecast. The hit
+// classes follow the hypergeometric law; the total of all hits is tested
+// against its mean and standard deviation with the normal approximation.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace prognoz {
+
+// The sizes the chance model is computed from. It needs 1 <= K <= N and
+// 0 <= M' <= N.
+struct ChanceShape {
+  int numbersPerDraw = 0;         // K
+  int numberRange = 0;            // N
+  int comparedNumbers = 0;        // M', the numbers compared per combination
+  std::int64_t combinations = 0;  // NC
+  std::int64_t checkedDraws = 0;  // D
+};
+
+// Mean and variance of the total matches T over all draws and combinations.
+struct MatchMoments {
+  double expected = 0;
+  double variance = 0;
+};
+
+// The observed total against chance. When the standard deviation is 0,
+// chance fixes the total (no combination, no draw, or every combination
+// holds every number), so z is 0 and p is 1: no evidence either way.
+struct MatchTest {
+  double expected = 0;
+  double sd = 0;
+  double z = 0;
+  double p = 1;  // upper tail of the standard normal at z
+};
+
+// Why the chance model does not apply to a check; None when it does.
+enum class ChanceFault {
+  None,
+  DrawShape,           // K outside 1..N: no draw of K distinct numbers
+  ComparedShape,       // M' above N: no combination of distinct numbers
+  CombinationOutside,  // a compared number outside 1..N
+  CombinationRepeat,   // a compared number twice in one combination
+  DrawSize,            // a draw without K numbers
+  DrawOutside,         // a drawn number outside 1..N
+  DrawRepeat,          // a number twice in one draw
+};
+
+// Whether the chance model applies and, if not, the first row breaking it.
+struct ChanceModelVerdict {
+  ChanceFault fault = ChanceFault::None;
+  int row = 0;                  // 1-based row of the draw or combination
+  std::int32_t drawNumber = 0;  // the draw's own number, for a draw's fault
+  std::int32_t number = 0;      // the number at fault; a draw's size
+  bool Applies() const { return fault == ChanceFault::None; }
+};
+
+// The first fault of one row of numbers against 1..numberRange.
+struct RowFault {
+  enum class Kind { None, Outside, Repeat };
+  Kind kind = Kind::None;
+  std::int32_t number = 0;  // the number outside, or the one repeated
+};
+// Looks at the numbers in order; a number outside the range is reported
+// before a later repeat. Quadratic in the row's size, which is at most 20.
+RowFault FindRowFault(std::span<const std::int32_t> numbers, int numberRange);
+
+// P(h) for h = 0 .. min(K, M'): the chance that a combination of M'
+// distinct numbers has exactly h hits in one draw.
+std::vector<double> HitClassProbabilities(const ChanceShape& shape);
+
+// E[T] and Var[T]. `holders` has N entries: entry x-1 is the number of
+// combinations whose compared numbers hold x.
+MatchMoments TotalMatchMoments(const ChanceShape& shape,
+                               std::span<const std::int64_t> holders);
+
+// z and the one-sided p-value of the observed total T.
+MatchTest TestTotalMatches(std::int64_t observed, const MatchMoments& moments);
+
+}  // namespace prognoz

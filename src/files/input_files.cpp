@@ -1,0 +1,80 @@
+#include "files/input_files.h"
+
+#include <algorithm>
+#include <string>
+
+#include "files/checked_records.h"
+#include "input/draw_history_reader.h"
+#include "input/forecast_reader.h"
+#include "input/input_layouts.h"
+#include "input/input_tables.h"
+#include "textio/memory_channel.h"
+#include "textio/text_unit.h"
+
+namespace prognoz {
+namespace {
+
+// What a file's reading needs besides its table: the layout its records
+// are read by, the header's field a refused count stands in, and what the
+// header's count counts.
+struct ReadShape {
+  FileLayout layout;
+  int refusedField = 0;
+  std::string announced;
+};
+
+// Reports the refusal that `outcome` holds, if any; returns whether there
+// was none.
+bool AcceptOrRefuse(CheckedRecords& records, const InputOutcome& outcome,
+                    const ReadShape& shape) {
+  if (!outcome.quantity.empty()) {
+    records.ReportOverCapacity(shape.layout.header, shape.refusedField,
+                               outcome.quantity, outcome.announced,
+                               outcome.limit);
+    return false;
+  }
+  if (outcome.failure == FailureNumber::None) return true;
+  records.ReportFailure(outcome.failure, records.FailedRecord(shape.layout),
+                        shape.layout, shape.announced);
+  return false;
+}
+
+// A header count the tables cannot hold stands in field 0 when it is the
+// numbers per row, else in field 2.
+int RefusedField(std::int32_t numbersPerRow) {
+  return numbersPerRow > MaxNumbers ? 0 : 2;
+}
+
+}  // namespace
+
+bool ReadHistoryFile(const FileToCheck& file, DrawHistory& history,
+                     MessageList& messages) {
+  CheckedRecords records(file, messages);
+  if (!records.Opened()) return false;
+  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
+  TextUnit unit(UnitKind::File, file.name, channel, channel);
+  const InputOutcome outcome = TryReadDrawHistory(unit, history);
+  const int numberFields = std::clamp(history.numbersPerDraw, 0, MaxNumbers);
+  return AcceptOrRefuse(records, outcome,
+                        {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
+                         RefusedField(history.numbersPerDraw),
+                         std::to_string(history.drawCount) + " draw records"});
+}
+
+bool ReadForecastFile(const FileToCheck& file, ForecastSet& forecast,
+                      MessageList& messages) {
+  CheckedRecords records(file, messages);
+  if (!records.Opened()) return false;
+  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
+  TextUnit unit(UnitKind::File, file.name, channel, channel);
+  const InputOutcome outcome = TryReadForecastSet(unit, forecast);
+  const int numberFields =
+      std::clamp(forecast.numbersPerCombination, 0, MaxNumbers);
+  return AcceptOrRefuse(
+      records, outcome,
+      {{ForecastHeaderLine, CombinationRecordLine, numberFields},
+       RefusedField(forecast.numbersPerCombination),
+       std::to_string(forecast.combinationCount) + " combination records"});
+}
+
+}  // namespace prognoz

@@ -1,0 +1,258 @@
+// Result exports of each shape met, taken as the user takes them: the
+// command of each shape run on a small export, the history it writes
+// checked clean by `check`, and prognoz run on it; then the same on a real
+// export, the 6-of-49 history in ../shared/data, when it is there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/run_records.h"
+#include "support/history_text.h"
+#include "support/program_runner.h"
+#include "support/transcript.h"
+
+namespace prognoz {
+namespace {
+
+using tests::CheckedRangeRecords;
+using tests::CompanionCommand;
+using tests::ReportOf;
+using tests::RunOptions;
+using tests::RunProgramIn;
+using tests::RunResult;
+using tests::ScratchFolder;
+
+RunResult RunCompanion(const ScratchFolder& folder,
+                       const std::string& arguments) {
+  RunOptions options;
+  options.command = CompanionCommand() + " " + arguments;
+  return RunProgramIn(folder, options);
+}
+
+using tests::Draw;
+using tests::HistoryText;
+
+// A forecast whose numbers lie within every range below.
+const std::string SmallForecast =
+    " 5  0   2\r\n"
+    " 1  2  3  4  5\r\n"
+    " 6 11 17 23 30\r\n";
+
+// Checks the folder's Tyraji.txt with `check`, which must find nothing,
+// and runs prognoz on it from row 1: a complete run over every draw.
+void CheckAndRun(const ScratchFolder& folder, int draws, int firstDraw,
+                 int lastDraw) {
+  folder.Write("Prognoz.txt", SmallForecast);
+  folder.Write("Rezult.txt", "");
+  const RunResult check = RunCompanion(folder, "check");
+  EXPECT_EQ(check.exitStatus, 0) << check.standardOutput;
+  RunOptions options;
+  options.standardInput = "1\r\n";
+  const RunResult run = RunProgramIn(folder, options);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_NE(
+      folder.Read("Rezult.txt")
+          .find(ReportOf(CheckedRangeRecords(draws, firstDraw, lastDraw))),
+      std::string::npos);
+}
+
+struct ShapeCase {
+  const char* file;
+  std::string bytes;
+  std::string arguments;  // the command after "prognoz-files draws"
+  std::string history;    // the Tyraji.txt it writes
+  int firstDraw;
+  int lastDraw;
+};
+
+TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
+  const std::string lotto =
+      "Date,Num1,Num2,Num3,Num4,Num5,Num6,Bonus\n"
+      "\"June 12, 1982\",3,11,12,14,41,43,13\n"
+      "\"June 19, 1982\",8,33,36,37,39,41,9\n"
+      "\"June 26, 1982\",1,6,23,24,27,39,34\n";
+  const std::string lottoHistory =
+      HistoryText(49, {{1, {3, 11, 12, 14, 41, 43}},
+                       {2, {8, 33, 36, 37, 39, 41}},
+                       {3, {1, 6, 23, 24, 27, 39}}});
+  const ShapeCase cases[] = {
+      {"lotto649.csv", lotto,
+       "--columns Num1-Num6 --range 49 --last 3000 -o Tyraji.txt lotto649.csv",
+       lottoHistory, 1, 3},
+      {"lotto649.csv", lotto,
+       "--columns 2-7 --range 49 --last 3000 -o Tyraji.txt lotto649.csv",
+       lottoHistory, 1, 3},
+      {"keno.csv",
+       "\xEF\xBB\xBF\r\n"
+       "Year;Week;Day;Date;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6;Nr7;Nr8;Nr9;Nr10;Nr11;"
+       "Nr12;Nr13;Nr14;Nr15;Nr16;Nr17;Nr18;Nr19;Nr20\r\n"
+       "2025;35;5;2025.08.29.;3;6;9;22;24;38;44;46;50;54;55;59;60;62;64;65;"
+       "66;68;69;77\r\n"
+       "1996;12;;;1;3;8;13;14;18;19;22;26;30;36;53;57;58;67;68;69;72;77;79\r\n",
+       "--columns Nr1-Nr20 --range 80 --newest-first --last 3000 "
+       "--first-number 1 -o Tyraji.txt keno.csv",
+       HistoryText(80, {{1, {1,  3,  8,  13, 14, 18, 19, 22, 26, 30,
+                             36, 53, 57, 58, 67, 68, 69, 72, 77, 79}},
+                        {2, {3,  6,  9,  22, 24, 38, 44, 46, 50, 54,
+                             55, 59, 60, 62, 64, 65, 66, 68, 69, 77}}}),
+       1, 2},
+      {"hatos.csv",
+       "Year;Week;Date;Nr_of_6;Pay_6;Nr_of_5;Pay_5;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6\n"
+       "2025;34;2025.08.24.;0;0 Ft;76;174 445 Ft;9;13;24;26;30;42\n"
+       "2016;47;2016.11.27.;0;0 Ft;46;324 850 Ft;4;21;26;31;33;37;\n",
+       "--columns Nr1-Nr6 --range 45 --newest-first -o Tyraji.txt hatos.csv",
+       HistoryText(
+           45, {{1, {4, 21, 26, 31, 33, 37}}, {2, {9, 13, 24, 26, 30, 42}}}),
+       1, 2},
+      {"otos.csv",
+       "Year;Week;Date;Nr_of_5;Pay_5;Nr1;Nr2;Nr3;Nr4;Nr5\n"
+       "2025;35;2025.08.30.;0;0 Ft;12;35;52;71;88\n"
+       "2025;34;2025.08.23.;1;1 234 567 890 Ft;4;17;29;63;90;\n",
+       "--columns Nr1-Nr5 --range 90 --newest-first --last 3000 -o Tyraji.txt "
+       "otos.csv",
+       HistoryText(90, {{1, {4, 17, 29, 63, 90}}, {2, {12, 35, 52, 71, 88}}}),
+       1, 2},
+      {"skandi.csv",
+       "Year;Week;Date;Nr_of_7;Pay_7;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6;Nr7;Nr1_hand;"
+       "Nr2_hand;Nr3_hand;Nr4_hand;Nr5_hand;Nr6_hand;Nr7_hand\n"
+       "2025;35;2025.08.27.;5;44 780 550 Ft;1;5;12;14;23;31;35;12;13;18;19;"
+       "24;27;31\n"
+       "2025;34;2025.08.20.;0;0 Ft;2;6;11;15;22;30;34;1;3;5;7;9;11;13\n",
+       "--columns Nr1-Nr7 --columns Nr1_hand-Nr7_hand --range 35 "
+       "--newest-first -o Tyraji.txt skandi.csv",
+       HistoryText(35, {{1, {2, 6, 11, 15, 22, 30, 34}},
+                        {2, {1, 3, 5, 7, 9, 11, 13}},
+                        {3, {1, 5, 12, 14, 23, 31, 35}},
+                        {4, {12, 13, 18, 19, 24, 27, 31}}}),
+       1, 4},
+      {"powerball.csv",
+       "Draw Date,Winning Numbers,Multiplier\n"
+       "09/26/2020,11 21 27 36 62 24,3\n"
+       "09/23/2020,08 17 49 52 59 01,2\n"
+       "01/04/2010,05 09 11 26 33 02,\n"
+       "09/30/2020,01 02 03 04 05 06,4\n",
+       "--columns \"Winning Numbers\" --numbers 5 --range 69 --date \"Draw "
+       "Date\" --sort-by-date -o Tyraji.txt powerball.csv",
+       HistoryText(69, {{1, {5, 9, 11, 26, 33}},
+                        {2, {8, 17, 49, 52, 59}},
+                        {3, {11, 21, 27, 36, 62}},
+                        {4, {1, 2, 3, 4, 5}}}),
+       1, 4},
+  };
+  for (const ShapeCase& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    ScratchFolder folder;
+    folder.Write(c.file, c.bytes);
+    const RunResult draws = RunCompanion(folder, "draws " + c.arguments);
+    EXPECT_EQ(draws.exitStatus, 0);
+    EXPECT_EQ(draws.errorOutput, "");
+    EXPECT_EQ(folder.Read("Tyraji.txt"), c.history);
+    const int count = c.lastDraw - c.firstDraw + 1;
+    CheckAndRun(folder, count, c.firstDraw, c.lastDraw);
+  }
+}
+
+TEST(ExportWorkflow, AForecastKeptAsATable) {
+  ScratchFolder folder;
+  folder.Write("forecast.csv",
+               "Name;N1;N2;N3;N4;N5\n"
+               "mine;1;2;3;4;5\n"
+               "yours;6;11;17;23;30\n");
+  const RunResult run = RunCompanion(
+      folder,
+      "forecast --columns N1-N5 --range 49 -o Prognoz.txt forecast.csv");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(folder.Read("Prognoz.txt"), SmallForecast);
+}
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+// The draws of the export read plainly, line by line: the six numbers after
+// the quoted date of each line after the heading.
+std::vector<Draw> DrawsOfLotto649(const std::string& bytes) {
+  std::vector<Draw> draws;
+  std::istringstream lines(bytes);
+  std::string line;
+  std::getline(lines, line);  // the heading
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    std::istringstream cells(line.substr(line.find("\",") + 2));
+    Draw& draw = draws.emplace_back();
+    draw.number = static_cast<int>(draws.size());
+    std::string cell;
+    for (int i = 0; i < 6 && std::getline(cells, cell, ','); ++i) {
+      draw.numbers.push_back(std::stoi(cell));
+    }
+  }
+  return draws;
+}
+
+// The real export copied into a scratch folder; the tests skip, saying
+// so, when it is not there.
+class RealSixOf49Export : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string source = PROGNOZ_LOTTO649_CSV;
+    if (!std::filesystem::exists(source)) {
+      GTEST_SKIP() << source << " is not there (a clone without ../shared): "
+                   << "the run on the real export is skipped";
+    }
+    bytes_ = ReadWhole(source);
+    folder_.Write("lotto649.csv", bytes_);
+  }
+
+  std::string bytes_;
+  ScratchFolder folder_;
+};
+
+TEST_F(RealSixOf49Export, TheNewest3000AreNumberedOverAllDraws) {
+  const std::vector<Draw> draws = DrawsOfLotto649(bytes_);
+  ASSERT_EQ(draws.size(), 3622U);
+  const std::string history =
+      HistoryText(49, std::vector<Draw>(draws.end() - 3000, draws.end()));
+  for (const char* columns : {"Num1-Num6", "2-7"}) {
+    SCOPED_TRACE(columns);
+    const RunResult run = RunCompanion(
+        folder_, "draws --columns " + std::string(columns) +
+                     " --range 49 --last 3000 -o Tyraji.txt lotto649.csv");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.errorOutput, "");
+    EXPECT_EQ(folder_.Read("Tyraji.txt"), history);
+  }
+  CheckAndRun(folder_, 3000, 623, 3622);
+}
+
+TEST_F(RealSixOf49Export, ItsThreeFaultyDatesAreNamedAndNothingWritten) {
+  const RunResult run = RunCompanion(
+      folder_,
+      "draws --columns Num1-Num6 --range 49 --date Date -o Tyraji.txt "
+      "lotto649.csv");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            "lotto649.csv:2606:2: date \"September 15, 2021\" is later than "
+            "\"September 19, 2012\" on line 2607 after it; the file's dates "
+            "run oldest first\n"
+            "lotto649.csv:3366:2: \"Febraury 5, 2020\" in column \"Date\": no "
+            "month is called \"Febraury\"\n"
+            "lotto649.csv:3514:2: date \"December 28, 2023\" is later than "
+            "\"February 18, 2023\" on line 3515 after it; the file's dates "
+            "run oldest first\n"
+            "prognoz-files draws: nothing written\n");
+  EXPECT_FALSE(folder_.Exists("Tyraji.txt"));
+}
+
+}  // namespace
+}  // namespace prognoz

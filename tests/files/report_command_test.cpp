@@ -1,0 +1,474 @@
+// prognoz-files report, the built program in scratch folders: its figures
+// against the report prognoz writes for the same folder and start row, its
+// whole text, the files it writes, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "e2e/run_records.h"
+#include "files/help_texts.h"
+#include "support/json_value.h"
+#include "support/program_runner.h"
+#include "support/transcript.h"
+
+namespace prognoz {
+namespace {
+
+namespace fs = std::filesystem;
+
+using tests::CheckedRangeRecords;
+using tests::CompanionCommand;
+using tests::JsonValue;
+using tests::ReportOf;
+using tests::RunOptions;
+using tests::RunProgramIn;
+using tests::RunResult;
+using tests::ScratchFolder;
+using tests::TotalsRecords;
+
+RunResult RunCompanion(const ScratchFolder& folder,
+                       const std::string& arguments,
+                       const std::string& environment = {}) {
+  RunOptions options;
+  options.command = environment + " " + CompanionCommand() + " " + arguments;
+  return RunProgramIn(folder, options);
+}
+
+RunResult RunPrognoz(const ScratchFolder& folder, const std::string& answer) {
+  RunOptions options;
+  options.standardInput = answer + "\n";
+  return RunProgramIn(folder, options);
+}
+
+void CopyExample(const std::string& example, const ScratchFolder& folder) {
+  for (const char* name : {"Tyraji.txt", "Prognoz.txt", "Rezult.txt"})
+    fs::copy_file(fs::path(PROGNOZ_SOURCE_DIR) / "examples" / example / name,
+                  folder.PathOf(name));
+}
+
+std::vector<std::string> FileNames(const ScratchFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder.Path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos;
+       start = end + 1, end = text.find('\n', start))
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+// The integers of a JSON array, joined by commas.
+std::string Joined(const JsonValue& array) {
+  std::string text;
+  for (std::size_t i = 0; i < array.Size(); ++i)
+    text += (i == 0 ? "" : ",") + array[i].Text();
+  return text;
+}
+
+// That the report of prognoz holds the JSON's checked range and, as its
+// totals of 2 to 6 hits, the JSON's classes 2 to 6.
+void ExpectTheFiguresOfPrognoz(const JsonValue& json,
+                               const std::string& prognozReport) {
+  const JsonValue& range = json["range"];
+  const auto checked = static_cast<int>(range["checkedDraws"].Integer());
+  EXPECT_NE(prognozReport.find(ReportOf(CheckedRangeRecords(
+                checked, static_cast<int>(range["firstDrawNumber"].Integer()),
+                static_cast<int>(range["lastDrawNumber"].Integer())))),
+            std::string::npos);
+  // The classes are prognoz's totals when no pair has more hits than the
+  // top class.
+  ASSERT_EQ(json["aboveTopClass"].Integer(), 0);
+  std::array<int, 5> totals{};
+  for (std::size_t h = 2; h <= 6; ++h) {
+    ASSERT_EQ(json["hitClasses"][h]["hits"].Integer(),
+              static_cast<std::int64_t>(h));
+    totals[h - 2] =
+        static_cast<int>(json["hitClasses"][h]["observed"].Integer());
+  }
+  tests::Records totalsRecords = TotalsRecords(
+      checked, static_cast<int>(json["forecast"]["combinations"].Integer()),
+      totals, "");
+  totalsRecords.resize(5);  // up to the totals, without the averages
+  EXPECT_NE(prognozReport.find(ReportOf(totalsRecords)), std::string::npos)
+      << ReportOf(totalsRecords);
+}
+
+// That the text, the page and the CSV show the JSON's figures.
+void ExpectTheOutputsOfTheJson(const JsonValue& json,
+                               const std::string& standardOutput,
+                               const ScratchFolder& folder) {
+  EXPECT_NE(standardOutput.find(
+                "\nTotal matches: " + json["matches"]["observed"].Text() +
+                "; expected by chance "),
+            std::string::npos);
+  const std::string page = folder.Read("prognoz-report.html");
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0U);
+  EXPECT_NE(page.find("<td id=\"chance-h3-observed\" data-value=\"" +
+                      json["hitClasses"][3]["observed"].Text() + "\">"),
+            std::string::npos);
+  const std::vector<std::string> csv = Lines(folder.Read("r.csv"));
+  ASSERT_EQ(
+      csv.size(),
+      static_cast<std::size_t>(json["range"]["checkedDraws"].Integer()) + 1);
+  EXPECT_EQ(csv[1], json["draws"][0]["drawNumber"].Text() + "," +
+                        Joined(json["draws"][0]["classCounts"]));
+}
+
+// Runs the report and prognoz from `fromRow` on a copy of `example` and
+// compares what they write.
+void ExpectAgreementOn(const std::string& example, int fromRow,
+                       const std::string& lotteryLine) {
+  ScratchFolder folder;
+  CopyExample(example, folder);
+  const std::string row = std::to_string(fromRow);
+  const RunResult report = RunCompanion(
+      folder, "report --from " + row + " --json r.json --csv r.csv --lang en");
+  ASSERT_EQ(report.exitStatus, 0) << report.errorOutput;
+  EXPECT_EQ(report.errorOutput, "");
+  EXPECT_EQ(report.standardOutput.rfind(lotteryLine, 0), 0U);
+  ASSERT_EQ(RunPrognoz(folder, row).exitStatus, 0);
+  const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  EXPECT_EQ(json["range"]["fromRow"].Integer(), fromRow);
+  ExpectTheFiguresOfPrognoz(json, folder.Read("Rezult.txt"));
+  ExpectTheOutputsOfTheJson(json, report.standardOutput, folder);
+  // Nothing else is left in the folder, no temporary file either.
+  EXPECT_EQ(FileNames(folder), (std::vector<std::string>{
+                                   "Prognoz.txt", "Rezult.txt", "Tyraji.txt",
+                                   "prognoz-report.html", "r.csv", "r.json"}));
+}
+
+TEST(ReportCommand, FiguresAgreeWithTheReportOfPrognoz) {
+  struct Case {
+    const char* example;
+    int fromRow;
+    const char* lotteryLine;
+  };
+  const Case cases[] = {
+      {"6-of-49", 1, "Lottery: 6 of 49\n"},
+      {"6-of-49", 250, "Lottery: 6 of 49\n"},
+      {"20-of-80", 1, "Lottery: 20 of 80\n"},
+      {"20-of-80", 365, "Lottery: 20 of 80\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.example << " from row " << c.fromRow);
+    ExpectAgreementOn(c.example, c.fromRow, c.lotteryLine);
+  }
+}
+
+// The 3-of-8 case of the report's unit tests as files: draws 104 {1 2 6},
+// 105 {3 4 7} and 106 {2 5 8} in rows 4 to 6, combinations {1 2 3} and
+// {3 4 5}. Without Rezult.txt, which the report does not need.
+void WriteSmallCase(const ScratchFolder& folder,
+                    const std::string& under = "") {
+  if (!under.empty()) fs::create_directory(folder.PathOf(under));
+  const std::string prefix = under.empty() ? "" : under + "/";
+  folder.Write(prefix + "Tyraji.txt",
+               " 3  8   6\r\n"
+               " 101   1 2 3\r\n"
+               " 102   4 5 6\r\n"
+               " 103   6 7 8\r\n"
+               " 104   1 2 6\r\n"
+               " 105   3 4 7\r\n"
+               " 106   2 5 8\r\n");
+  folder.Write(prefix + "Prognoz.txt",
+               " 3  0   2\r\n"
+               " 1  2  3\r\n"
+               " 3  4  5\r\n");
+}
+
+const std::string SmallCaseEnglish =
+    "Lottery: 3 of 8\n"
+    "Checked draws: rows 4–6, draw numbers 104–106, 3 draws\n"
+    "Forecast: 2 combinations of 3 numbers, 3 compared\n"
+    "Hits  Observed  Expected by chance  Observed / expected\n"
+    "   0         1               1.071               0.9333\n"
+    "   1         3               3.214               0.9333\n"
+    "   2         2               1.607                1.244\n"
+    "   3         0              0.1071                  0.0\n"
+    "Total matches: 7; expected by chance 6.750, sd 1.677, z 0.15, p 0.441\n"
+    "The forecast did not do better than chance at the 5 % level "
+    "(p = 0.441).\n"
+    "A lottery has no memory: a forecast that beat chance on past draws "
+    "says nothing certain of the next draw.\n";
+
+const std::string SmallCaseRussian =
+    "Лотерея: 3 из 8\n"
+    "Проверенные тиражи: строки 4–6, номера тиражей 104–106, всего "
+    "тиражей: 3\n"
+    "Прогноз: комбинаций: 2, чисел в комбинации: 3, сравниваются: 3\n"
+    "Совпадений  Наблюдалось  Ожидается при случайном выборе  "
+    "Наблюдалось / ожидается\n"
+    "         0            1                           1.071         "
+    "          0.9333\n"
+    "         1            3                           3.214         "
+    "          0.9333\n"
+    "         2            2                           1.607         "
+    "           1.244\n"
+    "         3            0                          0.1071         "
+    "             0.0\n"
+    "Всего совпадений: 7; ожидается при случайном выборе 6.750, ст. откл. "
+    "1.677, z 0.15, p 0.441\n"
+    "Прогноз не лучше случайного выбора на уровне 5 % (p = 0.441).\n"
+    "У лотереи нет памяти: прогноз, превзошедший случай на прошлых "
+    "тиражах, ничего не говорит наверняка о следующем тираже.\n";
+
+TEST(ReportCommand, WholeTextAndThePageInTheFolder) {
+  ScratchFolder folder;
+  WriteSmallCase(folder, "lottery");
+  const RunResult run =
+      RunCompanion(folder, "report lottery --from 4 --lang en");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput, SmallCaseEnglish);
+  EXPECT_EQ(run.errorOutput, "");
+  const std::string page = folder.Read("lottery/prognoz-report.html");
+  EXPECT_NE(page.find("<dd id=\"overview-files\">lottery/Tyraji.txt"),
+            std::string::npos);
+  EXPECT_EQ(FileNames(folder), (std::vector<std::string>{"lottery"}));
+}
+
+TEST(ReportCommand, LanguageComesFromLangElseFromTheLocale) {
+  struct Case {
+    const char* environment;
+    const char* arguments;
+    bool russian;
+  };
+  const Case cases[] = {
+      {"env -u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8", "", true},
+      {"env -u LC_ALL LC_MESSAGES=ru_UA.UTF-8 LANG=en_US.UTF-8", "", true},
+      {"env LC_ALL=C LANG=ru_RU.UTF-8", "", false},
+      {"env -u LC_ALL -u LC_MESSAGES -u LANG", "", false},
+      {"env LC_ALL=C", "--lang ru", true},
+      {"env LC_ALL=ru_RU.UTF-8", "--lang=en", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.environment << " " << c.arguments);
+    ScratchFolder folder;
+    WriteSmallCase(folder);
+    const RunResult run = RunCompanion(
+        folder, std::string("report --from 4 ") + c.arguments, c.environment);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput,
+              c.russian ? SmallCaseRussian : SmallCaseEnglish);
+    EXPECT_NE(
+        folder.Read("prognoz-report.html")
+            .find(c.russian ? "<html lang=\"ru\">" : "<html lang=\"en\">"),
+        std::string::npos);
+  }
+}
+
+TEST(ReportCommand, AnEmptyHistoryIsSaidAndNothingIsWritten) {
+  ScratchFolder folder;
+  folder.Write("Tyraji.txt", " 6 49   0\r\n");
+  folder.Write("Prognoz.txt", " 6  0   1\r\n 1  2  3  4  5  6\r\n");
+  RunResult run = RunCompanion(folder, "report --json r.json --lang en");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput,
+            "Tyraji.txt holds no draw: there is nothing to check, and no file "
+            "is written.\n");
+  EXPECT_EQ(run.errorOutput, "");
+  run = RunCompanion(folder, "report --lang ru");
+  EXPECT_EQ(run.standardOutput,
+            "В файле тиражей Tyraji.txt нет ни одного тиража — проверять "
+            "нечего, файлы отчёта не записываются.\n");
+  EXPECT_EQ(FileNames(folder),
+            (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
+}
+
+// That the report refuses the files of `folder` with `errors` and writes
+// nothing, and that prognoz stops on them with `prognozFailure`.
+void ExpectRefusedAsPrognozRefuses(const ScratchFolder& folder,
+                                   const std::string& errors,
+                                   const std::string& prognozFailure) {
+  const RunResult run = RunCompanion(folder, "report");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            errors + "prognoz-files report: nothing written\n");
+  EXPECT_FALSE(folder.Exists("prognoz-report.html"));
+  const RunResult prognoz = RunPrognoz(folder, "1");
+  EXPECT_EQ(prognoz.exitStatus, 1);
+  EXPECT_TRUE(tests::IsFailureReport(prognoz.errorOutput, prognozFailure));
+}
+
+TEST(ReportCommand, RefusesWhatPrognozRefusesWithItsFailureNumber) {
+  struct Case {
+    const char* what;
+    std::function<void(const ScratchFolder&)> spoil;
+    std::string errors;
+    const char* prognozFailure;  // what prognoz stops with
+  };
+  const Case cases[] = {
+      {"a missing history",
+       [](const ScratchFolder& f) { fs::remove(f.PathOf("Tyraji.txt")); },
+       "Tyraji.txt: prognoz refuses the file: run-time error F6416, file not "
+       "found\n",
+       "F6416: OPEN(Tyraji.txt)"},
+      {"a history that cannot be read",
+       [](const ScratchFolder& f) {
+         fs::remove(f.PathOf("Tyraji.txt"));
+         fs::create_directory(f.PathOf("Tyraji.txt"));
+       },
+       "Tyraji.txt: prognoz refuses the file: run-time error F6500, the "
+       "system reports a read error\n",
+       "F6500: READ(Tyraji.txt)"},
+      {"a letter in a drawn number",
+       [](const ScratchFolder& f) {
+         f.Write("Tyraji.txt", " 3  8   2\r\n 101   1 2 3\r\n 102   4 x 6\r\n");
+       },
+       "Tyraji.txt:3:9: prognoz refuses the file: run-time error F6101, "
+       "invalid integer\n",
+       "F6101: READ(Tyraji.txt)"},
+      {"a forecast one record short",
+       [](const ScratchFolder& f) {
+         f.Write("Prognoz.txt", " 3  0   3\r\n 1  2  3\r\n 3  4  5\r\n");
+       },
+       "Prognoz.txt:4: prognoz refuses the file: run-time error F6501, end "
+       "of file reached; the header announces 3 combination records, the "
+       "file holds 2\n",
+       "F6501: READ(Prognoz.txt)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    WriteSmallCase(folder);
+    folder.Write("Rezult.txt", "");
+    c.spoil(folder);
+    ExpectRefusedAsPrognozRefuses(folder, c.errors, c.prognozFailure);
+  }
+}
+
+TEST(ReportCommand, RefusesAStartRowOrFolderThatIsNotThere) {
+  struct Case {
+    const char* arguments;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"report --from 7",
+       "Tyraji.txt: row 7 is not in the history; --from takes a row from 1 "
+       "to 6\n"},
+      {"report --from 0",
+       "Tyraji.txt: row 0 is not in the history; --from takes a row from 1 "
+       "to 6\n"},
+      {"report no-such-folder", "no-such-folder: is not a folder\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    ScratchFolder folder;
+    WriteSmallCase(folder);
+    const RunResult run = RunCompanion(folder, c.arguments);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.errorOutput,
+              c.errors + "prognoz-files report: nothing written\n");
+    EXPECT_EQ(FileNames(folder),
+              (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
+  }
+}
+
+TEST(ReportCommand, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten) {
+  struct Case {
+    const char* arguments;
+    std::string errors;
+    std::vector<std::string> files;  // the folder's afterwards
+  };
+  const Case cases[] = {
+      {"report -o no/such/page.html --json r.json",
+       "no/such/page.html: cannot create a file in its folder\n",
+       {"Prognoz.txt", "Tyraji.txt", "a-folder", "r.json"}},
+      {"report --json r.json --csv a-folder",
+       "a-folder: is a folder; name the file to write\n",
+       {"Prognoz.txt", "Tyraji.txt", "a-folder", "prognoz-report.html",
+        "r.json"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    ScratchFolder folder;
+    WriteSmallCase(folder);
+    fs::create_directory(folder.PathOf("a-folder"));
+    const RunResult run =
+        RunCompanion(folder, std::string(c.arguments) + " --from 4 --lang en");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput, SmallCaseEnglish);
+    EXPECT_EQ(run.errorOutput, c.errors);
+    EXPECT_EQ(FileNames(folder), c.files);
+  }
+}
+
+TEST(ReportCommand, AFileThatCannotBeWrittenWholeIsLeftAsItWas) {
+  ScratchFolder folder;
+  WriteSmallCase(folder);
+  folder.Write("prognoz-report.html", "old page");
+  RunOptions options;
+  options.command = CompanionCommand() + " report --from 4 --lang en";
+  // Files of at most 4 KB: the text goes out, the page does not. The
+  // signal ignored, the write fails instead of ending the program.
+  options.shellPrefix = "trap '' XFSZ; ulimit -f 4;";
+  RunResult run = RunProgramIn(folder, options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, SmallCaseEnglish);
+  EXPECT_EQ(run.errorOutput,
+            "prognoz-report.html: could not be written; it is left as it "
+            "was\n");
+  EXPECT_EQ(folder.Read("prognoz-report.html"), "old page");
+  EXPECT_EQ(FileNames(folder),
+            (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt",
+                                      "prognoz-report.html"}));
+
+  options.shellPrefix.clear();
+  options.standardOutputPath = "/dev/full";
+  run = RunProgramIn(folder, options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorOutput, "<stdout>: could not be written\n");
+  EXPECT_NE(folder.Read("prognoz-report.html"), "old page");
+}
+
+TEST(ReportCommand, UsageErrorsEndWithStatus2) {
+  struct Case {
+    const char* arguments;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"--from=x", "--from takes a row of Tyraji.txt, a whole number, not 'x'"},
+      {"--from -1",
+       "--from takes a row of Tyraji.txt, a whole number, not '-1'"},
+      {"--from", "option '--from' needs a value"},
+      {"--lang de", "--lang takes ru or en, not 'de'"},
+      {"--lang=", "--lang takes ru or en, not ''"},
+      {"-o ''", "--output needs a file name"},
+      {"--json=", "--json needs a file name"},
+      {"--csv ''", "--csv needs a file name"},
+      {"''", "FOLDER needs a folder name"},
+      {"a b", "one FOLDER at most, not 2"},
+      {"--page p.html", "unknown option '--page'"},
+      {"--json Tyraji.txt", "--json would write over Tyraji.txt"},
+      {"lottery -o lottery/Prognoz.txt",
+       "--output would write over lottery/Prognoz.txt"},
+      {"--json r --csv ./r", "--json and --csv name the same file"},
+      {"--csv prognoz-report.html", "the page and --csv name the same file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    ScratchFolder folder;
+    WriteSmallCase(folder);
+    const RunResult run =
+        RunCompanion(folder, std::string("report ") + c.arguments);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.errorOutput, std::string("prognoz-files report: ") + c.error +
+                                   "\nTry 'prognoz-files report --help'.\n");
+  }
+}
+
+}  // namespace
+}  // namespace prognoz

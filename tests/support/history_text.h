@@ -1,0 +1,21 @@
+// The bytes of a Tyraji.txt as prognoz reads it, written here without the
+// program's writers, for the tests of what the companion imports.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace prognoz::tests {
+
+// A draw: its number and its drawn numbers.
+struct Draw {
+  int number;
+  std::vector<int> numbers;
+};
+
+// The header (numbers per draw of the first draw, `range`, the count), then
+// per draw its number in columns 1-4, two blanks and the numbers in two
+// columns each, every line ending in CR LF.
+std::string HistoryText(int range, const std::vector<Draw>& draws);
+
+}  // namespace prognoz::tests
