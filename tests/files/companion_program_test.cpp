@@ -14,19 +14,11 @@ namespace prognoz {
 namespace {
 
 using tests::CompanionCommand;
+using tests::RunCompanionIn;
 using tests::RunOptions;
 using tests::RunProgramIn;
 using tests::RunResult;
 using tests::ScratchFolder;
-
-RunResult RunCompanion(const ScratchFolder& folder,
-                       const std::string& arguments,
-                       const std::string& standardInput = {}) {
-  RunOptions options;
-  options.command = CompanionCommand() + " " + arguments;
-  options.standardInput = standardInput;
-  return RunProgramIn(folder, options);
-}
 
 // The names of the files in `folder`, sorted.
 std::vector<std::string> FileNames(const ScratchFolder& folder) {
@@ -159,7 +151,7 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const RunResult run = RunCompanion(folder, c.arguments);
+    const RunResult run = RunCompanionIn(folder, c.arguments);
     EXPECT_EQ(run.exitStatus, 2) << c.arguments;
     EXPECT_EQ(run.standardOutput, "") << c.arguments;
     EXPECT_EQ(run.errorOutput, c.errors) << c.arguments;
@@ -178,7 +170,7 @@ TEST(CompanionProgram, HelpForTheProgramAndEachCommand) {
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
-    const RunResult run = RunCompanion(folder, c.arguments);
+    const RunResult run = RunCompanionIn(folder, c.arguments);
     EXPECT_EQ(run.exitStatus, 0) << c.arguments;
     EXPECT_EQ(run.standardOutput, c.help) << c.arguments;
     EXPECT_EQ(run.errorOutput, "") << c.arguments;
@@ -187,7 +179,8 @@ TEST(CompanionProgram, HelpForTheProgramAndEachCommand) {
 
 TEST(CompanionProgram, DrawsFromStandardInputToStandardOutput) {
   ScratchFolder folder;
-  const RunResult run = RunCompanion(folder, "draws --range 49", FreeFormDraws);
+  const RunResult run =
+      RunCompanionIn(folder, "draws --range 49", FreeFormDraws);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput, TwoDraws);
   EXPECT_EQ(run.errorOutput, "");
@@ -198,7 +191,7 @@ TEST(CompanionProgram, OutputFileIsReplacedWholeAndNothingElseIsLeft) {
   folder.Write("results.csv", FreeFormDraws);
   folder.Write("Tyraji.txt", std::string(5000, 'x'));
   const RunResult run =
-      RunCompanion(folder, "draws --range=49 -o Tyraji.txt results.csv");
+      RunCompanionIn(folder, "draws --range=49 -o Tyraji.txt results.csv");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput, "");
   EXPECT_EQ(run.errorOutput, "");
@@ -212,7 +205,7 @@ TEST(CompanionProgram, RefusedInputLeavesTheOutputFileAsItWas) {
   folder.Write("results.csv", "1;3;17;22;30;41;48\n2;5;9;11;26;33;50\n");
   folder.Write("Tyraji.txt", "old history");
   const RunResult run =
-      RunCompanion(folder, "draws --range 49 -oTyraji.txt results.csv");
+      RunCompanionIn(folder, "draws --range 49 -oTyraji.txt results.csv");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardOutput, "");
   EXPECT_EQ(run.errorOutput,
@@ -228,7 +221,7 @@ TEST(CompanionProgram, ColumnsTheTableHasNotAreUsageErrors) {
   folder.Write("results.csv",
                "Date,Num1,Num2,Num3\n\"June 12, 1982\",3,11,12\n");
   folder.Write("Tyraji.txt", "old history");
-  const RunResult run = RunCompanion(
+  const RunResult run = RunCompanionIn(
       folder,
       "draws --columns Num1-Num6 --columns 9 -o Tyraji.txt results.csv");
   EXPECT_EQ(run.exitStatus, 2);
@@ -258,12 +251,12 @@ TEST(CompanionProgram, AppendingRedirectionKeepsWhatTheFileHeld) {
 TEST(CompanionProgram, FailuresToReadOrWriteAreRefusals) {
   ScratchFolder folder;
   folder.Write("results.csv", FreeFormDraws);
-  RunResult run = RunCompanion(folder, "draws missing.csv");
+  RunResult run = RunCompanionIn(folder, "draws missing.csv");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errorOutput, "missing.csv: cannot be opened\n");
 
-  run = RunCompanion(folder,
-                     "draws --range 49 -o no/such/Tyraji.txt results.csv");
+  run = RunCompanionIn(folder,
+                       "draws --range 49 -o no/such/Tyraji.txt results.csv");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errorOutput,
             "no/such/Tyraji.txt: cannot create a file in its folder\n");
@@ -279,7 +272,7 @@ TEST(CompanionProgram, FailuresToReadOrWriteAreRefusals) {
 TEST(CompanionProgram, ForecastWarnsOfNumbersThatAreNotCompared) {
   ScratchFolder folder;
   const RunResult run =
-      RunCompanion(folder, "forecast", "1 2 3 4 5 6 7 8 9 10 11\n");
+      RunCompanionIn(folder, "forecast", "1 2 3 4 5 6 7 8 9 10 11\n");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput,
             "11  0   1\r\n"

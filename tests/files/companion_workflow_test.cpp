@@ -21,19 +21,13 @@ using tests::Join;
 using tests::Records;
 using tests::ReportOf;
 using tests::ReportOfCompleteRun;
+using tests::RunCompanionIn;
 using tests::RunOptions;
 using tests::RunProgramIn;
 using tests::RunResult;
 using tests::ScratchFolder;
 using tests::SummaryRecords;
 using tests::TotalsRecords;
-
-RunResult RunCompanion(const ScratchFolder& folder,
-                       const std::string& arguments) {
-  RunOptions options;
-  options.command = CompanionCommand() + " " + arguments;
-  return RunProgramIn(folder, options);
-}
 
 const std::string CleanHistory =
     " 6 49   3\r\n"
@@ -50,7 +44,7 @@ TEST(CompanionWorkflow, CheckSumsUpACleanFolder) {
   folder.Write("Tyraji.txt", CleanHistory);
   folder.Write("Prognoz.txt", CleanForecast);
   folder.Write("Rezult.txt", "");
-  const RunResult run = RunCompanion(folder, "check");
+  const RunResult run = RunCompanionIn(folder, "check");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput,
             "prognoz-files check: 3 draw records read from Tyraji.txt and 2 "
@@ -77,7 +71,7 @@ TEST(CompanionWorkflow, CheckNamesTheFilesOfTheFolderItIsGiven) {
             "combination record from ./Prognoz.txt; 2 findings\n");
   EXPECT_EQ(run.errorOutput, "");
 
-  const RunResult missing = RunCompanion(folder, "check no-such-folder");
+  const RunResult missing = RunCompanionIn(folder, "check no-such-folder");
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.standardOutput, "");
   EXPECT_EQ(missing.errorOutput, "no-such-folder: is not a folder\n");
@@ -87,7 +81,7 @@ TEST(CompanionWorkflow, CheckReportsAMissingInputFileAsPrognozWould) {
   ScratchFolder folder;
   folder.Write("Prognoz.txt", CleanForecast);
   folder.Write("Rezult.txt", "");
-  const RunResult run = RunCompanion(folder, "check");
+  const RunResult run = RunCompanionIn(folder, "check");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardOutput,
             "Tyraji.txt: prognoz refuses the file: run-time error F6416, file "
@@ -108,16 +102,16 @@ TEST(CompanionWorkflow, ImportedFilesAreCheckedCleanAndRunByPrognoz) {
                "1 7 13 25 38 44\n"
                "4 11 20 27 35 44\n");
   folder.Write("Rezult.txt", "");
-  const RunResult draws = RunCompanion(
+  const RunResult draws = RunCompanionIn(
       folder, "draws --range 49 --skip-fields 3 -o Tyraji.txt results.csv");
   ASSERT_EQ(draws.exitStatus, 0) << draws.errorOutput;
   const RunResult forecast =
-      RunCompanion(folder, "forecast --range 49 -o Prognoz.txt forecast.txt");
+      RunCompanionIn(folder, "forecast --range 49 -o Prognoz.txt forecast.txt");
   ASSERT_EQ(forecast.exitStatus, 0) << forecast.errorOutput;
   EXPECT_EQ(folder.Read("Tyraji.txt"), CleanHistory);
   EXPECT_EQ(folder.Read("Prognoz.txt"), CleanForecast);
 
-  const RunResult check = RunCompanion(folder, "check");
+  const RunResult check = RunCompanionIn(folder, "check");
   EXPECT_EQ(check.exitStatus, 0) << check.standardOutput;
 
   // prognoz reads the three draws and two combinations of a 6-of-49 lottery

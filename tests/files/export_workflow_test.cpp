@@ -19,19 +19,12 @@ namespace prognoz {
 namespace {
 
 using tests::CheckedRangeRecords;
-using tests::CompanionCommand;
 using tests::ReportOf;
+using tests::RunCompanionIn;
 using tests::RunOptions;
 using tests::RunProgramIn;
 using tests::RunResult;
 using tests::ScratchFolder;
-
-RunResult RunCompanion(const ScratchFolder& folder,
-                       const std::string& arguments) {
-  RunOptions options;
-  options.command = CompanionCommand() + " " + arguments;
-  return RunProgramIn(folder, options);
-}
 
 using tests::Draw;
 using tests::HistoryText;
@@ -48,7 +41,7 @@ void CheckAndRun(const ScratchFolder& folder, int draws, int firstDraw,
                  int lastDraw) {
   folder.Write("Prognoz.txt", SmallForecast);
   folder.Write("Rezult.txt", "");
-  const RunResult check = RunCompanion(folder, "check");
+  const RunResult check = RunCompanionIn(folder, "check");
   EXPECT_EQ(check.exitStatus, 0) << check.standardOutput;
   RunOptions options;
   options.standardInput = "1\r\n";
@@ -148,7 +141,7 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
     SCOPED_TRACE(c.arguments);
     ScratchFolder folder;
     folder.Write(c.file, c.bytes);
-    const RunResult draws = RunCompanion(folder, "draws " + c.arguments);
+    const RunResult draws = RunCompanionIn(folder, "draws " + c.arguments);
     EXPECT_EQ(draws.exitStatus, 0);
     EXPECT_EQ(draws.errorOutput, "");
     EXPECT_EQ(folder.Read("Tyraji.txt"), c.history);
@@ -163,7 +156,7 @@ TEST(ExportWorkflow, AForecastKeptAsATable) {
                "Name;N1;N2;N3;N4;N5\n"
                "mine;1;2;3;4;5\n"
                "yours;6;11;17;23;30\n");
-  const RunResult run = RunCompanion(
+  const RunResult run = RunCompanionIn(
       folder,
       "forecast --columns N1-N5 --range 49 -o Prognoz.txt forecast.csv");
   EXPECT_EQ(run.exitStatus, 0);
@@ -224,7 +217,7 @@ TEST_F(RealSixOf49Export, TheNewest3000AreNumberedOverAllDraws) {
       HistoryText(49, std::vector<Draw>(draws.end() - 3000, draws.end()));
   for (const char* columns : {"Num1-Num6", "2-7"}) {
     SCOPED_TRACE(columns);
-    const RunResult run = RunCompanion(
+    const RunResult run = RunCompanionIn(
         folder_, "draws --columns " + std::string(columns) +
                      " --range 49 --last 3000 -o Tyraji.txt lotto649.csv");
     EXPECT_EQ(run.exitStatus, 0);
@@ -235,7 +228,7 @@ TEST_F(RealSixOf49Export, TheNewest3000AreNumberedOverAllDraws) {
 }
 
 TEST_F(RealSixOf49Export, ItsThreeFaultyDatesAreNamedAndNothingWritten) {
-  const RunResult run = RunCompanion(
+  const RunResult run = RunCompanionIn(
       folder_,
       "draws --columns Num1-Num6 --range 49 --date Date -o Tyraji.txt "
       "lotto649.csv");

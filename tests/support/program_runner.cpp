@@ -134,4 +134,13 @@ RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options) {
   return result;
 }
 
+RunResult RunCompanionIn(const ScratchFolder& folder,
+                         const std::string& arguments,
+                         const std::string& standardInput) {
+  RunOptions options;
+  options.command = CompanionCommand() + " " + arguments;
+  options.standardInput = standardInput;
+  return RunProgramIn(folder, options);
+}
+
 }  // namespace prognoz::tests

@@ -64,6 +64,12 @@ std::string ProgramPath();
 // The companion program's command line as the tests run it.
 std::string CompanionCommand();
 
+// Runs the companion with `arguments` in `folder`, `standardInput` on its
+// standard input.
+RunResult RunCompanionIn(const ScratchFolder& folder,
+                         const std::string& arguments,
+                         const std::string& standardInput = {});
+
 // Whether the tests run a Windows build under a launcher.
 bool RunsUnderLauncher();
 
