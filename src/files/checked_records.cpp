@@ -97,15 +97,17 @@ void CheckedRecords::ReportFailure(FailureNumber failure, int index,
   findings_.Add(file_.name, index + 1, column, message);
 }
 
-void CheckedRecords::ReportOverCapacity(const FieldList& header, int field,
-                                        std::string_view quantity,
-                                        std::int32_t announced,
-                                        std::int32_t limit) {
+void CheckedRecords::ReportOverCapacity(const FieldList& header,
+                                        std::int32_t numbersPerRow,
+                                        const InputOutcome& outcome) {
+  // Both headers: numbers per row in field 0, the count in field 2.
+  const int field = numbersPerRow > MaxNumbers ? 0 : 2;
   const RecordColumns columns = WalkRecordColumns(header, Record(0), 3);
   findings_.Add(file_.name, 1, columns.fields[field].first,
                 "prognoz refuses the file: it announces " +
-                    std::to_string(announced) + " " + std::string(quantity) +
-                    ", but at most " + std::to_string(limit) + " can be held");
+                    std::to_string(outcome.announced) + " " +
+                    std::string(outcome.quantity) + ", but at most " +
+                    std::to_string(outcome.limit) + " can be held");
 }
 
 void CheckedRecords::FindExtraRecords(int read, std::int32_t announced) {

@@ -12,6 +12,7 @@
 #include "files/file_check.h"
 #include "files/message_list.h"
 #include "files/record_columns.h"
+#include "input/input_outcome.h"
 #include "textio/field_list.h"
 
 namespace prognoz {
@@ -48,11 +49,11 @@ class CheckedRecords {
   void ReportFailure(FailureNumber failure, int index, const FileLayout& layout,
                      std::string_view announced);
 
-  // Reports a header count over what prognoz holds, at field `field` of
-  // the header read by `header`.
-  void ReportOverCapacity(const FieldList& header, int field,
-                          std::string_view quantity, std::int32_t announced,
-                          std::int32_t limit);
+  // Reports the header count over what prognoz holds that `outcome`
+  // refuses, at its field of the header read by `header`: the numbers per
+  // row (`numbersPerRow` as read) when they are too many, else the count.
+  void ReportOverCapacity(const FieldList& header, std::int32_t numbersPerRow,
+                          const InputOutcome& outcome);
 
   // Reports the records after the first `read` that are not blank.
   void FindExtraRecords(int read, std::int32_t announced);

@@ -127,9 +127,8 @@ HistoryFacts CheckHistory(const FileToCheck& file, MessageList& findings,
                      history->drawCount, 0, "no draw records", findings);
   const HistoryFacts facts{true, history->numberRange};
   if (!outcome.quantity.empty()) {
-    records.ReportOverCapacity(
-        HistoryHeaderLine, history->numbersPerDraw > MaxNumbers ? 0 : 2,
-        outcome.quantity, outcome.announced, outcome.limit);
+    records.ReportOverCapacity(HistoryHeaderLine, history->numbersPerDraw,
+                               outcome);
     return facts;
   }
 
@@ -195,10 +194,8 @@ void CheckForecast(const FileToCheck& file, const HistoryFacts& history,
                      forecast->combinationCount, 0, "no combination records",
                      findings);
   if (!outcome.quantity.empty()) {
-    records.ReportOverCapacity(
-        ForecastHeaderLine,
-        forecast->numbersPerCombination > MaxNumbers ? 0 : 2, outcome.quantity,
-        outcome.announced, outcome.limit);
+    records.ReportOverCapacity(ForecastHeaderLine,
+                               forecast->numbersPerCombination, outcome);
     return;
   }
 

@@ -15,11 +15,11 @@ namespace prognoz {
 namespace {
 
 // What a file's reading needs besides its table: the layout its records
-// are read by, the header's field a refused count stands in, and what the
-// header's count counts.
+// are read by, the numbers per row as read, and what the header's count
+// counts.
 struct ReadShape {
   FileLayout layout;
-  int refusedField = 0;
+  std::int32_t numbersPerRow = 0;
   std::string announced;
 };
 
@@ -28,21 +28,14 @@ struct ReadShape {
 bool AcceptOrRefuse(CheckedRecords& records, const InputOutcome& outcome,
                     const ReadShape& shape) {
   if (!outcome.quantity.empty()) {
-    records.ReportOverCapacity(shape.layout.header, shape.refusedField,
-                               outcome.quantity, outcome.announced,
-                               outcome.limit);
+    records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
+                               outcome);
     return false;
   }
   if (outcome.failure == FailureNumber::None) return true;
   records.ReportFailure(outcome.failure, records.FailedRecord(shape.layout),
                         shape.layout, shape.announced);
   return false;
-}
-
-// A header count the tables cannot hold stands in field 0 when it is the
-// numbers per row, else in field 2.
-int RefusedField(std::int32_t numbersPerRow) {
-  return numbersPerRow > MaxNumbers ? 0 : 2;
 }
 
 }  // namespace
@@ -57,7 +50,7 @@ bool ReadHistoryFile(const FileToCheck& file, DrawHistory& history,
   const int numberFields = std::clamp(history.numbersPerDraw, 0, MaxNumbers);
   return AcceptOrRefuse(records, outcome,
                         {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
-                         RefusedField(history.numbersPerDraw),
+                         history.numbersPerDraw,
                          std::to_string(history.drawCount) + " draw records"});
 }
 
@@ -73,7 +66,7 @@ bool ReadForecastFile(const FileToCheck& file, ForecastSet& forecast,
   return AcceptOrRefuse(
       records, outcome,
       {{ForecastHeaderLine, CombinationRecordLine, numberFields},
-       RefusedField(forecast.numbersPerCombination),
+       forecast.numbersPerCombination,
        std::to_string(forecast.combinationCount) + " combination records"});
 }
 
