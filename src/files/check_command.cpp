@@ -6,9 +6,9 @@
 
 #include "files/command_io.h"
 #include "files/command_line.h"
-#include "files/file_check.h"
-#include "files/folder_files.h"
+#include "files/filecheck/file_traps.h"
 #include "files/help_texts.h"
+#include "input/folder_files.h"
 
 namespace prognoz {
 
@@ -42,8 +42,8 @@ int RunCheckCommand(std::span<char* const> arguments) {
   MessageList findings;
   MessageList notes;
   const RecordsRead read = CheckInputFiles(
-      ReadFileToCheck(historyFile.path, historyFile.name),
-      ReadFileToCheck(forecastFile.path, forecastFile.name), findings, &notes);
+      ReadInputFile(historyFile.path, historyFile.name),
+      ReadInputFile(forecastFile.path, forecastFile.name), findings, &notes);
   if (const FailureNumber failure = BindingFailure(reportFile.path);
       failure != FailureNumber::None) {
     findings.Add(

@@ -11,17 +11,17 @@
 
 #include "files/command_io.h"
 #include "files/command_line.h"
-#include "files/file_output.h"
-#include "files/folder_files.h"
 #include "files/help_texts.h"
-#include "files/input_files.h"
-#include "files/report_check.h"
-#include "files/report_csv.h"
-#include "files/report_json.h"
-#include "files/report_language.h"
-#include "files/report_page.h"
-#include "files/report_text.h"
+#include "files/report/csv.h"
+#include "files/report/forecast_check.h"
+#include "files/report/json.h"
+#include "files/report/language.h"
+#include "files/report/page.h"
+#include "files/report/text.h"
+#include "input/folder_files.h"
+#include "input/input_files.h"
 #include "input/input_tables.h"
+#include "textio/file_output.h"
 
 namespace prognoz {
 namespace {
@@ -189,10 +189,9 @@ int RunReportCommand(std::span<char* const> arguments) {
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
   const bool historyRead = ReadHistoryFile(
-      ReadFileToCheck(historyFile.path, historyFile.name), *history, messages);
-  const bool forecastRead =
-      ReadForecastFile(ReadFileToCheck(forecastFile.path, forecastFile.name),
-                       *forecast, messages);
+      ReadInputFile(historyFile.path, historyFile.name), *history, messages);
+  const bool forecastRead = ReadForecastFile(
+      ReadInputFile(forecastFile.path, forecastFile.name), *forecast, messages);
   if (!historyRead || !forecastRead) return Refuse(messages);
 
   const ReportLanguage language =

@@ -1,6 +1,6 @@
 #include "textio/binding.h"
 
-#include "textio/end_of_run.h"
+#include "textio/run_failure.h"
 #include "textio/units.h"
 
 namespace prognoz {

@@ -1,12 +1,13 @@
 // The report's reading of Tyraji.txt and Prognoz.txt: the tables as
 // prognoz fills them, and every refusal in the very words check gives it.
-#include "files/input_files.h"
+#include "input/input_files.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "files/filecheck/file_traps.h"
 #include "input/input_tables.h"
 
 namespace prognoz {
@@ -26,8 +27,7 @@ struct Reading {
   std::string messages;
 };
 
-Reading ReadBoth(const FileToCheck& historyFile,
-                 const FileToCheck& forecastFile) {
+Reading ReadBoth(const InputFile& historyFile, const InputFile& forecastFile) {
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
   MessageList messages;
@@ -56,8 +56,8 @@ TEST(InputFiles, SoundFilesFillTheTablesAsPrognozReadsThem) {
 TEST(InputFiles, RefusalsAreWordedAsCheckWordsThem) {
   struct Case {
     const char* what;
-    FileToCheck history;
-    FileToCheck forecast;
+    InputFile history;
+    InputFile forecast;
     std::string refusals;
   };
   const Case cases[] = {

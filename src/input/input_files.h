@@ -1,0 +1,34 @@
+// Tyraji.txt and Prognoz.txt read into their tables as prognoz reads them,
+// and refused in the words of `prognoz-files check` where prognoz would
+// stop: with the failure number and the place, or the header's count over
+// what the tables hold.
+#pragma once
+
+#include <string>
+
+#include "textio/io_failure.h"
+#include "textio/message_list.h"
+
+namespace prognoz {
+
+struct DrawHistory;
+struct ForecastSet;
+
+// One input file as prognoz would find it.
+struct InputFile {
+  std::string name;                                 // for messages
+  FailureNumber openFailure = FailureNumber::None;  // binding it failed
+  FailureNumber readFailure = FailureNumber::None;  // the system's read failed
+  std::string bytes;                                // what could be read
+};
+
+// Reads the draw history of `file` into `history`. Returns false, with the
+// refusal in `messages`, when prognoz would not read it whole.
+bool ReadHistoryFile(const InputFile& file, DrawHistory& history,
+                     MessageList& messages);
+
+// The same for the forecast.
+bool ReadForecastFile(const InputFile& file, ForecastSet& forecast,
+                      MessageList& messages);
+
+}  // namespace prognoz
