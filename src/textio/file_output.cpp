@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "textio/output_channels.h"
 #include "textio/platform.h"
@@ -43,8 +42,7 @@ bool WriteReplacing(
     const std::function<FailureNumber(ReplacingFileChannel&)>& write,
     MessageList& messages) {
   const std::filesystem::path target{std::string(path)};
-  std::error_code error;
-  if (std::filesystem::is_directory(target, error)) {
+  if (platform::IsFolder(target.string().c_str())) {
     messages.Add(path, 0, 0, "is a folder; name the file to write");
     return false;
   }

@@ -1,7 +1,6 @@
 #include "textio/output_channels.h"
 
 #include <string>
-#include <system_error>
 
 namespace prognoz {
 namespace {
@@ -12,28 +11,25 @@ constexpr int TemporaryNameTries = 100;
 }  // namespace
 
 ReplacingFileChannel::ReplacingFileChannel(const std::filesystem::path& target)
-    : target_(target) {
+    : target_(target.string()) {
   const std::filesystem::path folder = target.parent_path();
-  for (int attempt = 0; attempt < TemporaryNameTries && file_ == nullptr;
-       ++attempt) {
+  for (int attempt = 0;
+       attempt < TemporaryNameTries && file_ == platform::NoHandle; ++attempt) {
     std::string name = ".";
     name += target.filename().string();
     name += '.';
     name += std::to_string(attempt);
     name += ".tmp";
-    temporary_ = folder / name;
-    // "x": never reuse a file that is already there.
-    file_ = std::fopen(temporary_.string().c_str(), "wbx");
+    temporary_ = (folder / name).string();
+    // Never a file that is already there.
+    file_ = platform::CreateNew(temporary_.c_str()).handle;
   }
-  created_ = file_ != nullptr;
+  created_ = file_ != platform::NoHandle;
 }
 
 ReplacingFileChannel::~ReplacingFileChannel() {
   Close();
-  if (created_ && !moved_) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
-  }
+  if (created_ && !moved_) (void)platform::Remove(temporary_.c_str());
 }
 
 platform::ReadResult ReplacingFileChannel::Read(char* /*data*/,
@@ -42,9 +38,8 @@ platform::ReadResult ReplacingFileChannel::Read(char* /*data*/,
 }
 
 FailureNumber ReplacingFileChannel::Write(const char* data, std::size_t size) {
-  if (file_ == nullptr) return FailureNumber::WriteDenied;
-  if (std::fwrite(data, 1, size, file_) != size) return FailureNumber::DiskFull;
-  return FailureNumber::None;
+  if (file_ == platform::NoHandle) return FailureNumber::WriteDenied;
+  return platform::Write(file_, data, size);
 }
 
 // The file is new and written once from its start: nothing to move or cut.
@@ -56,17 +51,19 @@ FailureNumber ReplacingFileChannel::CutAt(std::int64_t /*offset*/) {
 }
 
 void ReplacingFileChannel::Close() {
-  if (file_ == nullptr) return;
-  if (std::fclose(file_) != 0) closeFailed_ = true;
-  file_ = nullptr;
+  if (file_ == platform::NoHandle) return;
+  if (platform::CloseWritten(file_).failure != FailureNumber::None) {
+    closeFailed_ = true;
+  }
+  file_ = platform::NoHandle;
 }
 
 bool ReplacingFileChannel::Commit() {
   if (!created_) return false;
   Close();
-  std::error_code error;
-  if (!closeFailed_) std::filesystem::rename(temporary_, target_, error);
-  moved_ = !closeFailed_ && !error;
+  moved_ = !closeFailed_ &&
+           platform::MoveOver(temporary_.c_str(), target_.c_str()).failure ==
+               FailureNumber::None;
   return moved_;
 }
 

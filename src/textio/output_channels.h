@@ -1,8 +1,8 @@
 // The byte channels the companion writes its files through.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "textio/byte_channel.h"
 
@@ -33,9 +33,9 @@ class ReplacingFileChannel final : public ByteChannel {
   bool Commit();
 
  private:
-  std::filesystem::path target_;
-  std::filesystem::path temporary_;
-  std::FILE* file_ = nullptr;
+  std::string target_;
+  std::string temporary_;
+  platform::Handle file_ = platform::NoHandle;  // the temporary file, open
   bool created_ = false;      // the temporary file was made by this channel
   bool closeFailed_ = false;  // closing the temporary file failed
   bool moved_ = false;        // the temporary file has become the target

@@ -26,6 +26,20 @@ struct ReadResult {
   FailureNumber failure = FailureNumber::None;
 };
 
+// What a change to the file system came to: the failure number, and the
+// system's own code for it (errno, GetLastError()), kept for messages that
+// may come to name it; both 0 when all went well.
+struct ChangeResult {
+  FailureNumber failure = FailureNumber::None;
+  int systemError = 0;
+};
+
+struct CreateResult {
+  Handle handle = NoHandle;
+  FailureNumber failure = FailureNumber::None;
+  int systemError = 0;  // the system's code for the failure; 0 without one
+};
+
 // Opens an existing file, never creating one, in binary mode.
 OpenResult OpenExisting(const char* name, Access access);
 
@@ -43,6 +57,24 @@ FailureNumber Seek(Handle handle, std::int64_t offset);
 FailureNumber CutAt(Handle handle, std::int64_t offset);
 
 void Close(Handle handle);
+
+// Creates the file `name` for writing, in binary mode, refusing when
+// anything of that name exists already: a file made this way is the
+// caller's alone.
+CreateResult CreateNew(const char* name);
+
+// Closes a file opened for writing, and says whether its last writes were
+// taken: some file systems report a failed write only here.
+ChangeResult CloseWritten(Handle handle);
+
+// Moves the file `from` to `to` in one step, replacing a file of that name.
+ChangeResult MoveOver(const char* from, const char* to);
+
+// Removes the file `name`.
+ChangeResult Remove(const char* name);
+
+// Whether `name` names an existing folder.
+bool IsFolder(const char* name);
 
 Handle StandardInput();
 Handle StandardOutput();

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 
 #include "textio/cp866_utf8.h"
@@ -205,6 +206,37 @@ FailureNumber CutAt(Handle handle, std::int64_t offset) {
 }
 
 void Close(Handle handle) { ::close(Descriptor(handle)); }
+
+CreateResult CreateNew(const char* name) {
+  // As fopen's "wbx": the permissions the user's umask leaves.
+  constexpr mode_t Permissions = 0666;
+  const int fd =
+      ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Permissions);
+  if (fd < 0) return {NoHandle, OpenFailure(errno), errno};
+  return {fd, FailureNumber::None, 0};
+}
+
+ChangeResult CloseWritten(Handle handle) {
+  // The descriptor is gone even when close reports a failure; it is never
+  // closed twice.
+  if (::close(Descriptor(handle)) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+ChangeResult MoveOver(const char* from, const char* to) {
+  if (::rename(from, to) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+ChangeResult Remove(const char* name) {
+  if (::unlink(name) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+bool IsFolder(const char* name) {
+  struct stat status {};
+  return ::stat(name, &status) == 0 && S_ISDIR(status.st_mode);
+}
 
 Handle StandardInput() { return STDIN_FILENO; }
 Handle StandardOutput() { return STDOUT_FILENO; }

@@ -160,6 +160,48 @@ FailureNumber CutAt(Handle handle, std::int64_t offset) {
 
 void Close(Handle handle) { CloseHandle(Native(handle)); }
 
+CreateResult CreateNew(const char* name) {
+  constexpr DWORD Sharing =
+      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  const HANDLE file = CreateFileA(name, GENERIC_WRITE, Sharing, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return {NoHandle, OpenFailure(error), static_cast<int>(error)};
+  }
+  return {Portable(file), FailureNumber::None, 0};
+}
+
+ChangeResult CloseWritten(Handle handle) {
+  if (CloseHandle(Native(handle)) == 0) {
+    const DWORD error = GetLastError();
+    return {WriteFailure(error), static_cast<int>(error)};
+  }
+  return {};
+}
+
+ChangeResult MoveOver(const char* from, const char* to) {
+  if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) == 0) {
+    const DWORD error = GetLastError();
+    return {WriteFailure(error), static_cast<int>(error)};
+  }
+  return {};
+}
+
+ChangeResult Remove(const char* name) {
+  if (DeleteFileA(name) == 0) {
+    const DWORD error = GetLastError();
+    return {WriteFailure(error), static_cast<int>(error)};
+  }
+  return {};
+}
+
+bool IsFolder(const char* name) {
+  const DWORD attributes = GetFileAttributesA(name);
+  return attributes != INVALID_FILE_ATTRIBUTES &&
+         (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 Handle StandardInput() { return Portable(GetStdHandle(STD_INPUT_HANDLE)); }
 Handle StandardOutput() { return Portable(GetStdHandle(STD_OUTPUT_HANDLE)); }
 Handle StandardError() { return Portable(GetStdHandle(STD_ERROR_HANDLE)); }
