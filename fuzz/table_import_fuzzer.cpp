@@ -103,11 +103,9 @@ bool SoundGroup(const std::int32_t* numbers, int count, int highest) {
 
 void ImportDraws(std::string_view text, const DrawTableOptions& options) {
   const auto history = std::make_unique<DrawHistory>();
-  MessageList messages;
-  const ImportStatus status =
-      ImportDrawTable("in.csv", text, options, *history, messages);
-  if (status != ImportStatus::Imported) {
-    if (messages.Count() == 0) __builtin_trap();
+  const Outcome outcome = ImportDrawTable("in.csv", text, options, *history);
+  if (!outcome.Sound()) {
+    if (outcome.messages.Count() == 0) __builtin_trap();
     return;
   }
   const int highest = options.table.numberRange > 0 ? options.table.numberRange
@@ -130,11 +128,10 @@ void ImportDraws(std::string_view text, const DrawTableOptions& options) {
 
 void ImportForecast(std::string_view text, const TableImportOptions& options) {
   const auto forecast = std::make_unique<ForecastSet>();
-  MessageList messages;
-  const ImportStatus status =
-      ImportForecastTable("in.csv", text, options, *forecast, messages);
-  if (status != ImportStatus::Imported) {
-    if (messages.Count() == 0) __builtin_trap();
+  const Outcome outcome =
+      ImportForecastTable("in.csv", text, options, *forecast);
+  if (!outcome.Sound()) {
+    if (outcome.messages.Count() == 0) __builtin_trap();
     return;
   }
   const int highest =

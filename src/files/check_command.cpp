@@ -30,28 +30,28 @@ int RunCheckCommand(std::span<char* const> arguments) {
   const std::string folder = parsed.operands.empty() ? "" : parsed.operands[0];
   std::error_code ignored;
   if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
-    MessageList messages;
-    messages.Add(folder, 0, 0, "is not a folder");
-    PrintMessages(messages, stderr);
-    return ExitRefused;
+    const Outcome refused = FilesFault(folder, "is not a folder");
+    PrintMessages(refused.messages, stderr);
+    return ExitStatus(refused);
   }
 
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
   const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
   const FolderFile reportFile = InFolder(folder, "Rezult.txt");
-  MessageList findings;
+  RecordsRead read;
   MessageList notes;
-  const RecordsRead read = CheckInputFiles(
+  Outcome checked = CheckInputFiles(
       ReadInputFile(historyFile.path, historyFile.name),
-      ReadInputFile(forecastFile.path, forecastFile.name), findings, &notes);
+      ReadInputFile(forecastFile.path, forecastFile.name), &read, &notes);
   if (const FailureNumber failure = BindingFailure(reportFile.path);
       failure != FailureNumber::None) {
-    findings.Add(
-        reportFile.name, 0, 0,
+    checked.Refuse(
+        Refused::Files, reportFile.name, 0, 0,
         "prognoz cannot start: " + std::string(FailureName(failure).Text()) +
             ", " + std::string(FailureMessage(failure)) +
             "; the report file must exist, an empty one will do");
   }
+  MessageList& findings = checked.messages;
   const int count = findings.Count();
   for (const std::string& note : notes.Lines()) findings.Add(note);
   // The records counted are those after the header line.
@@ -69,7 +69,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
   }
   findings.Add(summary);
   PrintMessages(findings, stdout);
-  return count == 0 ? ExitSound : ExitRefused;
+  return ExitStatus(checked);
 }
 
 }  // namespace prognoz

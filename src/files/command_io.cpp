@@ -9,8 +9,8 @@
 
 namespace prognoz {
 
-bool ReadInputText(std::string_view operand, std::string& name,
-                   std::string& text, MessageList& messages) {
+Outcome ReadInputText(std::string_view operand, std::string& name,
+                      std::string& text) {
   if (operand.empty() || operand == "-") {
     name = StandardInputName;
     char block[4096];
@@ -18,31 +18,21 @@ bool ReadInputText(std::string_view operand, std::string& name,
     while ((count = std::fread(block, 1, sizeof block, stdin)) > 0) {
       text.append(block, count);
     }
-    if (std::ferror(stdin) != 0) {
-      messages.Add(name, 0, 0, "cannot be read");
-      return false;
-    }
-    return true;
+    if (std::ferror(stdin) != 0) return FilesFault(name, "cannot be read");
+    return {};
   }
   name = operand;
   std::error_code error;
   if (std::filesystem::is_directory(std::string(operand), error)) {
-    messages.Add(name, 0, 0, "is a folder, not a file");
-    return false;
+    return FilesFault(name, "is a folder, not a file");
   }
   std::ifstream file{std::string(operand), std::ios::binary};
-  if (!file) {
-    messages.Add(name, 0, 0, "cannot be opened");
-    return false;
-  }
+  if (!file) return FilesFault(name, "cannot be opened");
   std::ostringstream bytes;
   bytes << file.rdbuf();
-  if (file.bad()) {
-    messages.Add(name, 0, 0, "cannot be read");
-    return false;
-  }
+  if (file.bad()) return FilesFault(name, "cannot be read");
   text = std::move(bytes).str();
-  return true;
+  return {};
 }
 
 void PrintMessages(const MessageList& messages, std::FILE* stream) {
@@ -56,19 +46,30 @@ void PrintText(std::string_view text) {
   std::fflush(stdout);
 }
 
-int UsageError(std::string_view command, std::string_view error) {
-  const std::string line(error);
-  return UsageError(command, std::span<const std::string>(&line, 1));
+int ExitStatus(const Outcome& outcome) {
+  switch (outcome.refused) {
+    case Refused::Nothing:
+      return ExitSound;
+    case Refused::Files:
+      return ExitRefused;
+    case Refused::CommandLine:
+      return ExitUsage;
+  }
+  return ExitUsage;
 }
 
-int UsageError(std::string_view command, std::span<const std::string> errors) {
+int UsageError(std::string_view command, std::string_view error) {
+  return UsageError(command, CommandLineFault(error));
+}
+
+int UsageError(std::string_view command, const Outcome& refused) {
   std::string who(CompanionName);
   if (!command.empty()) {
     who += ' ';
     who += command;
   }
   std::string text;
-  for (const std::string& error : errors) {
+  for (const std::string& error : refused.messages.Lines()) {
     text.append(who).append(": ").append(error).append("\n");
   }
   text += "Try '" + who + " --help'.\n";

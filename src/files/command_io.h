@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "textio/message_list.h"
+#include "textio/outcome.h"
 
 namespace prognoz {
 
@@ -17,10 +17,10 @@ inline constexpr char CompanionName[] = "prognoz-files";
 inline constexpr char StandardInputName[] = "<stdin>";
 
 // Reads the whole input named by `operand` (standard input when it is empty
-// or "-") into `text`, and its name for messages into `name`. Returns false
-// with a message when it cannot be read.
-bool ReadInputText(std::string_view operand, std::string& name,
-                   std::string& text, MessageList& messages);
+// or "-") into `text`, and its name for messages into `name`. Refuses the
+// files, with a message, when it cannot be read.
+Outcome ReadInputText(std::string_view operand, std::string& name,
+                      std::string& text);
 
 // Writes the messages, each on its own line, to `stream`.
 void PrintMessages(const MessageList& messages, std::FILE* stream);
@@ -28,10 +28,14 @@ void PrintMessages(const MessageList& messages, std::FILE* stream);
 // Writes `text` as it stands to standard output.
 void PrintText(std::string_view text);
 
+// The exit status of a command whose work came to `outcome`.
+int ExitStatus(const Outcome& outcome);
+
 // Reports a usage error of `command` ("draws", or empty for the program)
 // on the error output and returns the usage exit status.
 int UsageError(std::string_view command, std::string_view error);
-// The same for several errors, each on a line of its own.
-int UsageError(std::string_view command, std::span<const std::string> errors);
+// The same for the messages of an outcome that refused the command line,
+// each on a line of its own.
+int UsageError(std::string_view command, const Outcome& refused);
 
 }  // namespace prognoz

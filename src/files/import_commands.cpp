@@ -175,32 +175,28 @@ std::string CheckMode(const ImportArguments& taken, bool table,
 template <class Table, class Import, class Write>
 int ImportAndWrite(std::string_view command, const ImportArguments& common,
                    Import import, Write write) {
-  MessageList messages;
   std::string name;
   std::string text;
-  if (!ReadInputText(common.input, name, text, messages)) {
-    PrintMessages(messages, stderr);
-    return ExitRefused;
+  const Outcome read = ReadInputText(common.input, name, text);
+  if (!read.Sound()) {
+    PrintMessages(read.messages, stderr);
+    return ExitStatus(read);
   }
   const auto table = std::make_unique<Table>();
-  const ImportStatus status = import(name, text, *table, messages);
-  if (status == ImportStatus::WrongOptions) {
-    return UsageError(command, messages.Lines());
+  Outcome outcome = import(name, text, *table);
+  if (outcome.refused == Refused::CommandLine) {
+    return UsageError(command, outcome);
   }
-  if (status == ImportStatus::Refused) {
-    messages.Add(std::string(CompanionName) + " " + std::string(command) +
-                 ": nothing written");
-    PrintMessages(messages, stderr);
-    return ExitRefused;
+  if (outcome.refused == Refused::Files) {
+    outcome.messages.Add(std::string(CompanionName) + " " +
+                         std::string(command) + ": nothing written");
+    PrintMessages(outcome.messages, stderr);
+    return ExitStatus(outcome);
   }
-  const bool written = WriteOutputFile(
-      common.output, [&](TextUnit& unit) { write(unit, *table); }, messages);
-  PrintMessages(messages, stderr);
-  return written ? ExitSound : ExitRefused;
-}
-
-ImportStatus Status(bool imported) {
-  return imported ? ImportStatus::Imported : ImportStatus::Refused;
+  outcome.Add(WriteOutputFile(common.output,
+                              [&](TextUnit& unit) { write(unit, *table); }));
+  PrintMessages(outcome.messages, stderr);
+  return ExitStatus(outcome);
 }
 
 std::string CheckDrawOptions(const ImportArguments& taken,
@@ -288,12 +284,9 @@ int RunDrawsCommand(std::span<char* const> arguments) {
   const bool tableMode = !table.table.columns.empty();
   return ImportAndWrite<DrawHistory>(
       "draws", common,
-      [&](std::string_view name, std::string_view text, DrawHistory& history,
-          MessageList& messages) {
-        if (tableMode) {
-          return ImportDrawTable(name, text, table, history, messages);
-        }
-        return Status(ImportDraws(name, text, freeForm, history, messages));
+      [&](std::string_view name, std::string_view text, DrawHistory& history) {
+        if (tableMode) return ImportDrawTable(name, text, table, history);
+        return ImportDraws(name, text, freeForm, history);
       },
       WriteDrawHistory);
 }
@@ -323,12 +316,9 @@ int RunForecastCommand(std::span<char* const> arguments) {
   table.numberRange = freeForm.numberRange;
   return ImportAndWrite<ForecastSet>(
       "forecast", common,
-      [&](std::string_view name, std::string_view text, ForecastSet& forecast,
-          MessageList& messages) {
-        if (tableMode) {
-          return ImportForecastTable(name, text, table, forecast, messages);
-        }
-        return Status(ImportForecast(name, text, freeForm, forecast, messages));
+      [&](std::string_view name, std::string_view text, ForecastSet& forecast) {
+        if (tableMode) return ImportForecastTable(name, text, table, forecast);
+        return ImportForecast(name, text, freeForm, forecast);
       },
       WriteForecastSet);
 }

@@ -139,20 +139,20 @@ std::string OverlapError(const std::vector<NamedFile>& inputs,
 }
 
 // Prints the messages of a refused input and returns the refusal status.
-int Refuse(MessageList& messages) {
-  messages.Add(std::string(CompanionName) + " report: nothing written");
-  PrintMessages(messages, stderr);
-  return ExitRefused;
+int Refuse(Outcome& refused) {
+  refused.messages.Add(std::string(CompanionName) + " report: nothing written");
+  PrintMessages(refused.messages, stderr);
+  return ExitStatus(refused);
 }
 
-// Writes `text` to standard output; false, with a message, when it could
-// not be written.
-bool PrintReportText(const std::string& text, MessageList& messages) {
+// Writes `text` to standard output, refusing the files, with a message,
+// when it could not be written.
+Outcome PrintReportText(const std::string& text) {
   const bool written =
       std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
       std::fflush(stdout) == 0;
-  if (!written) messages.Add(StandardOutputName, 0, 0, "could not be written");
-  return written;
+  if (written) return {};
+  return FilesFault(StandardOutputName, "could not be written");
 }
 
 }  // namespace
@@ -179,20 +179,19 @@ int RunReportCommand(std::span<char* const> arguments) {
                        outputs);
   if (!error.empty()) return UsageError("report", error);
 
-  MessageList messages;
   std::error_code ignored;
   if (!taken.folder.empty() &&
       !std::filesystem::is_directory(taken.folder, ignored)) {
-    messages.Add(taken.folder, 0, 0, "is not a folder");
-    return Refuse(messages);
+    Outcome refused = FilesFault(taken.folder, "is not a folder");
+    return Refuse(refused);
   }
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
-  const bool historyRead = ReadHistoryFile(
-      ReadInputFile(historyFile.path, historyFile.name), *history, messages);
-  const bool forecastRead = ReadForecastFile(
-      ReadInputFile(forecastFile.path, forecastFile.name), *forecast, messages);
-  if (!historyRead || !forecastRead) return Refuse(messages);
+  Outcome outcome = ReadHistoryFile(
+      ReadInputFile(historyFile.path, historyFile.name), *history);
+  outcome.Add(ReadForecastFile(
+      ReadInputFile(forecastFile.path, forecastFile.name), *forecast));
+  if (!outcome.Sound()) return Refuse(outcome);
 
   const ReportLanguage language =
       taken.language.value_or(LanguageOfLocale(UserLocaleName()));
@@ -201,31 +200,28 @@ int RunReportCommand(std::span<char* const> arguments) {
     return ExitSound;
   }
   if (taken.fromRow < 1 || taken.fromRow > history->drawCount) {
-    messages.Add(historyFile.name, 0, 0,
-                 "row " + std::to_string(taken.fromRow) +
-                     " is not in the history; --from takes a row from 1 to " +
-                     std::to_string(history->drawCount));
-    return Refuse(messages);
+    outcome.Refuse(Refused::Files, historyFile.name, 0, 0,
+                   "row " + std::to_string(taken.fromRow) +
+                       " is not in the history; --from takes a row from 1 to " +
+                       std::to_string(history->drawCount));
+    return Refuse(outcome);
   }
 
   const ReportFigures figures =
       CheckForReport(*history, *forecast, taken.fromRow,
                      {historyFile.name, forecastFile.name});
-  bool sound = PrintReportText(ReportText(figures, language), messages);
-  if (!WriteWholeFile(outputs.front().path, ReportPage(figures, language),
-                      messages)) {
-    sound = false;
+  // Each file is written whatever became of the others.
+  outcome.Add(PrintReportText(ReportText(figures, language)));
+  outcome.Add(
+      WriteWholeFile(outputs.front().path, ReportPage(figures, language)));
+  if (!taken.json.empty()) {
+    outcome.Add(WriteWholeFile(taken.json, ReportJson(figures)));
   }
-  if (!taken.json.empty() &&
-      !WriteWholeFile(taken.json, ReportJson(figures), messages)) {
-    sound = false;
+  if (!taken.csv.empty()) {
+    outcome.Add(WriteWholeFile(taken.csv, ReportCsv(figures)));
   }
-  if (!taken.csv.empty() &&
-      !WriteWholeFile(taken.csv, ReportCsv(figures), messages)) {
-    sound = false;
-  }
-  PrintMessages(messages, stderr);
-  return sound ? ExitSound : ExitRefused;
+  PrintMessages(outcome.messages, stderr);
+  return ExitStatus(outcome);
 }
 
 }  // namespace prognoz

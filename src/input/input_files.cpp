@@ -40,34 +40,47 @@ bool AcceptOrRefuse(InputRecords& records, const InputOutcome& outcome,
 
 }  // namespace
 
-bool ReadHistoryFile(const InputFile& file, DrawHistory& history,
-                     MessageList& messages) {
-  InputRecords records(file, messages);
-  if (!records.Opened()) return false;
+Outcome ReadHistoryFile(const InputFile& file, DrawHistory& history) {
+  Outcome read;
+  InputRecords records(file, read.messages);
+  if (!records.Opened()) {
+    read.refused = Refused::Files;
+    return read;
+  }
   MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
   TextUnit unit(UnitKind::File, file.name, channel, channel);
   const InputOutcome outcome = TryReadDrawHistory(unit, history);
   const int numberFields = std::clamp(history.numbersPerDraw, 0, MaxNumbers);
-  return AcceptOrRefuse(records, outcome,
-                        {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
-                         history.numbersPerDraw,
-                         std::to_string(history.drawCount) + " draw records"});
+  if (!AcceptOrRefuse(records, outcome,
+                      {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
+                       history.numbersPerDraw,
+                       std::to_string(history.drawCount) + " draw records"})) {
+    read.refused = Refused::Files;
+  }
+  return read;
 }
 
-bool ReadForecastFile(const InputFile& file, ForecastSet& forecast,
-                      MessageList& messages) {
-  InputRecords records(file, messages);
-  if (!records.Opened()) return false;
+Outcome ReadForecastFile(const InputFile& file, ForecastSet& forecast) {
+  Outcome read;
+  InputRecords records(file, read.messages);
+  if (!records.Opened()) {
+    read.refused = Refused::Files;
+    return read;
+  }
   MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
   TextUnit unit(UnitKind::File, file.name, channel, channel);
   const InputOutcome outcome = TryReadForecastSet(unit, forecast);
   const int numberFields =
       std::clamp(forecast.numbersPerCombination, 0, MaxNumbers);
-  return AcceptOrRefuse(
-      records, outcome,
-      {{ForecastHeaderLine, CombinationRecordLine, numberFields},
-       forecast.numbersPerCombination,
-       std::to_string(forecast.combinationCount) + " combination records"});
+  if (!AcceptOrRefuse(
+          records, outcome,
+          {{ForecastHeaderLine, CombinationRecordLine, numberFields},
+           forecast.numbersPerCombination,
+           std::to_string(forecast.combinationCount) +
+               " combination records"})) {
+    read.refused = Refused::Files;
+  }
+  return read;
 }
 
 }  // namespace prognoz

@@ -113,9 +113,9 @@ void ExpectDrawsReadBack(int numbersPerDraw) {
                          DrawnNumbers(row, numbersPerDraw));
   }
   const auto history = std::make_unique<DrawHistory>();
-  MessageList messages;
-  ASSERT_TRUE(ImportDraws("in", input, {.numberRange = 80}, *history, messages))
-      << messages.Text();
+  const Outcome imported =
+      ImportDraws("in", input, {.numberRange = 80}, *history);
+  ASSERT_TRUE(imported.Sound()) << imported.messages.Text();
   const std::string bytes = WrittenBytes(*history, WriteDrawHistory);
 
   const ReadBack read = ReadHistoryBack(bytes);
@@ -124,10 +124,10 @@ void ExpectDrawsReadBack(int numbersPerDraw) {
   EXPECT_EQ(read.drawNumbers, expected.drawNumbers);
   EXPECT_EQ(read.rows, expected.rows);
 
-  MessageList findings;
-  CheckInputFiles({"Tyraji.txt", {}, {}, bytes},
-                  {"Prognoz.txt", {}, {}, " 1  0   1\r\n 1\r\n"}, findings);
-  EXPECT_EQ(findings.Text(), "");
+  const Outcome findings =
+      CheckInputFiles({"Tyraji.txt", {}, {}, bytes},
+                      {"Prognoz.txt", {}, {}, " 1  0   1\r\n 1\r\n"});
+  EXPECT_EQ(findings.messages.Text(), "");
 }
 
 TEST(RoundTrip, DrawsReadBackAsTheyWentInInAscendingOrder) {
@@ -147,10 +147,9 @@ void ExpectCombinationsReadBack(int length) {
     expected.rows.push_back(DrawnNumbers(row * 9, length));
   }
   const auto forecast = std::make_unique<ForecastSet>();
-  MessageList messages;
-  ASSERT_TRUE(
-      ImportForecast("in", input, {.numberRange = 80}, *forecast, messages))
-      << messages.Text();
+  const Outcome imported =
+      ImportForecast("in", input, {.numberRange = 80}, *forecast);
+  ASSERT_TRUE(imported.Sound()) << imported.messages.Text();
   const std::string bytes = WrittenBytes(*forecast, WriteForecastSet);
 
   const ReadBack read = ReadForecastBack(bytes);
@@ -158,10 +157,10 @@ void ExpectCombinationsReadBack(int length) {
   EXPECT_EQ(read.header, expected.header);
   EXPECT_EQ(read.rows, expected.rows);
 
-  MessageList findings;
-  CheckInputFiles({"Tyraji.txt", {}, {}, " 1 80   1\r\n   1   1\r\n"},
-                  {"Prognoz.txt", {}, {}, bytes}, findings);
-  EXPECT_EQ(findings.Text(), "");
+  const Outcome findings =
+      CheckInputFiles({"Tyraji.txt", {}, {}, " 1 80   1\r\n   1   1\r\n"},
+                      {"Prognoz.txt", {}, {}, bytes});
+  EXPECT_EQ(findings.messages.Text(), "");
 }
 
 TEST(RoundTrip, CombinationsReadBackAsTheyWentInInTheirOrder) {

@@ -26,11 +26,9 @@ constexpr std::string_view ElsewhereAdvice =
 
 class DrawLineReader {
  public:
-  DrawLineReader(std::string_view inputName, const DrawImportOptions& options,
-                 MessageList& messages)
+  DrawLineReader(std::string_view inputName, const DrawImportOptions& options)
       : inputName_(inputName),
         options_(options),
-        messages_(messages),
         refusals_(inputName, "more lines refused"),
         passedOver_(inputName, "more lines passed over"),
         numbersPerDraw_(options.numbersPerDraw) {}
@@ -95,15 +93,20 @@ class DrawLineReader {
     }
   }
 
-  // Puts the draws read into `history`; false when the input is refused.
-  bool Finish(DrawHistory& history) {
+  // Puts the draws read into `history`, refusing the files when the input
+  // is refused.
+  Outcome Finish(DrawHistory& history) {
+    Outcome outcome;
     if (!options_.anyOrder) CheckOrder();
-    passedOver_.AddTo(messages_);
-    refusals_.AddTo(messages_);
-    if (!refusals_.Empty()) return false;
+    passedOver_.AddTo(outcome.messages);
+    refusals_.AddTo(outcome.messages);
+    if (!refusals_.Empty()) {
+      outcome.refused = Refused::Files;
+      return outcome;
+    }
     if (draws_.empty()) {
-      messages_.Add(inputName_, 0, 0, "no draw lines");
-      return false;
+      outcome.Refuse(Refused::Files, inputName_, 0, 0, "no draw lines");
+      return outcome;
     }
     std::sort(draws_.begin(), draws_.end(),
               [](const ImportedDraw& a, const ImportedDraw& b) {
@@ -112,12 +115,12 @@ class DrawLineReader {
     std::size_t first = 0;
     if (draws_.size() > static_cast<std::size_t>(MaxDraws)) {
       if (options_.keepLast == 0) {
-        messages_.Add(inputName_, 0, 0,
-                      CountOf(draws_.size(), "draw", "draws") +
-                          "; a history holds at most " +
-                          std::to_string(MaxDraws) + " (--last " +
-                          std::to_string(MaxDraws) + " keeps the newest)");
-        return false;
+        outcome.Refuse(Refused::Files, inputName_, 0, 0,
+                       CountOf(draws_.size(), "draw", "draws") +
+                           "; a history holds at most " +
+                           std::to_string(MaxDraws) + " (--last " +
+                           std::to_string(MaxDraws) + " keeps the newest)");
+        return outcome;
       }
     }
     if (options_.keepLast > 0 &&
@@ -131,8 +134,8 @@ class DrawLineReader {
       history.drawNumber[row] = draws_[r].drawNumber;
       std::copy_n(draws_[r].numbers, MaxNumbers, history.drawnNumbers[row]);
     }
-    SetNumberRange(inputName_, options_.numberRange, history, messages_);
-    return true;
+    SetNumberRange(inputName_, options_.numberRange, history, outcome.messages);
+    return outcome;
   }
 
  private:
@@ -215,7 +218,6 @@ class DrawLineReader {
 
   std::string_view inputName_;
   const DrawImportOptions& options_;
-  MessageList& messages_;
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text, not draws
   int numbersPerDraw_;                 // K, once known
@@ -244,10 +246,9 @@ void SetNumberRange(std::string_view inputName, int numberRange,
                    " is the largest number drawn; --range sets it");
 }
 
-bool ImportDraws(std::string_view inputName, std::string_view text,
-                 const DrawImportOptions& options, DrawHistory& history,
-                 MessageList& messages) {
-  DrawLineReader reader(inputName, options, messages);
+Outcome ImportDraws(std::string_view inputName, std::string_view text,
+                    const DrawImportOptions& options, DrawHistory& history) {
+  DrawLineReader reader(inputName, options);
   ForEachLine(text, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });

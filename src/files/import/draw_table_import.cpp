@@ -21,18 +21,17 @@ std::string Quoted(std::string_view text) {
 class DrawTableReader {
  public:
   DrawTableReader(std::string_view inputName, std::string_view text,
-                  const DrawTableOptions& options, MessageList& messages)
+                  const DrawTableOptions& options)
       : inputName_(inputName),
         options_(options),
-        messages_(messages),
         table_(inputName, text, options.table) {}
 
-  ImportStatus Import(DrawHistory& history) {
+  Outcome Import(DrawHistory& history) {
     const SingleColumnOption singles[] = {
         {"--draw-number", options_.drawNumberColumn},
         {"--date", options_.dateColumn}};
-    const ImportStatus status = table_.FindColumns(singles, messages_);
-    if (status != ImportStatus::Imported) return status;
+    outcome_ = table_.FindColumns(singles);
+    if (!outcome_.Sound()) return outcome_;
     rows_ = table_.DataRows();
     rank_.resize(rows_.size());
     for (std::size_t r = 0; r < rows_.size(); ++r) rank_[r] = r;
@@ -41,10 +40,11 @@ class DrawTableReader {
     if (drawNumberColumn >= 0) ReadDrawNumbers(drawNumberColumn);
     const int dateColumn = table_.SingleColumn(DateOption);
     if (dateColumn >= 0) ReadDates(dateColumn, drawNumberColumn < 0);
-    if (!table_.Finish(messages_)) return ImportStatus::Refused;
+    table_.Finish(outcome_);
+    if (!outcome_.Sound()) return outcome_;
     PutInOrder(drawNumberColumn >= 0);
-    return Fill(drawNumberColumn >= 0, history) ? ImportStatus::Imported
-                                                : ImportStatus::Refused;
+    Fill(drawNumberColumn >= 0, history);
+    return outcome_;
   }
 
  private:
@@ -165,22 +165,20 @@ class DrawTableReader {
     }
   }
 
-  // Keeps and numbers the draws into `history`; false, with the reason,
-  // when they do not fit.
-  bool Fill(bool byDrawNumber, DrawHistory& history) {
+  // Keeps and numbers the draws into `history`; refuses the files, with
+  // the reason, when they do not fit.
+  void Fill(bool byDrawNumber, DrawHistory& history) {
     const std::size_t count = groups_.size();
     if (count == 0) {
-      messages_.Add(inputName_, 0, 0, "no draws");
-      return false;
+      outcome_.Refuse(Refused::Files, inputName_, 0, 0, "no draws");
+      return;
     }
-    bool fits = true;
     if (count > static_cast<std::size_t>(MaxDraws) && options_.keepLast == 0) {
-      messages_.Add(inputName_, 0, 0,
-                    CountOf(count, "draw", "draws") +
-                        "; a history holds at most " +
-                        std::to_string(MaxDraws) + " (--last " +
-                        std::to_string(MaxDraws) + " keeps the newest)");
-      fits = false;
+      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
+                      CountOf(count, "draw", "draws") +
+                          "; a history holds at most " +
+                          std::to_string(MaxDraws) + " (--last " +
+                          std::to_string(MaxDraws) + " keeps the newest)");
     }
     const std::size_t kept =
         options_.keepLast > 0
@@ -195,10 +193,10 @@ class DrawTableReader {
     const std::int64_t newest =
         oldestNumber + static_cast<std::int64_t>(count) - 1;
     if (!byDrawNumber && newest > MaxDrawNumber) {
-      messages_.Add(inputName_, 0, 0, NumberingFault(newest, kept));
-      fits = false;
+      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
+                      NumberingFault(newest, kept));
     }
-    if (!fits) return false;
+    if (!outcome_.Sound()) return;
     history.numbersPerDraw = table_.NumbersPerGroup();
     history.drawCount = static_cast<std::int32_t>(kept);
     for (std::size_t i = first; i < count; ++i) {
@@ -210,8 +208,8 @@ class DrawTableReader {
                              oldestNumber + static_cast<std::int64_t>(i));
       std::copy_n(group.numbers, MaxNumbers, history.drawnNumbers[row]);
     }
-    SetNumberRange(inputName_, options_.table.numberRange, history, messages_);
-    return true;
+    SetNumberRange(inputName_, options_.table.numberRange, history,
+                   outcome_.messages);
   }
 
   std::string NumberingFault(std::int64_t newest, std::size_t kept) const {
@@ -232,7 +230,7 @@ class DrawTableReader {
 
   std::string_view inputName_;
   const DrawTableOptions& options_;
-  MessageList& messages_;
+  Outcome outcome_;  // the messages so far, and what was refused
   TableImport table_;
   std::span<const TableRow> rows_;         // the data rows
   std::vector<RowGroup> groups_;           // the sound draws
@@ -242,10 +240,9 @@ class DrawTableReader {
 
 }  // namespace
 
-ImportStatus ImportDrawTable(std::string_view inputName, std::string_view text,
-                             const DrawTableOptions& options,
-                             DrawHistory& history, MessageList& messages) {
-  return DrawTableReader(inputName, text, options, messages).Import(history);
+Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
+                        const DrawTableOptions& options, DrawHistory& history) {
+  return DrawTableReader(inputName, text, options).Import(history);
 }
 
 }  // namespace prognoz

@@ -8,7 +8,7 @@
 #include "files/import/draw_dates.h"
 #include "files/import/table_import.h"
 #include "input/input_tables.h"
-#include "textio/message_list.h"
+#include "textio/outcome.h"
 
 namespace prognoz {
 
@@ -33,9 +33,10 @@ struct DrawTableOptions {
 // after numbering. With a date column every place where the dates go
 // against the file's order is refused, and so is a file whose dates run
 // the other way than the rows are taken. `inputName` names the input in
-// messages.
-ImportStatus ImportDrawTable(std::string_view inputName, std::string_view text,
-                             const DrawTableOptions& options,
-                             DrawHistory& history, MessageList& messages);
+// messages. The outcome refuses the command line when an option names what
+// the table does not have, and the files when anything of them is refused;
+// `history` is then not to be written.
+Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
+                        const DrawTableOptions& options, DrawHistory& history);
 
 }  // namespace prognoz

@@ -21,12 +21,11 @@ class CombinationLineReader {
  public:
   CombinationLineReader(std::string_view inputName,
                         const ForecastImportOptions& options,
-                        ForecastSet& forecast, MessageList& messages)
+                        ForecastSet& forecast)
       : inputName_(inputName),
         highest_(options.numberRange > 0 ? options.numberRange
                                          : MaxFieldNumber),
         forecast_(forecast),
-        messages_(messages),
         refusals_(inputName, "more lines refused"),
         passedOver_(inputName, "more lines passed over") {}
 
@@ -72,26 +71,30 @@ class CombinationLineReader {
     ++count_;
   }
 
-  // Completes the forecast's header; false when the input is refused.
-  bool Finish() {
-    passedOver_.AddTo(messages_);
-    refusals_.AddTo(messages_);
-    if (!refusals_.Empty()) return false;
+  // Completes the forecast's header, refusing the files when the input is
+  // refused.
+  Outcome Finish() {
+    passedOver_.AddTo(outcome_.messages);
+    refusals_.AddTo(outcome_.messages);
+    if (!refusals_.Empty()) {
+      outcome_.refused = Refused::Files;
+      return outcome_;
+    }
     if (count_ == 0) {
-      messages_.Add(inputName_, 0, 0, "no combination lines");
-      return false;
+      outcome_.Refuse(Refused::Files, inputName_, 0, 0, "no combination lines");
+      return outcome_;
     }
     if (count_ > MaxCombinations) {
-      messages_.Add(inputName_, 0, 0,
-                    std::to_string(count_) +
-                        " combinations; a forecast holds at most " +
-                        std::to_string(MaxCombinations));
-      return false;
+      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
+                      std::to_string(count_) +
+                          " combinations; a forecast holds at most " +
+                          std::to_string(MaxCombinations));
+      return outcome_;
     }
     forecast_.numbersPerCombination = static_cast<std::int32_t>(length_);
     forecast_.ignoredHeaderValue = 0;
     forecast_.combinationCount = count_;
-    return true;
+    return outcome_;
   }
 
  private:
@@ -109,10 +112,11 @@ class CombinationLineReader {
     length_ = found_.size();
     firstLine_ = line;
     if (length_ > static_cast<std::size_t>(MaxComparedNumbers)) {
-      messages_.Add(inputName_, line, 0,
-                    "warning: " + CountOf(length_, "number", "numbers") +
-                        " per combination; prognoz compares only the first " +
-                        std::to_string(MaxComparedNumbers));
+      outcome_.messages.Add(
+          inputName_, line, 0,
+          "warning: " + CountOf(length_, "number", "numbers") +
+              " per combination; prognoz compares only the first " +
+              std::to_string(MaxComparedNumbers));
     }
     return true;
   }
@@ -120,7 +124,7 @@ class CombinationLineReader {
   std::string_view inputName_;
   int highest_;  // numbers run from 1 to this
   ForecastSet& forecast_;
-  MessageList& messages_;
+  Outcome outcome_;  // the warning so far, then every message
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text
   std::size_t length_ = 0;             // M, once known
@@ -133,10 +137,10 @@ class CombinationLineReader {
 
 }  // namespace
 
-bool ImportForecast(std::string_view inputName, std::string_view text,
-                    const ForecastImportOptions& options, ForecastSet& forecast,
-                    MessageList& messages) {
-  CombinationLineReader reader(inputName, options, forecast, messages);
+Outcome ImportForecast(std::string_view inputName, std::string_view text,
+                       const ForecastImportOptions& options,
+                       ForecastSet& forecast) {
+  CombinationLineReader reader(inputName, options, forecast);
   ForEachLine(text, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });

@@ -8,32 +8,33 @@
 
 namespace prognoz {
 
-ImportStatus ImportForecastTable(std::string_view inputName,
-                                 std::string_view text,
-                                 const TableImportOptions& options,
-                                 ForecastSet& forecast, MessageList& messages) {
+Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
+                            const TableImportOptions& options,
+                            ForecastSet& forecast) {
   TableImport table(inputName, text, options);
-  const ImportStatus status = table.FindColumns({}, messages);
-  if (status != ImportStatus::Imported) return status;
+  Outcome outcome = table.FindColumns({});
+  if (!outcome.Sound()) return outcome;
   const std::vector<RowGroup> groups = table.ReadGroups("combination");
-  if (!table.Finish(messages)) return ImportStatus::Refused;
+  table.Finish(outcome);
+  if (!outcome.Sound()) return outcome;
   if (groups.empty()) {
-    messages.Add(inputName, 0, 0, "no combinations");
-    return ImportStatus::Refused;
+    outcome.Refuse(Refused::Files, inputName, 0, 0, "no combinations");
+    return outcome;
   }
   if (groups.size() > static_cast<std::size_t>(MaxCombinations)) {
-    messages.Add(inputName, 0, 0,
-                 std::to_string(groups.size()) +
-                     " combinations; a forecast holds at most " +
-                     std::to_string(MaxCombinations));
-    return ImportStatus::Refused;
+    outcome.Refuse(Refused::Files, inputName, 0, 0,
+                   std::to_string(groups.size()) +
+                       " combinations; a forecast holds at most " +
+                       std::to_string(MaxCombinations));
+    return outcome;
   }
   const int length = table.NumbersPerGroup();
   if (length > MaxComparedNumbers) {
-    messages.Add(inputName, 0, 0,
-                 "warning: " + CountOf(length, "number", "numbers") +
-                     " per combination; prognoz compares only the first " +
-                     std::to_string(MaxComparedNumbers));
+    outcome.messages.Add(
+        inputName, 0, 0,
+        "warning: " + CountOf(length, "number", "numbers") +
+            " per combination; prognoz compares only the first " +
+            std::to_string(MaxComparedNumbers));
   }
   forecast.numbersPerCombination = length;
   forecast.ignoredHeaderValue = 0;
@@ -41,7 +42,7 @@ ImportStatus ImportForecastTable(std::string_view inputName,
   for (std::size_t i = 0; i < groups.size(); ++i) {
     std::copy_n(groups[i].numbers, MaxNumbers, forecast.combinations[i]);
   }
-  return ImportStatus::Imported;
+  return outcome;
 }
 
 }  // namespace prognoz

@@ -34,12 +34,13 @@ TableImport::TableImport(std::string_view inputName, std::string_view text,
       text_(text),
       refusals_(inputName, "more lines refused") {}
 
-ImportStatus TableImport::FindColumns(
-    std::span<const SingleColumnOption> singles, MessageList& messages) {
+Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
+  Outcome outcome;
   table_ = ReadTableText(text_, options_.delimiter);
   if (table_.rows.empty()) {
-    AddTableFaults(inputName_, table_.faults, messages);
-    return ImportStatus::Refused;
+    outcome.refused = Refused::Files;
+    AddTableFaults(inputName_, table_.faults, outcome.messages);
+    return outcome;
   }
   refusals_.Add(table_.faults);
 
@@ -75,16 +76,17 @@ ImportStatus TableImport::FindColumns(
     }
   }
   if (!faults.empty()) {
-    AddUsageFaults(inputName_, faults, messages);
-    return ImportStatus::WrongOptions;
+    outcome.refused = Refused::CommandLine;
+    AddUsageFaults(inputName_, faults, outcome.messages);
+    return outcome;
   }
   if (DataRows().empty()) {
-    messages.Add(inputName_, first.line, 0,
-                 "no data rows after the heading on this line");
-    return ImportStatus::Refused;
+    outcome.Refuse(Refused::Files, inputName_, first.line, 0,
+                   "no data rows after the heading on this line");
+    return outcome;
   }
   NoteDataLikeHeading(namesUsed);
-  return ImportStatus::Imported;
+  return outcome;
 }
 
 // A first row taken for the heading because of a cell such as a date,
@@ -209,10 +211,10 @@ bool TableImport::ReadGroup(const TableRow& row,
   return true;
 }
 
-bool TableImport::Finish(MessageList& messages) {
-  for (const std::string& note : notes_.Lines()) messages.Add(note);
-  refusals_.AddTo(messages);
-  return refusals_.Empty();
+void TableImport::Finish(Outcome& outcome) {
+  for (const std::string& note : notes_.Lines()) outcome.messages.Add(note);
+  refusals_.AddTo(outcome.messages);
+  if (!refusals_.Empty()) outcome.refused = Refused::Files;
 }
 
 }  // namespace prognoz

@@ -49,23 +49,20 @@ struct Imported {
 };
 
 Imported Import(const ImportCase& c) {
-  Imported imported;
-  MessageList messages;
+  Outcome outcome;
   MemoryChannel channel;
   TextUnit unit(UnitKind::File, "out", channel, channel);
   if (c.command == Command::Draws) {
     const auto history = std::make_unique<DrawHistory>();
-    if (ImportDraws("in.txt", c.input, c.draws, *history, messages)) {
-      WriteDrawHistory(unit, *history);
-    }
+    outcome = ImportDraws("in.txt", c.input, c.draws, *history);
+    if (outcome.Sound()) WriteDrawHistory(unit, *history);
   } else {
     const auto forecast = std::make_unique<ForecastSet>();
-    if (ImportForecast("in.txt", c.input, c.forecast, *forecast, messages)) {
-      WriteForecastSet(unit, *forecast);
-    }
+    outcome = ImportForecast("in.txt", c.input, c.forecast, *forecast);
+    if (outcome.Sound()) WriteForecastSet(unit, *forecast);
   }
   (void)unit.Close();
-  return {channel.Bytes(), messages.Text()};
+  return {channel.Bytes(), outcome.messages.Text()};
 }
 
 constexpr DrawImportOptions SixOf49{.numberRange = 49};

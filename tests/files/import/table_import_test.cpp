@@ -31,13 +31,13 @@ struct ExportCase {
   DrawTableOptions draws;
   TableImportOptions forecast;
   DrawImportOptions freeForm;
-  ImportStatus status = ImportStatus::Imported;
+  Refused status = Refused::Nothing;
   std::string file;      // the file written; empty when refused
   std::string messages;  // every message, in order
 };
 
-ImportStatus StatusOf(const std::string& file) {
-  return file.empty() ? ImportStatus::Refused : ImportStatus::Imported;
+Refused StatusOf(const std::string& file) {
+  return file.empty() ? Refused::Files : Refused::Nothing;
 }
 
 ExportCase Draws(const char* what, DrawTableOptions options, std::string input,
@@ -56,7 +56,7 @@ ExportCase WrongOptions(const char* what, DrawTableOptions options,
                         std::string input, std::string messages) {
   ExportCase c = Draws(what, std::move(options), std::move(input), {},
                        std::move(messages));
-  c.status = ImportStatus::WrongOptions;
+  c.status = Refused::CommandLine;
   return c;
 }
 
@@ -81,41 +81,33 @@ ExportCase FreeForm(const char* what, DrawImportOptions options,
 }
 
 struct Imported {
-  ImportStatus status = ImportStatus::Refused;
+  Refused status = Refused::Files;
   std::string file;
   std::string messages;
 };
 
 Imported Import(const ExportCase& c) {
   Imported imported;
-  MessageList messages;
+  Outcome outcome;
   MemoryChannel channel;
   TextUnit unit(UnitKind::File, "out", channel, channel);
   if (c.mode == Mode::ForecastTable) {
     const auto forecast = std::make_unique<ForecastSet>();
-    imported.status =
-        ImportForecastTable("in.csv", c.input, c.forecast, *forecast, messages);
-    if (imported.status == ImportStatus::Imported) {
-      WriteForecastSet(unit, *forecast);
-    }
+    outcome = ImportForecastTable("in.csv", c.input, c.forecast, *forecast);
+    if (outcome.Sound()) WriteForecastSet(unit, *forecast);
   } else {
     const auto history = std::make_unique<DrawHistory>();
     if (c.mode == Mode::DrawTable) {
-      imported.status =
-          ImportDrawTable("in.csv", c.input, c.draws, *history, messages);
+      outcome = ImportDrawTable("in.csv", c.input, c.draws, *history);
     } else {
-      imported.status =
-          ImportDraws("in.csv", c.input, c.freeForm, *history, messages)
-              ? ImportStatus::Imported
-              : ImportStatus::Refused;
+      outcome = ImportDraws("in.csv", c.input, c.freeForm, *history);
     }
-    if (imported.status == ImportStatus::Imported) {
-      WriteDrawHistory(unit, *history);
-    }
+    if (outcome.Sound()) WriteDrawHistory(unit, *history);
   }
   (void)unit.Close();
+  imported.status = outcome.refused;
   imported.file = channel.Bytes();
-  imported.messages = messages.Text();
+  imported.messages = outcome.messages.Text();
   return imported;
 }
 
