@@ -55,9 +55,9 @@ void TakeOption(std::string_view token, DrawTableOptions& options) {
     options.keepLast = WholeNumber(value, 1, MaxDraws);
   } else if (name == "first-number") {
     options.firstNumber = WholeNumber(value, 1, MaxDrawNumber);
-  } else if (name == "draw-number") {
+  } else if (name == "draw-number" && !value.empty()) {
     options.drawNumberColumn = value;
-  } else if (name == "date") {
+  } else if (name == "date" && !value.empty()) {
     options.dateColumn = value;
   } else if (name == "date-format") {
     options.dateFormat = value == "MDY"   ? SlashOrder::MonthFirst
@@ -80,8 +80,8 @@ bool TakeOptions(std::string_view line, DrawTableOptions& options) {
     line.remove_prefix(tab + 1);
   }
   if (options.table.columns.empty()) return false;
-  const bool dated = !options.dateColumn.empty();
-  if (!options.drawNumberColumn.empty() &&
+  const bool dated = options.dateColumn.has_value();
+  if (options.drawNumberColumn.has_value() &&
       (options.firstNumber > 0 || options.newestFirst || options.sortByDate ||
        options.table.columns.size() > 1)) {
     return false;

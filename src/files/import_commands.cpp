@@ -248,23 +248,26 @@ std::string CheckDrawOptions(const ImportArguments& taken,
 int RunDrawsCommand(std::span<char* const> arguments) {
   DrawImportOptions freeForm;
   DrawTableOptions table;
+  std::vector<std::string> columns;
+  std::string drawNumber;
+  std::string date;
   std::string delimiter;
   std::string dateFormat;
   int numbersPerDraw = 0;
   int numberRange = 0;
   int keepLast = 0;
   const ImportOption options[] = {
-      {"columns", &table.table.columns},
+      {"columns", &columns},
       {"delimiter", &delimiter},
       {"numbers", NumberTarget{1, MaxNumbers, &numbersPerDraw}},
       {"range", NumberTarget{1, MaxFieldNumber, &numberRange}},
       {"skip-fields", NumberTarget{0, 999, &freeForm.skipFields}},
       {"any-order", &freeForm.anyOrder},
-      {"draw-number", &table.drawNumberColumn},
+      {"draw-number", &drawNumber},
       {"first-number", NumberTarget{1, MaxDrawNumber, &table.firstNumber}},
       {"newest-first", &table.newestFirst},
       {"last", NumberTarget{1, MaxDraws, &keepLast}},
-      {"date", &table.dateColumn},
+      {"date", &date},
       {"date-format", &dateFormat},
       {"sort-by-date", &table.sortByDate},
   };
@@ -274,6 +277,9 @@ int RunDrawsCommand(std::span<char* const> arguments) {
     PrintText(DrawsHelp);
     return ExitSound;
   }
+  table.table.columns.assign(columns.begin(), columns.end());
+  if (!drawNumber.empty()) table.drawNumberColumn = drawNumber;
+  if (!date.empty()) table.dateColumn = date;
   if (error.empty()) {
     error = CheckDrawOptions(common, delimiter, dateFormat, table);
   }
@@ -294,9 +300,10 @@ int RunDrawsCommand(std::span<char* const> arguments) {
 int RunForecastCommand(std::span<char* const> arguments) {
   ForecastImportOptions freeForm;
   TableImportOptions table;
+  std::vector<std::string> columns;
   std::string delimiter;
   const ImportOption options[] = {
-      {"columns", &table.columns},
+      {"columns", &columns},
       {"delimiter", &delimiter},
       {"numbers", NumberTarget{1, MaxNumbers, &table.numbersPerGroup}},
       {"range", NumberTarget{1, MaxFieldNumber, &freeForm.numberRange}},
@@ -307,6 +314,7 @@ int RunForecastCommand(std::span<char* const> arguments) {
     PrintText(ForecastHelp);
     return ExitSound;
   }
+  table.columns.assign(columns.begin(), columns.end());
   const bool tableMode = !table.columns.empty();
   if (error.empty()) {
     error = CheckMode(common, tableMode, {"delimiter", "numbers"}, {});

@@ -18,6 +18,10 @@ std::string Quoted(std::string_view text) {
   return '"' + std::string(text) + '"';
 }
 
+const ColumnList* GivenList(const std::optional<ColumnList>& list) {
+  return list.has_value() ? &*list : nullptr;
+}
+
 class DrawTableReader {
  public:
   DrawTableReader(std::string_view inputName, std::string_view text,
@@ -28,8 +32,8 @@ class DrawTableReader {
 
   Outcome Import(DrawHistory& history) {
     const SingleColumnOption singles[] = {
-        {"--draw-number", options_.drawNumberColumn},
-        {"--date", options_.dateColumn}};
+        {"--draw-number", GivenList(options_.drawNumberColumn)},
+        {"--date", GivenList(options_.dateColumn)}};
     outcome_ = table_.FindColumns(singles);
     if (!outcome_.Sound()) return outcome_;
     rows_ = table_.DataRows();

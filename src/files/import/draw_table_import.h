@@ -2,7 +2,7 @@
 // into a draw history, ready to be written as Tyraji.txt.
 #pragma once
 
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "files/import/draw_dates.h"
@@ -13,13 +13,14 @@
 namespace prognoz {
 
 struct DrawTableOptions {
-  TableImportOptions table;      // --columns, --delimiter, --numbers, --range
-  int keepLast = 0;              // --last; 0 refuses over MaxDraws
-  std::string drawNumberColumn;  // --draw-number; empty: the draws numbered
+  TableImportOptions table;  // --columns, --delimiter, --numbers, --range
+  int keepLast = 0;          // --last; 0 refuses over MaxDraws
+  std::optional<ColumnList> drawNumberColumn;  // --draw-number; none: the
+                                               // draws numbered
   int firstNumber = 0;  // --first-number of the oldest draw kept; 0: numbered
                         // from 1 at the oldest draw of the file
-  bool newestFirst = false;  // the rows run from the newest down
-  std::string dateColumn;    // --date; empty: no dates read
+  bool newestFirst = false;              // the rows run from the newest down
+  std::optional<ColumnList> dateColumn;  // --date; none: no dates read
   SlashOrder dateFormat = SlashOrder::Undecided;  // --date-format
   bool sortByDate = false;  // the draws are put in date order
 };

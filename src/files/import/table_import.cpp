@@ -44,31 +44,29 @@ Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
   }
   refusals_.Add(table_.faults);
 
-  std::vector<std::string_view> named(options_.columns.begin(),
-                                      options_.columns.end());
+  bool namesUsed = ColumnsUseNames(options_.columns);
   for (const SingleColumnOption& single : singles) {
-    if (!single.column.empty()) named.push_back(single.column);
+    if (single.column != nullptr && single.column->UsesNames()) {
+      namesUsed = true;
+    }
   }
-  const bool namesUsed = ColumnsUseNames(named);
   const TableRow& first = table_.rows.front();
   heading_ = IsHeadingRow(first, namesUsed);
 
-  const std::span<const std::string_view> columns(named.data(),
-                                                  options_.columns.size());
-  ColumnChoice choice = ChooseColumns(columns, first, heading_);
+  ColumnChoice choice = ChooseColumns(options_.columns, first, heading_);
   groupColumns_ = std::move(choice.draws);
   std::vector<TableFault> faults = std::move(choice.faults);
   for (const SingleColumnOption& single : singles) {
     int& column = singleColumns_.emplace_back(-1);
-    if (single.column.empty()) continue;
-    const std::string_view option[] = {single.column};
-    ColumnChoice one = ChooseColumns(option, first, heading_, single.option);
+    if (single.column == nullptr) continue;
+    ColumnChoice one = ChooseColumns(std::span(single.column, 1), first,
+                                     heading_, single.option);
     faults.insert(faults.end(), one.faults.begin(), one.faults.end());
     const std::vector<int>& found = one.draws.front();
     if (found.size() > 1) {
       faults.push_back({0, 0,
                         std::string(single.option) + " \"" +
-                            std::string(single.column) + "\" names " +
+                            single.column->Text() + "\" names " +
                             std::to_string(found.size()) +
                             " columns; it takes one"});
     } else if (found.size() == 1) {

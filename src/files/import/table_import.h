@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/import/column_list.h"
 #include "files/import/line_messages.h"
 #include "files/import/table_text.h"
 #include "input/input_tables.h"
@@ -23,16 +24,16 @@
 namespace prognoz {
 
 struct TableImportOptions {
-  std::vector<std::string> columns = {};         // each --columns, a group each
+  std::vector<ColumnList> columns = {};          // each --columns, a group each
   std::optional<char> delimiter = std::nullopt;  // none: found in the file
   int numbersPerGroup = 0;  // --numbers K keeps the first K; 0: as the first
   int numberRange = 0;      // N; 0 accepts 1..99
 };
 
-// An option naming one column, such as --date; `column` empty when absent.
+// An option naming one column, such as --date.
 struct SingleColumnOption {
-  std::string_view option;  // "--date"
-  std::string_view column;  // its value
+  std::string_view option;   // "--date"
+  const ColumnList* column;  // its value; null when it is not given
 };
 
 // A draw or a combination read soundly from a data row.

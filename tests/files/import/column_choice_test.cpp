@@ -24,8 +24,9 @@ struct ChoiceCase {
 std::string Choose(const ChoiceCase& c) {
   const TableText table = ReadTableText(c.firstRow, ';');
   const TableRow& first = table.rows.at(0);
-  const bool heading = IsHeadingRow(first, ColumnsUseNames(c.options));
-  const ColumnChoice choice = ChooseColumns(c.options, first, heading);
+  const std::vector<ColumnList> options(c.options.begin(), c.options.end());
+  const bool heading = IsHeadingRow(first, ColumnsUseNames(options));
+  const ColumnChoice choice = ChooseColumns(options, first, heading);
   std::string text;
   for (const std::vector<int>& columns : choice.draws) {
     if (!text.empty()) text += " |";
@@ -141,7 +142,7 @@ TEST(ColumnChoice, RefusesOptionsThatDoNotFitTheHeading) {
 
 TEST(ColumnChoice, RefusesANameWhenTheTableHasNoHeading) {
   const TableText table = ReadTableText("1;2;3\n");
-  const std::string_view options[] = {"Nr1"};
+  const ColumnList options[] = {"Nr1"};
   const ColumnChoice choice = ChooseColumns(options, table.rows.at(0), false);
   ASSERT_EQ(choice.faults.size(), 1U);
   EXPECT_EQ(choice.faults[0].text,
@@ -177,7 +178,8 @@ TEST(ColumnChoice, TellsNamesFromPositions) {
       {{","}, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ColumnsUseNames(c.options), c.names) << c.options[0];
+    const std::vector<ColumnList> options(c.options.begin(), c.options.end());
+    EXPECT_EQ(ColumnsUseNames(options), c.names) << c.options[0];
   }
 }
 

@@ -114,7 +114,7 @@ Imported Import(const ExportCase& c) {
 using tests::Draw;
 using tests::HistoryText;
 
-DrawTableOptions Columns(std::vector<std::string> columns, int range) {
+DrawTableOptions Columns(std::vector<ColumnList> columns, int range) {
   DrawTableOptions options;
   options.table.columns = std::move(columns);
   options.table.numberRange = range;
