@@ -8,26 +8,39 @@
 #include "files/command_line.h"
 #include "files/filecheck/file_traps.h"
 #include "files/help_texts.h"
+#include "files/option_help.h"
 #include "input/folder_files.h"
 
 namespace prognoz {
+namespace {
+
+// The options of check, which has only its help, and the table of them.
+struct CheckOptions {
+  bool helpAsked = false;
+
+  const OptionRow help = HelpRow(&helpAsked);
+
+  const OptionRow* const rows[1] = {&help};
+
+  CheckOptions() = default;
+  CheckOptions(const CheckOptions&) = delete;
+  CheckOptions& operator=(const CheckOptions&) = delete;
+};
+
+// DIR: the folder of the files, the current one when absent.
+constexpr OperandRule FolderOperand{"DIR", "a folder name"};
+
+}  // namespace
 
 int RunCheckCommand(std::span<char* const> arguments) {
-  ParsedCommandLine parsed;
-  std::string error = ParseCommandLine(arguments, {}, parsed);
-  if (parsed.help) {
-    PrintText(CheckHelp);
+  CheckOptions o;
+  const CommandLine line = ParseCommandLine(arguments, o.rows, FolderOperand);
+  if (o.helpAsked) {
+    PrintText(HelpText(CheckHelp, o.rows));
     return ExitSound;
   }
-  if (error.empty() && parsed.operands.size() > 1) {
-    error = "one DIR at most, not " + std::to_string(parsed.operands.size());
-  }
-  if (error.empty() && parsed.operands.size() == 1 &&
-      parsed.operands[0].empty()) {
-    error = "DIR needs a folder name";
-  }
-  if (!error.empty()) return UsageError("check", error);
-  const std::string folder = parsed.operands.empty() ? "" : parsed.operands[0];
+  if (!line.outcome.Sound()) return UsageError("check", line.outcome);
+  const std::string& folder = line.operand;
   std::error_code ignored;
   if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
     const Outcome refused = FilesFault(folder, "is not a folder");

@@ -5,13 +5,11 @@
 #include <sstream>
 #include <system_error>
 
-#include "files/command_line.h"
-
 namespace prognoz {
 
 Outcome ReadInputText(std::string_view operand, std::string& name,
                       std::string& text) {
-  if (operand.empty() || operand == "-") {
+  if (operand.empty()) {
     name = StandardInputName;
     char block[4096];
     std::size_t count = 0;
@@ -56,10 +54,6 @@ int ExitStatus(const Outcome& outcome) {
       return ExitUsage;
   }
   return ExitUsage;
-}
-
-int UsageError(std::string_view command, std::string_view error) {
-  return UsageError(command, CommandLineFault(error));
 }
 
 int UsageError(std::string_view command, const Outcome& refused) {

@@ -6,9 +6,9 @@
 
 #include "files/check_command.h"
 #include "files/command_io.h"
-#include "files/command_line.h"
+#include "files/draws_command.h"
+#include "files/forecast_command.h"
 #include "files/help_texts.h"
-#include "files/import_commands.h"
 #include "files/report_command.h"
 #include "version.h"
 
@@ -16,8 +16,8 @@ namespace prognoz {
 
 int RunCompanion(int argc, char** argv) {
   if (argc < 2) {
-    return UsageError({},
-                      "a command is needed: draws, forecast, check or report");
+    return UsageError({}, CommandLineFault("a command is needed: draws, "
+                                           "forecast, check or report"));
   }
   const std::string_view command = argv[1];
   // The command's name first, as getopt_long takes the arguments.
@@ -35,7 +35,8 @@ int RunCompanion(int argc, char** argv) {
   if (command == "forecast") return RunForecastCommand(arguments);
   if (command == "check") return RunCheckCommand(arguments);
   if (command == "report") return RunReportCommand(arguments);
-  return UsageError({}, "unknown command '" + std::string(command) + "'");
+  return UsageError(
+      {}, CommandLineFault("unknown command '" + std::string(command) + "'"));
 }
 
 }  // namespace prognoz

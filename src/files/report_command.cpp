@@ -27,73 +27,79 @@ namespace prognoz {
 namespace {
 
 constexpr char PageFileName[] = "prognoz-report.html";
-// The most --from takes: nine digits, which ParseWholeNumber reads.
+// The most --from takes: nine digits, which the command line reads.
 constexpr int MaxFromValue = 999'999'999;
 
-constexpr ValueOption FromOption{"from"};
-constexpr ValueOption OutputOption{"output", 'o'};
-constexpr ValueOption JsonOption{"json"};
-constexpr ValueOption CsvOption{"csv"};
-constexpr ValueOption LangOption{"lang"};
-
-struct ReportArguments {
-  bool help = false;
-  std::string folder;                      // empty: the current folder
+// What the options of report set, and the table of the options, a row
+// each, in the order of the help. The rows point into the values, so the
+// table is never copied.
+struct ReportOptions {
   int fromRow = 1;                         // 1-based row of the history
   std::string page;                        // empty: PageFileName in folder
   std::string json;                        // empty: none written
   std::string csv;                         // empty: none written
   std::optional<ReportLanguage> language;  // none: the locale's
+  bool helpAsked = false;
+
+  // Whether the history has the row is known once it is read.
+  const OptionRow from{
+      .name = "from",
+      .valueName = "ROW",
+      .target = NumberTarget{&fromRow, 0, MaxFromValue,
+                             "a row of Tyraji.txt, a whole number"},
+      .help = {{{Mode::Both,
+                 "check the draws from row ROW of Tyraji.txt, counted\n"
+                 "from 1 as the question of prognoz counts them (not a\n"
+                 "draw number), to the last (default: 1)"}}}};
+  const OptionRow output{
+      .name = "output",
+      .letter = 'o',
+      .valueName = "PAGE",
+      .target = TextTarget{&page, "a file name"},
+      .help = {{{Mode::Both,
+                 "write the report page as PAGE (default:\n"
+                 "prognoz-report.html in FOLDER): one HTML file that\n"
+                 "needs nothing else, with the chance table, charts of\n"
+                 "the hits draw by draw, of the hit classes against\n"
+                 "chance and of how often each number was drawn, the 20\n"
+                 "best combinations and every hit class above 1"}}}};
+  const OptionRow jsonFile{
+      .name = "json",
+      .valueName = "FILE",
+      .target = TextTarget{&json, "a file name"},
+      .help = {{{Mode::Both, "also write the figures as JSON, for scripts"}}}};
+  const OptionRow csvFile{
+      .name = "csv",
+      .valueName = "FILE",
+      .target = TextTarget{&csv, "a file name"},
+      .help = {{{Mode::Both,
+                 "also write one line per checked draw, its draw number\n"
+                 "and the combinations with 0, 1, ... hits, as CSV"}}}};
+  const OptionRow lang{
+      .name = "lang",
+      .valueName = "ru|en",
+      .target = ChoiceTarget{[this](std::string_view value) {
+        language = ParseReportLanguage(value);
+        return language.has_value();
+      }},
+      .help = {{{Mode::Both,
+                 "the language of the text and the page (default:\n"
+                 "Russian when the locale's language is Russian, else\n"
+                 "English; the locale is named by the first of LC_ALL,\n"
+                 "LC_MESSAGES and LANG that is set and not empty, else by\n"
+                 "the system's settings, as on Windows)"}}}};
+  const OptionRow help = HelpRow(&helpAsked);
+
+  const OptionRow* const rows[6] = {&from,    &output, &jsonFile,
+                                    &csvFile, &lang,   &help};
+
+  ReportOptions() = default;
+  ReportOptions(const ReportOptions&) = delete;
+  ReportOptions& operator=(const ReportOptions&) = delete;
 };
 
-// Takes one option's value; returns the usage error, or an empty string.
-std::string TakeOption(const OptionValue& option, ReportArguments& taken) {
-  const std::string_view name = option.longName;
-  if (name == FromOption.longName) {
-    // Whether the history has the row is known once it is read.
-    if (!ParseWholeNumber(name, option.value, 0, MaxFromValue, taken.fromRow)
-             .empty()) {
-      return "--from takes a row of Tyraji.txt, a whole number, not '" +
-             option.value + "'";
-    }
-    return {};
-  }
-  if (name == LangOption.longName) {
-    taken.language = ParseReportLanguage(option.value);
-    if (taken.language) return {};
-    return "--lang takes ru or en, not '" + option.value + "'";
-  }
-  std::string& file = name == OutputOption.longName ? taken.page
-                      : name == JsonOption.longName ? taken.json
-                                                    : taken.csv;
-  file = option.value;
-  if (file.empty()) return "--" + std::string(name) + " needs a file name";
-  return {};
-}
-
-// Takes apart the command line; returns the usage error, or an empty
-// string.
-std::string TakeReportArguments(std::span<char* const> arguments,
-                                ReportArguments& taken) {
-  const ValueOption options[] = {FromOption, OutputOption, JsonOption,
-                                 CsvOption, LangOption};
-  ParsedCommandLine parsed;
-  std::string error = ParseCommandLine(arguments, options, parsed);
-  taken.help = parsed.help;
-  for (const OptionValue& option : parsed.values) {
-    if (!error.empty()) break;
-    error = TakeOption(option, taken);
-  }
-  if (!error.empty()) return error;
-  if (parsed.operands.size() > 1) {
-    return "one FOLDER at most, not " + std::to_string(parsed.operands.size());
-  }
-  if (!parsed.operands.empty()) {
-    taken.folder = parsed.operands.front();
-    if (taken.folder.empty()) return "FOLDER needs a folder name";
-  }
-  return {};
-}
+// FOLDER: the folder of the files, the current one when absent.
+constexpr OperandRule FolderOperand{"FOLDER", "a folder name"};
 
 // A file the command reads or writes, and how a message names it.
 struct NamedFile {
@@ -118,20 +124,21 @@ bool SameFile(const std::string& left, const std::string& right) {
   return !a.empty() && a == Resolved(right);
 }
 
-// The usage error when an output would write over an input or over another
-// output; an empty string when each has a file of its own.
-std::string OverlapError(const std::vector<NamedFile>& inputs,
-                         const std::vector<NamedFile>& outputs) {
+// Refuses the command line when an output would write over an input or
+// over another output; sound when each has a file of its own.
+Outcome CheckOverlap(const std::vector<NamedFile>& inputs,
+                     const std::vector<NamedFile>& outputs) {
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     for (const NamedFile& input : inputs) {
       if (SameFile(outputs[i].path, input.path)) {
-        return outputs[i].label + " would write over " + input.label;
+        return CommandLineFault(outputs[i].label + " would write over " +
+                                input.label);
       }
     }
     for (std::size_t j = 0; j < i; ++j) {
       if (SameFile(outputs[i].path, outputs[j].path)) {
-        return outputs[j].label + " and " + outputs[i].label +
-               " name the same file";
+        return CommandLineFault(outputs[j].label + " and " + outputs[i].label +
+                                " name the same file");
       }
     }
   }
@@ -158,31 +165,36 @@ Outcome PrintReportText(const std::string& text) {
 }  // namespace
 
 int RunReportCommand(std::span<char* const> arguments) {
-  ReportArguments taken;
-  std::string error = TakeReportArguments(arguments, taken);
-  if (taken.help) {
-    PrintText(ReportHelp);
+  ReportOptions taken;
+  const CommandLine line =
+      ParseCommandLine(arguments, taken.rows, FolderOperand);
+  if (taken.helpAsked) {
+    PrintText(HelpText(ReportHelp, taken.rows));
     return ExitSound;
   }
-  if (!error.empty()) return UsageError("report", error);
+  if (!line.outcome.Sound()) return UsageError("report", line.outcome);
+  const std::string& folder = line.operand;
 
-  const FolderFile historyFile = InFolder(taken.folder, "Tyraji.txt");
-  const FolderFile forecastFile = InFolder(taken.folder, "Prognoz.txt");
+  const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
+  const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
   std::vector<NamedFile> outputs = {
       taken.page.empty()
-          ? NamedFile{"the page", InFolder(taken.folder, PageFileName).path}
-          : NamedFile{"--output", taken.page}};
-  if (!taken.json.empty()) outputs.push_back({"--json", taken.json});
-  if (!taken.csv.empty()) outputs.push_back({"--csv", taken.csv});
-  error = OverlapError({{historyFile.name, historyFile.path},
-                        {forecastFile.name, forecastFile.path}},
-                       outputs);
-  if (!error.empty()) return UsageError("report", error);
+          ? NamedFile{"the page", InFolder(folder, PageFileName).path}
+          : NamedFile{OptionName(taken.output), taken.page}};
+  if (!taken.json.empty()) {
+    outputs.push_back({OptionName(taken.jsonFile), taken.json});
+  }
+  if (!taken.csv.empty()) {
+    outputs.push_back({OptionName(taken.csvFile), taken.csv});
+  }
+  const Outcome overlap = CheckOverlap({{historyFile.name, historyFile.path},
+                                        {forecastFile.name, forecastFile.path}},
+                                       outputs);
+  if (!overlap.Sound()) return UsageError("report", overlap);
 
   std::error_code ignored;
-  if (!taken.folder.empty() &&
-      !std::filesystem::is_directory(taken.folder, ignored)) {
-    Outcome refused = FilesFault(taken.folder, "is not a folder");
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+    Outcome refused = FilesFault(folder, "is not a folder");
     return Refuse(refused);
   }
   const auto history = std::make_unique<DrawHistory>();
@@ -202,7 +214,8 @@ int RunReportCommand(std::span<char* const> arguments) {
   if (taken.fromRow < 1 || taken.fromRow > history->drawCount) {
     outcome.Refuse(Refused::Files, historyFile.name, 0, 0,
                    "row " + std::to_string(taken.fromRow) +
-                       " is not in the history; --from takes a row from 1 to " +
+                       " is not in the history; " + OptionName(taken.from) +
+                       " takes a row from 1 to " +
                        std::to_string(history->drawCount));
     return Refuse(outcome);
   }
