@@ -66,7 +66,7 @@ void ImportTable(benchmark::State& state, bool dated) {
   const auto history = std::make_unique<DrawHistory>();
   for (auto _ : state) {
     const Outcome outcome =
-        ImportDrawTable("keno.csv", text, options, *history);
+        ImportDrawTable("keno.csv", text, options, {}, *history);
     if (!outcome.Sound()) {
       state.SkipWithError(outcome.messages.Text().c_str());
       break;

@@ -103,7 +103,8 @@ bool SoundGroup(const std::int32_t* numbers, int count, int highest) {
 
 void ImportDraws(std::string_view text, const DrawTableOptions& options) {
   const auto history = std::make_unique<DrawHistory>();
-  const Outcome outcome = ImportDrawTable("in.csv", text, options, *history);
+  const Outcome outcome =
+      ImportDrawTable("in.csv", text, options, {}, *history);
   if (!outcome.Sound()) {
     if (outcome.messages.Count() == 0) __builtin_trap();
     return;
@@ -129,7 +130,7 @@ void ImportDraws(std::string_view text, const DrawTableOptions& options) {
 void ImportForecast(std::string_view text, const TableImportOptions& options) {
   const auto forecast = std::make_unique<ForecastSet>();
   const Outcome outcome =
-      ImportForecastTable("in.csv", text, options, *forecast);
+      ImportForecastTable("in.csv", text, options, {}, *forecast);
   if (!outcome.Sound()) {
     if (outcome.messages.Count() == 0) __builtin_trap();
     return;

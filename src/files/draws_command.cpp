@@ -138,6 +138,25 @@ struct DrawsOptions {
   DrawsOptions() = default;
   DrawsOptions(const DrawsOptions&) = delete;
   DrawsOptions& operator=(const DrawsOptions&) = delete;
+
+  // The import's settings, named by the options that give them.
+  SettingNames Names() const {
+    SettingNames names;
+    names.Set(Setting::Columns, NameOf(columns));
+    names.Set(Setting::Delimiter, NameOf(delimiter));
+    names.Set(Setting::Numbers, NameOf(numbers));
+    names.Set(Setting::Range, NameOf(range));
+    names.Set(Setting::SkipFields, NameOf(skipFields));
+    names.Set(Setting::AnyOrder, NameOf(anyOrder));
+    names.Set(Setting::DrawNumber, NameOf(drawNumber));
+    names.Set(Setting::FirstNumber, NameOf(firstNumber));
+    names.Set(Setting::NewestFirst, NameOf(newestFirst));
+    names.Set(Setting::Last, NameOf(last));
+    names.Set(Setting::Date, NameOf(date));
+    names.Set(Setting::DateFormat, NameOf(dateFormat));
+    names.Set(Setting::SortByDate, NameOf(sortByDate));
+    return names;
+  }
 };
 
 std::string NotTogether(const OptionRow& first, const OptionRow& second,
@@ -193,6 +212,11 @@ Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
 
 }  // namespace
 
+SettingNames DrawsSettingNames() {
+  const DrawsOptions options;
+  return options.Names();
+}
+
 int RunDrawsCommand(std::span<char* const> arguments) {
   DrawsOptions o;
   const CommandLine line = ParseCommandLine(arguments, o.rows, InputOperand);
@@ -213,12 +237,15 @@ int RunDrawsCommand(std::span<char* const> arguments) {
   o.freeForm.numberRange = o.table.table.numberRange = o.numberRange;
   o.freeForm.keepLast = o.table.keepLast = o.keepLast;
   const bool tableMode = line.Given(o.columns);
+  const SettingNames names = o.Names();
   const auto history = std::make_unique<DrawHistory>();
   return ImportAndWrite(
       "draws", line.operand, o.outputFile,
       [&](std::string_view name, std::string_view text) {
-        if (tableMode) return ImportDrawTable(name, text, o.table, *history);
-        return ImportDraws(name, text, o.freeForm, *history);
+        if (tableMode) {
+          return ImportDrawTable(name, text, o.table, names, *history);
+        }
+        return ImportDraws(name, text, o.freeForm, names, *history);
       },
       [&](TextUnit& unit) { WriteDrawHistory(unit, *history); });
 }

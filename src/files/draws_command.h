@@ -4,10 +4,15 @@
 
 #include <span>
 
+#include "files/import/setting_names.h"
+
 namespace prognoz {
 
 // prognoz-files draws: `arguments` are the command's name and what follows
 // it. Returns the exit status.
 int RunDrawsCommand(std::span<char* const> arguments);
+
+// The import's settings as the options of draws name them in messages.
+SettingNames DrawsSettingNames();
 
 }  // namespace prognoz

@@ -65,9 +65,25 @@ struct ForecastOptions {
   ForecastOptions() = default;
   ForecastOptions(const ForecastOptions&) = delete;
   ForecastOptions& operator=(const ForecastOptions&) = delete;
+
+  // The import's settings that forecast has, named by the options that
+  // give them.
+  SettingNames Names() const {
+    SettingNames names;
+    names.Set(Setting::Columns, NameOf(columns));
+    names.Set(Setting::Delimiter, NameOf(delimiter));
+    names.Set(Setting::Numbers, NameOf(numbers));
+    names.Set(Setting::Range, NameOf(range));
+    return names;
+  }
 };
 
 }  // namespace
+
+SettingNames ForecastSettingNames() {
+  const ForecastOptions options;
+  return options.Names();
+}
 
 int RunForecastCommand(std::span<char* const> arguments) {
   ForecastOptions o;
@@ -86,14 +102,15 @@ int RunForecastCommand(std::span<char* const> arguments) {
   o.table.columns.assign(o.columnLists.begin(), o.columnLists.end());
   o.table.numberRange = o.freeForm.numberRange;
   const bool tableMode = line.Given(o.columns);
+  const SettingNames names = o.Names();
   const auto forecast = std::make_unique<ForecastSet>();
   return ImportAndWrite(
       "forecast", line.operand, o.outputFile,
       [&](std::string_view name, std::string_view text) {
         if (tableMode) {
-          return ImportForecastTable(name, text, o.table, *forecast);
+          return ImportForecastTable(name, text, o.table, names, *forecast);
         }
-        return ImportForecast(name, text, o.freeForm, *forecast);
+        return ImportForecast(name, text, o.freeForm, names, *forecast);
       },
       [&](TextUnit& unit) { WriteForecastSet(unit, *forecast); });
 }

@@ -4,10 +4,15 @@
 
 #include <span>
 
+#include "files/import/setting_names.h"
+
 namespace prognoz {
 
 // prognoz-files forecast: `arguments` are the command's name and what
 // follows it. Returns the exit status.
 int RunForecastCommand(std::span<char* const> arguments);
+
+// The import's settings as the options of forecast name them in messages.
+SettingNames ForecastSettingNames();
 
 }  // namespace prognoz

@@ -14,6 +14,10 @@ OptionRow OutputRow(std::string* output) {
                      "write FILE, replacing it only once it is complete"}}}};
 }
 
+SettingName NameOf(const OptionRow& row) {
+  return {OptionName(row), row.valueName != nullptr ? ChoicesOf(row) : ""};
+}
+
 Outcome CheckMode(const CommandLine& line,
                   std::span<const OptionRow* const> rows,
                   const OptionRow& columns) {

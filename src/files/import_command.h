@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "files/command_line.h"
+#include "files/import/setting_names.h"
 #include "textio/outcome.h"
 #include "textio/text_unit.h"
 
@@ -20,6 +21,10 @@ inline constexpr OperandRule InputOperand{"INPUT", "a file name", true};
 
 // -o, --output FILE.
 OptionRow OutputRow(std::string* output);
+
+// A setting of the import named as `row`, the option that gives it, names
+// it: "--numbers", and its value "K".
+SettingName NameOf(const OptionRow& row);
 
 // Refuses the first option of `rows`, in their order, that is given but
 // does not apply in the mode `columns` sets: a table when it is given,

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "files/draws_command.h"
 #include "files/filecheck/file_traps.h"
+#include "files/forecast_command.h"
 #include "files/import/draw_import.h"
 #include "files/import/forecast_import.h"
 #include "input/draw_history_reader.h"
@@ -19,6 +21,11 @@
 
 namespace prognoz {
 namespace {
+
+// The options messages point to, named as the draws command names them.
+const SettingNames Names = DrawsSettingNames();
+// The same for the forecast command.
+const SettingNames ForecastNames = ForecastSettingNames();
 
 // Whether a file was read to its last announced record.
 bool ReadWhole(const InputOutcome& outcome) {
@@ -114,7 +121,7 @@ void ExpectDrawsReadBack(int numbersPerDraw) {
   }
   const auto history = std::make_unique<DrawHistory>();
   const Outcome imported =
-      ImportDraws("in", input, {.numberRange = 80}, *history);
+      ImportDraws("in", input, {.numberRange = 80}, Names, *history);
   ASSERT_TRUE(imported.Sound()) << imported.messages.Text();
   const std::string bytes = WrittenBytes(*history, WriteDrawHistory);
 
@@ -147,8 +154,8 @@ void ExpectCombinationsReadBack(int length) {
     expected.rows.push_back(DrawnNumbers(row * 9, length));
   }
   const auto forecast = std::make_unique<ForecastSet>();
-  const Outcome imported =
-      ImportForecast("in", input, {.numberRange = 80}, *forecast);
+  const Outcome imported = ImportForecast("in", input, {.numberRange = 80},
+                                          ForecastNames, *forecast);
   ASSERT_TRUE(imported.Sound()) << imported.messages.Text();
   const std::string bytes = WrittenBytes(*forecast, WriteForecastSet);
 

@@ -236,9 +236,9 @@ bool IsHeadingRow(const TableRow& first, bool namesUsed) {
 
 ColumnChoice ChooseColumns(std::span<const ColumnList> options,
                            const TableRow& first, bool heading,
-                           std::string_view optionName) {
+                           const SettingNames& names, Setting setting) {
   ColumnChoice choice;
-  ColumnFinder finder(first, heading, optionName, choice.faults);
+  ColumnFinder finder(first, heading, names.Option(setting), choice.faults);
   for (const ColumnList& list : options) {
     const std::string_view option = list.Text();
     std::vector<int>& columns = choice.draws.emplace_back();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/import/column_list.h"
+#include "files/import/setting_names.h"
 #include "files/import/table_fault.h"
 #include "files/import/table_text.h"
 
@@ -35,9 +36,10 @@ bool IsHeadingRow(const TableRow& first, bool namesUsed);
 // the heading, positions checked against its cells. A name that is not in
 // the heading, a position past its cells, a range that runs backwards, an
 // empty item and a column chosen twice by one option are faults, which
-// name the option `optionName`.
+// name the option of `setting` as `names` does.
 ColumnChoice ChooseColumns(std::span<const ColumnList> options,
                            const TableRow& first, bool heading,
-                           std::string_view optionName = "--columns");
+                           const SettingNames& names,
+                           Setting setting = Setting::Columns);
 
 }  // namespace prognoz

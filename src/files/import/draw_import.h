@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "files/import/setting_names.h"
 #include "input/input_tables.h"
 #include "textio/message_list.h"
 #include "textio/outcome.h"
@@ -26,14 +27,17 @@ struct DrawImportOptions {
 // place of the file and fall in another are refused unless `anyOrder`.
 // The outcome refuses the files when the input is refused, its messages
 // naming the offending lines; `history` is then not to be written.
-// `inputName` names the input in messages.
+// `inputName` names the input in messages, `names` the options they point
+// to.
 Outcome ImportDraws(std::string_view inputName, std::string_view text,
-                    const DrawImportOptions& options, DrawHistory& history);
+                    const DrawImportOptions& options, const SettingNames& names,
+                    DrawHistory& history);
 
 // Sets the number range of `history`, whose draws are filled in: to
 // `numberRange`, or, when that is 0, to the largest number drawn, with a
-// note saying so.
+// note saying so and naming the option of the range as `names` does.
 void SetNumberRange(std::string_view inputName, int numberRange,
-                    DrawHistory& history, MessageList& messages);
+                    const SettingNames& names, DrawHistory& history,
+                    MessageList& messages);
 
 }  // namespace prognoz

@@ -34,10 +34,12 @@ struct DrawTableOptions {
 // after numbering. With a date column every place where the dates go
 // against the file's order is refused, and so is a file whose dates run
 // the other way than the rows are taken. `inputName` names the input in
-// messages. The outcome refuses the command line when an option names what
-// the table does not have, and the files when anything of them is refused;
-// `history` is then not to be written.
+// messages, `names` the options they point to. The outcome refuses the
+// command line when an option names what the table does not have, and the
+// files when anything of them is refused; `history` is then not to be
+// written.
 Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
-                        const DrawTableOptions& options, DrawHistory& history);
+                        const DrawTableOptions& options,
+                        const SettingNames& names, DrawHistory& history);
 
 }  // namespace prognoz

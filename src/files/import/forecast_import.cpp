@@ -12,17 +12,19 @@
 namespace prognoz {
 namespace {
 
-std::string RangeHint(int highest) {
+std::string RangeHint(int highest, const SettingNames& names) {
   return "every combination line has a number outside 1.." +
-         std::to_string(highest) + ": --range gives the lottery's numbers";
+         std::to_string(highest) + ": " + names.Option(Setting::Range) +
+         " gives the lottery's numbers";
 }
 
 class CombinationLineReader {
  public:
   CombinationLineReader(std::string_view inputName,
                         const ForecastImportOptions& options,
-                        ForecastSet& forecast)
+                        const SettingNames& names, ForecastSet& forecast)
       : inputName_(inputName),
+        names_(names),
         highest_(options.numberRange > 0 ? options.numberRange
                                          : MaxFieldNumber),
         forecast_(forecast),
@@ -57,8 +59,9 @@ class CombinationLineReader {
     faults_.clear();
     FindGroupFaults(found_, highest_, "", "combination", faults_);
     for (const NumberFault& fault : faults_) {
-      refusals_.Add(line, fault.column, fault.text,
-                    fault.outsideRange ? RangeHint(highest_) : std::string());
+      refusals_.Add(
+          line, fault.column, fault.text,
+          fault.outsideRange ? RangeHint(highest_, names_) : std::string());
     }
     if (!faults_.empty()) return;
     // Past the capacity the combinations are only counted, for the message.
@@ -122,6 +125,7 @@ class CombinationLineReader {
   }
 
   std::string_view inputName_;
+  const SettingNames& names_;
   int highest_;  // numbers run from 1 to this
   ForecastSet& forecast_;
   Outcome outcome_;  // the warning so far, then every message
@@ -139,8 +143,8 @@ class CombinationLineReader {
 
 Outcome ImportForecast(std::string_view inputName, std::string_view text,
                        const ForecastImportOptions& options,
-                       ForecastSet& forecast) {
-  CombinationLineReader reader(inputName, options, forecast);
+                       const SettingNames& names, ForecastSet& forecast) {
+  CombinationLineReader reader(inputName, options, names, forecast);
   ForEachLine(text, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "files/import/setting_names.h"
 #include "input/input_tables.h"
 #include "textio/outcome.h"
 
@@ -18,9 +19,10 @@ struct ForecastImportOptions {
 // digits are passed over, and so are lines whose digits touch a letter
 // (`Nr1`), with a note. The outcome refuses the files when the input is
 // refused, its messages naming every offending line. A combination longer
-// than prognoz compares gives a warning only.
+// than prognoz compares gives a warning only. `names` names the options the
+// messages point to.
 Outcome ImportForecast(std::string_view inputName, std::string_view text,
                        const ForecastImportOptions& options,
-                       ForecastSet& forecast);
+                       const SettingNames& names, ForecastSet& forecast);
 
 }  // namespace prognoz

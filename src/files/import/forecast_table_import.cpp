@@ -10,8 +10,8 @@ namespace prognoz {
 
 Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
                             const TableImportOptions& options,
-                            ForecastSet& forecast) {
-  TableImport table(inputName, text, options);
+                            const SettingNames& names, ForecastSet& forecast) {
+  TableImport table(inputName, text, options, names);
   Outcome outcome = table.FindColumns({});
   if (!outcome.Sound()) return outcome;
   const std::vector<RowGroup> groups = table.ReadGroups("combination");

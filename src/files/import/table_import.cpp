@@ -9,9 +9,6 @@
 namespace prognoz {
 namespace {
 
-constexpr std::string_view ColumnsAdvice =
-    "--columns chooses the cells that hold the numbers";
-
 // Puts column choice faults into `messages` as usage errors: those about
 // the option's text alone without the file's name.
 void AddUsageFaults(std::string_view inputName,
@@ -28,15 +25,17 @@ void AddUsageFaults(std::string_view inputName,
 }  // namespace
 
 TableImport::TableImport(std::string_view inputName, std::string_view text,
-                         const TableImportOptions& options)
+                         const TableImportOptions& options,
+                         const SettingNames& names)
     : inputName_(inputName),
       options_(options),
+      names_(names),
       text_(text),
       refusals_(inputName, "more lines refused") {}
 
 Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
   Outcome outcome;
-  table_ = ReadTableText(text_, options_.delimiter);
+  table_ = ReadTableText(text_, names_, options_.delimiter);
   if (table_.rows.empty()) {
     outcome.refused = Refused::Files;
     AddTableFaults(inputName_, table_.faults, outcome.messages);
@@ -53,19 +52,20 @@ Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
   const TableRow& first = table_.rows.front();
   heading_ = IsHeadingRow(first, namesUsed);
 
-  ColumnChoice choice = ChooseColumns(options_.columns, first, heading_);
+  ColumnChoice choice =
+      ChooseColumns(options_.columns, first, heading_, names_);
   groupColumns_ = std::move(choice.draws);
   std::vector<TableFault> faults = std::move(choice.faults);
   for (const SingleColumnOption& single : singles) {
     int& column = singleColumns_.emplace_back(-1);
     if (single.column == nullptr) continue;
     ColumnChoice one = ChooseColumns(std::span(single.column, 1), first,
-                                     heading_, single.option);
+                                     heading_, names_, single.setting);
     faults.insert(faults.end(), one.faults.begin(), one.faults.end());
     const std::vector<int>& found = one.draws.front();
     if (found.size() > 1) {
       faults.push_back({0, 0,
-                        std::string(single.option) + " \"" +
+                        names_.Option(single.setting) + " \"" +
                             single.column->Text() + "\" names " +
                             std::to_string(found.size()) +
                             " columns; it takes one"});
@@ -135,6 +135,16 @@ std::vector<RowGroup> TableImport::ReadGroups(std::string_view group) {
   return groups;
 }
 
+std::string TableImport::ColumnsAdvice() const {
+  return names_.Option(Setting::Columns) +
+         " chooses the cells that hold the numbers";
+}
+
+std::string TableImport::NumbersAdvice() const {
+  const std::string& k = names_.Value(Setting::Numbers);
+  return names_.Option(Setting::Numbers) + " " + k + " keeps the first " + k;
+}
+
 bool TableImport::ReadGroup(const TableRow& row,
                             const std::vector<int>& columns,
                             std::string_view group, RowGroup& read) {
@@ -143,7 +153,7 @@ bool TableImport::ReadGroup(const TableRow& row,
   if (!ReadRowNumbers(row, columns, Heading(), numbers_, faults)) {
     refusals_.Add(faults,
                   "every data row has a chosen cell that holds no integers: " +
-                      std::string(ColumnsAdvice));
+                      ColumnsAdvice());
     return false;
   }
   const std::string groupName(group);
@@ -152,9 +162,8 @@ bool TableImport::ReadGroup(const TableRow& row,
       refusals_.Add(row.line, 0,
                     CountOf(numbers_.size(), "number", "numbers") + " in a " +
                         groupName + "; a " + groupName + " holds at most " +
-                        std::to_string(MaxNumbers) + ": " +
-                        std::string(ColumnsAdvice) +
-                        ", and --numbers K keeps the first K");
+                        std::to_string(MaxNumbers) + ": " + ColumnsAdvice() +
+                        ", and " + NumbersAdvice());
       // The other groups have no count to be judged by.
       stopped_ = true;
       return false;
@@ -172,11 +181,13 @@ bool TableImport::ReadGroup(const TableRow& row,
         CountOf(numbers_.size(), "number", "numbers") + " in the " + groupName;
     if (options_.numbersPerGroup > 0) {
       refusals_.Add(row.line, 0,
-                    "too few numbers: " + counted + ", --numbers asks for " +
+                    "too few numbers: " + counted + ", " +
+                        names_.Option(Setting::Numbers) + " asks for " +
                         std::to_string(expected),
                     "every data row holds fewer numbers in a " + groupName +
-                        " than the " + std::to_string(expected) +
-                        " --numbers asks for: " + std::string(ColumnsAdvice));
+                        " than the " + std::to_string(expected) + " " +
+                        names_.Option(Setting::Numbers) +
+                        " asks for: " + ColumnsAdvice());
     } else {
       refusals_.Add(row.line, few ? 0 : numbers_[expected].column,
                     std::string(few ? "too few" : "too many") +
@@ -194,11 +205,11 @@ bool TableImport::ReadGroup(const TableRow& row,
     refusals_.Add(row.line, fault.column, fault.text,
                   fault.outsideRange
                       ? "every data row has a number outside 1.." +
-                            std::to_string(highest) +
-                            ": --range gives the lottery's numbers; " +
-                            std::string(ColumnsAdvice) +
-                            ", and --numbers K keeps the first K of each, "
-                            "leaving out a bonus"
+                            std::to_string(highest) + ": " +
+                            names_.Option(Setting::Range) +
+                            " gives the lottery's numbers; " + ColumnsAdvice() +
+                            ", and " + NumbersAdvice() +
+                            " of each, leaving out a bonus"
                       : std::string());
   }
   if (!broken.empty()) return false;

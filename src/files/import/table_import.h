@@ -15,6 +15,7 @@
 
 #include "files/import/column_list.h"
 #include "files/import/line_messages.h"
+#include "files/import/setting_names.h"
 #include "files/import/table_text.h"
 #include "input/input_tables.h"
 #include "input/number_rules.h"
@@ -32,7 +33,7 @@ struct TableImportOptions {
 
 // An option naming one column, such as --date.
 struct SingleColumnOption {
-  std::string_view option;   // "--date"
+  Setting setting;           // the column it names
   const ColumnList* column;  // its value; null when it is not given
 };
 
@@ -45,9 +46,10 @@ struct RowGroup {
 
 class TableImport {
  public:
-  // `inputName`, `text` and `options` must outlive this.
+  // `inputName`, `text`, `options` and `names` must outlive this; `names`
+  // names the options messages point to.
   TableImport(std::string_view inputName, std::string_view text,
-              const TableImportOptions& options);
+              const TableImportOptions& options, const SettingNames& names);
 
   // Reads the table and finds the columns of --columns and of `singles`.
   // Sound when all is found; refuses the command line when an option names
@@ -84,9 +86,15 @@ class TableImport {
   bool ReadGroup(const TableRow& row, const std::vector<int>& columns,
                  std::string_view group, RowGroup& read);
   void NoteDataLikeHeading(bool namesUsed);
+  // What most likely helps when the numbers are not where they were
+  // looked for.
+  std::string ColumnsAdvice() const;
+  // What keeps the numbers of each group the lottery draws in one pool.
+  std::string NumbersAdvice() const;
 
   std::string_view inputName_;
   const TableImportOptions& options_;
+  const SettingNames& names_;
   std::string_view text_;
   TableText table_;
   bool heading_ = false;                        // the first row is the heading

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "files/draws_command.h"
+#include "files/forecast_command.h"
 #include "files/import/draw_import.h"
 #include "files/import/draw_table_import.h"
 #include "files/import/forecast_table_import.h"
@@ -21,6 +23,11 @@
 
 namespace prognoz {
 namespace {
+
+// The options messages point to, named as the draws command names them.
+const SettingNames Names = DrawsSettingNames();
+// The same for the forecast command.
+const SettingNames ForecastNames = ForecastSettingNames();
 
 enum class Mode { DrawTable, ForecastTable, FreeFormDraws };
 
@@ -93,14 +100,15 @@ Imported Import(const ExportCase& c) {
   TextUnit unit(UnitKind::File, "out", channel, channel);
   if (c.mode == Mode::ForecastTable) {
     const auto forecast = std::make_unique<ForecastSet>();
-    outcome = ImportForecastTable("in.csv", c.input, c.forecast, *forecast);
+    outcome = ImportForecastTable("in.csv", c.input, c.forecast, ForecastNames,
+                                  *forecast);
     if (outcome.Sound()) WriteForecastSet(unit, *forecast);
   } else {
     const auto history = std::make_unique<DrawHistory>();
     if (c.mode == Mode::DrawTable) {
-      outcome = ImportDrawTable("in.csv", c.input, c.draws, *history);
+      outcome = ImportDrawTable("in.csv", c.input, c.draws, Names, *history);
     } else {
-      outcome = ImportDraws("in.csv", c.input, c.freeForm, *history);
+      outcome = ImportDraws("in.csv", c.input, c.freeForm, Names, *history);
     }
     if (outcome.Sound()) WriteDrawHistory(unit, *history);
   }
