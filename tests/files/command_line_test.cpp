@@ -60,6 +60,7 @@ constexpr OperandRule Input{"INPUT", "a file name", true};
 CommandLine Parse(Options& options, std::vector<std::string> words,
                   const OperandRule& rule = Input) {
   std::vector<char*> arguments;
+  arguments.reserve(words.size());
   for (std::string& word : words) arguments.push_back(word.data());
   return ParseCommandLine(arguments, options.rows, rule);
 }

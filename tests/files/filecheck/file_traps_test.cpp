@@ -31,7 +31,7 @@ std::string Check(const std::string& history, const std::string& forecast,
                   RecordsRead* read = nullptr) {
   const Outcome findings = CheckInputFiles(
       {"Tyraji.txt", {}, {}, history}, {"Prognoz.txt", {}, {}, forecast}, read);
-  const std::string text = findings.messages.Text();
+  std::string text = findings.messages.Text();
   // Any finding refuses the files, and only a finding does.
   EXPECT_EQ(findings.Sound(), text.empty()) << text;
   return text;
