@@ -3,7 +3,6 @@
 #include <getopt.h>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace prognoz {
@@ -57,12 +56,12 @@ class OptionTables {
   }
 
  private:
-  std::span<const OptionRow* const> rows_;
-  // "-": operands come back in their place; ":": a missing value is told
-  // apart from an unknown option.
+  std::span<const OptionRow* const> rows_;  // the rows, by their codes
+  // The letters of the rows. "-": operands come back in their place; ":":
+  // a missing value is told apart from an unknown option.
   std::string shortOptions_ = "-:";
-  std::vector<option> longOptions_;
-  std::array<const OptionRow*, 128> rowOfLetter_{};
+  std::vector<option> longOptions_;  // a row each, then the end mark
+  std::array<const OptionRow*, 128> rowOfLetter_{};  // null: no row
 };
 
 // getopt_long takes a unique abbreviation of a long option too; the
@@ -175,6 +174,7 @@ std::string OptionName(const OptionRow& row) {
 
 std::string ChoicesOf(const OptionRow& row) {
   std::string choices;
+  if (row.valueName == nullptr) return choices;
   for (const char c : std::string_view(row.valueName)) {
     if (c == '|') {
       choices += " or ";

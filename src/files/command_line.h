@@ -89,7 +89,8 @@ OptionRow HelpRow(bool* help);
 // The option as messages name it: "--columns".
 std::string OptionName(const OptionRow& row);
 
-// The choices of `row`'s value name as a sentence says them: "ru or en".
+// The value name of `row` as a sentence says it: "K", or its choices "ru
+// or en"; empty for an option without a value.
 std::string ChoicesOf(const OptionRow& row);
 
 // Whether `row` applies in `mode`.

@@ -15,7 +15,7 @@ OptionRow OutputRow(std::string* output) {
 }
 
 SettingName NameOf(const OptionRow& row) {
-  return {OptionName(row), row.valueName != nullptr ? ChoicesOf(row) : ""};
+  return {OptionName(row), ChoicesOf(row)};
 }
 
 Outcome CheckMode(const CommandLine& line,
