@@ -1,6 +1,7 @@
 # Installation and the release archive.
 #
-# `cmake --install` installs the program to bin/. The archive made by cpack
+# `cmake --install` installs the programs to bin/ and, on Linux, their
+# manual pages to share/man/ (component manual). The archive made by cpack
 # adds the README and the example folders at its root, beside bin/, so that
 # whoever unpacks it finds how to start and data to start with; they are left
 # out of a plain install, where a prefix such as /usr/local has no place for
@@ -8,6 +9,18 @@
 install(TARGETS prognoz RUNTIME DESTINATION bin COMPONENT program)
 install(FILES README.md DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 install(DIRECTORY examples DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+
+# The manual pages run the just-built programs, so a cross build has none.
+include(GNUInstallDirs)
+set(prognoz_linux OFF)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
+  set(prognoz_linux ON)
+endif()
+option(PROGNOZ_MANUAL_PAGES "Make and install the manual pages (help2man)"
+  ${prognoz_linux})
+if(PROGNOZ_MANUAL_PAGES)
+  add_subdirectory(man)
+endif()
 
 if(WIN32)
   set(prognoz_system windows)
