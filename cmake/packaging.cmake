@@ -3,9 +3,9 @@
 # `cmake --install` installs the programs to bin/ (component program) and,
 # on Linux, their manual pages to share/man/ (component manual). Two more
 # components are left out of a plain install and go into one package each:
-#   archive  the README and the example folders at the root of the tar.gz or
-#            zip archive, beside bin/, so that whoever unpacks it finds how
-#            to start and data to start with;
+#   archive  the README, docs/ and the example folders at the root of the
+#            tar.gz or zip archive, beside bin/, so that whoever unpacks it
+#            finds how to start, the manuals and data to start with;
 #   debian   the README, docs/, the examples, the copyright, the Debian
 #            changelog and lintian's overrides, where a Debian package keeps
 #            them (share/doc/prognoz, share/lintian/overrides).
@@ -15,6 +15,7 @@ include(GNUInstallDirs)
 
 install(TARGETS prognoz RUNTIME DESTINATION bin COMPONENT program)
 install(FILES README.md DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+install(DIRECTORY docs DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 install(DIRECTORY examples DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 
 set(prognoz_linux OFF)
