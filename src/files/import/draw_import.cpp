@@ -7,6 +7,7 @@
 
 #include "files/import/free_form_numbers.h"
 #include "files/import/line_messages.h"
+#include "input/input_layouts.h"
 #include "input/number_rules.h"
 
 namespace prognoz {

@@ -7,6 +7,7 @@
 #include "files/import/cell_numbers.h"
 #include "files/import/date_order.h"
 #include "files/import/draw_import.h"
+#include "input/input_layouts.h"
 
 namespace prognoz {
 namespace {
