@@ -35,14 +35,9 @@ class CombinationLineReader {
     if (stopped_) return;
     ScanFreeFormNumbers(text, found_);
     if (found_.empty()) return;  // a heading or an empty line
-    const auto glued = std::find_if(
-        found_.begin(), found_.end(),
-        [](const FreeFormNumber& number) { return number.gluedToLetter; });
-    if (glued != found_.end()) {
+    if (const FreeFormNumber* glued = FindGluedNumber(found_)) {
       passedOver_.Add(line, glued->column,
-                      "note: passed over, not read as a combination: \"" +
-                          std::string(WordAround(text, *glued)) +
-                          "\" has letters glued to its digits");
+                      GluedNote(text, *glued, "combination"));
       return;
     }
     refusals_.CountDataLine();

@@ -1,5 +1,7 @@
 #include "files/import/free_form_numbers.h"
 
+#include <algorithm>
+
 namespace prognoz {
 namespace {
 
@@ -13,6 +15,18 @@ bool IsWordLetter(char c) {
 // Whether `c` starts a character rather than continuing a UTF-8 sequence.
 bool StartsCharacter(char c) {
   return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+}
+
+// The run of letters, digits and `_` around `number`, a number scanned
+// from `line`, as it stands there.
+std::string_view WordAround(std::string_view line,
+                            const FreeFormNumber& number) {
+  auto start = static_cast<std::size_t>(number.text.data() - line.data());
+  std::size_t end = start + number.text.size();
+  const auto inWord = [](char c) { return IsDigit(c) || IsWordLetter(c); };
+  while (start > 0 && inWord(line[start - 1])) --start;
+  while (end < line.size() && inWord(line[end])) ++end;
+  return line.substr(start, end - start);
 }
 
 }  // namespace
@@ -53,14 +67,18 @@ void ScanFreeFormNumbers(std::string_view line,
   }
 }
 
-std::string_view WordAround(std::string_view line,
-                            const FreeFormNumber& number) {
-  auto start = static_cast<std::size_t>(number.text.data() - line.data());
-  std::size_t end = start + number.text.size();
-  const auto inWord = [](char c) { return IsDigit(c) || IsWordLetter(c); };
-  while (start > 0 && inWord(line[start - 1])) --start;
-  while (end < line.size() && inWord(line[end])) ++end;
-  return line.substr(start, end - start);
+const FreeFormNumber* FindGluedNumber(std::span<const FreeFormNumber> numbers) {
+  const auto glued = std::find_if(
+      numbers.begin(), numbers.end(),
+      [](const FreeFormNumber& number) { return number.gluedToLetter; });
+  return glued == numbers.end() ? nullptr : &*glued;
+}
+
+std::string GluedNote(std::string_view line, const FreeFormNumber& glued,
+                      std::string_view record) {
+  return "note: passed over, not read as a " + std::string(record) + ": \"" +
+         std::string(WordAround(line, glued)) +
+         "\" has letters glued to its digits";
 }
 
 void ForEachLine(std::string_view text,
