@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "textio/text_chars.h"
+
 namespace prognoz {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsPrintable(char c) { return c > ' ' && c < '\x7f'; }
 
 std::string Columns(int first, int last) {

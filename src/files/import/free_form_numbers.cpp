@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "textio/text_chars.h"
+
 namespace prognoz {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Letters of other scripts are not looked at, so `№1234` stays a number.
-bool IsWordLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-// Whether `c` starts a character rather than continuing a UTF-8 sequence.
-bool StartsCharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-}
+bool IsWordLetter(char c) { return IsAsciiLetter(c) || c == '_'; }
 
 // The run of letters, digits and `_` around `number`, a number scanned
 // from `line`, as it stands there.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "textio/text_chars.h"
+
 namespace prognoz {
 namespace {
 
@@ -12,15 +14,8 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* NoRowsText =
     "no rows: the file is empty or holds only empty lines";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 bool IsBlankText(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsBlank);
-}
-
-// Whether `c` starts a character rather than continuing a UTF-8 sequence.
-bool StartsCharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
 }
 
 // Reads the rows of a table one by one, keeping the line and column of the
@@ -257,12 +252,6 @@ TableText ReadTableText(std::string_view bytes, std::optional<char> delimiter) {
     table.faults.push_back({0, 0, NoRowsText});
   }
   return table;
-}
-
-int CharacterCount(std::string_view text) {
-  int count = 0;
-  for (const char c : text) count += StartsCharacter(c) ? 1 : 0;
-  return count;
 }
 
 std::string_view TrimBlanks(std::string_view text) {
