@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "textio/message_list.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {
@@ -96,8 +97,8 @@ TableFault OffenceFault(const TableCell& cell, const Offence& offence,
             "empty cell in column " + std::string(label)};
   }
   return {cell.line, offence.column,
-          '"' + std::string(offence.word) + "\" in column " +
-              std::string(label) + " is not an integer"};
+          Quoted(offence.word) + " in column " + std::string(label) +
+              " is not an integer"};
 }
 
 }  // namespace

@@ -51,10 +51,6 @@ void ForEachItem(std::string_view option, Visit visit) {
   }
 }
 
-std::string Quoted(std::string_view text) {
-  return '"' + std::string(text) + '"';
-}
-
 // Finds the columns of the items of one option in the first row.
 class ColumnFinder {
  public:

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "textio/message_list.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {
@@ -238,8 +239,8 @@ class DateReader {
         slashed_.push_back(dated);
         return;
       case Form::UnknownMonth:
-        Fault(dated, Named(dated) + ": no month is called \"" +
-                         std::string(reading.word) + "\"");
+        Fault(dated,
+              Named(dated) + ": no month is called " + Quoted(reading.word));
         return;
       case Form::Unreadable:
         Fault(dated, Named(dated) + " is not a date");
@@ -266,8 +267,7 @@ class DateReader {
 
  private:
   std::string Named(const DatedRow& dated) const {
-    return '"' + std::string(dated.text) + "\" in column " +
-           std::string(label_);
+    return Quoted(dated.text) + " in column " + std::string(label_);
   }
 
   void Fault(const DatedRow& dated, std::string text) {

@@ -15,10 +15,6 @@ namespace {
 // The single-column options, in the order TableImport is given them.
 enum SingleOption : std::size_t { DrawNumberOption, DateOption };
 
-std::string Quoted(std::string_view text) {
-  return '"' + std::string(text) + '"';
-}
-
 class DrawTableReader {
  public:
   DrawTableReader(std::string_view inputName, std::string_view text,

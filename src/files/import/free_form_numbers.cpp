@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "textio/message_list.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {
@@ -69,9 +70,8 @@ const FreeFormNumber* FindGluedNumber(std::span<const FreeFormNumber> numbers) {
 
 std::string GluedNote(std::string_view line, const FreeFormNumber& glued,
                       std::string_view record) {
-  return "note: passed over, not read as a " + std::string(record) + ": \"" +
-         std::string(WordAround(line, glued)) +
-         "\" has letters glued to its digits";
+  return "note: passed over, not read as a " + std::string(record) + ": " +
+         Quoted(WordAround(line, glued)) + " has letters glued to its digits";
 }
 
 void ForEachLine(std::string_view text,

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "textio/message_list.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {
@@ -264,7 +265,7 @@ std::string ColumnLabel(const TableRow* heading, int column) {
   const auto at = static_cast<std::size_t>(column);
   if (heading != nullptr && at < heading->cells.size()) {
     const std::string_view name = TrimBlanks(heading->cells[at].text);
-    if (!name.empty()) return '"' + std::string(name) + '"';
+    if (!name.empty()) return Quoted(name);
   }
   return std::to_string(column + 1);
 }
