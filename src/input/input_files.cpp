@@ -1,27 +1,13 @@
 #include "input/input_files.h"
 
-#include <algorithm>
-#include <string>
-
 #include "input/draw_history_reader.h"
 #include "input/forecast_reader.h"
-#include "input/input_layouts.h"
 #include "input/input_records.h"
-#include "input/input_tables.h"
 #include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {
 namespace {
-
-// What a file's reading needs besides its table: the layout its records
-// are read by, the numbers per row as read, and what the header's count
-// counts.
-struct ReadShape {
-  FileLayout layout;
-  std::int32_t numbersPerRow = 0;
-  std::string announced;
-};
 
 // Reports the refusal that `outcome` holds, if any; returns whether there
 // was none.
@@ -40,34 +26,32 @@ bool AcceptOrRefuse(InputRecords& records, const InputOutcome& outcome,
 
 }  // namespace
 
+InputOutcome TryReadHistoryFile(const InputFile& file, DrawHistory& history) {
+  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
+  TextUnit unit(UnitKind::File, file.name, channel, channel);
+  return TryReadDrawHistory(unit, history);
+}
+
+InputOutcome TryReadForecastFile(const InputFile& file, ForecastSet& forecast) {
+  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
+  TextUnit unit(UnitKind::File, file.name, channel, channel);
+  return TryReadForecastSet(unit, forecast);
+}
+
 bool ReadHistoryFile(const InputFile& file, DrawHistory& history,
                      MessageList& messages) {
   InputRecords records(file, messages);
   if (!records.Opened()) return false;
-  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
-  TextUnit unit(UnitKind::File, file.name, channel, channel);
-  const InputOutcome outcome = TryReadDrawHistory(unit, history);
-  const int numberFields = std::clamp(history.numbersPerDraw, 0, MaxNumbers);
-  return AcceptOrRefuse(records, outcome,
-                        {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
-                         history.numbersPerDraw,
-                         std::to_string(history.drawCount) + " draw records"});
+  const InputOutcome outcome = TryReadHistoryFile(file, history);
+  return AcceptOrRefuse(records, outcome, HistoryShape(history));
 }
 
 bool ReadForecastFile(const InputFile& file, ForecastSet& forecast,
                       MessageList& messages) {
   InputRecords records(file, messages);
   if (!records.Opened()) return false;
-  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
-  TextUnit unit(UnitKind::File, file.name, channel, channel);
-  const InputOutcome outcome = TryReadForecastSet(unit, forecast);
-  const int numberFields =
-      std::clamp(forecast.numbersPerCombination, 0, MaxNumbers);
-  return AcceptOrRefuse(
-      records, outcome,
-      {{ForecastHeaderLine, CombinationRecordLine, numberFields},
-       forecast.numbersPerCombination,
-       std::to_string(forecast.combinationCount) + " combination records"});
+  const InputOutcome outcome = TryReadForecastFile(file, forecast);
+  return AcceptOrRefuse(records, outcome, ForecastShape(forecast));
 }
 
 }  // namespace prognoz

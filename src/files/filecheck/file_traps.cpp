@@ -7,13 +7,10 @@
 #include <string_view>
 
 #include "files/filecheck/record_traps.h"
-#include "input/draw_history_reader.h"
-#include "input/forecast_reader.h"
+#include "input/input_files.h"
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
 #include "input/number_rules.h"
-#include "textio/memory_channel.h"
-#include "textio/text_unit.h"
 
 namespace prognoz {
 namespace {
@@ -105,15 +102,13 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
   CheckedRecords records(file, findings);
   if (!records.Opened()) return {};
   const auto history = std::make_unique<DrawHistory>();
-  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
-  TextUnit unit(UnitKind::File, file.name, channel, channel);
-  const InputOutcome outcome = TryReadDrawHistory(unit, *history);
-  const int numberFields = std::clamp(history->numbersPerDraw, 0, MaxNumbers);
-  const FileLayout layout{HistoryHeaderLine, DrawRecordLine, 1 + numberFields};
-  const int taken = RecordsTaken(outcome, records, layout, history->drawCount);
+  const InputOutcome outcome = TryReadHistoryFile(file, *history);
+  const ReadShape shape = HistoryShape(*history);
+  const int taken =
+      RecordsTaken(outcome, records, shape.layout, history->drawCount);
   recordsRead = taken;
   if (taken == 0) {
-    records.ReportFailure(outcome.failure, 0, layout, {});
+    records.ReportFailure(outcome.failure, 0, shape.layout, {});
     return {};
   }
   const std::int32_t header[] = {history->numbersPerDraw, history->numberRange,
@@ -127,16 +122,16 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
                      history->drawCount, 0, "no draw records", findings);
   const HistoryFacts facts{true, history->numberRange};
   if (!outcome.quantity.empty()) {
-    records.ReportOverCapacity(HistoryHeaderLine, history->numbersPerDraw,
+    records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
                                outcome);
     return facts;
   }
 
   for (int row = 0; row + 1 < taken; ++row) {
     std::int32_t values[MaxRecordFields] = {history->drawNumber[row]};
-    std::copy_n(history->drawnNumbers[row], numberFields, values + 1);
+    std::copy_n(history->drawnNumbers[row], shape.numberFields, values + 1);
     const std::span<const std::int32_t> fields(
-        values, static_cast<std::size_t>(1 + numberFields));
+        values, static_cast<std::size_t>(1 + shape.numberFields));
     const RecordColumns columns =
         records.FindTraps(row + 1, DrawRecordLine, fields);
     const LinePlace place{file.name, row + 2};
@@ -151,8 +146,8 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
     }
   }
   if (outcome.failure != FailureNumber::None) {
-    records.ReportFailure(outcome.failure, taken, layout,
-                          std::to_string(history->drawCount) + " draw records");
+    records.ReportFailure(outcome.failure, taken, shape.layout,
+                          shape.announced);
   } else {
     records.FindExtraRecords(taken, history->drawCount);
     if (notes != nullptr) {
@@ -167,18 +162,13 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
   CheckedRecords records(file, findings);
   if (!records.Opened()) return;
   const auto forecast = std::make_unique<ForecastSet>();
-  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
-  TextUnit unit(UnitKind::File, file.name, channel, channel);
-  const InputOutcome outcome = TryReadForecastSet(unit, *forecast);
-  const int numberFields =
-      std::clamp(forecast->numbersPerCombination, 0, MaxNumbers);
-  const FileLayout layout{ForecastHeaderLine, CombinationRecordLine,
-                          numberFields};
+  const InputOutcome outcome = TryReadForecastFile(file, *forecast);
+  const ReadShape shape = ForecastShape(*forecast);
   const int taken =
-      RecordsTaken(outcome, records, layout, forecast->combinationCount);
+      RecordsTaken(outcome, records, shape.layout, forecast->combinationCount);
   recordsRead = taken;
   if (taken == 0) {
-    records.ReportFailure(outcome.failure, 0, layout, {});
+    records.ReportFailure(outcome.failure, 0, shape.layout, {});
     return;
   }
   const std::int32_t header[] = {forecast->numbersPerCombination,
@@ -194,8 +184,8 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
                      forecast->combinationCount, 0, "no combination records",
                      findings);
   if (!outcome.quantity.empty()) {
-    records.ReportOverCapacity(ForecastHeaderLine,
-                               forecast->numbersPerCombination, outcome);
+    records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
+                               outcome);
     return;
   }
 
@@ -206,16 +196,16 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
       history.headerRead ? ", the history's number range" : "";
   for (int row = 0; row + 1 < taken; ++row) {
     const std::span<const std::int32_t> fields(
-        forecast->combinations[row], static_cast<std::size_t>(numberFields));
+        forecast->combinations[row],
+        static_cast<std::size_t>(shape.numberFields));
     const RecordColumns columns =
         records.FindTraps(row + 1, CombinationRecordLine, fields);
     CheckRecordNumbers({file.name, row + 2}, columns, 0, fields, highest,
                        rangeNote, "combination", findings);
   }
   if (outcome.failure != FailureNumber::None) {
-    records.ReportFailure(
-        outcome.failure, taken, layout,
-        std::to_string(forecast->combinationCount) + " combination records");
+    records.ReportFailure(outcome.failure, taken, shape.layout,
+                          shape.announced);
   } else {
     records.FindExtraRecords(taken, forecast->combinationCount);
   }
