@@ -77,11 +77,8 @@ class CombinationLineReader {
       messages_.Add(inputName_, 0, 0, "no combination lines");
       return false;
     }
-    if (count_ > MaxCombinations) {
-      messages_.Add(inputName_, 0, 0,
-                    std::to_string(count_) +
-                        " combinations; a forecast holds at most " +
-                        std::to_string(MaxCombinations));
+    if (!FitsInForecast(inputName_, static_cast<std::size_t>(count_),
+                        messages_)) {
       return false;
     }
     forecast_.numbersPerCombination = static_cast<std::int32_t>(length_);
@@ -104,12 +101,7 @@ class CombinationLineReader {
     }
     length_ = found_.size();
     firstLine_ = line;
-    if (length_ > static_cast<std::size_t>(MaxComparedNumbers)) {
-      messages_.Add(inputName_, line, 0,
-                    "warning: " + CountOf(length_, "number", "numbers") +
-                        " per combination; prognoz compares only the first " +
-                        std::to_string(MaxComparedNumbers));
-    }
+    WarnOfUncomparedNumbers(inputName_, line, length_, messages_);
     return true;
   }
 
@@ -128,6 +120,25 @@ class CombinationLineReader {
 };
 
 }  // namespace
+
+bool FitsInForecast(std::string_view inputName, std::size_t count,
+                    MessageList& messages) {
+  if (count <= static_cast<std::size_t>(MaxCombinations)) return true;
+  messages.Add(inputName, 0, 0,
+               std::to_string(count) +
+                   " combinations; a forecast holds at most " +
+                   std::to_string(MaxCombinations));
+  return false;
+}
+
+void WarnOfUncomparedNumbers(std::string_view inputName, int line,
+                             std::size_t length, MessageList& messages) {
+  if (length <= static_cast<std::size_t>(MaxComparedNumbers)) return;
+  messages.Add(inputName, line, 0,
+               "warning: " + CountOf(length, "number", "numbers") +
+                   " per combination; prognoz compares only the first " +
+                   std::to_string(MaxComparedNumbers));
+}
 
 bool ImportForecast(std::string_view inputName, std::string_view text,
                     const ForecastImportOptions& options, ForecastSet& forecast,
