@@ -47,13 +47,16 @@ void CheckHeaderMinimum(const LinePlace& place, const RecordColumns& columns,
 
 // How many records the reader took whole: the header and every record it
 // announces, only the header when its counts are refused, or those before
-// the record a read failure stopped on.
-int RecordsTaken(const InputOutcome& outcome, const CheckedRecords& records,
-                 const FileLayout& layout, std::int32_t count) {
-  if (outcome.failure != FailureNumber::None) {
-    return records.FailedRecord(layout);
+// the record a read failure stopped on. When that is none, the failure on
+// the header is reported.
+int RecordsTaken(const InputOutcome& outcome, CheckedRecords& records,
+                 const ReadShape& shape, std::int32_t count) {
+  if (outcome.failure == FailureNumber::None) {
+    return outcome.quantity.empty() ? 1 + std::max(count, 0) : 1;
   }
-  return outcome.quantity.empty() ? 1 + std::max(count, 0) : 1;
+  const int taken = records.FailedRecord(shape.layout);
+  if (taken == 0) records.ReportFailure(outcome.failure, 0, shape.layout, {});
+  return taken;
 }
 
 // The widest values the report's three-column fields show: the number of
@@ -104,13 +107,9 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
   const auto history = std::make_unique<DrawHistory>();
   const InputOutcome outcome = TryReadHistoryFile(file, *history);
   const ReadShape shape = HistoryShape(*history);
-  const int taken =
-      RecordsTaken(outcome, records, shape.layout, history->drawCount);
+  const int taken = RecordsTaken(outcome, records, shape, history->drawCount);
   recordsRead = taken;
-  if (taken == 0) {
-    records.ReportFailure(outcome.failure, 0, shape.layout, {});
-    return {};
-  }
+  if (taken == 0) return {};
   const std::int32_t header[] = {history->numbersPerDraw, history->numberRange,
                                  history->drawCount};
   const RecordColumns headerColumns =
@@ -165,12 +164,9 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
   const InputOutcome outcome = TryReadForecastFile(file, *forecast);
   const ReadShape shape = ForecastShape(*forecast);
   const int taken =
-      RecordsTaken(outcome, records, shape.layout, forecast->combinationCount);
+      RecordsTaken(outcome, records, shape, forecast->combinationCount);
   recordsRead = taken;
-  if (taken == 0) {
-    records.ReportFailure(outcome.failure, 0, shape.layout, {});
-    return;
-  }
+  if (taken == 0) return;
   const std::int32_t header[] = {forecast->numbersPerCombination,
                                  forecast->ignoredHeaderValue,
                                  forecast->combinationCount};
