@@ -9,10 +9,25 @@
 namespace prognoz {
 namespace {
 
-// Reports the refusal that `outcome` holds, if any; returns whether there
-// was none.
-bool AcceptOrRefuse(InputRecords& records, const InputOutcome& outcome,
-                    const ReadShape& shape) {
+// Reads the bytes of `file` into `table` with `read`, a reader of units.
+template <class Table>
+InputOutcome ReadBytes(const InputFile& file, Table& table,
+                       InputOutcome (*read)(TextUnit&, Table&)) {
+  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
+  TextUnit unit(UnitKind::File, file.name, channel, channel);
+  return read(unit, table);
+}
+
+// Reads `file` into `table` with `read` and reports a refusal where the
+// file's shape, `shapeOf` the table read, places it; whether there was none.
+template <class Table>
+bool ReadAccepted(const InputFile& file, Table& table, MessageList& messages,
+                  InputOutcome (*read)(const InputFile&, Table&),
+                  ReadShape (*shapeOf)(const Table&)) {
+  InputRecords records(file, messages);
+  if (!records.Opened()) return false;
+  const InputOutcome outcome = read(file, table);
+  const ReadShape shape = shapeOf(table);
   if (!outcome.quantity.empty()) {
     records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
                                outcome);
@@ -27,31 +42,23 @@ bool AcceptOrRefuse(InputRecords& records, const InputOutcome& outcome,
 }  // namespace
 
 InputOutcome TryReadHistoryFile(const InputFile& file, DrawHistory& history) {
-  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
-  TextUnit unit(UnitKind::File, file.name, channel, channel);
-  return TryReadDrawHistory(unit, history);
+  return ReadBytes(file, history, TryReadDrawHistory);
 }
 
 InputOutcome TryReadForecastFile(const InputFile& file, ForecastSet& forecast) {
-  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
-  TextUnit unit(UnitKind::File, file.name, channel, channel);
-  return TryReadForecastSet(unit, forecast);
+  return ReadBytes(file, forecast, TryReadForecastSet);
 }
 
 bool ReadHistoryFile(const InputFile& file, DrawHistory& history,
                      MessageList& messages) {
-  InputRecords records(file, messages);
-  if (!records.Opened()) return false;
-  const InputOutcome outcome = TryReadHistoryFile(file, history);
-  return AcceptOrRefuse(records, outcome, HistoryShape(history));
+  return ReadAccepted(file, history, messages, TryReadHistoryFile,
+                      HistoryShape);
 }
 
 bool ReadForecastFile(const InputFile& file, ForecastSet& forecast,
                       MessageList& messages) {
-  InputRecords records(file, messages);
-  if (!records.Opened()) return false;
-  const InputOutcome outcome = TryReadForecastFile(file, forecast);
-  return AcceptOrRefuse(records, outcome, ForecastShape(forecast));
+  return ReadAccepted(file, forecast, messages, TryReadForecastFile,
+                      ForecastShape);
 }
 
 }  // namespace prognoz
