@@ -16,7 +16,7 @@
 #include "files/import/forecast_table_import.h"
 #include "input/draw_history_writer.h"
 #include "input/forecast_writer.h"
-#include "input/number_rules.h"
+#include "input/input_layouts.h"
 #include "textio/file_output.h"
 
 namespace prognoz {

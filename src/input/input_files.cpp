@@ -1,32 +1,33 @@
 #include "input/input_files.h"
 
-#include <algorithm>
-#include <string>
-
 #include "input/draw_history_reader.h"
 #include "input/forecast_reader.h"
-#include "input/input_layouts.h"
 #include "input/input_records.h"
-#include "input/input_tables.h"
 #include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {
 namespace {
 
-// What a file's reading needs besides its table: the layout its records
-// are read by, the numbers per row as read, and what the header's count
-// counts.
-struct ReadShape {
-  FileLayout layout;
-  std::int32_t numbersPerRow = 0;
-  std::string announced;
-};
+// Reads the bytes of `file` into `table` with `read`, a reader of units.
+template <class Table>
+InputOutcome ReadBytes(const InputFile& file, Table& table,
+                       InputOutcome (*read)(TextUnit&, Table&)) {
+  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
+  TextUnit unit(UnitKind::File, file.name, channel, channel);
+  return read(unit, table);
+}
 
-// Reports the refusal that `outcome` holds, if any; returns whether there
-// was none.
-bool AcceptOrRefuse(InputRecords& records, const InputOutcome& outcome,
-                    const ReadShape& shape) {
+// Reads `file` into `table` with `read` and reports a refusal where the
+// file's shape, `shapeOf` the table read, places it; whether there was none.
+template <class Table>
+bool ReadAccepted(const InputFile& file, Table& table, MessageList& messages,
+                  InputOutcome (*read)(const InputFile&, Table&),
+                  ReadShape (*shapeOf)(const Table&)) {
+  InputRecords records(file, messages);
+  if (!records.Opened()) return false;
+  const InputOutcome outcome = read(file, table);
+  const ReadShape shape = shapeOf(table);
   if (!outcome.quantity.empty()) {
     records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
                                outcome);
@@ -40,34 +41,24 @@ bool AcceptOrRefuse(InputRecords& records, const InputOutcome& outcome,
 
 }  // namespace
 
+InputOutcome TryReadHistoryFile(const InputFile& file, DrawHistory& history) {
+  return ReadBytes(file, history, TryReadDrawHistory);
+}
+
+InputOutcome TryReadForecastFile(const InputFile& file, ForecastSet& forecast) {
+  return ReadBytes(file, forecast, TryReadForecastSet);
+}
+
 bool ReadHistoryFile(const InputFile& file, DrawHistory& history,
                      MessageList& messages) {
-  InputRecords records(file, messages);
-  if (!records.Opened()) return false;
-  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
-  TextUnit unit(UnitKind::File, file.name, channel, channel);
-  const InputOutcome outcome = TryReadDrawHistory(unit, history);
-  const int numberFields = std::clamp(history.numbersPerDraw, 0, MaxNumbers);
-  return AcceptOrRefuse(records, outcome,
-                        {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
-                         history.numbersPerDraw,
-                         std::to_string(history.drawCount) + " draw records"});
+  return ReadAccepted(file, history, messages, TryReadHistoryFile,
+                      HistoryShape);
 }
 
 bool ReadForecastFile(const InputFile& file, ForecastSet& forecast,
                       MessageList& messages) {
-  InputRecords records(file, messages);
-  if (!records.Opened()) return false;
-  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
-  TextUnit unit(UnitKind::File, file.name, channel, channel);
-  const InputOutcome outcome = TryReadForecastSet(unit, forecast);
-  const int numberFields =
-      std::clamp(forecast.numbersPerCombination, 0, MaxNumbers);
-  return AcceptOrRefuse(
-      records, outcome,
-      {{ForecastHeaderLine, CombinationRecordLine, numberFields},
-       forecast.numbersPerCombination,
-       std::to_string(forecast.combinationCount) + " combination records"});
+  return ReadAccepted(file, forecast, messages, TryReadForecastFile,
+                      ForecastShape);
 }
 
 }  // namespace prognoz

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "files/import/cell_numbers.h"
+#include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
@@ -16,9 +17,7 @@ namespace {
 constexpr std::int64_t MaxPosition = 1'000'000;
 
 bool IsDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 int PositionValue(std::string_view digits) {
@@ -50,10 +49,6 @@ void ForEachItem(std::string_view option, Visit visit) {
     if (comma == std::string_view::npos) return;
     option.remove_prefix(comma + 1);
   }
-}
-
-std::string Quoted(std::string_view text) {
-  return '"' + std::string(text) + '"';
 }
 
 // Finds the columns of the items of one option in the first row.

@@ -2,6 +2,7 @@
 // be written as Prognoz.txt.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "input/input_tables.h"
@@ -22,5 +23,15 @@ struct ForecastImportOptions {
 bool ImportForecast(std::string_view inputName, std::string_view text,
                     const ForecastImportOptions& options, ForecastSet& forecast,
                     MessageList& messages);
+
+// Whether `count` combinations fit in a forecast; refuses them in
+// `messages` if not.
+bool FitsInForecast(std::string_view inputName, std::size_t count,
+                    MessageList& messages);
+
+// Warns when `length` numbers per combination are more than prognoz
+// compares, at `line` of the input (0: none).
+void WarnOfUncomparedNumbers(std::string_view inputName, int line,
+                             std::size_t length, MessageList& messages);
 
 }  // namespace prognoz

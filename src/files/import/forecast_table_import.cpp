@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "check/check_tables.h"
+#include "files/import/forecast_import.h"
 
 namespace prognoz {
 
@@ -21,20 +21,12 @@ ImportStatus ImportForecastTable(std::string_view inputName,
     messages.Add(inputName, 0, 0, "no combinations");
     return ImportStatus::Refused;
   }
-  if (groups.size() > static_cast<std::size_t>(MaxCombinations)) {
-    messages.Add(inputName, 0, 0,
-                 std::to_string(groups.size()) +
-                     " combinations; a forecast holds at most " +
-                     std::to_string(MaxCombinations));
+  if (!FitsInForecast(inputName, groups.size(), messages)) {
     return ImportStatus::Refused;
   }
   const int length = table.NumbersPerGroup();
-  if (length > MaxComparedNumbers) {
-    messages.Add(inputName, 0, 0,
-                 "warning: " + CountOf(length, "number", "numbers") +
-                     " per combination; prognoz compares only the first " +
-                     std::to_string(MaxComparedNumbers));
-  }
+  WarnOfUncomparedNumbers(inputName, 0, static_cast<std::size_t>(length),
+                          messages);
   forecast.numbersPerCombination = length;
   forecast.ignoredHeaderValue = 0;
   forecast.combinationCount = static_cast<std::int32_t>(groups.size());
