@@ -9,6 +9,7 @@
 #include "files/filecheck/file_traps.h"
 #include "files/help_texts.h"
 #include "input/folder_files.h"
+#include "textio/file_names.h"
 
 namespace prognoz {
 
@@ -29,7 +30,8 @@ int RunCheckCommand(std::span<char* const> arguments) {
   if (!error.empty()) return UsageError("check", error);
   const std::string folder = parsed.operands.empty() ? "" : parsed.operands[0];
   std::error_code ignored;
-  if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+  if (!folder.empty() &&
+      !std::filesystem::is_directory(PathOfName(folder), ignored)) {
     MessageList messages;
     messages.Add(folder, 0, 0, "is not a folder");
     PrintMessages(messages, stderr);

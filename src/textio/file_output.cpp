@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "textio/file_names.h"
 #include "textio/output_channels.h"
 #include "textio/platform.h"
 #include "textio/run_failure.h"
@@ -42,13 +43,12 @@ bool WriteReplacing(
     std::string_view path,
     const std::function<FailureNumber(ReplacingFileChannel&)>& write,
     MessageList& messages) {
-  const std::filesystem::path target{std::string(path)};
   std::error_code error;
-  if (std::filesystem::is_directory(target, error)) {
+  if (std::filesystem::is_directory(PathOfName(path), error)) {
     messages.Add(path, 0, 0, "is a folder; name the file to write");
     return false;
   }
-  ReplacingFileChannel channel(target);
+  ReplacingFileChannel channel(path);
   if (!channel.Opened()) {
     messages.Add(path, 0, 0, "cannot create a file in its folder");
     return false;
