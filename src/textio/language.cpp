@@ -3,12 +3,10 @@
 #include <clocale>
 #include <cstdlib>
 
+#include "textio/text_chars.h"
+
 namespace prognoz {
 namespace {
-
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-}
 
 // Whether `name` begins with the word `word` (lower case): the name ends
 // there or goes on with one of `next`.
@@ -16,7 +14,7 @@ bool BeginsWithWord(std::string_view name, std::string_view word,
                     std::string_view next) {
   if (name.size() < word.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i)
-    if (Lower(name[i]) != word[i]) return false;
+    if (AsciiLower(name[i]) != word[i]) return false;
   return name.size() == word.size() ||
          next.find(name[word.size()]) != std::string_view::npos;
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "textio/text_chars.h"
+
 namespace prognoz {
 namespace {
 
@@ -17,7 +19,6 @@ struct Placeholder {
   std::size_t number = 0;    // the argument it names (from 1); 0: the next
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsConversion(char c) { return c == 's' || c == 'd'; }
 
 // Reads the placeholder that starts at `format[at]`, a percent sign.
