@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "textio/file_names.h"
 #include "textio/platform.h"
 
 namespace prognoz {
@@ -202,6 +203,10 @@ FailureNumber Write(Handle handle, const char* data, std::size_t size) {
   return FailureNumber::None;
 }
 
+FailureNumber WriteText(Handle handle, const char* data, std::size_t size) {
+  return Write(handle, data, size);
+}
+
 FailureNumber Seek(Handle handle, std::int64_t offset) {
   if (offset < 0) return FailureNumber::ReadError;
   FileOf(handle).position = static_cast<std::size_t>(offset);
@@ -287,4 +292,14 @@ Handle StandardError() { return 2; }
 void PrepareStandardStreams() {}
 
 }  // namespace platform
+
+// Memory files are named as POSIX files are.
+std::filesystem::path PathOfName(std::string_view name) {
+  return std::filesystem::path(std::string(name));
+}
+
+std::string NameOfPath(const std::filesystem::path& path) {
+  return path.string();
+}
+
 }  // namespace prognoz

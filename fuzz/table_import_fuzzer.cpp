@@ -19,7 +19,7 @@
 #include "files/import/draw_import.h"
 #include "files/import/draw_table_import.h"
 #include "files/import/forecast_table_import.h"
-#include "input/number_rules.h"
+#include "input/input_layouts.h"
 
 namespace prognoz::fuzzing {
 namespace {

@@ -10,17 +10,20 @@
 #include "files/help_texts.h"
 #include "files/option_help.h"
 #include "input/folder_files.h"
+#include "textio/file_names.h"
 
 namespace prognoz {
 namespace {
 
 // The options of check, which has only its help, and the table of them.
 struct CheckOptions {
+  std::optional<Language> language;  // chosen before the command runs
   bool helpAsked = false;
 
+  const OptionRow lang = LanguageRow(&language);
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[1] = {&help};
+  const OptionRow* const rows[2] = {&lang, &help};
 
   CheckOptions() = default;
   CheckOptions(const CheckOptions&) = delete;
@@ -42,7 +45,8 @@ int RunCheckCommand(std::span<char* const> arguments) {
   if (!line.outcome.Sound()) return UsageError("check", line.outcome);
   const std::string& folder = line.operand;
   std::error_code ignored;
-  if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+  if (!folder.empty() &&
+      !std::filesystem::is_directory(PathOfName(folder), ignored)) {
     const Outcome refused = FilesFault(folder, "is not a folder");
     PrintMessages(refused.messages, stderr);
     return ExitStatus(refused);

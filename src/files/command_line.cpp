@@ -168,6 +168,18 @@ OptionRow HelpRow(bool* help) {
           .help = {{{Mode::Both, "show this help"}}}};
 }
 
+OptionRow LanguageRow(std::optional<Language>* language) {
+  return {.name = "lang",
+          .valueName = "ru|en",
+          .target = ChoiceTarget{[language](std::string_view value) {
+            *language = ParseLanguage(value);
+            return language->has_value();
+          }},
+          .help = {{{Mode::Both,
+                     "the language of the messages (default: Russian when\n"
+                     "the locale's language is Russian, else English)"}}}};
+}
+
 std::string OptionName(const OptionRow& row) {
   return "--" + std::string(row.name);
 }

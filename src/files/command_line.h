@@ -9,12 +9,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "textio/language.h"
 #include "textio/outcome.h"
 
 namespace prognoz {
@@ -85,6 +87,11 @@ struct OptionRow {
 
 // -h, --help, which every command has.
 OptionRow HelpRow(bool* help);
+
+// --lang ru|en, which every command takes: the language of its words. The
+// companion chooses it before the command runs (files/message_language.h);
+// the row refuses a value that names no language.
+OptionRow LanguageRow(std::optional<Language>* language);
 
 // The option as messages name it: "--columns".
 std::string OptionName(const OptionRow& row);

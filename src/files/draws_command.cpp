@@ -12,6 +12,7 @@
 #include "files/import_command.h"
 #include "files/option_help.h"
 #include "input/draw_history_writer.h"
+#include "input/input_layouts.h"
 #include "input/number_rules.h"
 
 namespace prognoz {
@@ -32,6 +33,7 @@ struct DrawsOptions {
   int numberRange = 0;
   int keepLast = 0;
   std::string outputFile;
+  std::optional<Language> language;  // chosen before the command runs
   bool helpAsked = false;
 
   const OptionRow skipFields{
@@ -128,12 +130,14 @@ struct DrawsOptions {
                  "keep only the COUNT newest draws, 1 to 3000, after\n"
                  "numbering (default: more than 3000 draws are refused)"}}}};
   const OptionRow output = OutputRow(&outputFile);
+  const OptionRow lang = LanguageRow(&language);
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[15] = {
-      &skipFields, &anyOrder,    &columns,     &delimiter, &numbers,
-      &drawNumber, &firstNumber, &newestFirst, &date,      &dateFormat,
-      &sortByDate, &range,       &last,        &output,    &help};
+  const OptionRow* const rows[16] = {
+      &skipFields, &anyOrder,   &columns,     &delimiter,
+      &numbers,    &drawNumber, &firstNumber, &newestFirst,
+      &date,       &dateFormat, &sortByDate,  &range,
+      &last,       &output,     &lang,        &help};
 
   DrawsOptions() = default;
   DrawsOptions(const DrawsOptions&) = delete;

@@ -12,6 +12,7 @@
 #include "files/import_command.h"
 #include "files/option_help.h"
 #include "input/forecast_writer.h"
+#include "input/input_layouts.h"
 #include "input/number_rules.h"
 
 namespace prognoz {
@@ -26,6 +27,7 @@ struct ForecastOptions {
   std::vector<std::string> columnLists;
   std::string delimiterText;
   std::string outputFile;
+  std::optional<Language> language;  // chosen before the command runs
   bool helpAsked = false;
 
   const OptionRow columns{
@@ -57,10 +59,11 @@ struct ForecastOptions {
                  "the lottery's numbers run from 1 to N, N at most 99\n"
                  "(default: 99)"}}}};
   const OptionRow output = OutputRow(&outputFile);
+  const OptionRow lang = LanguageRow(&language);
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[6] = {&columns, &delimiter, &numbers,
-                                    &range,   &output,    &help};
+  const OptionRow* const rows[7] = {&columns, &delimiter, &numbers, &range,
+                                    &output,  &lang,      &help};
 
   ForecastOptions() = default;
   ForecastOptions(const ForecastOptions&) = delete;

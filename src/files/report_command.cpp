@@ -21,7 +21,9 @@
 #include "input/folder_files.h"
 #include "input/input_files.h"
 #include "input/input_tables.h"
+#include "textio/file_names.h"
 #include "textio/file_output.h"
+#include "textio/platform.h"
 
 namespace prognoz {
 namespace {
@@ -111,7 +113,8 @@ struct NamedFile {
 // system cannot tell.
 std::filesystem::path Resolved(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(PathOfName(path), error);
   if (error) return {};
   std::filesystem::path resolved =
       std::filesystem::weakly_canonical(absolute, error);
@@ -156,8 +159,8 @@ int Refuse(Outcome& refused) {
 // when it could not be written.
 Outcome PrintReportText(const std::string& text) {
   const bool written =
-      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-      std::fflush(stdout) == 0;
+      platform::WriteText(platform::StandardOutput(), text.data(),
+                          text.size()) == FailureNumber::None;
   if (written) return {};
   return FilesFault(StandardOutputName, "could not be written");
 }
@@ -193,7 +196,8 @@ int RunReportCommand(std::span<char* const> arguments) {
   if (!overlap.Sound()) return UsageError("report", overlap);
 
   std::error_code ignored;
-  if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+  if (!folder.empty() &&
+      !std::filesystem::is_directory(PathOfName(folder), ignored)) {
     Outcome refused = FilesFault(folder, "is not a folder");
     return Refuse(refused);
   }

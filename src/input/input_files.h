@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "input/input_outcome.h"
 #include "textio/io_failure.h"
 #include "textio/outcome.h"
 
@@ -21,6 +22,13 @@ struct InputFile {
   FailureNumber readFailure = FailureNumber::None;  // the system's read failed
   std::string bytes;                                // what could be read
 };
+
+// Reads the bytes of `file` into `history` as prognoz reads Tyraji.txt; the
+// outcome says what stopped the reading, if anything.
+InputOutcome TryReadHistoryFile(const InputFile& file, DrawHistory& history);
+
+// The same for the forecast and Prognoz.txt.
+InputOutcome TryReadForecastFile(const InputFile& file, ForecastSet& forecast);
 
 // Reads the draw history of `file` into `history`. Refuses the files, with
 // the refusal as its message, when prognoz would not read it whole.

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "input/input_layouts.h"
+#include "input/input_tables.h"
 #include "input/record_columns.h"
 #include "textio/memory_channel.h"
 #include "textio/record_reader.h"
@@ -28,6 +30,23 @@ int FieldsOf(int index, const FileLayout& layout) {
 }
 
 }  // namespace
+
+ReadShape HistoryShape(const DrawHistory& history) {
+  const int numberFields = std::clamp(history.numbersPerDraw, 0, MaxNumbers);
+  return {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
+          history.numbersPerDraw,
+          numberFields,
+          std::to_string(history.drawCount) + " draw records"};
+}
+
+ReadShape ForecastShape(const ForecastSet& forecast) {
+  const int numberFields =
+      std::clamp(forecast.numbersPerCombination, 0, MaxNumbers);
+  return {{ForecastHeaderLine, CombinationRecordLine, numberFields},
+          forecast.numbersPerCombination,
+          numberFields,
+          std::to_string(forecast.combinationCount) + " combination records"};
+}
 
 InputRecords::InputRecords(const InputFile& file, MessageList& messages)
     : file_(file), messages_(messages), records_(SplitRecords(file.bytes)) {}

@@ -23,6 +23,19 @@ struct FileLayout {
   int recordFields = 0;
 };
 
+// What reading a file needs besides its table, once its header is read.
+struct ReadShape {
+  FileLayout layout;
+  std::int32_t numbersPerRow = 0;  // as the header gives it
+  int numberFields = 0;            // numbers read per record: 0..MaxNumbers
+  std::string announced;  // the header's count and what of: "12 draw records"
+};
+
+// The shape of Tyraji.txt as `history`'s header gives it.
+ReadShape HistoryShape(const DrawHistory& history);
+// The shape of Prognoz.txt as `forecast`'s header gives it.
+ReadShape ForecastShape(const ForecastSet& forecast);
+
 class InputRecords {
  public:
   // The file and the messages must outlive this.

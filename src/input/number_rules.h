@@ -12,9 +12,6 @@
 
 namespace prognoz {
 
-// The largest number a two-column field holds; the range when none is given.
-inline constexpr int MaxFieldNumber = 99;
-
 // A number of a draw or a combination and where it stands on its line.
 struct PlacedNumber {
   std::int64_t value = 0;      // with its sign

@@ -1,6 +1,5 @@
 #include "textio/file_output.h"
 
-#include <filesystem>
 #include <string>
 
 #include "textio/output_channels.h"
@@ -37,11 +36,10 @@ Outcome WriteToStandardOutput(const std::function<void(TextUnit&)>& write) {
 Outcome WriteReplacing(
     std::string_view path,
     const std::function<FailureNumber(ReplacingFileChannel&)>& write) {
-  const std::filesystem::path target{std::string(path)};
-  if (platform::IsFolder(target.string().c_str())) {
+  if (platform::IsFolder(std::string(path).c_str())) {
     return FilesFault(path, "is a folder; name the file to write");
   }
-  ReplacingFileChannel channel(target);
+  ReplacingFileChannel channel(path);
   if (!channel.Opened()) {
     return FilesFault(path, "cannot create a file in its folder");
   }

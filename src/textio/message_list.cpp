@@ -2,6 +2,10 @@
 
 namespace prognoz {
 
+std::string Quoted(std::string_view text) {
+  return '"' + std::string(text) + '"';
+}
+
 void MessageList::Add(std::string_view file, int line, int column,
                       std::string_view text) {
   std::string message(file);

@@ -20,6 +20,9 @@ std::string CountOf(Count count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
+// `text` in double quotes, as messages show what an input holds.
+std::string Quoted(std::string_view text);
+
 class MessageList {
  public:
   // A message about `file`; a line or column of 0 is left out.

@@ -1,6 +1,9 @@
 #include "textio/output_channels.h"
 
+#include <filesystem>
 #include <string>
+
+#include "textio/file_names.h"
 
 namespace prognoz {
 namespace {
@@ -10,21 +13,24 @@ constexpr int TemporaryNameTries = 100;
 
 }  // namespace
 
-ReplacingFileChannel::ReplacingFileChannel(const std::filesystem::path& target)
-    : target_(target.string()) {
-  const std::filesystem::path folder = target.parent_path();
-  for (int attempt = 0;
-       attempt < TemporaryNameTries && file_ == platform::NoHandle; ++attempt) {
+ReplacingFileChannel::ReplacingFileChannel(std::string_view target)
+    : target_(target) {
+  const std::filesystem::path path = PathOfName(target);
+  const std::filesystem::path folder = path.parent_path();
+  const std::string fileName = NameOfPath(path.filename());
+  for (int attempt = 0; attempt < TemporaryNameTries && !created_; ++attempt) {
     std::string name = ".";
-    name += target.filename().string();
+    name += fileName;
     name += '.';
     name += std::to_string(attempt);
     name += ".tmp";
-    temporary_ = (folder / name).string();
+    temporary_ = NameOfPath(folder / PathOfName(name));
     // Never a file that is already there.
-    file_ = platform::CreateNew(temporary_.c_str()).handle;
+    const platform::CreateResult created =
+        platform::CreateNew(temporary_.c_str());
+    file_ = created.handle;
+    created_ = created.failure == FailureNumber::None;
   }
-  created_ = file_ != platform::NoHandle;
 }
 
 ReplacingFileChannel::~ReplacingFileChannel() {
@@ -39,7 +45,9 @@ platform::ReadResult ReplacingFileChannel::Read(char* /*data*/,
 
 FailureNumber ReplacingFileChannel::Write(const char* data, std::size_t size) {
   if (file_ == platform::NoHandle) return FailureNumber::WriteDenied;
-  return platform::Write(file_, data, size);
+  const FailureNumber failure = platform::Write(file_, data, size);
+  if (failure != FailureNumber::None) writeFailed_ = true;
+  return failure;
 }
 
 // The file is new and written once from its start: nothing to move or cut.
@@ -61,14 +69,11 @@ void ReplacingFileChannel::Close() {
 bool ReplacingFileChannel::Commit() {
   if (!created_) return false;
   Close();
-  moved_ = !closeFailed_ &&
+  moved_ = !writeFailed_ && !closeFailed_ &&
            platform::MoveOver(temporary_.c_str(), target_.c_str()).failure ==
                FailureNumber::None;
   return moved_;
 }
-
-StandardOutputChannel::StandardOutputChannel()
-    : output_(platform::StandardOutput()) {}
 
 platform::ReadResult StandardOutputChannel::Read(char* /*data*/,
                                                  std::size_t /*capacity*/) {
@@ -76,7 +81,7 @@ platform::ReadResult StandardOutputChannel::Read(char* /*data*/,
 }
 
 FailureNumber StandardOutputChannel::Write(const char* data, std::size_t size) {
-  return output_.Write(data, size);
+  return platform::WriteText(platform::StandardOutput(), data, size);
 }
 
 FailureNumber StandardOutputChannel::Seek(std::int64_t /*offset*/) {

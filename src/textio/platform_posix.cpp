@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "textio/cp866_utf8.h"
+#include "textio/file_names.h"
 #include "textio/platform.h"
 #include "textio/terminal.h"
 
@@ -184,6 +185,11 @@ FailureNumber Write(Handle handle, const char* data, std::size_t size) {
   return WriteDescriptor(fd, data, size);
 }
 
+// The companion's text is UTF-8 already, whatever the terminal session.
+FailureNumber WriteText(Handle handle, const char* data, std::size_t size) {
+  return WriteDescriptor(Descriptor(handle), data, size);
+}
+
 FailureNumber Seek(Handle handle, std::int64_t offset) {
   if (::lseek(Descriptor(handle), static_cast<off_t>(offset), SEEK_SET) < 0) {
     return FailureNumber::ReadError;
@@ -247,6 +253,15 @@ void PrepareStandardStreams() {}
 }  // namespace prognoz::platform
 
 namespace prognoz {
+
+// A POSIX name is bytes, which a path holds as they are.
+std::filesystem::path PathOfName(std::string_view name) {
+  return std::filesystem::path(std::string(name));
+}
+
+std::string NameOfPath(const std::filesystem::path& path) {
+  return path.string();
+}
 
 TerminalSession::TerminalSession() {
   if (!platform::LocaleHasUtf8()) return;

@@ -90,6 +90,8 @@ Both:
   --last COUNT       keep only the COUNT newest draws, 1 to 3000, after
                      numbering (default: more than 3000 draws are refused)
   -o, --output FILE  write FILE, replacing it only once it is complete
+  --lang ru|en       the language of the messages (default: Russian when
+                     the locale's language is Russian, else English)
   -h, --help         show this help
 
 Nothing is written when anything is refused: too few or too many numbers, a
@@ -150,6 +152,8 @@ and so are lines whose digits touch letters, with a note.
   --range N          the lottery's numbers run from 1 to N, N at most 99
                      (default: 99)
   -o, --output FILE  write FILE, replacing it only once it is complete
+  --lang ru|en       the language of the messages (default: Russian when
+                     the locale's language is Russian, else English)
   -h, --help         show this help
 
 Nothing is written when anything is refused: another count of numbers than
@@ -186,7 +190,9 @@ prognoz will show as asterisks: the number of draws checked when more than
 last line sums up the draw and combination records read (the header lines
 not counted), the findings and the notes.
 
-  -h, --help  show this help
+  --lang ru|en  the language of the messages (default: Russian when
+                the locale's language is Russian, else English)
+  -h, --help    show this help
 
 Exit status: 0 when nothing was found, 1 otherwise, 2 usage error.
 )";

@@ -9,15 +9,14 @@
 
 #include "files/filecheck/file_traps.h"
 #include "input/input_tables.h"
+#include "support/sample_files.h"
 
 namespace prognoz {
 namespace {
 
-const std::string CleanHistory =
-    " 6 49   2\r\n"
-    "   1   31722304148\r\n"
-    "   2   5 911263347\r\n";
-const std::string CleanForecast =
+using tests::TwoDrawHistory;
+
+const std::string OneCombinationForecast =
     " 6  0   1\r\n"
     " 1  7 13 25 38 44\r\n";
 
@@ -39,10 +38,10 @@ TEST(InputFiles, SoundFilesFillTheTablesAsPrognozReadsThem) {
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
   Outcome outcome =
-      ReadHistoryFile({"Tyraji.txt", {}, {}, CleanHistory}, *history);
+      ReadHistoryFile({"Tyraji.txt", {}, {}, TwoDrawHistory()}, *history);
   ASSERT_TRUE(outcome.Sound());
-  outcome.Add(
-      ReadForecastFile({"Prognoz.txt", {}, {}, CleanForecast}, *forecast));
+  outcome.Add(ReadForecastFile({"Prognoz.txt", {}, {}, OneCombinationForecast},
+                               *forecast));
   ASSERT_TRUE(outcome.Sound());
   EXPECT_EQ(outcome.messages.Text(), "");
   EXPECT_EQ(history->drawCount, 2);
@@ -66,27 +65,27 @@ TEST(InputFiles, RefusalsAreWordedAsCheckWordsThem) {
         {},
         {},
         " 6 49   2\r\n   1   31722304148\r\n   2   5 x11263347\r\n"},
-       {"Prognoz.txt", {}, {}, CleanForecast},
+       {"Prognoz.txt", {}, {}, OneCombinationForecast},
        "Tyraji.txt:3:9: prognoz refuses the file: run-time error F6101, "
        "invalid integer\n"},
       {"fewer combinations than announced",
-       {"Tyraji.txt", {}, {}, CleanHistory},
+       {"Tyraji.txt", {}, {}, TwoDrawHistory()},
        {"Prognoz.txt", {}, {}, " 6  0   3\r\n 1  7 13 25 38 44\r\n"},
        "Prognoz.txt:3: prognoz refuses the file: run-time error F6501, end "
        "of file reached; the header announces 3 combination records, the "
        "file holds 1\n"},
       {"an empty history",
        {"Tyraji.txt", {}, {}, ""},
-       {"Prognoz.txt", {}, {}, CleanForecast},
+       {"Prognoz.txt", {}, {}, OneCombinationForecast},
        "Tyraji.txt:1: prognoz refuses the file: run-time error F6501, end "
        "of file reached\n"},
       {"more draws than the tables hold",
        {"Tyraji.txt", {}, {}, " 6 493001\r\n"},
-       {"Prognoz.txt", {}, {}, CleanForecast},
+       {"Prognoz.txt", {}, {}, OneCombinationForecast},
        "Tyraji.txt:1:6: prognoz refuses the file: it announces 3001 draws, "
        "but at most 3000 can be held\n"},
       {"more numbers per combination than the tables hold",
-       {"Tyraji.txt", {}, {}, CleanHistory},
+       {"Tyraji.txt", {}, {}, TwoDrawHistory()},
        {"Prognoz.txt", {}, {}, "21  0   1\r\n"},
        "Prognoz.txt:1:1: prognoz refuses the file: it announces 21 numbers "
        "per combination, but at most 20 can be held\n"},

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "textio/text_chars.h"
+
 namespace prognoz {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsPrintable(char c) { return c > ' ' && c < '\x7f'; }
 
 std::string Columns(int first, int last) {
@@ -81,11 +81,7 @@ void FindCutText(std::string_view record, const RecordColumns& columns,
                       static_cast<std::size_t>(last - first + 1));
     const bool printable = std::all_of(text.begin(), text.end(), IsPrintable);
     std::string message = "text in ";
-    if (printable) {
-      message = '"';
-      message += text;
-      message += "\" in ";
-    }
+    if (printable) message = Quoted(text) + " in ";
     message += Columns(first, last);
     message += " runs across the field end after column ";
     message += std::to_string(*crossed);

@@ -7,13 +7,10 @@
 #include <string_view>
 
 #include "files/filecheck/record_traps.h"
-#include "input/draw_history_reader.h"
-#include "input/forecast_reader.h"
+#include "input/input_files.h"
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
 #include "input/number_rules.h"
-#include "textio/memory_channel.h"
-#include "textio/text_unit.h"
 
 namespace prognoz {
 namespace {
@@ -50,13 +47,16 @@ void CheckHeaderMinimum(const LinePlace& place, const RecordColumns& columns,
 
 // How many records the reader took whole: the header and every record it
 // announces, only the header when its counts are refused, or those before
-// the record a read failure stopped on.
-int RecordsTaken(const InputOutcome& outcome, const CheckedRecords& records,
-                 const FileLayout& layout, std::int32_t count) {
-  if (outcome.failure != FailureNumber::None) {
-    return records.FailedRecord(layout);
+// the record a read failure stopped on. When that is none, the failure on
+// the header is reported.
+int RecordsTaken(const InputOutcome& outcome, CheckedRecords& records,
+                 const ReadShape& shape, std::int32_t count) {
+  if (outcome.failure == FailureNumber::None) {
+    return outcome.quantity.empty() ? 1 + std::max(count, 0) : 1;
   }
-  return outcome.quantity.empty() ? 1 + std::max(count, 0) : 1;
+  const int taken = records.FailedRecord(shape.layout);
+  if (taken == 0) records.ReportFailure(outcome.failure, 0, shape.layout, {});
+  return taken;
 }
 
 // The widest values the report's three-column fields show: the number of
@@ -105,17 +105,11 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
   CheckedRecords records(file, findings);
   if (!records.Opened()) return {};
   const auto history = std::make_unique<DrawHistory>();
-  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
-  TextUnit unit(UnitKind::File, file.name, channel, channel);
-  const InputOutcome outcome = TryReadDrawHistory(unit, *history);
-  const int numberFields = std::clamp(history->numbersPerDraw, 0, MaxNumbers);
-  const FileLayout layout{HistoryHeaderLine, DrawRecordLine, 1 + numberFields};
-  const int taken = RecordsTaken(outcome, records, layout, history->drawCount);
+  const InputOutcome outcome = TryReadHistoryFile(file, *history);
+  const ReadShape shape = HistoryShape(*history);
+  const int taken = RecordsTaken(outcome, records, shape, history->drawCount);
   recordsRead = taken;
-  if (taken == 0) {
-    records.ReportFailure(outcome.failure, 0, layout, {});
-    return {};
-  }
+  if (taken == 0) return {};
   const std::int32_t header[] = {history->numbersPerDraw, history->numberRange,
                                  history->drawCount};
   const RecordColumns headerColumns =
@@ -127,16 +121,16 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
                      history->drawCount, 0, "no draw records", findings);
   const HistoryFacts facts{true, history->numberRange};
   if (!outcome.quantity.empty()) {
-    records.ReportOverCapacity(HistoryHeaderLine, history->numbersPerDraw,
+    records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
                                outcome);
     return facts;
   }
 
   for (int row = 0; row + 1 < taken; ++row) {
     std::int32_t values[MaxRecordFields] = {history->drawNumber[row]};
-    std::copy_n(history->drawnNumbers[row], numberFields, values + 1);
+    std::copy_n(history->drawnNumbers[row], shape.numberFields, values + 1);
     const std::span<const std::int32_t> fields(
-        values, static_cast<std::size_t>(1 + numberFields));
+        values, static_cast<std::size_t>(1 + shape.numberFields));
     const RecordColumns columns =
         records.FindTraps(row + 1, DrawRecordLine, fields);
     const LinePlace place{file.name, row + 2};
@@ -151,8 +145,8 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
     }
   }
   if (outcome.failure != FailureNumber::None) {
-    records.ReportFailure(outcome.failure, taken, layout,
-                          std::to_string(history->drawCount) + " draw records");
+    records.ReportFailure(outcome.failure, taken, shape.layout,
+                          shape.announced);
   } else {
     records.FindExtraRecords(taken, history->drawCount);
     if (notes != nullptr) {
@@ -167,20 +161,12 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
   CheckedRecords records(file, findings);
   if (!records.Opened()) return;
   const auto forecast = std::make_unique<ForecastSet>();
-  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
-  TextUnit unit(UnitKind::File, file.name, channel, channel);
-  const InputOutcome outcome = TryReadForecastSet(unit, *forecast);
-  const int numberFields =
-      std::clamp(forecast->numbersPerCombination, 0, MaxNumbers);
-  const FileLayout layout{ForecastHeaderLine, CombinationRecordLine,
-                          numberFields};
+  const InputOutcome outcome = TryReadForecastFile(file, *forecast);
+  const ReadShape shape = ForecastShape(*forecast);
   const int taken =
-      RecordsTaken(outcome, records, layout, forecast->combinationCount);
+      RecordsTaken(outcome, records, shape, forecast->combinationCount);
   recordsRead = taken;
-  if (taken == 0) {
-    records.ReportFailure(outcome.failure, 0, layout, {});
-    return;
-  }
+  if (taken == 0) return;
   const std::int32_t header[] = {forecast->numbersPerCombination,
                                  forecast->ignoredHeaderValue,
                                  forecast->combinationCount};
@@ -194,8 +180,8 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
                      forecast->combinationCount, 0, "no combination records",
                      findings);
   if (!outcome.quantity.empty()) {
-    records.ReportOverCapacity(ForecastHeaderLine,
-                               forecast->numbersPerCombination, outcome);
+    records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
+                               outcome);
     return;
   }
 
@@ -206,16 +192,16 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
       history.headerRead ? ", the history's number range" : "";
   for (int row = 0; row + 1 < taken; ++row) {
     const std::span<const std::int32_t> fields(
-        forecast->combinations[row], static_cast<std::size_t>(numberFields));
+        forecast->combinations[row],
+        static_cast<std::size_t>(shape.numberFields));
     const RecordColumns columns =
         records.FindTraps(row + 1, CombinationRecordLine, fields);
     CheckRecordNumbers({file.name, row + 2}, columns, 0, fields, highest,
                        rangeNote, "combination", findings);
   }
   if (outcome.failure != FailureNumber::None) {
-    records.ReportFailure(
-        outcome.failure, taken, layout,
-        std::to_string(forecast->combinationCount) + " combination records");
+    records.ReportFailure(outcome.failure, taken, shape.layout,
+                          shape.announced);
   } else {
     records.FindExtraRecords(taken, forecast->combinationCount);
   }

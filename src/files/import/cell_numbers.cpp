@@ -5,18 +5,19 @@
 #include <cstdint>
 #include <string>
 
+#include "textio/message_list.h"
+#include "textio/text_chars.h"
+
 namespace prognoz {
 namespace {
 
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The length of the blank at the start of `text`: a space, a tab or a
 // no-break space (spreadsheets write one between digit groups); 0 if none.
 std::size_t BlankLength(std::string_view text) {
   if (text.empty()) return 0;
-  if (text.front() == ' ' || text.front() == '\t') return 1;
+  if (IsBlank(text.front())) return 1;
   return text.starts_with(NoBreakSpace) ? NoBreakSpace.size() : 0;
 }
 
@@ -96,8 +97,8 @@ TableFault OffenceFault(const TableCell& cell, const Offence& offence,
             "empty cell in column " + std::string(label)};
   }
   return {cell.line, offence.column,
-          '"' + std::string(offence.word) + "\" in column " +
-              std::string(label) + " is not an integer"};
+          Quoted(offence.word) + " in column " + std::string(label) +
+              " is not an integer"};
 }
 
 }  // namespace

@@ -7,13 +7,10 @@
 #include <utility>
 
 #include "files/import/cell_numbers.h"
+#include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
-
-std::string Quoted(std::string_view text) {
-  return '"' + std::string(text) + '"';
-}
 
 // Finds the columns of the items of one option in the first row.
 class ColumnFinder {

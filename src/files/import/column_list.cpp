@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "files/import/table_text.h"
+#include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
@@ -12,9 +13,7 @@ namespace {
 constexpr std::int64_t MaxPosition = 1'000'000;
 
 bool IsDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-    return c >= '0' && c <= '9';
-  });
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 int PositionValue(std::string_view digits) {

@@ -4,14 +4,12 @@
 #include <cstddef>
 #include <string>
 
+#include "textio/message_list.h"
+
 namespace prognoz {
 namespace {
 
 enum class Step { With, Against, Same };
-
-std::string Quoted(std::string_view text) {
-  return '"' + std::string(text) + '"';
-}
 
 std::string_view DirectionName(DateDirection direction) {
   return direction == DateDirection::NewestFirst ? "newest first"

@@ -5,21 +5,15 @@
 #include <cstdio>
 #include <utility>
 
+#include "textio/message_list.h"
+#include "textio/text_chars.h"
+
 namespace prognoz {
 namespace {
 
 constexpr std::array<std::string_view, 12> MonthNames = {
     "january", "february", "march",     "april",   "may",      "june",
     "july",    "august",   "september", "october", "november", "december"};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -39,7 +33,7 @@ bool InCalendar(const DrawDate& date) {
 // The month a name or its abbreviation stands for, from 1; 0 for none.
 int MonthNumber(std::string_view word) {
   std::string lower;
-  for (const char c : word) lower += Lower(c);
+  for (const char c : word) lower += AsciiLower(c);
   for (std::size_t i = 0; i < MonthNames.size(); ++i) {
     const std::string_view name = MonthNames.at(i);
     if (lower == name || lower == name.substr(0, 3)) {
@@ -84,7 +78,7 @@ class DateScanner {
   // A run of letters, all of it; empty when none stands here.
   std::string_view Word() {
     const std::size_t start = at_;
-    while (at_ < text_.size() && IsLetter(text_[at_])) ++at_;
+    while (at_ < text_.size() && IsAsciiLetter(text_[at_])) ++at_;
     return text_.substr(start, at_ - start);
   }
 
@@ -246,8 +240,8 @@ class DateReader {
         slashed_.push_back(dated);
         return;
       case Form::UnknownMonth:
-        Fault(dated, Named(dated) + ": no month is called \"" +
-                         std::string(reading.word) + "\"");
+        Fault(dated,
+              Named(dated) + ": no month is called " + Quoted(reading.word));
         return;
       case Form::Unreadable:
         Fault(dated, Named(dated) + " is not a date");
@@ -274,8 +268,7 @@ class DateReader {
 
  private:
   std::string Named(const DatedRow& dated) const {
-    return '"' + std::string(dated.text) + "\" in column " +
-           std::string(label_);
+    return Quoted(dated.text) + " in column " + std::string(label_);
   }
 
   void Fault(const DatedRow& dated, std::string text) {

@@ -7,6 +7,7 @@
 
 #include "files/import/free_form_numbers.h"
 #include "files/import/line_messages.h"
+#include "input/input_layouts.h"
 #include "input/number_rules.h"
 
 namespace prognoz {
@@ -34,14 +35,8 @@ class DrawLineReader {
     if (stopped_) return;
     ScanFreeFormNumbers(text, found_);
     if (found_.empty()) return;  // a heading or an empty line
-    const auto glued = std::find_if(
-        found_.begin(), found_.end(),
-        [](const FreeFormNumber& number) { return number.gluedToLetter; });
-    if (glued != found_.end()) {
-      passedOver_.Add(line, glued->column,
-                      "note: passed over, not read as a draw: \"" +
-                          std::string(WordAround(text, *glued)) +
-                          "\" has letters glued to its digits");
+    if (const FreeFormNumber* glued = FindGluedNumber(found_)) {
+      passedOver_.Add(line, glued->column, GluedNote(text, *glued, "draw"));
       return;
     }
     refusals_.CountDataLine();

@@ -11,8 +11,6 @@
 
 namespace prognoz {
 
-inline constexpr int MaxDrawNumber = 9999;  // what four columns hold
-
 struct DrawImportOptions {
   int numbersPerDraw = 0;  // K; 0 takes it from the first draw line
   int numberRange = 0;     // N; 0 when not given

@@ -7,16 +7,13 @@
 #include "files/import/cell_numbers.h"
 #include "files/import/date_order.h"
 #include "files/import/draw_import.h"
+#include "input/input_layouts.h"
 
 namespace prognoz {
 namespace {
 
 // The single-column options, in the order TableImport is given them.
 enum SingleOption : std::size_t { DrawNumberOption, DateOption };
-
-std::string Quoted(std::string_view text) {
-  return '"' + std::string(text) + '"';
-}
 
 const ColumnList* GivenList(const std::optional<ColumnList>& list) {
   return list.has_value() ? &*list : nullptr;

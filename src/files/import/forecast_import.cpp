@@ -7,6 +7,7 @@
 #include "check/check_tables.h"
 #include "files/import/free_form_numbers.h"
 #include "files/import/line_messages.h"
+#include "input/input_layouts.h"
 #include "input/number_rules.h"
 
 namespace prognoz {
@@ -35,14 +36,9 @@ class CombinationLineReader {
     if (stopped_) return;
     ScanFreeFormNumbers(text, found_);
     if (found_.empty()) return;  // a heading or an empty line
-    const auto glued = std::find_if(
-        found_.begin(), found_.end(),
-        [](const FreeFormNumber& number) { return number.gluedToLetter; });
-    if (glued != found_.end()) {
+    if (const FreeFormNumber* glued = FindGluedNumber(found_)) {
       passedOver_.Add(line, glued->column,
-                      "note: passed over, not read as a combination: \"" +
-                          std::string(WordAround(text, *glued)) +
-                          "\" has letters glued to its digits");
+                      GluedNote(text, *glued, "combination"));
       return;
     }
     refusals_.CountDataLine();
@@ -87,11 +83,9 @@ class CombinationLineReader {
       outcome_.Refuse(Refused::Files, inputName_, 0, 0, "no combination lines");
       return outcome_;
     }
-    if (count_ > MaxCombinations) {
-      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
-                      std::to_string(count_) +
-                          " combinations; a forecast holds at most " +
-                          std::to_string(MaxCombinations));
+    if (!FitsInForecast(inputName_, static_cast<std::size_t>(count_),
+                        outcome_.messages)) {
+      outcome_.refused = Refused::Files;
       return outcome_;
     }
     forecast_.numbersPerCombination = static_cast<std::int32_t>(length_);
@@ -114,13 +108,7 @@ class CombinationLineReader {
     }
     length_ = found_.size();
     firstLine_ = line;
-    if (length_ > static_cast<std::size_t>(MaxComparedNumbers)) {
-      outcome_.messages.Add(
-          inputName_, line, 0,
-          "warning: " + CountOf(length_, "number", "numbers") +
-              " per combination; prognoz compares only the first " +
-              std::to_string(MaxComparedNumbers));
-    }
+    WarnOfUncomparedNumbers(inputName_, line, length_, outcome_.messages);
     return true;
   }
 
@@ -140,6 +128,25 @@ class CombinationLineReader {
 };
 
 }  // namespace
+
+bool FitsInForecast(std::string_view inputName, std::size_t count,
+                    MessageList& messages) {
+  if (count <= static_cast<std::size_t>(MaxCombinations)) return true;
+  messages.Add(inputName, 0, 0,
+               std::to_string(count) +
+                   " combinations; a forecast holds at most " +
+                   std::to_string(MaxCombinations));
+  return false;
+}
+
+void WarnOfUncomparedNumbers(std::string_view inputName, int line,
+                             std::size_t length, MessageList& messages) {
+  if (length <= static_cast<std::size_t>(MaxComparedNumbers)) return;
+  messages.Add(inputName, line, 0,
+               "warning: " + CountOf(length, "number", "numbers") +
+                   " per combination; prognoz compares only the first " +
+                   std::to_string(MaxComparedNumbers));
+}
 
 Outcome ImportForecast(std::string_view inputName, std::string_view text,
                        const ForecastImportOptions& options,

@@ -2,6 +2,7 @@
 // be written as Prognoz.txt.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "files/import/setting_names.h"
@@ -24,5 +25,15 @@ struct ForecastImportOptions {
 Outcome ImportForecast(std::string_view inputName, std::string_view text,
                        const ForecastImportOptions& options,
                        const SettingNames& names, ForecastSet& forecast);
+
+// Whether `count` combinations fit in a forecast; refuses them in
+// `messages` if not.
+bool FitsInForecast(std::string_view inputName, std::size_t count,
+                    MessageList& messages);
+
+// Warns when `length` numbers per combination are more than prognoz
+// compares, at `line` of the input (0: none).
+void WarnOfUncomparedNumbers(std::string_view inputName, int line,
+                             std::size_t length, MessageList& messages);
 
 }  // namespace prognoz

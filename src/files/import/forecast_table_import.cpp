@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "check/check_tables.h"
+#include "files/import/forecast_import.h"
 
 namespace prognoz {
 
@@ -21,21 +21,13 @@ Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
     outcome.Refuse(Refused::Files, inputName, 0, 0, "no combinations");
     return outcome;
   }
-  if (groups.size() > static_cast<std::size_t>(MaxCombinations)) {
-    outcome.Refuse(Refused::Files, inputName, 0, 0,
-                   std::to_string(groups.size()) +
-                       " combinations; a forecast holds at most " +
-                       std::to_string(MaxCombinations));
+  if (!FitsInForecast(inputName, groups.size(), outcome.messages)) {
+    outcome.refused = Refused::Files;
     return outcome;
   }
   const int length = table.NumbersPerGroup();
-  if (length > MaxComparedNumbers) {
-    outcome.messages.Add(
-        inputName, 0, 0,
-        "warning: " + CountOf(length, "number", "numbers") +
-            " per combination; prognoz compares only the first " +
-            std::to_string(MaxComparedNumbers));
-  }
+  WarnOfUncomparedNumbers(inputName, 0, static_cast<std::size_t>(length),
+                          outcome.messages);
   forecast.numbersPerCombination = length;
   forecast.ignoredHeaderValue = 0;
   forecast.combinationCount = static_cast<std::int32_t>(groups.size());

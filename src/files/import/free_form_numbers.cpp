@@ -1,18 +1,26 @@
 #include "files/import/free_form_numbers.h"
 
+#include <algorithm>
+
+#include "textio/message_list.h"
+#include "textio/text_chars.h"
+
 namespace prognoz {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Letters of other scripts are not looked at, so `№1234` stays a number.
-bool IsWordLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
+bool IsWordLetter(char c) { return IsAsciiLetter(c) || c == '_'; }
 
-// Whether `c` starts a character rather than continuing a UTF-8 sequence.
-bool StartsCharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+// The run of letters, digits and `_` around `number`, a number scanned
+// from `line`, as it stands there.
+std::string_view WordAround(std::string_view line,
+                            const FreeFormNumber& number) {
+  auto start = static_cast<std::size_t>(number.text.data() - line.data());
+  std::size_t end = start + number.text.size();
+  const auto inWord = [](char c) { return IsDigit(c) || IsWordLetter(c); };
+  while (start > 0 && inWord(line[start - 1])) --start;
+  while (end < line.size() && inWord(line[end])) ++end;
+  return line.substr(start, end - start);
 }
 
 }  // namespace
@@ -53,14 +61,17 @@ void ScanFreeFormNumbers(std::string_view line,
   }
 }
 
-std::string_view WordAround(std::string_view line,
-                            const FreeFormNumber& number) {
-  auto start = static_cast<std::size_t>(number.text.data() - line.data());
-  std::size_t end = start + number.text.size();
-  const auto inWord = [](char c) { return IsDigit(c) || IsWordLetter(c); };
-  while (start > 0 && inWord(line[start - 1])) --start;
-  while (end < line.size() && inWord(line[end])) ++end;
-  return line.substr(start, end - start);
+const FreeFormNumber* FindGluedNumber(std::span<const FreeFormNumber> numbers) {
+  const auto glued = std::find_if(
+      numbers.begin(), numbers.end(),
+      [](const FreeFormNumber& number) { return number.gluedToLetter; });
+  return glued == numbers.end() ? nullptr : &*glued;
+}
+
+std::string GluedNote(std::string_view line, const FreeFormNumber& glued,
+                      std::string_view record) {
+  return "note: passed over, not read as a " + std::string(record) + ": " +
+         Quoted(WordAround(line, glued)) + " has letters glued to its digits";
 }
 
 void ForEachLine(std::string_view text,

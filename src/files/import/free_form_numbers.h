@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,10 +27,16 @@ using FreeFormNumber = PlacedNumber;
 void ScanFreeFormNumbers(std::string_view line,
                          std::vector<FreeFormNumber>& numbers);
 
-// The run of letters, digits and `_` around `number`, a number scanned
-// from `line`, as it stands there: `Nr1` for the 1 of `Nr1;Nr2`.
-std::string_view WordAround(std::string_view line,
-                            const FreeFormNumber& number);
+// The first of `numbers` with a letter or `_` glued to it (`Nr1`, `2nd`),
+// which makes its line text, a heading most likely, rather than numbers;
+// null when there is none.
+const FreeFormNumber* FindGluedNumber(std::span<const FreeFormNumber> numbers);
+
+// The note on `line` passed over at `glued`, one of its numbers: the line
+// is not read as a `record` ("draw", "combination"), and the word around
+// the number (`Nr1` for the 1 of `Nr1;Nr2`) shows why.
+std::string GluedNote(std::string_view line, const FreeFormNumber& glued,
+                      std::string_view record);
 
 // Calls `visit` with each line of `text` and its number, from 1; a line
 // ends at a line feed, and a last line without one is a line too.

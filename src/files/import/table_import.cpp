@@ -4,6 +4,7 @@
 
 #include "files/import/cell_numbers.h"
 #include "files/import/column_choice.h"
+#include "input/input_layouts.h"
 #include "input/number_rules.h"
 
 namespace prognoz {

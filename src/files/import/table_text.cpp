@@ -5,6 +5,9 @@
 #include <limits>
 #include <utility>
 
+#include "textio/message_list.h"
+#include "textio/text_chars.h"
+
 namespace prognoz {
 namespace {
 
@@ -12,15 +15,8 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* NoRowsText =
     "no rows: the file is empty or holds only empty lines";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 bool IsBlankText(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsBlank);
-}
-
-// Whether `c` starts a character rather than continuing a UTF-8 sequence.
-bool StartsCharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
 }
 
 // Reads the rows of a table one by one, keeping the line and column of the
@@ -261,12 +257,6 @@ TableText ReadTableText(std::string_view bytes, const SettingNames& names,
   return table;
 }
 
-int CharacterCount(std::string_view text) {
-  int count = 0;
-  for (const char c : text) count += StartsCharacter(c) ? 1 : 0;
-  return count;
-}
-
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -277,7 +267,7 @@ std::string ColumnLabel(const TableRow* heading, int column) {
   const auto at = static_cast<std::size_t>(column);
   if (heading != nullptr && at < heading->cells.size()) {
     const std::string_view name = TrimBlanks(heading->cells[at].text);
-    if (!name.empty()) return '"' + std::string(name) + '"';
+    if (!name.empty()) return Quoted(name);
   }
   return std::to_string(column + 1);
 }

@@ -53,9 +53,6 @@ struct TableText {
 TableText ReadTableText(std::string_view bytes, const SettingNames& names,
                         std::optional<char> delimiter = std::nullopt);
 
-// The characters (UTF-8 code points) of `text`, for columns in messages.
-int CharacterCount(std::string_view text);
-
 // `text` without the blanks (spaces and tabs) around it.
 std::string_view TrimBlanks(std::string_view text);
 

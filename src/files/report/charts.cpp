@@ -8,6 +8,7 @@
 
 #include "files/report/escape.h"
 #include "files/report/numbers.h"
+#include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
@@ -93,10 +94,7 @@ std::string Legend(
     svg += "<rect class=\"" + cssClass + "\" x=\"" + Coord(x) +
            "\" y=\"10\" width=\"10\" height=\"10\"/>";
     svg += Text(x + 14, 19, "start", label);
-    const auto characters = std::count_if(
-        label.begin(), label.end(),
-        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-    x += 24 + 8 * static_cast<double>(characters);
+    x += 24 + 8 * static_cast<double>(CharacterCount(label));
   }
   return svg + "</g>\n";
 }

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "files/report/numbers.h"
+#include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
 
 // Characters, not bytes, so that Cyrillic headings align.
 std::size_t CodePoints(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(),
-      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(CharacterCount(text));
 }
 
 // The rows with every column right-aligned to its widest cell, two blanks

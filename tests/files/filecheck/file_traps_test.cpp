@@ -7,18 +7,13 @@
 #include <cstdio>
 #include <string>
 
+#include "support/sample_files.h"
+
 namespace prognoz {
 namespace {
 
-const std::string CleanHistory =
-    " 6 49   3\r\n"
-    "   1   31722304148\r\n"
-    "   2   5 911263347\r\n"
-    "   3   1 2 3 4 5 6\r\n";
-const std::string CleanForecast =
-    " 6  0   2\r\n"
-    " 1  7 13 25 38 44\r\n"
-    " 4 11 20 27 35 44\r\n";
+using tests::CleanForecast;
+using tests::CleanHistory;
 
 struct CheckCase {
   const char* what;
@@ -39,13 +34,13 @@ std::string Check(const std::string& history, const std::string& forecast,
 
 TEST(FileCheck, CleanFilesGiveNoFindings) {
   RecordsRead read;
-  EXPECT_EQ(Check(CleanHistory, CleanForecast, &read), "");
+  EXPECT_EQ(Check(CleanHistory(), CleanForecast(), &read), "");
   EXPECT_EQ(read.history, 4);
   EXPECT_EQ(read.forecast, 3);
   // Blank lines after the records, a last line without its line end and a
   // Ctrl-Z at the end are no findings either.
-  EXPECT_EQ(Check(CleanHistory + "\r\n  \r\n\x1a",
-                  CleanForecast.substr(0, CleanForecast.size() - 2)),
+  EXPECT_EQ(Check(CleanHistory() + "\r\n  \r\n\x1a",
+                  CleanForecast().substr(0, CleanForecast().size() - 2)),
             "");
 }
 
@@ -54,18 +49,18 @@ TEST(FileCheck, ReportsEachSilentTrapWithItsPlace) {
       {"a drawn number outside the range",
        " 6 49   1\r\n"
        "   1   5 911263350\r\n",
-       CleanForecast, "Tyraji.txt:2:17: number 50 is outside 1..49\n"},
+       CleanForecast(), "Tyraji.txt:2:17: number 50 is outside 1..49\n"},
       {"a number repeated in a draw",
        " 6 49   1\r\n"
        "   1   5 911263311\r\n",
-       CleanForecast,
+       CleanForecast(),
        "Tyraji.txt:2:17: number 11 repeats in the draw (first at column 11)\n"},
-      {"a number repeated in a combination", CleanHistory,
+      {"a number repeated in a combination", CleanHistory(),
        " 6  0   1\r\n"
        " 1  7 13 25  7 44\r\n",
        "Prognoz.txt:2:12: number 7 repeats in the combination (first at "
        "column 3)\n"},
-      {"a forecast beyond the history's range", CleanHistory,
+      {"a forecast beyond the history's range", CleanHistory(),
        " 6  0   1\r\n"
        " 1  7 13 25 38 50\r\n",
        "Prognoz.txt:2:15: number 50 is outside 1..49, the history's number "
@@ -73,13 +68,13 @@ TEST(FileCheck, ReportsEachSilentTrapWithItsPlace) {
       {"a blank between the digits of a field",
        " 6 49   1\r\n"
        "1 23   31722304148\r\n",
-       CleanForecast,
+       CleanForecast(),
        "Tyraji.txt:2:1: blank between digits in columns 1-4; prognoz reads "
        "123\n"},
       {"numbers set one blank apart",
        " 6 49   1\r\n"
        "   1   5 9 11 26 33 47\r\n",
-       CleanForecast,
+       CleanForecast(),
        "Tyraji.txt:2:12: \"11\" in columns 12-13 runs across the field end "
        "after column 12; prognoz reads it in parts\n"
        "Tyraji.txt:2:19: text after column 18, the last column read; prognoz "
@@ -88,7 +83,7 @@ TEST(FileCheck, ReportsEachSilentTrapWithItsPlace) {
       {"text after the last field read",
        " 6 49   1   6 of 49\r\n"
        "   1   31722304148 (May)\r\n",
-       CleanForecast,
+       CleanForecast(),
        "Tyraji.txt:1:13: text after column 9, the last column read; prognoz "
        "ignores it\n"
        "Tyraji.txt:2:20: text after column 18, the last column read; prognoz "
@@ -100,7 +95,7 @@ TEST(FileCheck, ReportsEachSilentTrapWithItsPlace) {
        "\r\n"
        "   3   1 2 3 4 5 6\r\n"
        "   4   1 2 3 4 5 6\r\n",
-       CleanForecast,
+       CleanForecast(),
        "Tyraji.txt:5: 2 more records after the 2 the header announces; "
        "prognoz does not read them\n"},
       {"draw numbers that do not increase",
@@ -108,9 +103,9 @@ TEST(FileCheck, ReportsEachSilentTrapWithItsPlace) {
        "   1   31722304148\r\n"
        "   3   5 911263347\r\n"
        "   2   1 2 3 4 5 6\r\n",
-       CleanForecast,
+       CleanForecast(),
        "Tyraji.txt:4:1: draw number 2 does not increase (line 3 has 3)\n"},
-      {"a header that leaves nothing to read", CleanHistory, " 0  0  -1\r\n",
+      {"a header that leaves nothing to read", CleanHistory(), " 0  0  -1\r\n",
        "Prognoz.txt:1:1: numbers per combination 0 is below 1; prognoz reads "
        "no numbers of a combination\n"
        "Prognoz.txt:1:6: combination count -1 is below 0; prognoz reads no "
@@ -127,30 +122,30 @@ TEST(FileCheck, FilesPrognozRefusesAreReportedWithItsFailure) {
        " 6 49   2\r\n"
        "   1   31722304148\r\n"
        "   2   5 x11263347\r\n",
-       CleanForecast,
+       CleanForecast(),
        "Tyraji.txt:3:9: prognoz refuses the file: run-time error F6101, "
        "invalid integer\n"},
-      {"a letter in the unused header field", CleanHistory, " 6  a   2\r\n",
+      {"a letter in the unused header field", CleanHistory(), " 6  a   2\r\n",
        "Prognoz.txt:1:3: prognoz refuses the file: run-time error F6101, "
        "invalid integer\n"},
       {"fewer records than announced",
        " 6 49   4\r\n"
        "   1   31722304148\r\n"
        "   2   5 911263347\r\n",
-       CleanForecast,
+       CleanForecast(),
        "Tyraji.txt:4: prognoz refuses the file: run-time error F6501, end of "
        "file reached; the header announces 4 draw records, the file holds "
        "2\n"},
-      {"an empty file", "", CleanForecast,
+      {"an empty file", "", CleanForecast(),
        "Tyraji.txt:1: prognoz refuses the file: run-time error F6501, end of "
        "file reached\n"},
       {"more draws than prognoz holds",
        " 6 493001\r\n"
        "   1   31722304148\r\n",
-       CleanForecast,
+       CleanForecast(),
        "Tyraji.txt:1:6: prognoz refuses the file: it announces 3001 draws, "
        "but at most 3000 can be held\n"},
-      {"more numbers per combination than prognoz holds", CleanHistory,
+      {"more numbers per combination than prognoz holds", CleanHistory(),
        "21  0   1\r\n"
        " 1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21\r\n",
        "Prognoz.txt:1:1: prognoz refuses the file: it announces 21 numbers "
@@ -165,7 +160,7 @@ TEST(FileCheck, AFileThatCannotBeBoundIsReportedWithItsFailure) {
   RecordsRead read;
   const Outcome findings =
       CheckInputFiles({"Tyraji.txt", FailureNumber::FileNotFound, {}, {}},
-                      {"Prognoz.txt", {}, {}, CleanForecast}, &read);
+                      {"Prognoz.txt", {}, {}, CleanForecast()}, &read);
   EXPECT_EQ(findings.messages.Text(),
             "Tyraji.txt: prognoz refuses the file: run-time error F6416, file "
             "not found\n");
@@ -214,7 +209,7 @@ TEST(FileCheck, NotesWhatTheReportShowsAsAsterisks) {
   for (const Case& c : cases) {
     MessageList notes;
     (void)CheckInputFiles({"Tyraji.txt", {}, {}, c.history},
-                          {"Prognoz.txt", {}, {}, CleanForecast}, nullptr,
+                          {"Prognoz.txt", {}, {}, CleanForecast()}, nullptr,
                           &notes);
     EXPECT_EQ(notes.Text(), c.notes) << c.what;
   }

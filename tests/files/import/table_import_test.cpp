@@ -509,6 +509,14 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
                "N1;N2;N3\n1;7;13\n4;11;\n50;7;13\n", "",
                "in.csv:3:6: empty cell in column \"N3\"\n"
                "in.csv:4:1: number 50 is outside 1..49\n"),
+      Forecast("eleven numbers, a warning with no line",
+               {.columns = {"N1-N11"}},
+               "N1;N2;N3;N4;N5;N6;N7;N8;N9;N10;N11\n"
+               "1;2;3;4;5;6;7;8;9;10;11\n",
+               "11  0   1\r\n"
+               " 1  2  3  4  5  6  7  8  9 10 11\r\n",
+               "in.csv: warning: 11 numbers per combination; prognoz "
+               "compares only the first 10\n"),
   };
   for (const ExportCase& c : cases) {
     const Imported imported = Import(c);
@@ -516,6 +524,17 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
     EXPECT_EQ(imported.file, c.file) << c.what;
     EXPECT_EQ(imported.messages, c.messages) << c.what;
   }
+}
+
+TEST(TableImport, MoreCombinationsThanAForecastHoldsAreRefused) {
+  std::string input = "N1;N2\n";
+  for (int row = 0; row <= MaxCombinations; ++row) input += "1;2\n";
+  const Imported imported =
+      Import(Forecast("combinations", {.columns = {"N1-N2"}}, input, "", ""));
+  EXPECT_EQ(imported.status, Refused::Files);
+  EXPECT_EQ(imported.file, "");
+  EXPECT_EQ(imported.messages,
+            "in.csv: 3001 combinations; a forecast holds at most 3000\n");
 }
 
 }  // namespace
