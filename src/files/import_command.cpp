@@ -1,17 +1,25 @@
 #include "files/import_command.h"
 
 #include "files/command_io.h"
+#include "files/file_overlap.h"
 #include "textio/file_output.h"
 
 namespace prognoz {
+namespace {
+
+constexpr char OutputName[] = "output";
+
+}  // namespace
 
 OptionRow OutputRow(std::string* output) {
-  return {.name = "output",
+  return {.name = OutputName,
           .letter = 'o',
           .valueName = "FILE",
           .target = TextTarget{output, "a file name"},
           .help = {{{Mode::Both,
-                     "write FILE, replacing it only once it is complete"}}}};
+                     "write FILE, replacing it only once it is complete\n"
+                     "(through a link, the file it names); - is standard\n"
+                     "output"}}}};
 }
 
 SettingName NameOf(const OptionRow& row) {
@@ -50,7 +58,7 @@ Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
     return CommandLineFault(OptionName(row) +
                             " takes one character other than a quote, or "
                             "'tab', not '" +
-                            text + "'");
+                            Excerpt(text) + "'");
   }
   return {};
 }
@@ -60,9 +68,15 @@ int ImportAndWrite(std::string_view command, const std::string& input,
                    const std::function<Outcome(std::string_view name,
                                                std::string_view text)>& import,
                    const std::function<void(TextUnit&)>& write) {
+  const bool toStandardOutput = output.empty() || output == StandardStreamName;
+  const Outcome overlap = CheckOverlap(
+      {{input.empty() ? StandardInputName : input, input}},
+      {{toStandardOutput ? StandardOutputName : "--" + std::string(OutputName),
+        output}});
+  if (!overlap.Sound()) return UsageError(command, overlap);
   std::string name;
   std::string text;
-  const Outcome read = ReadInputText(input, name, text);
+  const Outcome read = ReadInputText(input, InputBounds, name, text);
   if (!read.Sound()) {
     PrintMessages(read.messages, stderr);
     return ExitStatus(read);

@@ -11,6 +11,7 @@
 
 #include "files/command_line.h"
 #include "files/import/setting_names.h"
+#include "textio/bounded_read.h"
 #include "textio/outcome.h"
 #include "textio/text_unit.h"
 
@@ -19,7 +20,14 @@ namespace prognoz {
 // INPUT: a file, or standard input when absent or "-".
 inline constexpr OperandRule InputOperand{"INPUT", "a file name", true};
 
-// -o, --output FILE.
+// The most an INPUT may hold: a larger one, a longer one or one with a
+// longer line is refused as soon as the reading passes the bound, so that
+// no input (an endless pipe, /dev/zero) takes more memory or time.
+inline constexpr ReadBounds InputBounds{.maxBytes = std::size_t{64} << 20,
+                                        .maxLines = 1'000'000,
+                                        .maxLineBytes = std::size_t{64} << 10};
+
+// -o, --output FILE; "-" is standard output.
 OptionRow OutputRow(std::string* output);
 
 // A setting of the import named as `row`, the option that gives it, names
@@ -39,10 +47,12 @@ Outcome CheckMode(const CommandLine& line,
 Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
                       std::optional<char>& delimiter);
 
-// Reads `input` (standard input when empty), imports it by `import`, which
-// is given its name for messages and its bytes, and writes what it
-// imported by `write` to `output` (standard output when empty). Every
-// message goes to the error output; returns the exit status of `command`.
+// Refuses an `output` that would write over `input`, then reads `input`
+// (standard input when empty) within InputBounds, imports it by `import`,
+// which is given its name for messages and its bytes, and writes what it
+// imported by `write` to `output` (standard output when empty or "-").
+// Every message goes to the error output; returns the exit status of
+// `command`.
 int ImportAndWrite(std::string_view command, const std::string& input,
                    const std::string& output,
                    const std::function<Outcome(std::string_view name,

@@ -1,5 +1,6 @@
 #include "files/report_command.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "files/command_io.h"
 #include "files/command_line.h"
+#include "files/file_overlap.h"
 #include "files/help_texts.h"
 #include "files/report/csv.h"
 #include "files/report/forecast_check.h"
@@ -23,7 +25,10 @@
 #include "input/input_tables.h"
 #include "textio/file_names.h"
 #include "textio/file_output.h"
+#include "textio/message_format.h"
 #include "textio/platform.h"
+#include "textio/system_reason.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -103,51 +108,6 @@ struct ReportOptions {
 // FOLDER: the folder of the files, the current one when absent.
 constexpr OperandRule FolderOperand{"FOLDER", "a folder name"};
 
-// A file the command reads or writes, and how a message names it.
-struct NamedFile {
-  std::string label;
-  std::string path;
-};
-
-// The path made absolute and resolved as far as it exists; empty when the
-// system cannot tell.
-std::filesystem::path Resolved(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path absolute =
-      std::filesystem::absolute(PathOfName(path), error);
-  if (error) return {};
-  std::filesystem::path resolved =
-      std::filesystem::weakly_canonical(absolute, error);
-  return error ? std::filesystem::path() : resolved;
-}
-
-// Whether two paths name the same file, whether it exists yet or not.
-bool SameFile(const std::string& left, const std::string& right) {
-  const std::filesystem::path a = Resolved(left);
-  return !a.empty() && a == Resolved(right);
-}
-
-// Refuses the command line when an output would write over an input or
-// over another output; sound when each has a file of its own.
-Outcome CheckOverlap(const std::vector<NamedFile>& inputs,
-                     const std::vector<NamedFile>& outputs) {
-  for (std::size_t i = 0; i < outputs.size(); ++i) {
-    for (const NamedFile& input : inputs) {
-      if (SameFile(outputs[i].path, input.path)) {
-        return CommandLineFault(outputs[i].label + " would write over " +
-                                input.label);
-      }
-    }
-    for (std::size_t j = 0; j < i; ++j) {
-      if (SameFile(outputs[i].path, outputs[j].path)) {
-        return CommandLineFault(outputs[j].label + " and " + outputs[i].label +
-                                " name the same file");
-      }
-    }
-  }
-  return {};
-}
-
 // Prints the messages of a refused input and returns the refusal status.
 int Refuse(Outcome& refused) {
   refused.messages.Add(std::string(CompanionName) + " report: nothing written");
@@ -158,11 +118,12 @@ int Refuse(Outcome& refused) {
 // Writes `text` to standard output, refusing the files, with a message,
 // when it could not be written.
 Outcome PrintReportText(const std::string& text) {
-  const bool written =
-      platform::WriteText(platform::StandardOutput(), text.data(),
-                          text.size()) == FailureNumber::None;
-  if (written) return {};
-  return FilesFault(StandardOutputName, "could not be written");
+  const platform::ChangeResult written =
+      platform::WriteText(platform::StandardOutput(), text.data(), text.size());
+  if (written.failure == FailureNumber::None) return {};
+  return FilesFault(
+      StandardOutputName,
+      Format(Tr("could not be written: %s"), {ReasonOf(written.systemError)}));
 }
 
 }  // namespace
@@ -227,8 +188,14 @@ int RunReportCommand(std::span<char* const> arguments) {
   const ReportFigures figures =
       CheckForReport(*history, *forecast, taken.fromRow,
                      {historyFile.name, forecastFile.name});
-  // Each file is written whatever became of the others.
-  outcome.Add(PrintReportText(ReportText(figures, language)));
+  // Each file is written whatever became of the others. A file that goes
+  // to standard output takes the place of the text there.
+  const bool outputTakesStandardOutput = std::any_of(
+      outputs.begin(), outputs.end(),
+      [](const NamedFile& file) { return WritesToStandardOutput(file.path); });
+  if (!outputTakesStandardOutput) {
+    outcome.Add(PrintReportText(ReportText(figures, language)));
+  }
   outcome.Add(
       WriteWholeFile(outputs.front().path, ReportPage(figures, language)));
   if (!taken.json.empty()) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/filecheck/line_end_traps.h"
 #include "files/filecheck/record_traps.h"
 #include "input/input_files.h"
 #include "input/input_layouts.h"
@@ -215,7 +216,9 @@ Outcome CheckInputFiles(const InputFile& history, const InputFile& forecast,
   Outcome outcome;
   const HistoryFacts facts =
       CheckHistory(history, outcome.messages, notes, counted.history);
+  FindLoneCarriageReturns(history, outcome.messages);
   CheckForecast(forecast, facts, outcome.messages, counted.forecast);
+  FindLoneCarriageReturns(forecast, outcome.messages);
   if (outcome.messages.Count() > 0) outcome.refused = Refused::Files;
   if (read != nullptr) *read = counted;
   return outcome;

@@ -327,7 +327,7 @@ class DateReader {
       const DatedRow& later = monthFirstEarlier ? *dayFirst : *monthFirst;
       Fault(later, Named(later) + " reads only " +
                        (monthFirstEarlier ? "day first" : "month first") +
-                       ", but \"" + std::string(earlier.text) + "\" on line " +
+                       ", but " + Quoted(earlier.text) + " on line " +
                        std::to_string(earlier.line) + " reads only " +
                        (monthFirstEarlier ? "month first" : "day first") +
                        "; " + DateFormatNamed() + " says which the file uses");

@@ -33,15 +33,18 @@ class DrawLineReader {
 
   void Read(int line, std::string_view text) {
     if (stopped_) return;
-    ScanFreeFormNumbers(text, found_);
-    if (found_.empty()) return;  // a heading or an empty line
+    const std::size_t skip = static_cast<std::size_t>(options_.skipFields);
+    // The skipped integers, the draw number and the most a draw holds: the
+    // line's other integers are only counted.
+    const FreeFormScan scan =
+        ScanFreeFormNumbers(text, found_, skip + 1 + MaxNumbers);
+    if (scan.count == 0) return;  // a heading or an empty line
     if (const FreeFormNumber* glued = FindGluedNumber(found_)) {
       passedOver_.Add(line, glued->column, GluedNote(text, *glued, "draw"));
       return;
     }
     refusals_.CountDataLine();
-    const std::size_t skip = static_cast<std::size_t>(options_.skipFields);
-    if (found_.size() <= skip) {
+    if (scan.count <= skip) {
       refusals_.Add(line, 0,
                     "too few numbers: no draw number after " +
                         CountOf(skip, "skipped field", "skipped fields"),
@@ -52,17 +55,21 @@ class DrawLineReader {
     }
     const std::span<const FreeFormNumber> numbers =
         std::span<const FreeFormNumber>(found_).subspan(skip + 1);
-    if (numbersPerDraw_ == 0 && !TakeNumbersPerDraw(line, numbers.size())) {
+    const std::size_t drawn = scan.count - skip - 1;
+    if (numbersPerDraw_ == 0 && !TakeNumbersPerDraw(line, drawn)) {
       return;
     }
     const auto expected = static_cast<std::size_t>(numbersPerDraw_);
-    if (numbers.size() != expected) {
-      const bool few = numbers.size() < expected;
+    if (drawn != expected) {
+      const bool few = drawn < expected;
+      const int firstTooMany = expected < numbers.size()
+                                   ? numbers[expected].column
+                                   : scan.firstNotKept;
       refusals_.Add(
-          line, few ? 0 : numbers[expected].column,
-          std::string(few ? "too few" : "too many") + " numbers: " +
-              CountOf(numbers.size(), "drawn number", "drawn numbers") + ", " +
-              std::to_string(expected) + " expected",
+          line, few ? 0 : firstTooMany,
+          std::string(few ? "too few" : "too many") +
+              " numbers: " + CountOf(drawn, "drawn number", "drawn numbers") +
+              ", " + std::to_string(expected) + " expected",
           "every draw line holds another count of drawn numbers than " +
               std::to_string(expected) + ": " +
               names_.Option(Setting::Numbers) + " gives how many a draw has; " +
@@ -156,8 +163,8 @@ class DrawLineReader {
   bool CheckDrawNumber(int line, const FreeFormNumber& number) {
     if (number.value < 1 || number.value > MaxDrawNumber) {
       refusals_.Add(line, number.column,
-                    "draw number " + std::string(number.text) +
-                        " is outside 1.." + std::to_string(MaxDrawNumber),
+                    "draw number " + Excerpt(number.text) + " is outside 1.." +
+                        std::to_string(MaxDrawNumber),
                     "every draw line starts with a draw number outside 1.." +
                         std::to_string(MaxDrawNumber) +
                         ", so the draw number is probably elsewhere: " +
@@ -168,7 +175,7 @@ class DrawLineReader {
         firstLineOf_.try_emplace(static_cast<std::int32_t>(number.value), line);
     if (!added) {
       refusals_.Add(line, number.column,
-                    "draw number " + std::string(number.text) +
+                    "draw number " + Excerpt(number.text) +
                         " is also on line " + std::to_string(earlier->second));
       return false;
     }

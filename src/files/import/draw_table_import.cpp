@@ -83,8 +83,8 @@ class DrawTableReader {
                      hint);
       } else if (number.value < 1 || number.value > MaxDrawNumber) {
         refusals.Add(cell.line, number.column,
-                     "draw number " + std::string(number.text) +
-                         " is outside 1.." + std::to_string(MaxDrawNumber),
+                     "draw number " + Excerpt(number.text) + " is outside 1.." +
+                         std::to_string(MaxDrawNumber),
                      hint);
       } else {
         const auto value = static_cast<std::int32_t>(number.value);
@@ -93,7 +93,7 @@ class DrawTableReader {
           drawNumbers_[r] = value;
         } else {
           refusals.Add(cell.line, number.column,
-                       "draw number " + std::string(number.text) +
+                       "draw number " + Excerpt(number.text) +
                            " is also on line " +
                            std::to_string(earlier->second));
         }

@@ -34,20 +34,24 @@ class CombinationLineReader {
 
   void Read(int line, std::string_view text) {
     if (stopped_) return;
-    ScanFreeFormNumbers(text, found_);
-    if (found_.empty()) return;  // a heading or an empty line
+    // The most a combination holds; the line's other integers are only
+    // counted.
+    const FreeFormScan scan = ScanFreeFormNumbers(text, found_, MaxNumbers);
+    if (scan.count == 0) return;  // a heading or an empty line
     if (const FreeFormNumber* glued = FindGluedNumber(found_)) {
       passedOver_.Add(line, glued->column,
                       GluedNote(text, *glued, "combination"));
       return;
     }
     refusals_.CountDataLine();
-    if (length_ == 0 && !TakeLength(line)) return;
-    if (found_.size() != length_) {
-      const bool few = found_.size() < length_;
-      refusals_.Add(line, few ? 0 : found_[length_].column,
+    if (length_ == 0 && !TakeLength(line, scan.count)) return;
+    if (scan.count != length_) {
+      const bool few = scan.count < length_;
+      const int firstTooMany =
+          length_ < found_.size() ? found_[length_].column : scan.firstNotKept;
+      refusals_.Add(line, few ? 0 : firstTooMany,
                     std::string(few ? "too few" : "too many") +
-                        " numbers: " + std::to_string(found_.size()) + ", " +
+                        " numbers: " + std::to_string(scan.count) + ", " +
                         std::to_string(length_) + " as on line " +
                         std::to_string(firstLine_));
       return;
@@ -95,18 +99,19 @@ class CombinationLineReader {
   }
 
  private:
-  // The first combination decides the length of all of them.
-  bool TakeLength(int line) {
-    if (found_.size() > static_cast<std::size_t>(MaxNumbers)) {
+  // The first combination, of `count` numbers, decides the length of all
+  // of them.
+  bool TakeLength(int line, std::size_t count) {
+    if (count > static_cast<std::size_t>(MaxNumbers)) {
       refusals_.Add(line, 0,
-                    CountOf(found_.size(), "number", "numbers") +
+                    CountOf(count, "number", "numbers") +
                         "; a combination holds at most " +
                         std::to_string(MaxNumbers));
       // The other lines have no length to be judged by.
       stopped_ = true;
       return false;
     }
-    length_ = found_.size();
+    length_ = count;
     firstLine_ = line;
     WarnOfUncomparedNumbers(inputName_, line, length_, outcome_.messages);
     return true;

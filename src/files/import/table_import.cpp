@@ -66,8 +66,8 @@ Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
     const std::vector<int>& found = one.draws.front();
     if (found.size() > 1) {
       faults.push_back({0, 0,
-                        names_.Option(single.setting) + " \"" +
-                            single.column->Text() + "\" names " +
+                        names_.Option(single.setting) + " " +
+                            Quoted(single.column->Text()) + " names " +
                             std::to_string(found.size()) +
                             " columns; it takes one"});
     } else if (found.size() == 1) {

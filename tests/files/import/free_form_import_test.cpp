@@ -73,6 +73,20 @@ Imported Import(const ImportCase& c) {
   return {channel.Bytes(), outcome.messages.Text()};
 }
 
+// `text` `count` times over.
+std::string Repeated(std::string_view text, int count) {
+  std::string repeated;
+  for (int i = 0; i < count; ++i) repeated += text;
+  return repeated;
+}
+
+// "1 2 ... `last`".
+std::string OneTo(int last) {
+  std::string numbers = "1";
+  for (int n = 2; n <= last; ++n) numbers += " " + std::to_string(n);
+  return numbers;
+}
+
 constexpr DrawImportOptions SixOf49{.numberRange = 49};
 constexpr ForecastImportOptions Range49{.numberRange = 49};
 const std::string TwoDraws =
@@ -90,6 +104,8 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
             TwoDraws, ""),
       Draws("blanks and CR LF", SixOf49,
             "1  3 17 22 30 41 48\r\n2\t5 9 11 26 33 47\r\n", TwoDraws, ""),
+      Draws("lone CRs end lines as LF and CR LF do", SixOf49,
+            "1 3 17 22 30 41 48\r2 5 9 11 26 33 47\r", TwoDraws, ""),
       Draws("headings and empty lines passed over", SixOf49,
             "Draw;Numbers\n\n1;3;17;22;30;41;48\n\n2;5;9;11;26;33;47", TwoDraws,
             ""),
@@ -121,6 +137,23 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
             "1 3 17 22 30 41 48\n2 5 9 11 26 33\n3 5 9 11 26 33 47 48\n", "",
             "in.txt:2: too few numbers: 5 drawn numbers, 6 expected\n"
             "in.txt:3:19: too many numbers: 7 drawn numbers, 6 expected\n"),
+      Draws("a line far past twenty numbers: counted, not kept", SixOf49,
+            "1 3 17 22 30 41 48\n2" + Repeated(" 5", 1000) + "\n", "",
+            "in.txt:2:15: too many numbers: 1000 drawn numbers, 6 expected\n"),
+      Draws("the first of too many past those kept, placed",
+            {.numbersPerDraw = 20, .numberRange = 80, .skipFields = 1},
+            "7 1" + Repeated(" 5", 25) + "\n", "",
+            "in.txt:1:45: too many numbers: 25 drawn numbers, 20 expected\n"),
+      Draws("a word glued to digits past those kept passes the line over",
+            SixOf49, "1" + Repeated(" 5", 30) + " Nr1\n1 3 17 22 30 41 48\n",
+            " 6 49   1\r\n   1   31722304148\r\n",
+            "in.txt:1:65: note: passed over, not read as a draw: \"Nr1\" has "
+            "letters glued to its digits\n"),
+      Draws("a draw number of sixty digits is shown cut", SixOf49,
+            Repeated("1234567890", 6) + " 3 17 22 30 41 48\n", "",
+            "in.txt:1:1: draw number "
+            "1234567890123456789012345678901234567890\xE2\x80\xA6 is outside "
+            "1..9999\n"),
       Draws("outside the range", SixOf49,
             "1 3 17 22 30 41 50\n2 0 9 11 26 33 47\n", "",
             "in.txt:1:17: number 50 is outside 1..49\n"
@@ -178,6 +211,16 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
 
       Forecast("blanks", Range49, "1 7 13 25 38 44\n4 11 20 27 35 44\n",
                TwoCombinations, ""),
+      Forecast("lone CRs end lines", Range49,
+               "1 7 13 25 38 44\r4 11 20 27 35 44\r", TwoCombinations, ""),
+      Forecast("a first line far past twenty numbers: counted, not kept", {},
+               Repeated(" 5", 1000) + "\n", "",
+               "in.txt:1: 1000 numbers; a combination holds at most 20\n"),
+      Forecast("the first of too many past those kept, placed", {},
+               OneTo(20) + "\n" + OneTo(25) + "\n", "",
+               "in.txt:1: warning: 20 numbers per combination; prognoz "
+               "compares only the first 10\n"
+               "in.txt:2:52: too many numbers: 25, 20 as on line 1\n"),
       Forecast(
           "commas, a heading and CR LF", {},
           "Forecast for May\r\n1,7,13,25,38,44\r\n\r\n4,11,20,27,35,44\r\n",
