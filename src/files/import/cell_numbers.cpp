@@ -5,21 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "files/import/import_text.h"
 #include "textio/message_list.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
-
-constexpr std::string_view NoBreakSpace = "\xC2\xA0";
-
-// The length of the blank at the start of `text`: a space, a tab or a
-// no-break space (spreadsheets write one between digit groups); 0 if none.
-std::size_t BlankLength(std::string_view text) {
-  if (text.empty()) return 0;
-  if (IsBlank(text.front())) return 1;
-  return text.starts_with(NoBreakSpace) ? NoBreakSpace.size() : 0;
-}
 
 // Whether `word` (no blanks in it) is an integer, with an optional minus.
 bool IsInteger(std::string_view word) {
@@ -47,13 +38,13 @@ template <typename Visit>
 bool ForEachWord(std::string_view text, Visit visit) {
   std::size_t at = 0;
   while (at < text.size()) {
-    const std::size_t blank = BlankLength(text.substr(at));
+    const std::size_t blank = BlankLength(text, at);
     if (blank > 0) {
       at += blank;
       continue;
     }
     const std::size_t start = at;
-    while (at < text.size() && BlankLength(text.substr(at)) == 0) ++at;
+    while (at < text.size() && BlankLength(text, at) == 0) ++at;
     if (!visit(text.substr(start, at - start), start)) return false;
   }
   return true;

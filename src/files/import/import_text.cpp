@@ -41,23 +41,29 @@ constexpr int RussianLetterWeight[32] = {
     80, 16, 45, 17, 30, 85, 9, 17, 74, 12, 35, 44, 32, 67, 110, 28,  // а..п
     47, 55, 63, 26, 3,  10, 5, 14, 7,  4,  1,  19, 17, 3,  6,   20,  // р..я
 };
-// What a separator counts: a no-break space (spreadsheets write it between
-// digit groups) and № about as much as a common letter, so that one alone
-// outweighs the rarer letter the other code page reads it as; a dash less.
-// Quotes and the ellipsis stand beside words, which tell the code page, so
-// they count next to nothing: a letter read as a sign drops it without a
-// word, while a sign read as a letter is refused with its place.
+// What a character that is no Russian letter counts in a word, and what a
+// byte alone counts when it reads as no Russian letter nor separator: box
+// drawing, a letter Russian has not, a sign seldom typed.
+constexpr int UnlikelyWeight = -20;
+// What a separator counts as a byte alone, between digits or blanks: a
+// no-break space (spreadsheets write it between digit groups) and № about
+// as much as a common letter, so that one outweighs the rarer letter the
+// other code page reads it as; a dash less. Quotes and the ellipsis stand
+// beside words, which tell the code page, so they count next to nothing:
+// a letter read as a sign drops it without a word, while a sign read as a
+// letter is refused with its place.
 constexpr int SpaceWeight = 90;
 constexpr int DashWeight = 50;
 constexpr int QuoteWeight = 2;
-// What a character that is neither counts: box drawing, a letter Russian
-// has not, a sign seldom typed.
-constexpr int UnlikelyWeight = -20;
 
-int RussianWeight(char32_t c) {
+int LetterWeight(char32_t c) {
   if (c >= 0x0410 && c <= 0x042F) c += 0x20;  // capitals count as small ones
   if (c >= 0x0430 && c <= 0x044F) return RussianLetterWeight[c - 0x0430];
   if (c == 0x0401 || c == 0x0451) return 1;  // Ё, ё
+  return UnlikelyWeight;
+}
+
+int LoneByteWeight(char32_t c) {
   switch (c) {
     case 0x00A0:  // no-break space
     case 0x2116:  // №
@@ -75,7 +81,7 @@ int RussianWeight(char32_t c) {
     case 0x2026:  // …
       return QuoteWeight;
     default:
-      return UnlikelyWeight;
+      return LetterWeight(c);
   }
 }
 
@@ -97,21 +103,38 @@ bool IsUtf8(std::string_view bytes) {
   return true;
 }
 
-// How the high bytes of `bytes` score as Russian text read in `encoding`,
-// and how many of them it reads as letters.
+// How the high bytes of `bytes` score as Russian text read in `encoding`:
+// the runs of two high bytes or more as words, the lone ones apart, and how
+// many of them read as letters.
 struct Reading {
-  long long score = 0;
+  long long words = 0;
+  long long loneBytes = 0;
   long long letters = 0;
 };
 
 Reading ReadAs(std::string_view bytes, TextEncoding encoding) {
   Reading reading;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) continue;
-    const char32_t codePoint = CodePointOf(byte, encoding);
-    reading.score += RussianWeight(codePoint);
-    if (IsLetterCodePoint(codePoint)) ++reading.letters;
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t end = at;
+    while (end < bytes.size() &&
+           static_cast<unsigned char>(bytes[end]) >= 0x80) {
+      ++end;
+    }
+    if (end == at) {
+      ++at;
+      continue;
+    }
+    for (std::size_t i = at; i < end; ++i) {
+      const char32_t c =
+          CodePointOf(static_cast<unsigned char>(bytes[i]), encoding);
+      if (end - at == 1) {
+        reading.loneBytes += LoneByteWeight(c);
+      } else {
+        reading.words += LetterWeight(c);
+      }
+      if (IsLetterCodePoint(c)) ++reading.letters;
+    }
+    at = end;
   }
   return reading;
 }
@@ -122,9 +145,13 @@ TextEncoding DecideEncoding(std::string_view bytes) {
   if (IsUtf8(bytes)) return TextEncoding::Utf8;
   const Reading windows = ReadAs(bytes, TextEncoding::Cp1251);
   const Reading dos = ReadAs(bytes, TextEncoding::Cp866);
-  if (windows.score != dos.score) {
-    return windows.score > dos.score ? TextEncoding::Cp1251
+  if (windows.words != dos.words) {
+    return windows.words > dos.words ? TextEncoding::Cp1251
                                      : TextEncoding::Cp866;
+  }
+  if (windows.loneBytes != dos.loneBytes) {
+    return windows.loneBytes > dos.loneBytes ? TextEncoding::Cp1251
+                                             : TextEncoding::Cp866;
   }
   return dos.letters < windows.letters ? TextEncoding::Cp866
                                        : TextEncoding::Cp1251;

@@ -17,12 +17,13 @@ enum class TextEncoding { Utf8, Cp1251, Cp866 };
 
 // The encoding of `bytes`: UTF-8 when they are well-formed UTF-8 (ASCII
 // is); else the code page under which their high bytes score higher as
-// Russian text, each byte by how common a letter it reads as (а, о, е far
-// above ъ, ё), a common separator (a no-break space, №, a dash, quotes)
-// counting about as much as a common letter, and anything else (box
-// drawing, letters Russian has not) counting against the code page. A tie
-// goes to the code page that reads fewer of the bytes as letters, then to
-// code page 1251.
+// Russian text. Runs of two high bytes or more are words: each byte counts
+// by how common a letter it reads as (а, о, е far above ъ, ё), anything
+// else (box drawing, a sign, a letter Russian has not) against the code
+// page. Only when the words tie, as when there are none, a high byte alone
+// counts the same way, a common separator (a no-break space, №, a dash)
+// then about as much as a common letter. A tie goes to the code page that
+// reads fewer of the bytes as letters, then to code page 1251.
 TextEncoding DecideEncoding(std::string_view bytes);
 
 // `bytes` as UTF-8, in the encoding DecideEncoding finds: `bytes` themselves

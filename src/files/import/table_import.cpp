@@ -4,6 +4,7 @@
 
 #include "files/import/cell_numbers.h"
 #include "files/import/column_choice.h"
+#include "files/import/import_text.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
 
@@ -31,10 +32,10 @@ TableImport::TableImport(std::string_view inputName, std::string_view text,
     : inputName_(inputName),
       options_(options),
       names_(names),
-      text_(text),
+      text_(InputAsUtf8(text, decoded_)),
       refusals_(inputName, "more lines refused") {}
 
-Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
+Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
   Outcome outcome;
   table_ = ReadTableText(text_, names_, options_.delimiter);
   if (table_.rows.empty()) {
@@ -45,8 +46,8 @@ Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
   refusals_.Add(table_.faults);
 
   bool namesUsed = ColumnsUseNames(options_.columns);
-  for (const SingleColumnOption& single : singles) {
-    if (single.column != nullptr && single.column->UsesNames()) {
+  for (const ColumnOption& other : others) {
+    if (other.column != nullptr && other.column->UsesNames()) {
       namesUsed = true;
     }
   }
@@ -57,21 +58,21 @@ Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
       ChooseColumns(options_.columns, first, heading_, names_);
   groupColumns_ = std::move(choice.draws);
   std::vector<TableFault> faults = std::move(choice.faults);
-  for (const SingleColumnOption& single : singles) {
-    int& column = singleColumns_.emplace_back(-1);
-    if (single.column == nullptr) continue;
-    ColumnChoice one = ChooseColumns(std::span(single.column, 1), first,
-                                     heading_, names_, single.setting);
+  for (const ColumnOption& other : others) {
+    std::vector<int>& columns = optionColumns_.emplace_back();
+    if (other.column == nullptr) continue;
+    ColumnChoice one = ChooseColumns(std::span(other.column, 1), first,
+                                     heading_, names_, other.setting);
     faults.insert(faults.end(), one.faults.begin(), one.faults.end());
     const std::vector<int>& found = one.draws.front();
-    if (found.size() > 1) {
+    if (found.size() > 1 && !other.several) {
       faults.push_back({0, 0,
-                        names_.Option(single.setting) + " \"" +
-                            single.column->Text() + "\" names " +
+                        names_.Option(other.setting) + " \"" +
+                            other.column->Text() + "\" names " +
                             std::to_string(found.size()) +
                             " columns; it takes one"});
-    } else if (found.size() == 1) {
-      column = found.front();
+    } else {
+      columns = found;
     }
   }
   if (!faults.empty()) {
@@ -219,6 +220,23 @@ bool TableImport::ReadGroup(const TableRow& row,
     read.numbers[j] = static_cast<std::int32_t>(numbers_[j].value);
   }
   return true;
+}
+
+ImportTally TableImport::Tally(int records) const {
+  ImportTally tally;
+  std::size_t at = 0;
+  while (at < text_.size()) {
+    std::size_t end = text_.find('\n', at);
+    if (end == std::string_view::npos) end = text_.size();
+    if (text_.substr(at, end - at).find_first_not_of(" \t\r") !=
+        std::string_view::npos) {
+      ++tally.linesRead;
+    }
+    at = end + 1;
+  }
+  tally.linesPassedOver = tally.linesRead - static_cast<int>(DataRows().size());
+  tally.recordsRead = records;
+  return tally;
 }
 
 void TableImport::Finish(Outcome& outcome) {
