@@ -41,6 +41,7 @@ struct ReportOptions {
   std::string json;                        // empty: none written
   std::string csv;                         // empty: none written
   std::optional<ReportLanguage> language;  // none: the locale's
+  bool quiet = false;
   bool helpAsked = false;
 
   // Whether the history has the row is known once it is read.
@@ -90,10 +91,14 @@ struct ReportOptions {
                  "English; the locale is named by the first of LC_ALL,\n"
                  "LC_MESSAGES and LANG that is set and not empty, else by\n"
                  "the system's settings, as on Windows)"}}}};
+  const OptionRow quietRow =
+      QuietRow(&quiet,
+               "leave out the lines that name the files written; the\n"
+               "figures, refusals and notes stay");
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[6] = {&from,    &output, &jsonFile,
-                                    &csvFile, &lang,   &help};
+  const OptionRow* const rows[7] = {&from, &output,   &jsonFile, &csvFile,
+                                    &lang, &quietRow, &help};
 
   ReportOptions() = default;
   ReportOptions(const ReportOptions&) = delete;
@@ -203,11 +208,17 @@ int RunReportCommand(std::span<char* const> arguments) {
   }
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
-  Outcome outcome = ReadHistoryFile(
-      ReadInputFile(historyFile.path, historyFile.name), *history);
-  outcome.Add(ReadForecastFile(
-      ReadInputFile(forecastFile.path, forecastFile.name), *forecast));
-  if (!outcome.Sound()) return Refuse(outcome);
+  const InputFile historyInput =
+      ReadInputFile(historyFile.path, historyFile.name);
+  const InputFile forecastInput =
+      ReadInputFile(forecastFile.path, forecastFile.name);
+  Outcome outcome = ReadHistoryFile(historyInput, *history);
+  outcome.Add(ReadForecastFile(forecastInput, *forecast));
+  if (!outcome.Sound()) {
+    NameTheCommandThatWrites(historyInput, outcome.messages);
+    NameTheCommandThatWrites(forecastInput, outcome.messages);
+    return Refuse(outcome);
+  }
 
   const ReportLanguage language =
       taken.language.value_or(LanguageOfLocale(UserLocaleName()));
@@ -227,16 +238,19 @@ int RunReportCommand(std::span<char* const> arguments) {
   const ReportFigures figures =
       CheckForReport(*history, *forecast, taken.fromRow,
                      {historyFile.name, forecastFile.name});
-  // Each file is written whatever became of the others.
+  // Each file is written whatever became of the others, and each one
+  // written is named.
   outcome.Add(PrintReportText(ReportText(figures, language)));
-  outcome.Add(
-      WriteWholeFile(outputs.front().path, ReportPage(figures, language)));
-  if (!taken.json.empty()) {
-    outcome.Add(WriteWholeFile(taken.json, ReportJson(figures)));
-  }
-  if (!taken.csv.empty()) {
-    outcome.Add(WriteWholeFile(taken.csv, ReportCsv(figures)));
-  }
+  const auto write = [&](const std::string& path, const std::string& bytes) {
+    const Outcome written = WriteWholeFile(path, bytes);
+    outcome.Add(written);
+    if (written.Sound() && !taken.quiet) {
+      outcome.messages.Add(WroteLine("report", path));
+    }
+  };
+  write(outputs.front().path, ReportPage(figures, language));
+  if (!taken.json.empty()) write(taken.json, ReportJson(figures));
+  if (!taken.csv.empty()) write(taken.csv, ReportCsv(figures));
   PrintMessages(outcome.messages, stderr);
   return ExitStatus(outcome);
 }

@@ -138,7 +138,10 @@ void ExpectAgreementOn(const std::string& example, int fromRow,
   const RunResult report = RunCompanion(
       folder, "report --from " + row + " --json r.json --csv r.csv --lang en");
   ASSERT_EQ(report.exitStatus, 0) << report.errorOutput;
-  EXPECT_EQ(report.errorOutput, "");
+  EXPECT_EQ(report.errorOutput,
+            "prognoz-files report: wrote prognoz-report.html\n"
+            "prognoz-files report: wrote r.json\n"
+            "prognoz-files report: wrote r.csv\n");
   EXPECT_EQ(report.standardOutput.rfind(lotteryLine, 0), 0U);
   ASSERT_EQ(RunPrognoz(folder, row).exitStatus, 0);
   const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
@@ -197,7 +200,8 @@ TEST(ReportCommand, WholeTextAndThePageInTheFolder) {
       RunCompanion(folder, "report lottery --from 4 --lang en");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput, SmallReportInEnglish());
-  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            "prognoz-files report: wrote lottery/prognoz-report.html\n");
   const std::string page = folder.Read("lottery/prognoz-report.html");
   EXPECT_NE(page.find("<dd id=\"overview-files\">lottery/Tyraji.txt"),
             std::string::npos);
@@ -279,7 +283,9 @@ TEST(ReportCommand, RefusesWhatPrognozRefusesWithItsFailureNumber) {
       {"a missing history",
        [](const ScratchFolder& f) { fs::remove(f.PathOf("Tyraji.txt")); },
        "Tyraji.txt: prognoz refuses the file: run-time error F6416, file not "
-       "found\n",
+       "found\n"
+       "Tyraji.txt is missing: 'prognoz-files draws' writes it from the "
+       "results of the draws ('prognoz-files draws --help' tells how)\n",
        "F6416: OPEN(Tyraji.txt)"},
       {"a history that cannot be read",
        [](const ScratchFolder& f) {
@@ -351,9 +357,12 @@ TEST(ReportCommand, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten) {
   };
   const Case cases[] = {
       {"report -o no/such/page.html --json r.json",
-       "no/such/page.html: cannot create a file in its folder\n",
+       "no/such/page.html: cannot create a file in its folder\n"
+       "prognoz-files report: wrote r.json\n",
        {"Prognoz.txt", "Tyraji.txt", "a-folder", "r.json"}},
       {"report --json r.json --csv a-folder",
+       "prognoz-files report: wrote prognoz-report.html\n"
+       "prognoz-files report: wrote r.json\n"
        "a-folder: is a folder; name the file to write\n",
        {"Prognoz.txt", "Tyraji.txt", "a-folder", "prognoz-report.html",
         "r.json"}},
@@ -396,8 +405,25 @@ TEST(ReportCommand, AFileThatCannotBeWrittenWholeIsLeftAsItWas) {
   options.standardOutputPath = "/dev/full";
   run = RunProgramIn(folder, options);
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.errorOutput, "<stdout>: could not be written\n");
+  EXPECT_EQ(run.errorOutput,
+            "<stdout>: could not be written\n"
+            "prognoz-files report: wrote prognoz-report.html\n");
   EXPECT_NE(folder.Read("prognoz-report.html"), "old page");
+}
+
+TEST(ReportCommand, QuietLeavesOutTheLinesNamingTheFilesWritten) {
+  ScratchFolder folder;
+  WriteSmallCase(folder);
+  for (const char* quiet : {" --quiet", " -q"}) {
+    const RunResult run = RunCompanion(
+        folder, std::string("report --from 4 --lang en --json r.json") + quiet);
+    EXPECT_EQ(run.exitStatus, 0) << quiet;
+    EXPECT_EQ(run.standardOutput, SmallReportInEnglish()) << quiet;
+    EXPECT_EQ(run.errorOutput, "") << quiet;
+  }
+  const RunResult russian = RunCompanion(folder, "report --from 4 --lang ru");
+  EXPECT_EQ(russian.errorOutput,
+            "prognoz-files report: записано в prognoz-report.html\n");
 }
 
 TEST(ReportCommand, UsageErrorsEndWithStatus2) {

@@ -276,10 +276,11 @@ DateReading ReadDate(std::string_view text) {
 
 // The month's name as a message gives it, in the nominative.
 const char* MonthName(int month) {
-  constexpr std::array<const char*, 12> names = {
-      "January", "February", "March",     "April",   "May",      "June",
-      "July",    "August",   "September", "October", "November", "December"};
-  return Tr(names.at(month - 1));
+  const std::array<const char*, 12> names = {
+      Tr("January"),   Tr("February"), Tr("March"),    Tr("April"),
+      Tr("May"),       Tr("June"),     Tr("July"),     Tr("August"),
+      Tr("September"), Tr("October"),  Tr("November"), Tr("December")};
+  return names.at(month - 1);
 }
 
 // Why `date` is not in the calendar.

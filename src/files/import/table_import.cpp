@@ -224,7 +224,7 @@ bool TableImport::ReadGroup(const TableRow& row,
 
 ImportTally TableImport::Tally(int records) const {
   ImportTally tally;
-  std::size_t at = 0;
+  std::size_t at = text_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (at < text_.size()) {
     std::size_t end = text_.find('\n', at);
     if (end == std::string_view::npos) end = text_.size();
