@@ -1,15 +1,41 @@
 #include "files/import/table_import.h"
 
 #include <algorithm>
+#include <array>
 
 #include "files/import/cell_numbers.h"
 #include "files/import/column_choice.h"
 #include "files/import/import_text.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
+#include "textio/message_format.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
+
+// The refusal of a group of `held` numbers where `others` groups hold the
+// `count` most of them hold.
+std::string OtherCountRefusal(std::size_t held, int others, int count,
+                              std::string_view group) {
+  const bool draw = group == "draw";
+  const auto n = static_cast<std::int64_t>(held);
+  const std::string numbers =
+      draw ? Format(
+                 TrPlural("%d number in the draw", "%d numbers in the draw", n),
+                 {held})
+           : Format(TrPlural("%d number in the combination",
+                             "%d numbers in the combination", n),
+                    {held});
+  const std::string elsewhere =
+      draw ? Format(TrPlural("%d other draw holds %d", "%d other draws hold %d",
+                             others),
+                    {others, count})
+           : Format(TrPlural("%d other combination holds %d",
+                             "%d other combinations hold %d", others),
+                    {others, count});
+  return Format(Tr("%1$s where %2$s"), {numbers, elsewhere});
+}
 
 // Puts column choice faults into `messages` as usage errors: those about
 // the option's text alone without the file's name.
@@ -123,18 +149,40 @@ std::string TableImport::Label(int column) const {
 
 std::vector<RowGroup> TableImport::ReadGroups(std::string_view group) {
   numbersPerGroup_ = options_.numbersPerGroup;
+  if (numbersPerGroup_ == 0) TakeMostCommonCount();
   std::vector<RowGroup> groups;
   const std::span<const TableRow> rows = DataRows();
-  for (std::size_t r = 0; r < rows.size() && !stopped_; ++r) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
     refusals_.CountDataLine();
     for (const std::vector<int>& columns : groupColumns_) {
       RowGroup read;
       read.row = r;
       if (ReadGroup(rows[r], columns, group, read)) groups.push_back(read);
-      if (stopped_) break;
     }
   }
   return groups;
+}
+
+void TableImport::TakeMostCommonCount() {
+  std::array<int, MaxNumbers + 1> groups{};  // per count, the groups of it
+  std::vector<TableFault> faults;
+  for (const TableRow& row : DataRows()) {
+    for (const std::vector<int>& columns : groupColumns_) {
+      numbers_.clear();
+      faults.clear();
+      if (!ReadRowNumbers(row, columns, Heading(), numbers_, faults)) continue;
+      const std::size_t count = numbers_.size();
+      if (count >= 1 && count <= static_cast<std::size_t>(MaxNumbers)) {
+        ++groups.at(count);
+      }
+    }
+  }
+  for (int count = MaxNumbers; count >= 1; --count) {
+    if (groups.at(count) > groups.at(numbersPerGroup_)) {
+      numbersPerGroup_ = count;
+    }
+  }
+  groupsWithCount_ = groups.at(numbersPerGroup_);
 }
 
 std::string TableImport::ColumnsAdvice() const {
@@ -159,19 +207,14 @@ bool TableImport::ReadGroup(const TableRow& row,
     return false;
   }
   const std::string groupName(group);
-  if (numbersPerGroup_ == 0) {
-    if (numbers_.size() > static_cast<std::size_t>(MaxNumbers)) {
-      refusals_.Add(row.line, 0,
-                    CountOf(numbers_.size(), "number", "numbers") + " in a " +
-                        groupName + "; a " + groupName + " holds at most " +
-                        std::to_string(MaxNumbers) + ": " + ColumnsAdvice() +
-                        ", and " + NumbersAdvice());
-      // The other groups have no count to be judged by.
-      stopped_ = true;
-      return false;
-    }
-    numbersPerGroup_ = static_cast<int>(numbers_.size());
-    firstGroupLine_ = row.line;
+  if (numbers_.size() > static_cast<std::size_t>(MaxNumbers) &&
+      options_.numbersPerGroup == 0) {
+    refusals_.Add(row.line, 0,
+                  CountOf(numbers_.size(), "number", "numbers") + " in a " +
+                      groupName + "; a " + groupName + " holds at most " +
+                      std::to_string(MaxNumbers) + ": " + ColumnsAdvice() +
+                      ", and " + NumbersAdvice());
+    return false;
   }
   const auto expected = static_cast<std::size_t>(numbersPerGroup_);
   if (options_.numbersPerGroup > 0 && numbers_.size() > expected) {
@@ -179,23 +222,20 @@ bool TableImport::ReadGroup(const TableRow& row,
   }
   if (numbers_.size() != expected) {
     const bool few = numbers_.size() < expected;
-    const std::string counted =
-        CountOf(numbers_.size(), "number", "numbers") + " in the " + groupName;
     if (options_.numbersPerGroup > 0) {
-      refusals_.Add(row.line, 0,
-                    "too few numbers: " + counted + ", " +
-                        names_.Option(Setting::Numbers) + " asks for " +
-                        std::to_string(expected),
-                    "every data row holds fewer numbers in a " + groupName +
-                        " than the " + std::to_string(expected) + " " +
-                        names_.Option(Setting::Numbers) +
-                        " asks for: " + ColumnsAdvice());
+      refusals_.Add(
+          row.line, 0,
+          "too few numbers: " + CountOf(numbers_.size(), "number", "numbers") +
+              " in the " + groupName + ", " + names_.Option(Setting::Numbers) +
+              " asks for " + std::to_string(expected),
+          "every data row holds fewer numbers in a " + groupName +
+              " than the " + std::to_string(expected) + " " +
+              names_.Option(Setting::Numbers) +
+              " asks for: " + ColumnsAdvice());
     } else {
       refusals_.Add(row.line, few ? 0 : numbers_[expected].column,
-                    std::string(few ? "too few" : "too many") +
-                        " numbers: " + counted + ", " +
-                        std::to_string(expected) + " as in the first on line " +
-                        std::to_string(firstGroupLine_));
+                    OtherCountRefusal(numbers_.size(), groupsWithCount_,
+                                      numbersPerGroup_, group));
     }
     return false;
   }

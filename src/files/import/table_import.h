@@ -77,7 +77,8 @@ class TableImport {
   // "draw" or "combination".
   std::vector<RowGroup> ReadGroups(std::string_view group);
 
-  // The numbers per group, from --numbers or from the first sound group.
+  // The numbers per group, from --numbers or the count most groups whose
+  // cells hold integers have (a tie goes to the larger).
   int NumbersPerGroup() const { return numbersPerGroup_; }
 
   // Where every refusal goes, for the command's own checks too.
@@ -91,6 +92,8 @@ class TableImport {
   ImportTally Tally(int records) const;
 
  private:
+  // Takes the count most groups hold as the numbers per group.
+  void TakeMostCommonCount();
   // Reads the numbers of one group of `row`; false when it is refused.
   bool ReadGroup(const TableRow& row, const std::vector<int>& columns,
                  std::string_view group, RowGroup& read);
@@ -111,8 +114,7 @@ class TableImport {
   std::vector<std::vector<int>> groupColumns_;   // per --columns option
   std::vector<std::vector<int>> optionColumns_;  // per other option
   int numbersPerGroup_ = 0;
-  bool stopped_ = false;  // the first group was too long to judge others
-  int firstGroupLine_ = 0;
+  int groupsWithCount_ = 0;  // the groups that hold numbersPerGroup_
   LineMessages refusals_;
   MessageList notes_;
   std::vector<PlacedNumber> numbers_;  // the group being read

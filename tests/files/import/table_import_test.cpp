@@ -426,15 +426,19 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "in.csv:2:31: number 50 is outside 1..49\n"
             "in.csv:3:28: number 33 repeats in the draw (first at column "
             "19)\n"),
-      Draws("another count of numbers than the first draw",
+      Draws("another count of numbers than most draws hold",
             Columns({"Winning Numbers"}, 69),
             "Draw Date,Winning Numbers\n09/26/2020,11 21 27 36 62\n"
-            "09/23/2020,08 17 49 52 59 01\n09/19/2020,05 09 11 26\n",
+            "09/23/2020,08 17 49 52 59 01\n09/19/2020,05 09 11 26\n"
+            "09/16/2020,01 02 03 04 05\n",
             "",
-            "in.csv:3:27: too many numbers: 6 numbers in the draw, 5 as in the "
-            "first on line 2\n"
-            "in.csv:4: too few numbers: 4 numbers in the draw, 5 as in the "
-            "first on line 2\n"),
+            "in.csv:3:27: 6 numbers in the draw where 2 other draws hold 5\n"
+            "in.csv:4: 4 numbers in the draw where 2 other draws hold 5\n"),
+      Forecast("another count than most combinations hold, the first too",
+               {.columns = {"A"}, .numberRange = 49},
+               "A;B\n1 7;x\n4 11 20;x\n5 6 7;x\n", "",
+               "in.csv:2: 2 numbers in the combination where 2 other "
+               "combinations hold 3\n"),
       Draws("fewer numbers than --numbers keeps", powerball,
             "Draw Date,Winning Numbers\n09/23/2020,11 21 27 36 62 24\n"
             "09/26/2020,08 17 49 52\n",
