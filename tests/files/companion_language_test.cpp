@@ -72,6 +72,18 @@ TEST(CompanionLanguage, LangElseTheLocaleChoosesTheWords) {
   }
 }
 
+// Runs the companion with `arguments`, which must succeed with `output`
+// and `errors`.
+void ExpectSoundRun(const std::string& arguments, const std::string& input,
+                    const std::string& output, const std::string& errors) {
+  SCOPED_TRACE(arguments);
+  ScratchFolder folder;
+  const RunResult run = RunCompanionIn(folder, arguments, input);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput, output);
+  EXPECT_EQ(run.errorOutput, errors);
+}
+
 TEST(CompanionLanguage, EveryCommandTakesLang) {
   struct Case {
     std::string arguments;
@@ -95,17 +107,9 @@ TEST(CompanionLanguage, EveryCommandTakesLang) {
        "2 lines read, 1 passed over\n"},
       {"check --help", "", CheckHelp, "", ""},
   };
-  for (const bool russian : {true, false}) {
-    for (const Case& c : cases) {
-      const std::string arguments =
-          c.arguments + (russian ? " --lang ru" : " --lang=en");
-      SCOPED_TRACE(arguments);
-      ScratchFolder folder;
-      const RunResult run = RunCompanionIn(folder, arguments, c.input);
-      EXPECT_EQ(run.exitStatus, 0);
-      EXPECT_EQ(run.standardOutput, c.output);
-      EXPECT_EQ(run.errorOutput, russian ? c.russian : c.english);
-    }
+  for (const Case& c : cases) {
+    ExpectSoundRun(c.arguments + " --lang ru", c.input, c.output, c.russian);
+    ExpectSoundRun(c.arguments + " --lang=en", c.input, c.output, c.english);
   }
 }
 
