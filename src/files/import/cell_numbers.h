@@ -21,6 +21,10 @@ namespace prognoz {
 // blank or empty text does not.
 bool HoldsIntegers(std::string_view text);
 
+// How many integers `text` holds when it holds integers only; 0 when it
+// holds anything else or nothing.
+std::size_t IntegersIn(std::string_view text);
+
 // Appends the integers of `cell` to `numbers`, their text viewing the
 // cell's (which must outlive them), their column counted in characters on
 // the cell's line. An empty cell, or one holding anything but integers, is

@@ -1,6 +1,8 @@
 #include "files/import/import_text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "textio/cp866.h"
 #include "textio/text_chars.h"
@@ -96,6 +98,19 @@ bool IsLetterCodePoint(char32_t c) {
 
 bool IsUtf8(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size();) {
+    // ASCII, most of every input, eight bytes at a time.
+    std::uint64_t eight = 0;
+    if (at + sizeof eight <= bytes.size()) {
+      std::memcpy(&eight, bytes.data() + at, sizeof eight);
+      if ((eight & 0x8080808080808080U) == 0) {
+        at += sizeof eight;
+        continue;
+      }
+    }
+    if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+      ++at;
+      continue;
+    }
     const Utf8Character character = DecodeUtf8At(bytes, at);
     if (!character.wellFormed) return false;
     at += character.length;

@@ -165,13 +165,19 @@ std::vector<RowGroup> TableImport::ReadGroups(std::string_view group) {
 
 void TableImport::TakeMostCommonCount() {
   std::array<int, MaxNumbers + 1> groups{};  // per count, the groups of it
-  std::vector<TableFault> faults;
   for (const TableRow& row : DataRows()) {
     for (const std::vector<int>& columns : groupColumns_) {
-      numbers_.clear();
-      faults.clear();
-      if (!ReadRowNumbers(row, columns, Heading(), numbers_, faults)) continue;
-      const std::size_t count = numbers_.size();
+      std::size_t count = 0;
+      for (const int column : columns) {
+        const auto at = static_cast<std::size_t>(column);
+        const std::size_t held =
+            at < row.cells.size() ? IntegersIn(row.cells[at].text) : 0;
+        if (held == 0) {
+          count = 0;  // a group its faults refuse counts for no count
+          break;
+        }
+        count += held;
+      }
       if (count >= 1 && count <= static_cast<std::size_t>(MaxNumbers)) {
         ++groups.at(count);
       }
