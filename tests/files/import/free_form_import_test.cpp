@@ -301,6 +301,18 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
                "\"N1\" has letters glued to its digits\n"
                "in.txt:3:2: note: passed over, not read as a combination: "
                "\"N1\" has letters glued to its digits\n"),
+      Draws("a heading repeated on a pasted page", SixOf49,
+            "Draw Nr1 Nr2 Nr3 Nr4 Nr5 Nr6\n1 3 17 22 30 41 48\n"
+            "Draw Nr1 Nr2 Nr3 Nr4 Nr5 Nr6\n" +
+                draw,
+            TwoDraws,
+            "in.txt:1:8: note: passed over, not read as a draw: \"Nr1\" has "
+            "letters glued to its digits\n"
+            "in.txt:3:8: note: passed over, not read as a draw: \"Nr1\" has "
+            "letters glued to its digits\n"),
+      Forecast("№ and no-break spaces between combination numbers", Range49,
+               Cp1251("№1\u00A07 13 25 38 44\n4\u00A011 20 27 35 44\n"),
+               TwoCombinations, ""),
       Forecast("a title line", Range49,
                "Мой прогноз 6 из 49, декабрь\n1 7 13 25 38 44\n" + combination,
                TwoCombinations,
