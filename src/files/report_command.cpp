@@ -19,6 +19,7 @@
 #include "files/report/page.h"
 #include "files/report/text.h"
 #include "input/folder_files.h"
+#include "input/history_rows.h"
 #include "input/input_files.h"
 #include "input/input_tables.h"
 #include "textio/file_output.h"
@@ -31,6 +32,7 @@ constexpr char PageFileName[] = "prognoz-report.html";
 constexpr int MaxFromValue = 999'999'999;
 
 constexpr ValueOption FromOption{"from"};
+constexpr ValueOption FromDrawOption{"from-draw"};
 constexpr ValueOption OutputOption{"output", 'o'};
 constexpr ValueOption JsonOption{"json"};
 constexpr ValueOption CsvOption{"csv"};
@@ -40,6 +42,8 @@ struct ReportArguments {
   bool help = false;
   std::string folder;                      // empty: the current folder
   int fromRow = 1;                         // 1-based row of the history
+  bool fromRowGiven = false;               // --from was given
+  std::optional<int> fromDraw;             // the draw number to start at
   std::string page;                        // empty: PageFileName in folder
   std::string json;                        // empty: none written
   std::string csv;                         // empty: none written
@@ -56,6 +60,18 @@ std::string TakeOption(const OptionValue& option, ReportArguments& taken) {
       return "--from takes a row of Tyraji.txt, a whole number, not '" +
              option.value + "'";
     }
+    taken.fromRowGiven = true;
+    return {};
+  }
+  if (name == FromDrawOption.longName) {
+    int number = 0;
+    if (!ParseWholeNumber(name, option.value, 0, MaxFromValue, number)
+             .empty()) {
+      return "--from-draw takes a draw number of Tyraji.txt, a whole number, "
+             "not '" +
+             option.value + "'";
+    }
+    taken.fromDraw = number;
     return {};
   }
   if (name == LangOption.longName) {
@@ -75,8 +91,8 @@ std::string TakeOption(const OptionValue& option, ReportArguments& taken) {
 // string.
 std::string TakeReportArguments(std::span<char* const> arguments,
                                 ReportArguments& taken) {
-  const ValueOption options[] = {FromOption, OutputOption, JsonOption,
-                                 CsvOption, LangOption};
+  const ValueOption options[] = {FromOption, FromDrawOption, OutputOption,
+                                 JsonOption, CsvOption,      LangOption};
   ParsedCommandLine parsed;
   std::string error = ParseCommandLine(arguments, options, parsed);
   taken.help = parsed.help;
@@ -85,6 +101,8 @@ std::string TakeReportArguments(std::span<char* const> arguments,
     error = TakeOption(option, taken);
   }
   if (!error.empty()) return error;
+  if (taken.fromRowGiven && taken.fromDraw)
+    return "--from and --from-draw cannot be given together";
   if (parsed.operands.size() > 1) {
     return "one FOLDER at most, not " + std::to_string(parsed.operands.size());
   }
@@ -199,6 +217,23 @@ int RunReportCommand(std::span<char* const> arguments) {
   if (history->drawCount < 1) {
     PrintText(NoDrawsText(historyFile.name, language) + "\n");
     return ExitSound;
+  }
+  if (forecast->combinationCount < 1) {
+    PrintText(NoCombinationsText(forecastFile.name, language) + "\n");
+    return ExitSound;
+  }
+  if (taken.fromDraw) {
+    const std::optional<std::int32_t> row =
+        FirstRowFromDrawNumber(*history, *taken.fromDraw);
+    if (!row) {
+      messages.Add(historyFile.name, 0, 0,
+                   "no draw number is " + std::to_string(*taken.fromDraw) +
+                       " or more; --from-draw takes a draw number up to " +
+                       std::to_string(HighestDrawNumber(*history).value_or(0)) +
+                       ", the highest in the history");
+      return Refuse(messages);
+    }
+    taken.fromRow = *row;
   }
   if (taken.fromRow < 1 || taken.fromRow > history->drawCount) {
     messages.Add(historyFile.name, 0, 0,

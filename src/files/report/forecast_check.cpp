@@ -7,6 +7,7 @@
 
 #include "check/check_tables.h"
 #include "check/hit_counter.h"
+#include "input/history_rows.h"
 #include "input/input_tables.h"
 
 namespace prognoz {
@@ -20,11 +21,6 @@ std::vector<std::int32_t> FirstNumbers(const NumberRow& row,
   return {row, row + size};
 }
 
-// The last row the table holds.
-std::int32_t LastRow(const DrawHistory& history) {
-  return std::clamp(history.drawCount, 0, MaxDraws);
-}
-
 }  // namespace
 
 ReportInput ReportInputOf(const DrawHistory& history,
@@ -36,7 +32,7 @@ ReportInput ReportInputOf(const DrawHistory& history,
   input.numbersPerDraw = history.numbersPerDraw;
   input.numberRange = history.numberRange;
   input.numbersPerCombination = forecast.numbersPerCombination;
-  for (std::int32_t row = std::max(fromRow, 1); row <= LastRow(history);
+  for (std::int32_t row = std::max(fromRow, 1); row <= LastHistoryRow(history);
        ++row) {
     input.draws.push_back(
         {row, history.drawNumber[row - 1],
