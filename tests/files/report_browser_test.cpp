@@ -166,6 +166,38 @@ void SaveScreenshot(tests::DevToolsBrowser& browser, const std::string& name) {
   std::cout << "[ screenshot ] " << screenshot << "\n";
 }
 
+// Writes the page of `example` in `language` and looks at it in `browser`
+// at each width.
+void ExpectThePageOf(tests::DevToolsBrowser& browser, const char* example,
+                     const char* language) {
+  SCOPED_TRACE(testing::Message() << example << ", " << language);
+  ScratchFolder folder;
+  for (const char* name : {"Tyraji.txt", "Prognoz.txt"})
+    fs::copy_file(fs::path(PROGNOZ_SOURCE_DIR) / "examples" / example / name,
+                  folder.PathOf(name));
+  RunOptions report;
+  report.command =
+      CompanionCommand() + " report --json report.json --lang " + language;
+  ASSERT_EQ(RunProgramIn(folder, report).exitStatus, 0);
+  const JsonValue json = JsonValue::Parse(folder.Read("report.json"));
+  for (const int width : {1280, 390}) {
+    SCOPED_TRACE(testing::Message() << width << " pixels wide");
+    browser.SetWindow(width, 900);
+    browser.Open("file://" + folder.PathOf("prognoz-report.html"));
+    const std::string dom =
+        browser
+            .EvaluateJson("JSON.stringify(document.documentElement.outerHTML)")
+            .Text();
+    ASSERT_EQ(dom.rfind("<html lang=\"" + std::string(language) + "\">", 0), 0U)
+        << dom.substr(0, 200);
+    ExpectTheChanceTableOfTheJson(dom, json);
+    ExpectTheCharts(dom, json);
+    ExpectReadableAt(browser, width);
+    SaveScreenshot(browser, std::string(example) + "-" + language + "-" +
+                                std::to_string(width));
+  }
+}
+
 TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
   const std::string chromium = FindChromium();
   if (chromium.empty()) {
@@ -174,41 +206,9 @@ TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
   }
   const ScratchFolder profile;
   tests::DevToolsBrowser browser(chromium, profile.PathOf("chromium"));
-  for (const char* example : {"20-of-80", "6-of-49"}) {
-    for (const char* language : {"en", "ru"}) {
-      SCOPED_TRACE(testing::Message() << example << ", " << language);
-      ScratchFolder folder;
-      for (const char* name : {"Tyraji.txt", "Prognoz.txt"})
-        fs::copy_file(
-            fs::path(PROGNOZ_SOURCE_DIR) / "examples" / example / name,
-            folder.PathOf(name));
-      RunOptions report;
-      report.command =
-          CompanionCommand() + " report --json report.json --lang " + language;
-      ASSERT_EQ(RunProgramIn(folder, report).exitStatus, 0);
-      const JsonValue json = JsonValue::Parse(folder.Read("report.json"));
-
-      for (const int width : {1280, 390}) {
-        SCOPED_TRACE(testing::Message() << width << " pixels wide");
-        browser.SetWindow(width, 900);
-        browser.Open("file://" + folder.PathOf("prognoz-report.html"));
-        const std::string dom =
-            browser
-                .EvaluateJson(
-                    "JSON.stringify(document.documentElement."
-                    "outerHTML)")
-                .Text();
-        ASSERT_EQ(dom.rfind("<html lang=\"" + std::string(language) + "\">", 0),
-                  0U)
-            << dom.substr(0, 200);
-        ExpectTheChanceTableOfTheJson(dom, json);
-        ExpectTheCharts(dom, json);
-        ExpectReadableAt(browser, width);
-        SaveScreenshot(browser, std::string(example) + "-" + language + "-" +
-                                    std::to_string(width));
-      }
-    }
-  }
+  for (const char* example : {"20-of-80", "6-of-49"})
+    for (const char* language : {"en", "ru"})
+      ExpectThePageOf(browser, example, language);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "e2e/run_records.h"
@@ -270,6 +271,32 @@ void WriteForecastHoldingThreeDraws(const ScratchFolder& folder) {
   folder.Write("Prognoz.txt", RecordText(forecast));
 }
 
+// That `text` holds every one of `parts`, naming each it lacks.
+void ExpectHoldsAll(const std::string& text,
+                    const std::vector<std::string>& parts) {
+  for (const std::string& part : parts)
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+// The verdict, decided by the jackpots, and the three held draws first
+// among the wins, in draw order, as the JSON gives them.
+void ExpectTheJackpotsInTheJson(const JsonValue& json) {
+  const JsonValue& verdict = json["verdict"];
+  EXPECT_EQ(std::tuple(verdict["better"].Text(), verdict["decidedBy"].Integer(),
+                       json["containsCheckedDraw"].Text()),
+            std::tuple("true", 6, "true"));
+  EXPECT_LT(verdict["p"].Number(), 1e-10);
+  const JsonValue& wins = json["topWins"];
+  std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> first;
+  for (std::size_t i = 0; i < std::min<std::size_t>(wins.Size(), 3); ++i)
+    first.emplace_back(wins[i]["combination"].Integer(),
+                       wins[i]["drawNumber"].Integer(),
+                       wins[i]["hits"].Integer());
+  EXPECT_EQ(first,
+            (std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>>{
+                {4, 410, 6}, {5, 450, 6}, {18, 490, 6}}));
+}
+
 TEST(ReportCommand, AForecastHoldingThreeCheckedDrawsIsBetterByTheJackpots) {
   ScratchFolder folder;
   WriteForecastHoldingThreeDraws(folder);
@@ -278,39 +305,21 @@ TEST(ReportCommand, AForecastHoldingThreeCheckedDrawsIsBetterByTheJackpots) {
   ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
   const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
   EXPECT_EQ(json["range"]["firstDrawNumber"].Integer(), 401);
-  const JsonValue& verdict = json["verdict"];
-  EXPECT_EQ(verdict["better"].Text(), "true");
-  EXPECT_EQ(verdict["decidedBy"].Integer(), 6);
-  EXPECT_LT(verdict["p"].Number(), 1e-10);
-  EXPECT_EQ(json["containsCheckedDraw"].Text(), "true");
-  // The three pairs first, in draw order.
-  const JsonValue& wins = json["topWins"];
-  ASSERT_GE(wins.Size(), 3U);
-  const std::array<std::pair<int, int>, 3> held = {
-      std::pair{4, 410}, std::pair{5, 450}, std::pair{18, 490}};
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    EXPECT_EQ(wins[i]["combination"].Integer(), held[i].first);
-    EXPECT_EQ(wins[i]["drawNumber"].Integer(), held[i].second);
-    EXPECT_EQ(wins[i]["hits"].Integer(), 6);
-  }
-  for (const char* line :
-       {"\nCaution: combination 4 holds every number of draw 410, one of the "
-        "checked draws, and so do 2 more pairs. A forecast written after its "
-        "draws shows this; check it only against the draws after it was "
-        "made.\nWins with 5 or more hits:\n"
-        "  combination 4 (13, 19, 23, 26, 37, 49), draw 410: 6 hits\n"
-        "  combination 5 (19, 23, 34, 35, 41, 42), draw 450: 6 hits\n"
-        "  combination 18 (2, 7, 16, 24, 40, 45), draw 490: 6 hits\n",
-        "\nThe forecast did better than chance at the 5 % level (p = ",
-        "): 3 draws with 6 hits, at most 0.0002860 expected by chance.\n"}) {
-    EXPECT_NE(run.standardOutput.find(line), std::string::npos)
-        << line << run.standardOutput;
-  }
-  const std::string page = folder.Read("prognoz-report.html");
-  EXPECT_NE(page.find("<p id=\"caution\" class=\"caution\">Caution: "),
-            std::string::npos);
-  EXPECT_NE(page.find("<p id=\"verdict\" class=\"verdict better\">"),
-            std::string::npos);
+  ExpectTheJackpotsInTheJson(json);
+  ExpectHoldsAll(
+      run.standardOutput,
+      {"\nCaution: combination 4 holds every number of draw 410, one of the "
+       "checked draws, and so do 2 more pairs. A forecast written after its "
+       "draws shows this; check it only against the draws after it was "
+       "made.\nWins with 5 or more hits:\n"
+       "  combination 4 (13, 19, 23, 26, 37, 49), draw 410: 6 hits\n"
+       "  combination 5 (19, 23, 34, 35, 41, 42), draw 450: 6 hits\n"
+       "  combination 18 (2, 7, 16, 24, 40, 45), draw 490: 6 hits\n",
+       "\nThe forecast did better than chance at the 5 % level (p = ",
+       "): 3 draws with 6 hits, at most 0.0002860 expected by chance.\n"});
+  ExpectHoldsAll(folder.Read("prognoz-report.html"),
+                 {"<p id=\"caution\" class=\"caution\">Caution: ",
+                  "<p id=\"verdict\" class=\"verdict better\">"});
 }
 
 TEST(ReportCommand, ARandomForecastIsNotShownToBeBetter) {
@@ -345,30 +354,32 @@ void WriteUnsortedCase(const ScratchFolder& folder) {
                " 3  4  5\r\n");
 }
 
+// That the report from the first row reaching `drawNumber` is the report
+// from `row`: its text and every file it writes.
+void ExpectFromDrawIsFromRow(int drawNumber, int row) {
+  SCOPED_TRACE(drawNumber);
+  ScratchFolder byDraw;
+  ScratchFolder byRow;
+  WriteUnsortedCase(byDraw);
+  WriteUnsortedCase(byRow);
+  const std::string options = "report --lang en --json r.json --csv r.csv ";
+  const RunResult fromDraw = RunCompanion(
+      byDraw, options + "--from-draw " + std::to_string(drawNumber));
+  const RunResult fromRow =
+      RunCompanion(byRow, options + "--from " + std::to_string(row));
+  ASSERT_EQ(fromDraw.exitStatus, 0) << fromDraw.errorOutput;
+  EXPECT_EQ(fromDraw.standardOutput, fromRow.standardOutput);
+  EXPECT_EQ(fromDraw.errorOutput, "");
+  for (const char* name : {"prognoz-report.html", "r.json", "r.csv"})
+    EXPECT_EQ(byDraw.Read(name), byRow.Read(name)) << name;
+}
+
 TEST(ReportCommand, FromDrawStartsAtTheFirstRowReachingTheNumber) {
-  struct Case {
-    int drawNumber;
-    int row;
-  };
-  for (const Case c :
-       {Case{103, 3}, Case{104, 3}, Case{106, 5}, Case{1, 1}, Case{107, 5}}) {
-    SCOPED_TRACE(c.drawNumber);
-    ScratchFolder byDraw;
-    ScratchFolder byRow;
-    WriteUnsortedCase(byDraw);
-    WriteUnsortedCase(byRow);
-    const RunResult draw = RunCompanion(
-        byDraw, "report --lang en --json r.json --csv r.csv --from-draw " +
-                    std::to_string(c.drawNumber));
-    const RunResult row = RunCompanion(
-        byRow, "report --lang en --json r.json --csv r.csv --from " +
-                   std::to_string(c.row));
-    ASSERT_EQ(draw.exitStatus, 0) << draw.errorOutput;
-    EXPECT_EQ(draw.standardOutput, row.standardOutput);
-    EXPECT_EQ(draw.errorOutput, "");
-    for (const char* name : {"prognoz-report.html", "r.json", "r.csv"})
-      EXPECT_EQ(byDraw.Read(name), byRow.Read(name)) << name;
-  }
+  ExpectFromDrawIsFromRow(103, 3);  // missing: the next one up, 105
+  ExpectFromDrawIsFromRow(104, 3);  // 105 comes before 104
+  ExpectFromDrawIsFromRow(106, 5);  // 107 comes before 106
+  ExpectFromDrawIsFromRow(107, 5);
+  ExpectFromDrawIsFromRow(1, 1);
 }
 
 TEST(ReportCommand, ANumberNoDrawReachesIsRefusedNamingTheHighest) {

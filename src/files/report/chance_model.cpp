@@ -18,7 +18,9 @@ template <typename Next>
 double FallingSum(Next next) {
   double sum = 1;
   double term = 1;
-  for (double factor = next(); factor > 0; factor = next()) {
+  while (true) {
+    const double factor = next();
+    if (factor <= 0) break;
     term *= factor;
     sum += term;
     if (term < sum * 1e-17) break;

@@ -19,7 +19,8 @@ namespace {
 constexpr double Width = 900;
 constexpr double Height = 344;
 constexpr double Left = 120;
-constexpr double Right = 40;  // room for the last draw number, centred on its bar
+constexpr double Right =
+    40;                     // room for the last draw number, centred on its bar
 constexpr double Top = 44;  // room for the legend above the plot
 constexpr double Bottom = 76;
 constexpr double PlotWidth = Width - Left - Right;
@@ -429,16 +430,18 @@ std::string RunChartSvg(const ReportFigures& figures, ReportLanguage language) {
 
   // The band at some 200 points at most: it is smooth.
   const std::size_t points = std::min<std::size_t>(draws, 200);
-  std::string upper;
-  std::string lower;
-  for (std::size_t j = 0; j <= points; ++j) {
-    const std::size_t i = points == 0 ? 0 : j * draws / points;
-    const std::string x = Coord(RunX(i, draws));
-    upper += (j == 0 ? "M" : "L") + x + " " + Coord(yOf(bandAt(i)));
-    lower = "L" + x + " " + Coord(yOf(-bandAt(i))) + lower;
+  svg += "<path id=\"run-band\" class=\"band\" d=\"";
+  // Out along the upper edge, back along the lower one.
+  for (std::size_t j = 0; j <= 2 * points + 1; ++j) {
+    const bool back = j > points;
+    const std::size_t step = back ? 2 * points + 1 - j : j;
+    const std::size_t i = points == 0 ? 0 : step * draws / points;
+    svg += j == 0 ? 'M' : 'L';
+    svg += Coord(RunX(i, draws));
+    svg += ' ';
+    svg += Coord(yOf(back ? -bandAt(i) : bandAt(i)));
   }
-  svg +=
-      "<path id=\"run-band\" class=\"band\" d=\"" + upper + lower + "Z\"/>\n";
+  svg += "Z\"/>\n";
   svg += "<path id=\"run-line\" class=\"run-line\" d=\"";
   for (std::size_t i = 0; i <= draws; ++i) {
     svg += i == 0 ? "M" : "L";

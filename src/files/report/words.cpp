@@ -183,6 +183,20 @@ std::string DrawPlace(const ChanceModelVerdict& verdict,
                            : "тираж из строки " + row + " (№ " + number + ")";
 }
 
+// The rare class that decided the verdict: "3 draws with 6 hits, at most
+// 0.0002860 expected by chance".
+std::string DecidingTestText(const RareWinTest& test, int topClass,
+                             ReportLanguage language) {
+  const NumberStyle style = StyleOf(language);
+  const std::string with = WithHits(test.hits, test.hits < topClass, language);
+  const std::string most = FigureText(test.expectedAtMost, style);
+  return English(language)
+             ? Counted(test.draws, "draw", "draws") + " " + with +
+                   ", at most " + most + " expected by chance"
+             : "тиражей " + with + " — " + CountText(test.draws, style) +
+                   ", а случайно ожидается не больше " + most;
+}
+
 }  // namespace
 
 const ReportWords& WordsFor(ReportLanguage language) {
@@ -307,17 +321,9 @@ std::string VerdictSentence(const ReportFigures& figures,
                    : "Не доказано, что прогноз лучше случайного выбора (" +
                          equation + ")";
   }
-  for (const RareWinTest& test : figures.rareWins) {
-    if (test.hits != verdict.decidedBy) continue;
-    const std::string with =
-        WithHits(test.hits, test.hits < figures.topClass, language);
-    const std::string most = FigureText(test.expectedAtMost, StyleOf(language));
-    sentence += english ? ": " + Counted(test.draws, "draw", "draws") + " " +
-                              with + ", at most " + most + " expected by chance"
-                        : ": тиражей " + with + " — " +
-                              CountText(test.draws, StyleOf(language)) +
-                              ", а случайно ожидается не больше " + most;
-  }
+  for (const RareWinTest& test : figures.rareWins)
+    if (test.hits == verdict.decidedBy)
+      sentence += ": " + DecidingTestText(test, figures.topClass, language);
   return sentence + ".";
 }
 

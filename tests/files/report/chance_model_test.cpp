@@ -259,14 +259,26 @@ double LongDoubleTail(int n, double p, int k) {
   return static_cast<double>(sum);
 }
 
+struct FarTailCase {
+  std::int64_t n;
+  double p;
+  std::int64_t k;
+  double near;  // the order of the tail
+};
+
+void ExpectFarTail(const FarTailCase& c) {
+  SCOPED_TRACE(::testing::Message()
+               << "n " << c.n << ", p " << c.p << ", k " << c.k);
+  const double tail = BinomialUpperTail(c.n, c.p, c.k);
+  ExpectRelativelyNear(
+      tail, LongDoubleTail(static_cast<int>(c.n), c.p, static_cast<int>(c.k)),
+      5e-11);
+  EXPECT_GT(tail, c.near / 10);
+  EXPECT_LT(tail, c.near * 10);
+}
+
 TEST(ChanceModel, BinomialTailKeepsItsDigitsFarOut) {
-  struct Case {
-    int n;
-    double p;
-    int k;
-    double near;  // the order of the tail
-  };
-  const Case cases[] = {
+  const FarTailCase cases[] = {
       // Three draws of 100 with a jackpot of 20 combinations of 6 of 49.
       {100, 20.0 / 13983816, 3, 4.730180535279987e-13},
       {100, 20.0 / 13983816, 1, 1.430e-4},
@@ -277,15 +289,10 @@ TEST(ChanceModel, BinomialTailKeepsItsDigitsFarOut) {
       {3000, 0.01, 398, 1e-299},
       {3000, 0.001, 1, 0.95},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message()
-                 << "n " << c.n << ", p " << c.p << ", k " << c.k);
-    const double tail = BinomialUpperTail(c.n, c.p, c.k);
-    ExpectRelativelyNear(tail, LongDoubleTail(c.n, c.p, c.k), 5e-11);
-    EXPECT_GT(tail, c.near / 10);
-    EXPECT_LT(tail, c.near * 10);
-  }
-  // Below the range of double the tail is 0, never a NaN.
+  for (const FarTailCase& c : cases) ExpectFarTail(c);
+}
+
+TEST(ChanceModel, BinomialTailBelowTheRangeOfDoubleIsZeroNotNan) {
   EXPECT_EQ(BinomialUpperTail(3000, 0.01, 2000), 0);
   EXPECT_EQ(BinomialUpperTail(5, 0, 1), 0);
   EXPECT_EQ(BinomialUpperTail(5, 0, 0), 1);
@@ -295,6 +302,7 @@ TEST(ChanceModel, BinomialTailKeepsItsDigitsFarOut) {
 std::vector<std::tuple<int, std::int64_t, double>> Shown(
     const std::vector<RareWinTest>& tests) {
   std::vector<std::tuple<int, std::int64_t, double>> shown;
+  shown.reserve(tests.size());
   for (const RareWinTest& test : tests)
     shown.emplace_back(test.hits, test.draws, test.expectedAtMost);
   return shown;

@@ -71,7 +71,9 @@ TEST(ReportNumbers, RussianStyleHasADecimalCommaAndGroupedThousands) {
     EXPECT_EQ(FigureText(c.value, RussianNumbers), c.text) << c.value;
   EXPECT_EQ(FixedText(0.149, 2, RussianNumbers), "0,15");
   EXPECT_EQ(FixedText(-12345.5, 1, RussianNumbers), "-12" NBSP "345,5");
+}
 
+TEST(ReportNumbers, CountsAreExactAndGroupedInRussian) {
   struct CountCase {
     std::int64_t value;
     std::string russian;
