@@ -170,7 +170,8 @@ JsonValue DevToolsBrowser::EvaluateJson(const std::string& expression) {
 }
 
 void DevToolsBrowser::SaveScreenshot(const std::string& path) {
-  const JsonValue& size = Call("Page.getLayoutMetrics", "{}")["cssContentSize"];
+  const JsonValue metrics = Call("Page.getLayoutMetrics", "{}");
+  const JsonValue& size = metrics["cssContentSize"];
   const JsonValue shot = Call(
       "Page.captureScreenshot",
       "{\"format\":\"png\",\"captureBeyondViewport\":true,\"clip\":{\"x\":0,"

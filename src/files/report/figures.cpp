@@ -161,8 +161,8 @@ class TopWinCollector {
 
 // The one pass over every (combination, draw) pair. It touches only the
 // draw's class counts, two arrays and, when a draw equals or beats a
-// combination's best, that combination's list of best draws, and the rare
-// wins of the top two classes.
+// combination's best, that combination's list of best draws; and it hands
+// the wins of the top two classes to the collector.
 void CountPairs(const ReportInput& input, const DrawHitsSource& drawHits,
                 ReportFigures& figures) {
   const std::size_t combinationCount = figures.combinations.size();
