@@ -36,11 +36,10 @@ struct FullCapacity {
     shape.seed = 1;
     shape.repeats = repeats;
     const tools::GeneratedInput input = tools::GenerateInput(shape);
-    MessageList messages;
-    if (!ReadHistoryFile({"Tyraji.txt", {}, {}, input.history}, *history,
-                         messages) ||
-        !ReadForecastFile({"Prognoz.txt", {}, {}, input.forecast}, *forecast,
-                          messages)) {
+    if (!ReadHistoryFile({"Tyraji.txt", {}, {}, input.history}, *history)
+             .Sound() ||
+        !ReadForecastFile({"Prognoz.txt", {}, {}, input.forecast}, *forecast)
+             .Sound()) {
       std::abort();  // the generator writes what prognoz reads
     }
   }

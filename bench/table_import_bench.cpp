@@ -65,11 +65,10 @@ void ImportTable(benchmark::State& state, bool dated) {
   const DrawTableOptions options = KenoOptions(dated);
   const auto history = std::make_unique<DrawHistory>();
   for (auto _ : state) {
-    MessageList messages;
-    const ImportStatus status =
-        ImportDrawTable("keno.csv", text, options, *history, messages);
-    if (status != ImportStatus::Imported) {
-      state.SkipWithError(messages.Text().c_str());
+    const Outcome outcome =
+        ImportDrawTable("keno.csv", text, options, {}, *history);
+    if (!outcome.Sound()) {
+      state.SkipWithError(outcome.messages.Text().c_str());
       break;
     }
     benchmark::DoNotOptimize(history->drawNumber[0]);

@@ -7,15 +7,17 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
+#include "textio/file_names.h"
 #include "textio/platform.h"
 
 namespace prognoz {
 namespace {
 
 struct MemoryFile {
-  std::string name;
+  std::string name;   // empty once the file is removed
   std::string bytes;  // the first StoredBytes bytes of the file
   std::size_t size = 0;
   fuzzing::FileAccess access = fuzzing::FileAccess::ReadWrite;
@@ -53,10 +55,29 @@ MemorySystem& System() {
 
 MemoryFile* Find(std::string_view name) {
   MemorySystem& system = System();
+  if (name.empty()) return nullptr;
   for (int i = 0; i < system.fileCount; ++i) {
     if (system.files[i].name == name) return &system.files[i];
   }
   return nullptr;
+}
+
+// Whether a handle still open refers to `file`.
+bool IsOpen(const MemoryFile& file) {
+  const MemorySystem& system = System();
+  return std::any_of(system.handles.begin(),
+                     system.handles.begin() + system.handleCount,
+                     [&file](const OpenFile& open) {
+                       return open.open && open.file == &file;
+                     });
+}
+
+// A handle for `file`, none when every handle is taken.
+platform::Handle OpenHandle(MemoryFile& file, bool writable) {
+  MemorySystem& system = System();
+  if (system.handleCount == MaxHandles) return platform::NoHandle;
+  system.handles[system.handleCount] = {&file, 0, writable, true};
+  return FirstFileHandle + system.handleCount++;
 }
 
 OpenFile& FileOf(platform::Handle handle) {
@@ -123,18 +144,15 @@ int OpenFileHandles() {
 namespace platform {
 
 OpenResult OpenExisting(const char* name, Access access) {
-  MemorySystem& system = System();
   MemoryFile* found = Find(name);
   if (found == nullptr) return {NoHandle, FailureNumber::FileNotFound};
   const bool writable = access != Access::ReadOnly;
   if (writable && found->access == fuzzing::FileAccess::ReadOnly) {
     return {NoHandle, FailureNumber::AccessDenied};
   }
-  if (system.handleCount == MaxHandles) {
-    return {NoHandle, FailureNumber::TooManyFiles};
-  }
-  system.handles[system.handleCount] = {found, 0, writable, true};
-  return {FirstFileHandle + system.handleCount++, FailureNumber::None};
+  const Handle handle = OpenHandle(*found, writable);
+  if (handle == NoHandle) return {NoHandle, FailureNumber::TooManyFiles};
+  return {handle, FailureNumber::None};
 }
 
 ReadResult Read(Handle handle, char* data, std::size_t capacity) {
@@ -185,6 +203,10 @@ FailureNumber Write(Handle handle, const char* data, std::size_t size) {
   return FailureNumber::None;
 }
 
+FailureNumber WriteText(Handle handle, const char* data, std::size_t size) {
+  return Write(handle, data, size);
+}
+
 FailureNumber Seek(Handle handle, std::int64_t offset) {
   if (offset < 0) return FailureNumber::ReadError;
   FileOf(handle).position = static_cast<std::size_t>(offset);
@@ -203,6 +225,66 @@ FailureNumber CutAt(Handle handle, std::int64_t offset) {
 
 void Close(Handle handle) { FileOf(handle).open = false; }
 
+// A new file takes the place of a removed one, or one more place; the
+// system's codes are those of POSIX.
+CreateResult CreateNew(const char* name) {
+  MemorySystem& system = System();
+  constexpr int Exists = 17;  // EEXIST
+  constexpr int NoRoom = 28;  // ENOSPC
+  if (Find(name) != nullptr) {
+    return {NoHandle, FailureNumber::OpenRefused, Exists};
+  }
+  MemoryFile* file = nullptr;
+  for (int i = 0; i < system.fileCount && file == nullptr; ++i) {
+    if (system.files[i].name.empty() && !IsOpen(system.files[i])) {
+      file = &system.files[i];
+    }
+  }
+  if (file == nullptr && system.fileCount < MaxFiles) {
+    file = &system.files[system.fileCount++];
+  }
+  if (file == nullptr) return {NoHandle, FailureNumber::DiskFull, NoRoom};
+  *file = {name,
+           {},
+           0,
+           fuzzing::FileAccess::ReadWrite,
+           std::numeric_limits<std::size_t>::max()};
+  const Handle handle = OpenHandle(*file, true);
+  if (handle == NoHandle) {
+    file->name.clear();
+    return {NoHandle, FailureNumber::TooManyFiles, 24};  // EMFILE
+  }
+  return {handle, FailureNumber::None, 0};
+}
+
+ChangeResult CloseWritten(Handle handle) {
+  Close(handle);
+  return {};
+}
+
+ChangeResult MoveOver(const char* from, const char* to) {
+  constexpr int Missing = 2;  // ENOENT
+  MemoryFile* moved = Find(from);
+  if (moved == nullptr) return {FailureNumber::FileNotFound, Missing};
+  if (MemoryFile* replaced = Find(to);
+      replaced != nullptr && replaced != moved) {
+    replaced->name.clear();
+  }
+  moved->name = to;
+  return {};
+}
+
+ChangeResult Remove(const char* name) {
+  constexpr int Missing = 2;  // ENOENT
+  MemoryFile* removed = Find(name);
+  if (removed == nullptr) return {FailureNumber::FileNotFound, Missing};
+  removed->name.clear();
+  return {};
+}
+
+// Memory files have no folders.
+bool IsFolder(const char* /*name*/) { return false; }
+
 Handle StandardInput() { return 0; }
 Handle StandardOutput() { return 1; }
 Handle StandardError() { return 2; }
@@ -210,4 +292,14 @@ Handle StandardError() { return 2; }
 void PrepareStandardStreams() {}
 
 }  // namespace platform
+
+// Memory files are named as POSIX files are.
+std::filesystem::path PathOfName(std::string_view name) {
+  return std::filesystem::path(std::string(name));
+}
+
+std::string NameOfPath(const std::filesystem::path& path) {
+  return path.string();
+}
+
 }  // namespace prognoz

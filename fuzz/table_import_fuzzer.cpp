@@ -55,9 +55,9 @@ void TakeOption(std::string_view token, DrawTableOptions& options) {
     options.keepLast = WholeNumber(value, 1, MaxDraws);
   } else if (name == "first-number") {
     options.firstNumber = WholeNumber(value, 1, MaxDrawNumber);
-  } else if (name == "draw-number") {
+  } else if (name == "draw-number" && !value.empty()) {
     options.drawNumberColumn = value;
-  } else if (name == "date") {
+  } else if (name == "date" && !value.empty()) {
     options.dateColumn = value;
   } else if (name == "date-format") {
     options.dateFormat = value == "MDY"   ? SlashOrder::MonthFirst
@@ -80,8 +80,8 @@ bool TakeOptions(std::string_view line, DrawTableOptions& options) {
     line.remove_prefix(tab + 1);
   }
   if (options.table.columns.empty()) return false;
-  const bool dated = !options.dateColumn.empty();
-  if (!options.drawNumberColumn.empty() &&
+  const bool dated = options.dateColumn.has_value();
+  if (options.drawNumberColumn.has_value() &&
       (options.firstNumber > 0 || options.newestFirst || options.sortByDate ||
        options.table.columns.size() > 1)) {
     return false;
@@ -103,11 +103,10 @@ bool SoundGroup(const std::int32_t* numbers, int count, int highest) {
 
 void ImportDraws(std::string_view text, const DrawTableOptions& options) {
   const auto history = std::make_unique<DrawHistory>();
-  MessageList messages;
-  const ImportStatus status =
-      ImportDrawTable("in.csv", text, options, *history, messages);
-  if (status != ImportStatus::Imported) {
-    if (messages.Count() == 0) __builtin_trap();
+  const Outcome outcome =
+      ImportDrawTable("in.csv", text, options, {}, *history);
+  if (!outcome.Sound()) {
+    if (outcome.messages.Count() == 0) __builtin_trap();
     return;
   }
   const int highest = options.table.numberRange > 0 ? options.table.numberRange
@@ -130,11 +129,10 @@ void ImportDraws(std::string_view text, const DrawTableOptions& options) {
 
 void ImportForecast(std::string_view text, const TableImportOptions& options) {
   const auto forecast = std::make_unique<ForecastSet>();
-  MessageList messages;
-  const ImportStatus status =
-      ImportForecastTable("in.csv", text, options, *forecast, messages);
-  if (status != ImportStatus::Imported) {
-    if (messages.Count() == 0) __builtin_trap();
+  const Outcome outcome =
+      ImportForecastTable("in.csv", text, options, {}, *forecast);
+  if (!outcome.Sound()) {
+    if (outcome.messages.Count() == 0) __builtin_trap();
     return;
   }
   const int highest =

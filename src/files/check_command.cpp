@@ -8,50 +8,67 @@
 #include "files/command_line.h"
 #include "files/filecheck/file_traps.h"
 #include "files/help_texts.h"
+#include "files/option_help.h"
 #include "input/folder_files.h"
+#include "textio/file_names.h"
 
 namespace prognoz {
+namespace {
+
+// The options of check, which has only its help, and the table of them.
+struct CheckOptions {
+  std::optional<Language> language;  // chosen before the command runs
+  bool helpAsked = false;
+
+  const OptionRow lang = LanguageRow(&language);
+  const OptionRow help = HelpRow(&helpAsked);
+
+  const OptionRow* const rows[2] = {&lang, &help};
+
+  CheckOptions() = default;
+  CheckOptions(const CheckOptions&) = delete;
+  CheckOptions& operator=(const CheckOptions&) = delete;
+};
+
+// DIR: the folder of the files, the current one when absent.
+constexpr OperandRule FolderOperand{"DIR", "a folder name"};
+
+}  // namespace
 
 int RunCheckCommand(std::span<char* const> arguments) {
-  ParsedCommandLine parsed;
-  std::string error = ParseCommandLine(arguments, {}, parsed);
-  if (parsed.help) {
-    PrintText(CheckHelp);
+  CheckOptions o;
+  const CommandLine line = ParseCommandLine(arguments, o.rows, FolderOperand);
+  if (o.helpAsked) {
+    PrintText(HelpText(CheckHelp, o.rows));
     return ExitSound;
   }
-  if (error.empty() && parsed.operands.size() > 1) {
-    error = "one DIR at most, not " + std::to_string(parsed.operands.size());
-  }
-  if (error.empty() && parsed.operands.size() == 1 &&
-      parsed.operands[0].empty()) {
-    error = "DIR needs a folder name";
-  }
-  if (!error.empty()) return UsageError("check", error);
-  const std::string folder = parsed.operands.empty() ? "" : parsed.operands[0];
+  if (!line.outcome.Sound()) return UsageError("check", line.outcome);
+  const std::string& folder = line.operand;
   std::error_code ignored;
-  if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
-    MessageList messages;
-    messages.Add(folder, 0, 0, "is not a folder");
-    PrintMessages(messages, stderr);
-    return ExitRefused;
+  if (!folder.empty() &&
+      !std::filesystem::is_directory(PathOfName(folder), ignored)) {
+    const Outcome refused = FilesFault(folder, "is not a folder");
+    PrintMessages(refused.messages, stderr);
+    return ExitStatus(refused);
   }
 
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
   const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
   const FolderFile reportFile = InFolder(folder, "Rezult.txt");
-  MessageList findings;
+  RecordsRead read;
   MessageList notes;
-  const RecordsRead read = CheckInputFiles(
+  Outcome checked = CheckInputFiles(
       ReadInputFile(historyFile.path, historyFile.name),
-      ReadInputFile(forecastFile.path, forecastFile.name), findings, &notes);
+      ReadInputFile(forecastFile.path, forecastFile.name), &read, &notes);
   if (const FailureNumber failure = BindingFailure(reportFile.path);
       failure != FailureNumber::None) {
-    findings.Add(
-        reportFile.name, 0, 0,
+    checked.Refuse(
+        Refused::Files, reportFile.name, 0, 0,
         "prognoz cannot start: " + std::string(FailureName(failure).Text()) +
             ", " + std::string(FailureMessage(failure)) +
             "; the report file must exist, an empty one will do");
   }
+  MessageList& findings = checked.messages;
   const int count = findings.Count();
   for (const std::string& note : notes.Lines()) findings.Add(note);
   // The records counted are those after the header line.
@@ -69,7 +86,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
   }
   findings.Add(summary);
   PrintMessages(findings, stdout);
-  return count == 0 ? ExitSound : ExitRefused;
+  return ExitStatus(checked);
 }
 
 }  // namespace prognoz

@@ -3,131 +3,92 @@
 #include <getopt.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace prognoz {
 namespace {
 
-constexpr int HelpCode = 'h';
 // getopt_long's code for an operand, with "-" leading the short options.
 constexpr int OperandCode = 1;
-// Codes of the long options without a letter: this plus their index.
+// The code of a row without a letter: this plus its index.
 constexpr int LongOnlyCode = 256;
+
+bool TakesValue(const OptionRow& row) {
+  return !std::holds_alternative<FlagTarget>(row.target) &&
+         !std::holds_alternative<HelpTarget>(row.target);
+}
+
+// getopt_long's tables for the rows of one command, and the row of each
+// code it returns.
+class OptionTables {
+ public:
+  explicit OptionTables(std::span<const OptionRow* const> rows) : rows_(rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const OptionRow& row = *rows[i];
+      const bool value = TakesValue(row);
+      int code = LongOnlyCode + static_cast<int>(i);
+      if (row.letter != 0) {
+        code = static_cast<unsigned char>(row.letter);
+        rowOfLetter_.at(static_cast<std::size_t>(code)) = &row;
+        shortOptions_ += row.letter;
+        if (value) shortOptions_ += ':';
+      }
+      longOptions_.push_back(
+          {row.name, value ? required_argument : no_argument, nullptr, code});
+    }
+    longOptions_.push_back({nullptr, 0, nullptr, 0});
+  }
+
+  const char* ShortOptions() const { return shortOptions_.c_str(); }
+  const option* LongOptions() const { return longOptions_.data(); }
+
+  // The row of a code getopt_long returned, or of its optopt; null for
+  // none.
+  const OptionRow* RowOf(int code) const {
+    if (code >= LongOnlyCode) {
+      const auto index = static_cast<std::size_t>(code - LongOnlyCode);
+      return index < rows_.size() ? rows_[index] : nullptr;
+    }
+    if (code <= 0 || code >= static_cast<int>(rowOfLetter_.size())) {
+      return nullptr;
+    }
+    return rowOfLetter_.at(static_cast<std::size_t>(code));
+  }
+
+ private:
+  std::span<const OptionRow* const> rows_;  // the rows, by their codes
+  // The letters of the rows. "-": operands come back in their place; ":":
+  // a missing value is told apart from an unknown option.
+  std::string shortOptions_ = "-:";
+  std::vector<option> longOptions_;  // a row each, then the end mark
+  std::array<const OptionRow*, 128> rowOfLetter_{};  // null: no row
+};
 
 // getopt_long takes a unique abbreviation of a long option too; the
 // companion's long options are spelled out whole.
-bool SpelledOut(std::string_view taken, std::string_view longName) {
+bool SpelledOut(std::string_view taken, const OptionRow& row) {
   if (!taken.starts_with("--")) return true;  // a short option
   taken.remove_prefix(2);
-  return taken.substr(0, taken.find('=')) == longName;
+  return taken.substr(0, taken.find('=')) == row.name;
 }
 
-// Whether `taken` gives a value to one of `flags` ("--newest-first=1"),
-// which getopt_long reports like an unknown option.
-bool FlagWithValue(std::string_view taken, std::span<const FlagOption> flags) {
-  if (!taken.starts_with("--")) return false;
-  const std::size_t equals = taken.find('=');
-  if (equals == std::string_view::npos) return false;
-  const std::string_view name = taken.substr(2, equals - 2);
-  return std::any_of(flags.begin(), flags.end(), [name](const FlagOption& f) {
-    return name == f.longName;
-  });
-}
-
-// getopt_long's tables for the options of one command.
-struct OptionTables {
-  // "-": operands come back in their place; ":": a missing value is told
-  // apart from an unknown option.
-  std::string shortOptions = "-:h";
-  std::vector<option> longOptions;
-  int firstFlagCode = 0;  // flags have codes after those of value options
-};
-
-OptionTables MakeOptionTables(std::span<const ValueOption> options,
-                              std::span<const FlagOption> flags) {
-  OptionTables tables;
-  for (std::size_t i = 0; i < options.size(); ++i) {
-    const ValueOption& value = options[i];
-    const int code = value.shortName != 0 ? value.shortName
-                                          : LongOnlyCode + static_cast<int>(i);
-    if (value.shortName != 0) {
-      tables.shortOptions += value.shortName;
-      tables.shortOptions += ':';
-    }
-    tables.longOptions.push_back(
-        {value.longName, required_argument, nullptr, code});
+// The usage error of an argument getopt_long does not take; `row` is the
+// row getopt_long names for it, if any.
+Outcome UnknownOption(std::string_view taken, const OptionRow* row) {
+  // A value given to a flag ("--newest-first=1"), which getopt_long
+  // reports as it reports an unknown option.
+  if (row != nullptr && std::holds_alternative<FlagTarget>(row->target) &&
+      taken.starts_with("--") && taken.find('=') != std::string_view::npos &&
+      SpelledOut(taken, *row)) {
+    return CommandLineFault("option '" +
+                            std::string(taken.substr(0, taken.find('='))) +
+                            "' takes no value");
   }
-  tables.firstFlagCode = LongOnlyCode + static_cast<int>(options.size());
-  for (std::size_t i = 0; i < flags.size(); ++i) {
-    tables.longOptions.push_back({flags[i].longName, no_argument, nullptr,
-                                  tables.firstFlagCode + static_cast<int>(i)});
-  }
-  tables.longOptions.push_back({"help", no_argument, nullptr, HelpCode});
-  tables.longOptions.push_back({nullptr, 0, nullptr, 0});
-  return tables;
+  return CommandLineFault("unknown option '" + std::string(taken) + "'");
 }
 
-// The usage error of an argument getopt_long does not take.
-std::string UnknownOption(std::string_view taken,
-                          std::span<const FlagOption> flags) {
-  if (FlagWithValue(taken, flags)) {
-    return "option '" + std::string(taken.substr(0, taken.find('='))) +
-           "' takes no value";
-  }
-  return "unknown option '" + std::string(taken) + "'";
-}
-
-}  // namespace
-
-std::string ParseCommandLine(std::span<char* const> arguments,
-                             std::span<const ValueOption> options,
-                             ParsedCommandLine& parsed,
-                             std::span<const FlagOption> flags) {
-  const OptionTables tables = MakeOptionTables(options, flags);
-  const std::vector<option>& longOptions = tables.longOptions;
-  char* const* argv = arguments.data();
-  const int argc = static_cast<int>(arguments.size());
-  opterr = 0;  // the messages are the companion's own
-  optind = 0;  // start afresh, whatever an earlier parse left
-  for (;;) {
-    // Operands keep their places, so the argument getopt_long takes next
-    // is the one at optind (0 starts at the first).
-    const int next = std::max(optind, 1);
-    const std::string_view taken = next < argc ? argv[next] : "";
-    int index = -1;
-    const int code = getopt_long(argc, argv, tables.shortOptions.c_str(),
-                                 longOptions.data(), &index);
-    if (code == -1) break;
-    if (code == OperandCode) {
-      parsed.operands.emplace_back(optarg);
-      continue;
-    }
-    if (code == '?') return UnknownOption(taken, flags);
-    if (code == ':') {
-      return "option '" + std::string(taken) + "' needs a value";
-    }
-    const option& found =
-        index >= 0
-            ? longOptions[static_cast<std::size_t>(index)]
-            : *std::find_if(longOptions.begin(), longOptions.end(),
-                            [code](const option& o) { return o.val == code; });
-    if (!SpelledOut(taken, found.name)) return UnknownOption(taken, {});
-    if (code == HelpCode) {
-      parsed.help = true;
-      continue;
-    }
-    if (code >= tables.firstFlagCode) {
-      parsed.flags.emplace_back(found.name);
-      continue;
-    }
-    parsed.values.push_back({found.name, std::string(optarg)});
-  }
-  // After "--" the rest are operands.
-  for (int i = optind; i < argc; ++i) parsed.operands.emplace_back(argv[i]);
-  return {};
-}
-
-std::string ParseWholeNumber(std::string_view longName, std::string_view value,
-                             int low, int high, int& number) {
+Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
+                   std::string_view value) {
   // Nine digits at most: the value cannot overflow while it is built.
   bool digits = !value.empty() && value.size() <= 9;
   long long parsed = 0;
@@ -138,13 +99,177 @@ std::string ParseWholeNumber(std::string_view longName, std::string_view value,
     }
     parsed = parsed * 10 + (c - '0');
   }
-  if (!digits || parsed < low || parsed > high) {
-    return "--" + std::string(longName) + " takes a whole number from " +
-           std::to_string(low) + " to " + std::to_string(high) + ", not '" +
-           std::string(value) + "'";
+  if (!digits || parsed < target.low || parsed > target.high) {
+    const std::string takes = target.takes != nullptr
+                                  ? std::string(target.takes)
+                                  : "a whole number from " +
+                                        std::to_string(target.low) + " to " +
+                                        std::to_string(target.high);
+    return CommandLineFault(OptionName(row) + " takes " + takes + ", not '" +
+                            std::string(value) + "'");
   }
-  number = static_cast<int>(parsed);
+  *target.value = static_cast<int>(parsed);
   return {};
+}
+
+// Puts `value` where `row` takes it.
+Outcome TakeValue(const OptionRow& row, std::string_view value) {
+  if (const auto* number = std::get_if<NumberTarget>(&row.target)) {
+    return TakeNumber(row, *number, value);
+  }
+  if (const auto* text = std::get_if<TextTarget>(&row.target)) {
+    if (value.empty()) {
+      return CommandLineFault(OptionName(row) + " needs " + text->needs);
+    }
+    *text->value = value;
+    return {};
+  }
+  if (const auto* list = std::get_if<ListTarget>(&row.target)) {
+    list->values->emplace_back(value);
+    return {};
+  }
+  if (std::get<ChoiceTarget>(row.target).take(value)) return {};
+  return CommandLineFault(OptionName(row) + " takes " + ChoicesOf(row) +
+                          ", not '" + std::string(value) + "'");
+}
+
+// Sets the flag of an option without a value.
+void TakeFlag(const OptionRow& row) {
+  if (const auto* flag = std::get_if<FlagTarget>(&row.target)) {
+    *flag->value = true;
+  } else {
+    *std::get<HelpTarget>(row.target).value = true;
+  }
+}
+
+// The fault of the operands, if any, and the one operand.
+Outcome TakeOperand(const std::vector<std::string>& operands,
+                    const OperandRule& rule, std::string& operand) {
+  if (operands.size() > 1) {
+    return CommandLineFault("one " + std::string(rule.name) + " at most, not " +
+                            std::to_string(operands.size()));
+  }
+  if (operands.empty()) return {};
+  if (operands.front().empty()) {
+    return CommandLineFault(std::string(rule.name) + " needs " + rule.needs);
+  }
+  if (!(rule.dashIsStandardInput && operands.front() == "-")) {
+    operand = operands.front();
+  }
+  return {};
+}
+
+}  // namespace
+
+OptionRow HelpRow(bool* help) {
+  return {.name = "help",
+          .letter = 'h',
+          .target = HelpTarget{help},
+          .help = {{{Mode::Both, "show this help"}}}};
+}
+
+OptionRow LanguageRow(std::optional<Language>* language) {
+  return {.name = "lang",
+          .valueName = "ru|en",
+          .target = ChoiceTarget{[language](std::string_view value) {
+            *language = ParseLanguage(value);
+            return language->has_value();
+          }},
+          .help = {{{Mode::Both,
+                     "the language of the messages (default: Russian when\n"
+                     "the locale's language is Russian, else English)"}}}};
+}
+
+std::string OptionName(const OptionRow& row) {
+  return "--" + std::string(row.name);
+}
+
+std::string ChoicesOf(const OptionRow& row) {
+  std::string choices;
+  if (row.valueName == nullptr) return choices;
+  for (const char c : std::string_view(row.valueName)) {
+    if (c == '|') {
+      choices += " or ";
+    } else {
+      choices += c;
+    }
+  }
+  return choices;
+}
+
+bool AppliesIn(const OptionRow& row, Mode mode) {
+  return std::any_of(row.help.begin(), row.help.end(),
+                     [mode](const OptionHelp& help) {
+                       return help.text != nullptr &&
+                              (help.mode == mode || help.mode == Mode::Both);
+                     });
+}
+
+bool CommandLine::Given(const OptionRow& row) const {
+  return std::find(given.begin(), given.end(), &row) != given.end();
+}
+
+const OptionRow* CommandLine::FirstGiven(
+    std::initializer_list<const OptionRow*> rows) const {
+  for (const OptionRow* row : rows) {
+    if (Given(*row)) return row;
+  }
+  return nullptr;
+}
+
+CommandLine ParseCommandLine(std::span<char* const> arguments,
+                             std::span<const OptionRow* const> rows,
+                             const OperandRule& operand) {
+  const OptionTables tables(rows);
+  CommandLine line;
+  std::vector<std::string> operands;
+  std::optional<Outcome> refusedValue;  // the first value refused
+  char* const* argv = arguments.data();
+  const int argc = static_cast<int>(arguments.size());
+  opterr = 0;  // the messages are the companion's own
+  optind = 0;  // start afresh, whatever an earlier parse left
+  for (;;) {
+    // Operands keep their places, so the argument getopt_long takes next
+    // is the one at optind (0 starts at the first).
+    const int next = std::max(optind, 1);
+    const std::string_view taken = next < argc ? argv[next] : "";
+    const int code = getopt_long(argc, argv, tables.ShortOptions(),
+                                 tables.LongOptions(), nullptr);
+    if (code == -1) break;
+    if (code == OperandCode) {
+      operands.emplace_back(optarg);
+      continue;
+    }
+    if (code == '?') {
+      line.outcome = UnknownOption(taken, tables.RowOf(optopt));
+      return line;
+    }
+    if (code == ':') {
+      line.outcome =
+          CommandLineFault("option '" + std::string(taken) + "' needs a value");
+      return line;
+    }
+    const OptionRow* row = tables.RowOf(code);
+    if (row == nullptr || !SpelledOut(taken, *row)) {
+      line.outcome = UnknownOption(taken, nullptr);
+      return line;
+    }
+    line.given.push_back(row);
+    if (!TakesValue(*row)) {
+      TakeFlag(*row);
+    } else if (!refusedValue.has_value()) {
+      Outcome value = TakeValue(*row, optarg);
+      if (!value.Sound()) refusedValue = std::move(value);
+    }
+  }
+  if (refusedValue.has_value()) {
+    line.outcome = std::move(*refusedValue);
+    return line;
+  }
+  // After "--" the rest are operands.
+  for (int i = optind; i < argc; ++i) operands.emplace_back(argv[i]);
+  line.outcome = TakeOperand(operands, operand, line.operand);
+  return line;
 }
 
 }  // namespace prognoz

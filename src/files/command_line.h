@@ -1,54 +1,137 @@
-// The companion's command line, taken apart by getopt_long: options with a
-// value as "--name VALUE", "--name=VALUE", "-o VALUE" or "-oVALUE"; "-h" and
-// "--help"; "--" ends the options; "-" alone is an operand. Long options
-// are spelled out whole: an abbreviation is an unknown option.
+// The companion's command line, taken apart by getopt_long from one table
+// per command: a row for each option, holding its long name, its letter,
+// what it sets, its help and where it applies, so that the parser, the help
+// and the checks read the same rows. Options with a value are given as
+// "--name VALUE", "--name=VALUE", "-o VALUE" or "-oVALUE"; "--" ends the
+// options; "-" alone is an operand. Long options are spelled out whole: an
+// abbreviation is an unknown option.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
+
+#include "textio/language.h"
+#include "textio/outcome.h"
 
 namespace prognoz {
 
-// Exit statuses of the companion.
-inline constexpr int ExitSound = 0;    // all well
-inline constexpr int ExitRefused = 1;  // input refused or findings reported
-inline constexpr int ExitUsage = 2;    // the command line is wrong
+// Where an option applies, and which list of the help shows it: with
+// --columns (a table), without it (free-form text), or either way. The
+// options of a command without modes apply either way.
+enum class Mode { Table, FreeForm, Both };
 
-// An option that takes a value; `shortName` is 0 when it has none.
-struct ValueOption {
-  const char* longName;  // without the leading "--"
-  char shortName = 0;
+// An option's help in one mode: its lines, the ones after the first
+// indented to the help column.
+struct OptionHelp {
+  Mode mode = Mode::Both;
+  const char* text = nullptr;  // null: no help in another mode
 };
 
-// An option that takes no value, such as "--newest-first".
-struct FlagOption {
-  const char* longName;  // without the leading "--"
+// Where an option's value goes: a whole number from `low` to `high`.
+struct NumberTarget {
+  int* value;
+  int low;
+  int high;
+  // What a refusal says the option takes; null: "a whole number from LOW
+  // to HIGH".
+  const char* takes = nullptr;
 };
 
-struct OptionValue {
-  std::string_view longName;
-  std::string value;
+// A text, refused when empty.
+struct TextTarget {
+  std::string* value;
+  const char* needs = "a value";  // what a refusal says it needs
 };
 
-struct ParsedCommandLine {
-  bool help = false;                    // -h or --help was given
-  std::vector<OptionValue> values;      // in command-line order
-  std::vector<std::string_view> flags;  // the flags given, by long name
-  std::vector<std::string> operands;
+// Every value of an option that may be given again, in order.
+struct ListTarget {
+  std::vector<std::string>* values;
 };
 
-// Takes apart `arguments`, the command's name first, then what follows it.
-// Returns an empty string when they are sound, else the usage error.
-std::string ParseCommandLine(std::span<char* const> arguments,
-                             std::span<const ValueOption> options,
-                             ParsedCommandLine& parsed,
-                             std::span<const FlagOption> flags = {});
+// One of the choices that the option's value name lists ("ru|en"): `take`
+// keeps the value and says whether it is one.
+struct ChoiceTarget {
+  std::function<bool(std::string_view)> take;
+};
 
-// The value of option `longName` as a whole number from `low` to `high`;
-// returns an empty string when it is one, else the usage error.
-std::string ParseWholeNumber(std::string_view longName, std::string_view value,
-                             int low, int high, int& number);
+// An option without a value: it sets the flag.
+struct FlagTarget {
+  bool* value;
+};
+
+// -h and --help, which show the command's help whatever else is given.
+struct HelpTarget {
+  bool* value;
+};
+
+using OptionTarget = std::variant<NumberTarget, TextTarget, ListTarget,
+                                  ChoiceTarget, FlagTarget, HelpTarget>;
+
+// One option of a command.
+struct OptionRow {
+  const char* name = nullptr;       // the long name, without "--"
+  char letter = 0;                  // the short letter; 0 for none
+  const char* valueName = nullptr;  // "LIST"; null for an option without a
+                                    // value; "A|B" lists its choices
+  OptionTarget target;
+  // The help, once or, where the option means other things in a table and
+  // in free-form text, once per mode.
+  std::array<OptionHelp, 2> help = {};
+};
+
+// -h, --help, which every command has.
+OptionRow HelpRow(bool* help);
+
+// --lang ru|en, which every command takes: the language of its words. The
+// companion chooses it before the command runs (files/message_language.h);
+// the row refuses a value that names no language.
+OptionRow LanguageRow(std::optional<Language>* language);
+
+// The option as messages name it: "--columns".
+std::string OptionName(const OptionRow& row);
+
+// The value name of `row` as a sentence says it: "K", or its choices "ru
+// or en"; empty for an option without a value.
+std::string ChoicesOf(const OptionRow& row);
+
+// Whether `row` applies in `mode`.
+bool AppliesIn(const OptionRow& row, Mode mode);
+
+// The one operand a command takes, if any.
+struct OperandRule {
+  const char* name;                  // in messages: "INPUT"
+  const char* needs;                 // what an empty one needs: "a file name"
+  bool dashIsStandardInput = false;  // "-" names standard input
+};
+
+// A command line taken apart.
+struct CommandLine {
+  Outcome outcome;  // sound, or refusing the command line with its error
+  // The operand; empty when none is given (or, where the rule says so, for
+  // standard input).
+  std::string operand;
+  // The options given, in command-line order.
+  std::vector<const OptionRow*> given;
+
+  bool Given(const OptionRow& row) const;
+  // The first of `rows` that is given; null when none is.
+  const OptionRow* FirstGiven(
+      std::initializer_list<const OptionRow*> rows) const;
+};
+
+// Takes apart `arguments`, the command's name first, by the options of
+// `rows`, putting each value where its row says. The first error is the
+// outcome's: an argument getopt_long does not take before a value that is
+// refused, that before a fault of the operand. A help option sets its flag
+// even when a later argument is refused.
+CommandLine ParseCommandLine(std::span<char* const> arguments,
+                             std::span<const OptionRow* const> rows,
+                             const OperandRule& operand);
 
 }  // namespace prognoz

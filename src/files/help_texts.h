@@ -1,8 +1,14 @@
-// The companion's --help texts.
+// The companion's --help texts: the program's whole, each command's prose
+// with the places where the lists of its options go; the option lines
+// themselves come from the command's option table (option_help.h).
 #pragma once
+
+#include "files/option_help.h"
 
 namespace prognoz {
 
+// The program's help: the commands, and the two options read before a
+// command, which are no command's options.
 inline constexpr char CompanionHelp[] =
     R"(Usage: prognoz-files COMMAND [OPTION]... [ARGUMENT]
 Prepares the input files of prognoz, checks them for silent traps and
@@ -25,8 +31,14 @@ Commands:
 Exit status: 0 all well, 1 input refused or findings reported, 2 usage error.
 )";
 
-inline constexpr char DrawsHelp[] =
-    R"(Usage: prognoz-files draws [OPTION]... [INPUT]
+// Which options a list of a command's help shows.
+inline constexpr Mode TableList[] = {Mode::Table};
+inline constexpr Mode FreeFormList[] = {Mode::FreeForm};
+inline constexpr Mode FreeFormOrBothList[] = {Mode::FreeForm, Mode::Both};
+inline constexpr Mode BothList[] = {Mode::Both};
+
+inline constexpr HelpPart DrawsHelp[] = {
+    {R"(Usage: prognoz-files draws [OPTION]... [INPUT]
 Writes the draw results of INPUT (standard input when absent or -) as
 Tyraji.txt, to standard output or the file named by -o. With --columns
 INPUT is read as a table, as result exports come; without it, as free-form
@@ -43,29 +55,9 @@ Without --draw-number the rows are taken oldest first, and the draws are
 numbered 1, 2, ... from the oldest draw of the file, so a draw keeps its
 number as the history grows at its newest end.
 
-  --columns LIST     the cells of one draw: heading names or positions
-                     from 1, single or as ranges, separated by commas
-                     ("Nr1-Nr20", "Num1,Num2,Num3", "5-24"); given again,
-                     every row holds one more draw, in option order
-  --delimiter C      the character between cells, or 'tab'
-                     (default: found in the file)
-  --numbers K        keep the first K numbers of each draw, leaving out a
-                     bonus or a number of another pool (default: as many as
-                     the first draw has)
-  --draw-number COLUMN  the column of the draw numbers; the draws are
-                     ordered by them
-  --first-number N   number the oldest draw kept N (default: the oldest
-                     draw of the file is 1)
-  --newest-first     the rows run from the newest draw down
-  --date COLUMN      check the order of the rows by the dates of COLUMN:
-                     every place where a date goes against the file's
-                     order is refused (2025-08-29, 2025.08.29., 29.08.2025,
-                     09/26/2020, 26/09/2020, June 12 1982, 12 June 1982)
-  --date-format MDY|DMY  dates with slashes read month or day first
-                     (default: as the file's dates tell, refused when they
-                     tell nothing)
-  --sort-by-date     the file is out of order: order the draws by date
-
+)",
+     TableList},
+    {R"(
 Free-form text: one draw per line, the draw number, then the drawn numbers.
 The integers of a line may be separated by any characters other than
 digits ("1234;3;17;22;30;41;48", "1234  3 17 22 30 41 48", "1-2-3-4-5-6");
@@ -75,21 +67,13 @@ a heading), with a note. The draws are written in ascending order of draw
 number; draw numbers that rise in one place and fall in another are
 refused, as they are most likely not draw numbers.
 
-  --skip-fields S    integers before the draw number on each line, such as
-                     the three of a date (default: 0)
-  --any-order        take draw numbers that neither rise nor fall
-  --numbers K        drawn numbers per draw, 1 to 20
-                     (default: as many as the first draw line has)
-
+)",
+     FreeFormList},
+    {R"(
 Both:
-  --range N          the lottery's numbers run from 1 to N, N at most 99
-                     (default: numbers 1 to 99 are accepted and the header
-                     gets the largest number drawn)
-  --last COUNT       keep only the COUNT newest draws, 1 to 3000, after
-                     numbering (default: more than 3000 draws are refused)
-  -o, --output FILE  write FILE, replacing it only once it is complete
-  -h, --help         show this help
-
+)",
+     BothList},
+    {R"(
 Nothing is written when anything is refused: too few or too many numbers, a
 number outside 1..N, a number repeated in a draw, a cell that is empty or
 not an integer, a draw number outside 1..9999 or on two rows, a date that
@@ -116,10 +100,11 @@ Examples, one for each shape of export:
       --date "Draw Date" --sort-by-date -o Tyraji.txt powerball.csv
   free-form lines "01.02.2024 1234 3 17 22 30 41 48":
     prognoz-files draws --range 49 --skip-fields 3 -o Tyraji.txt results.txt
-)";
+)"},
+};
 
-inline constexpr char ForecastHelp[] =
-    R"(Usage: prognoz-files forecast [OPTION]... [INPUT]
+inline constexpr HelpPart ForecastHelp[] = {
+    {R"(Usage: prognoz-files forecast [OPTION]... [INPUT]
 Writes the forecast combinations of INPUT (standard input when absent or -)
 as Prognoz.txt, to standard output or the file named by -o. With --columns
 INPUT is read as a table, as for 'prognoz-files draws'; without it, as
@@ -133,23 +118,16 @@ written with a warning.
 A table: each row holds one combination per --columns, in option order;
 a chosen cell holds one number or several between blanks.
 
-  --columns LIST     the cells of one combination: heading names or
-                     positions from 1, single or as ranges, separated by
-                     commas; given again, every row holds one more
-  --delimiter C      the character between cells, or 'tab'
-                     (default: found in the file)
-  --numbers K        keep the first K numbers of each combination
-                     (default: as many as the first has)
-
+)",
+     TableList},
+    {R"(
 Free-form text: one combination per line; the integers may be separated by
 any characters other than digits. Lines without digits are passed over,
 and so are lines whose digits touch letters, with a note.
 
-  --range N          the lottery's numbers run from 1 to N, N at most 99
-                     (default: 99)
-  -o, --output FILE  write FILE, replacing it only once it is complete
-  -h, --help         show this help
-
+)",
+     FreeFormOrBothList},
+    {R"(
 Nothing is written when anything is refused: another count of numbers than
 the first, a number outside 1..N, a number repeated in a combination, a
 cell that is empty or not an integer, more than 3000 combinations. The
@@ -158,10 +136,11 @@ first 20 refused lines are named, the rest counted.
 Example: a forecast kept as a table, Name;N1;N2;N3;N4;N5;N6:
     prognoz-files forecast --columns N1-N6 --range 49 -o Prognoz.txt \
       forecast.csv
-)";
+)"},
+};
 
-inline constexpr char CheckHelp[] =
-    R"(Usage: prognoz-files check [DIR]
+inline constexpr HelpPart CheckHelp[] = {
+    {R"(Usage: prognoz-files check [DIR]
 Reads Tyraji.txt and Prognoz.txt in DIR (default: the current folder) by the
 rules of prognoz and reports, each with its place, what prognoz would refuse
 (with its failure number, or its message for a header over what it holds)
@@ -184,13 +163,15 @@ prognoz will show as asterisks: the number of draws checked when more than
 last line sums up the draw and combination records read (the header lines
 not counted), the findings and the notes.
 
-  -h, --help  show this help
-
+)",
+     BothList},
+    {R"(
 Exit status: 0 when nothing was found, 1 otherwise, 2 usage error.
-)";
+)"},
+};
 
-inline constexpr char ReportHelp[] =
-    R"(Usage: prognoz-files report [FOLDER] [OPTION]...
+inline constexpr HelpPart ReportHelp[] = {
+    {R"(Usage: prognoz-files report [FOLDER] [OPTION]...
 Checks the forecast in Prognoz.txt against the draws in Tyraji.txt, both in
 FOLDER (default: the current folder), with the hit counter of prognoz, and
 tells whether the forecast did better than numbers picked at random.
@@ -209,31 +190,9 @@ chance at the 5 % level by one verdict over all these tests. The wins of the
 top two classes come first, with a caution when a combination holds every
 number of a checked draw: a forecast written after its draws shows this.
 
-  --from ROW         check the draws from row ROW of Tyraji.txt, counted
-                     from 1 as the question of prognoz counts them (not a
-                     draw number), to the last (default: 1)
-  --from-draw NUMBER
-                     check the draws from the first row whose draw number
-                     is NUMBER or more, to the last (the history need not
-                     be in order); not with --from
-  -o, --output PAGE  write the report page as PAGE (default:
-                     prognoz-report.html in FOLDER): one HTML file that
-                     needs nothing else, with the top wins, the chance
-                     table and the rare wins, charts of the run against
-                     chance, of the hits draw by draw, of the hit classes
-                     against chance and of how often each number was
-                     drawn, the 20 best combinations and every hit class
-                     above 1
-  --json FILE        also write the figures as JSON, for scripts
-  --csv FILE         also write one line per checked draw, its draw number
-                     and the combinations with 0, 1, ... hits, as CSV
-  --lang ru|en       the language of the text and the page (default:
-                     Russian when the locale's language is Russian, else
-                     English; the locale is named by the first of LC_ALL,
-                     LC_MESSAGES and LANG that is set and not empty, else by
-                     the system's settings, as on Windows)
-  -h, --help         show this help
-
+)",
+     BothList},
+    {R"(
 PAGE and FILE are paths from the current folder, not from FOLDER. Each file
 is replaced only once it is complete; a file that cannot be written is
 named and left as it was. When Tyraji.txt holds no draw, or Prognoz.txt no
@@ -245,6 +204,7 @@ nothing certain of the next one.
 
 Exit status: 0 report written, 1 input refused or a file not written,
 2 usage error.
-)";
+)"},
+};
 
 }  // namespace prognoz

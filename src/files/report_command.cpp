@@ -22,96 +22,100 @@
 #include "input/history_rows.h"
 #include "input/input_files.h"
 #include "input/input_tables.h"
+#include "textio/file_names.h"
 #include "textio/file_output.h"
+#include "textio/platform.h"
 
 namespace prognoz {
 namespace {
 
 constexpr char PageFileName[] = "prognoz-report.html";
-// The most --from takes: nine digits, which ParseWholeNumber reads.
+// The most --from takes: nine digits, which the command line reads.
 constexpr int MaxFromValue = 999'999'999;
 
-constexpr ValueOption FromOption{"from"};
-constexpr ValueOption FromDrawOption{"from-draw"};
-constexpr ValueOption OutputOption{"output", 'o'};
-constexpr ValueOption JsonOption{"json"};
-constexpr ValueOption CsvOption{"csv"};
-constexpr ValueOption LangOption{"lang"};
-
-struct ReportArguments {
-  bool help = false;
-  std::string folder;                      // empty: the current folder
+// What the options of report set, and the table of the options, a row
+// each, in the order of the help. The rows point into the values, so the
+// table is never copied.
+struct ReportOptions {
   int fromRow = 1;                         // 1-based row of the history
-  bool fromRowGiven = false;               // --from was given
-  std::optional<int> fromDraw;             // the draw number to start at
+  int fromDrawNumber = 0;                  // where --from-draw starts
   std::string page;                        // empty: PageFileName in folder
   std::string json;                        // empty: none written
   std::string csv;                         // empty: none written
   std::optional<ReportLanguage> language;  // none: the locale's
+  bool helpAsked = false;
+
+  // Whether the history has the row is known once it is read.
+  const OptionRow from{
+      .name = "from",
+      .valueName = "ROW",
+      .target = NumberTarget{&fromRow, 0, MaxFromValue,
+                             "a row of Tyraji.txt, a whole number"},
+      .help = {{{Mode::Both,
+                 "check the draws from row ROW of Tyraji.txt, counted\n"
+                 "from 1 as the question of prognoz counts them (not a\n"
+                 "draw number), to the last (default: 1)"}}}};
+  // Which row that is is known once the history is read.
+  const OptionRow fromDraw{
+      .name = "from-draw",
+      .valueName = "NUMBER",
+      .target = NumberTarget{&fromDrawNumber, 0, MaxFromValue,
+                             "a draw number of Tyraji.txt, a whole number"},
+      .help = {{{Mode::Both,
+                 "check the draws from the first row whose draw number\n"
+                 "is NUMBER or more, to the last (the history need not\n"
+                 "be in order); not with --from"}}}};
+  const OptionRow output{
+      .name = "output",
+      .letter = 'o',
+      .valueName = "PAGE",
+      .target = TextTarget{&page, "a file name"},
+      .help = {{{Mode::Both,
+                 "write the report page as PAGE (default:\n"
+                 "prognoz-report.html in FOLDER): one HTML file that\n"
+                 "needs nothing else, with the top wins, the chance\n"
+                 "table and the rare wins, charts of the run against\n"
+                 "chance, of the hits draw by draw, of the hit classes\n"
+                 "against chance and of how often each number was\n"
+                 "drawn, the 20 best combinations and every hit class\n"
+                 "above 1"}}}};
+  const OptionRow jsonFile{
+      .name = "json",
+      .valueName = "FILE",
+      .target = TextTarget{&json, "a file name"},
+      .help = {{{Mode::Both, "also write the figures as JSON, for scripts"}}}};
+  const OptionRow csvFile{
+      .name = "csv",
+      .valueName = "FILE",
+      .target = TextTarget{&csv, "a file name"},
+      .help = {{{Mode::Both,
+                 "also write one line per checked draw, its draw number\n"
+                 "and the combinations with 0, 1, ... hits, as CSV"}}}};
+  const OptionRow lang{
+      .name = "lang",
+      .valueName = "ru|en",
+      .target = ChoiceTarget{[this](std::string_view value) {
+        language = ParseReportLanguage(value);
+        return language.has_value();
+      }},
+      .help = {{{Mode::Both,
+                 "the language of the text and the page (default:\n"
+                 "Russian when the locale's language is Russian, else\n"
+                 "English; the locale is named by the first of LC_ALL,\n"
+                 "LC_MESSAGES and LANG that is set and not empty, else by\n"
+                 "the system's settings, as on Windows)"}}}};
+  const OptionRow help = HelpRow(&helpAsked);
+
+  const OptionRow* const rows[7] = {&from,    &fromDraw, &output, &jsonFile,
+                                    &csvFile, &lang,     &help};
+
+  ReportOptions() = default;
+  ReportOptions(const ReportOptions&) = delete;
+  ReportOptions& operator=(const ReportOptions&) = delete;
 };
 
-// Takes one option's value; returns the usage error, or an empty string.
-std::string TakeOption(const OptionValue& option, ReportArguments& taken) {
-  const std::string_view name = option.longName;
-  if (name == FromOption.longName) {
-    // Whether the history has the row is known once it is read.
-    if (!ParseWholeNumber(name, option.value, 0, MaxFromValue, taken.fromRow)
-             .empty()) {
-      return "--from takes a row of Tyraji.txt, a whole number, not '" +
-             option.value + "'";
-    }
-    taken.fromRowGiven = true;
-    return {};
-  }
-  if (name == FromDrawOption.longName) {
-    int number = 0;
-    if (!ParseWholeNumber(name, option.value, 0, MaxFromValue, number)
-             .empty()) {
-      return "--from-draw takes a draw number of Tyraji.txt, a whole number, "
-             "not '" +
-             option.value + "'";
-    }
-    taken.fromDraw = number;
-    return {};
-  }
-  if (name == LangOption.longName) {
-    taken.language = ParseReportLanguage(option.value);
-    if (taken.language) return {};
-    return "--lang takes ru or en, not '" + option.value + "'";
-  }
-  std::string& file = name == OutputOption.longName ? taken.page
-                      : name == JsonOption.longName ? taken.json
-                                                    : taken.csv;
-  file = option.value;
-  if (file.empty()) return "--" + std::string(name) + " needs a file name";
-  return {};
-}
-
-// Takes apart the command line; returns the usage error, or an empty
-// string.
-std::string TakeReportArguments(std::span<char* const> arguments,
-                                ReportArguments& taken) {
-  const ValueOption options[] = {FromOption, FromDrawOption, OutputOption,
-                                 JsonOption, CsvOption,      LangOption};
-  ParsedCommandLine parsed;
-  std::string error = ParseCommandLine(arguments, options, parsed);
-  taken.help = parsed.help;
-  for (const OptionValue& option : parsed.values) {
-    if (!error.empty()) break;
-    error = TakeOption(option, taken);
-  }
-  if (!error.empty()) return error;
-  if (taken.fromRowGiven && taken.fromDraw)
-    return "--from and --from-draw cannot be given together";
-  if (parsed.operands.size() > 1) {
-    return "one FOLDER at most, not " + std::to_string(parsed.operands.size());
-  }
-  if (!parsed.operands.empty()) {
-    taken.folder = parsed.operands.front();
-    if (taken.folder.empty()) return "FOLDER needs a folder name";
-  }
-  return {};
-}
+// FOLDER: the folder of the files, the current one when absent.
+constexpr OperandRule FolderOperand{"FOLDER", "a folder name"};
 
 // A file the command reads or writes, and how a message names it.
 struct NamedFile {
@@ -123,7 +127,8 @@ struct NamedFile {
 // system cannot tell.
 std::filesystem::path Resolved(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(PathOfName(path), error);
   if (error) return {};
   std::filesystem::path resolved =
       std::filesystem::weakly_canonical(absolute, error);
@@ -136,20 +141,21 @@ bool SameFile(const std::string& left, const std::string& right) {
   return !a.empty() && a == Resolved(right);
 }
 
-// The usage error when an output would write over an input or over another
-// output; an empty string when each has a file of its own.
-std::string OverlapError(const std::vector<NamedFile>& inputs,
-                         const std::vector<NamedFile>& outputs) {
+// Refuses the command line when an output would write over an input or
+// over another output; sound when each has a file of its own.
+Outcome CheckOverlap(const std::vector<NamedFile>& inputs,
+                     const std::vector<NamedFile>& outputs) {
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     for (const NamedFile& input : inputs) {
       if (SameFile(outputs[i].path, input.path)) {
-        return outputs[i].label + " would write over " + input.label;
+        return CommandLineFault(outputs[i].label + " would write over " +
+                                input.label);
       }
     }
     for (std::size_t j = 0; j < i; ++j) {
       if (SameFile(outputs[i].path, outputs[j].path)) {
-        return outputs[j].label + " and " + outputs[i].label +
-               " name the same file";
+        return CommandLineFault(outputs[j].label + " and " + outputs[i].label +
+                                " name the same file");
       }
     }
   }
@@ -157,60 +163,72 @@ std::string OverlapError(const std::vector<NamedFile>& inputs,
 }
 
 // Prints the messages of a refused input and returns the refusal status.
-int Refuse(MessageList& messages) {
-  messages.Add(std::string(CompanionName) + " report: nothing written");
-  PrintMessages(messages, stderr);
-  return ExitRefused;
+int Refuse(Outcome& refused) {
+  refused.messages.Add(std::string(CompanionName) + " report: nothing written");
+  PrintMessages(refused.messages, stderr);
+  return ExitStatus(refused);
 }
 
-// Writes `text` to standard output; false, with a message, when it could
-// not be written.
-bool PrintReportText(const std::string& text, MessageList& messages) {
+// Writes `text` to standard output, refusing the files, with a message,
+// when it could not be written.
+Outcome PrintReportText(const std::string& text) {
   const bool written =
-      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-      std::fflush(stdout) == 0;
-  if (!written) messages.Add(StandardOutputName, 0, 0, "could not be written");
-  return written;
+      platform::WriteText(platform::StandardOutput(), text.data(),
+                          text.size()) == FailureNumber::None;
+  if (written) return {};
+  return FilesFault(StandardOutputName, "could not be written");
 }
 
 }  // namespace
 
 int RunReportCommand(std::span<char* const> arguments) {
-  ReportArguments taken;
-  std::string error = TakeReportArguments(arguments, taken);
-  if (taken.help) {
-    PrintText(ReportHelp);
+  ReportOptions taken;
+  const CommandLine line =
+      ParseCommandLine(arguments, taken.rows, FolderOperand);
+  if (taken.helpAsked) {
+    PrintText(HelpText(ReportHelp, taken.rows));
     return ExitSound;
   }
-  if (!error.empty()) return UsageError("report", error);
+  if (!line.outcome.Sound()) return UsageError("report", line.outcome);
+  if (line.Given(taken.from) && line.Given(taken.fromDraw)) {
+    return UsageError("report",
+                      CommandLineFault(OptionName(taken.from) + " and " +
+                                       OptionName(taken.fromDraw) +
+                                       " do not go together: each says where "
+                                       "the check starts"));
+  }
+  const std::string& folder = line.operand;
 
-  const FolderFile historyFile = InFolder(taken.folder, "Tyraji.txt");
-  const FolderFile forecastFile = InFolder(taken.folder, "Prognoz.txt");
+  const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
+  const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
   std::vector<NamedFile> outputs = {
       taken.page.empty()
-          ? NamedFile{"the page", InFolder(taken.folder, PageFileName).path}
-          : NamedFile{"--output", taken.page}};
-  if (!taken.json.empty()) outputs.push_back({"--json", taken.json});
-  if (!taken.csv.empty()) outputs.push_back({"--csv", taken.csv});
-  error = OverlapError({{historyFile.name, historyFile.path},
-                        {forecastFile.name, forecastFile.path}},
-                       outputs);
-  if (!error.empty()) return UsageError("report", error);
+          ? NamedFile{"the page", InFolder(folder, PageFileName).path}
+          : NamedFile{OptionName(taken.output), taken.page}};
+  if (!taken.json.empty()) {
+    outputs.push_back({OptionName(taken.jsonFile), taken.json});
+  }
+  if (!taken.csv.empty()) {
+    outputs.push_back({OptionName(taken.csvFile), taken.csv});
+  }
+  const Outcome overlap = CheckOverlap({{historyFile.name, historyFile.path},
+                                        {forecastFile.name, forecastFile.path}},
+                                       outputs);
+  if (!overlap.Sound()) return UsageError("report", overlap);
 
-  MessageList messages;
   std::error_code ignored;
-  if (!taken.folder.empty() &&
-      !std::filesystem::is_directory(taken.folder, ignored)) {
-    messages.Add(taken.folder, 0, 0, "is not a folder");
-    return Refuse(messages);
+  if (!folder.empty() &&
+      !std::filesystem::is_directory(PathOfName(folder), ignored)) {
+    Outcome refused = FilesFault(folder, "is not a folder");
+    return Refuse(refused);
   }
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
-  const bool historyRead = ReadHistoryFile(
-      ReadInputFile(historyFile.path, historyFile.name), *history, messages);
-  const bool forecastRead = ReadForecastFile(
-      ReadInputFile(forecastFile.path, forecastFile.name), *forecast, messages);
-  if (!historyRead || !forecastRead) return Refuse(messages);
+  Outcome outcome = ReadHistoryFile(
+      ReadInputFile(historyFile.path, historyFile.name), *history);
+  outcome.Add(ReadForecastFile(
+      ReadInputFile(forecastFile.path, forecastFile.name), *forecast));
+  if (!outcome.Sound()) return Refuse(outcome);
 
   const ReportLanguage language =
       taken.language.value_or(LanguageOfLocale(UserLocaleName()));
@@ -222,45 +240,45 @@ int RunReportCommand(std::span<char* const> arguments) {
     PrintText(NoCombinationsText(forecastFile.name, language) + "\n");
     return ExitSound;
   }
-  if (taken.fromDraw) {
+  if (line.Given(taken.fromDraw)) {
     const std::optional<std::int32_t> row =
-        FirstRowFromDrawNumber(*history, *taken.fromDraw);
+        FirstRowFromDrawNumber(*history, taken.fromDrawNumber);
     if (!row) {
-      messages.Add(historyFile.name, 0, 0,
-                   "no draw number is " + std::to_string(*taken.fromDraw) +
-                       " or more; --from-draw takes a draw number up to " +
-                       std::to_string(HighestDrawNumber(*history).value_or(0)) +
-                       ", the highest in the history");
-      return Refuse(messages);
+      outcome.Refuse(
+          Refused::Files, historyFile.name, 0, 0,
+          "no draw number is " + std::to_string(taken.fromDrawNumber) +
+              " or more; " + OptionName(taken.fromDraw) +
+              " takes a draw number up to " +
+              std::to_string(HighestDrawNumber(*history).value_or(0)) +
+              ", the highest in the history");
+      return Refuse(outcome);
     }
     taken.fromRow = *row;
   }
   if (taken.fromRow < 1 || taken.fromRow > history->drawCount) {
-    messages.Add(historyFile.name, 0, 0,
-                 "row " + std::to_string(taken.fromRow) +
-                     " is not in the history; --from takes a row from 1 to " +
-                     std::to_string(history->drawCount));
-    return Refuse(messages);
+    outcome.Refuse(Refused::Files, historyFile.name, 0, 0,
+                   "row " + std::to_string(taken.fromRow) +
+                       " is not in the history; " + OptionName(taken.from) +
+                       " takes a row from 1 to " +
+                       std::to_string(history->drawCount));
+    return Refuse(outcome);
   }
 
   const ReportFigures figures =
       CheckForReport(*history, *forecast, taken.fromRow,
                      {historyFile.name, forecastFile.name});
-  bool sound = PrintReportText(ReportText(figures, language), messages);
-  if (!WriteWholeFile(outputs.front().path, ReportPage(figures, language),
-                      messages)) {
-    sound = false;
+  // Each file is written whatever became of the others.
+  outcome.Add(PrintReportText(ReportText(figures, language)));
+  outcome.Add(
+      WriteWholeFile(outputs.front().path, ReportPage(figures, language)));
+  if (!taken.json.empty()) {
+    outcome.Add(WriteWholeFile(taken.json, ReportJson(figures)));
   }
-  if (!taken.json.empty() &&
-      !WriteWholeFile(taken.json, ReportJson(figures), messages)) {
-    sound = false;
+  if (!taken.csv.empty()) {
+    outcome.Add(WriteWholeFile(taken.csv, ReportCsv(figures)));
   }
-  if (!taken.csv.empty() &&
-      !WriteWholeFile(taken.csv, ReportCsv(figures), messages)) {
-    sound = false;
-  }
-  PrintMessages(messages, stderr);
-  return sound ? ExitSound : ExitRefused;
+  PrintMessages(outcome.messages, stderr);
+  return ExitStatus(outcome);
 }
 
 }  // namespace prognoz

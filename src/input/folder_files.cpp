@@ -4,6 +4,7 @@
 
 #include "textio/binding.h"
 #include "textio/byte_channel.h"
+#include "textio/file_names.h"
 #include "textio/platform.h"
 #include "textio/text_format.h"
 
@@ -11,7 +12,7 @@ namespace prognoz {
 
 FolderFile InFolder(const std::string& folder, const char* fileName) {
   if (folder.empty()) return {fileName, fileName};
-  const std::string path = (std::filesystem::path(folder) / fileName).string();
+  const std::string path = NameOfPath(PathOfName(folder) / fileName);
   return {path, path};
 }
 

@@ -18,25 +18,31 @@ InputOutcome ReadBytes(const InputFile& file, Table& table,
   return read(unit, table);
 }
 
-// Reads `file` into `table` with `read` and reports a refusal where the
-// file's shape, `shapeOf` the table read, places it; whether there was none.
+// Reads `file` into `table` with `read`, refusing the files where prognoz
+// would stop, with the refusal placed by the file's shape (`shapeOf` the
+// table read).
 template <class Table>
-bool ReadAccepted(const InputFile& file, Table& table, MessageList& messages,
-                  InputOutcome (*read)(const InputFile&, Table&),
-                  ReadShape (*shapeOf)(const Table&)) {
-  InputRecords records(file, messages);
-  if (!records.Opened()) return false;
+Outcome ReadAccepted(const InputFile& file, Table& table,
+                     InputOutcome (*read)(const InputFile&, Table&),
+                     ReadShape (*shapeOf)(const Table&)) {
+  Outcome accepted;
+  InputRecords records(file, accepted.messages);
+  if (!records.Opened()) {
+    accepted.refused = Refused::Files;
+    return accepted;
+  }
   const InputOutcome outcome = read(file, table);
   const ReadShape shape = shapeOf(table);
   if (!outcome.quantity.empty()) {
     records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
                                outcome);
-    return false;
+    accepted.refused = Refused::Files;
+  } else if (outcome.failure != FailureNumber::None) {
+    records.ReportFailure(outcome.failure, records.FailedRecord(shape.layout),
+                          shape.layout, shape.announced);
+    accepted.refused = Refused::Files;
   }
-  if (outcome.failure == FailureNumber::None) return true;
-  records.ReportFailure(outcome.failure, records.FailedRecord(shape.layout),
-                        shape.layout, shape.announced);
-  return false;
+  return accepted;
 }
 
 }  // namespace
@@ -49,16 +55,12 @@ InputOutcome TryReadForecastFile(const InputFile& file, ForecastSet& forecast) {
   return ReadBytes(file, forecast, TryReadForecastSet);
 }
 
-bool ReadHistoryFile(const InputFile& file, DrawHistory& history,
-                     MessageList& messages) {
-  return ReadAccepted(file, history, messages, TryReadHistoryFile,
-                      HistoryShape);
+Outcome ReadHistoryFile(const InputFile& file, DrawHistory& history) {
+  return ReadAccepted(file, history, TryReadHistoryFile, HistoryShape);
 }
 
-bool ReadForecastFile(const InputFile& file, ForecastSet& forecast,
-                      MessageList& messages) {
-  return ReadAccepted(file, forecast, messages, TryReadForecastFile,
-                      ForecastShape);
+Outcome ReadForecastFile(const InputFile& file, ForecastSet& forecast) {
+  return ReadAccepted(file, forecast, TryReadForecastFile, ForecastShape);
 }
 
 }  // namespace prognoz

@@ -8,7 +8,7 @@
 
 #include "input/input_outcome.h"
 #include "textio/io_failure.h"
-#include "textio/message_list.h"
+#include "textio/outcome.h"
 
 namespace prognoz {
 
@@ -30,13 +30,11 @@ InputOutcome TryReadHistoryFile(const InputFile& file, DrawHistory& history);
 // The same for the forecast and Prognoz.txt.
 InputOutcome TryReadForecastFile(const InputFile& file, ForecastSet& forecast);
 
-// Reads the draw history of `file` into `history`. Returns false, with the
-// refusal in `messages`, when prognoz would not read it whole.
-bool ReadHistoryFile(const InputFile& file, DrawHistory& history,
-                     MessageList& messages);
+// Reads the draw history of `file` into `history`. Refuses the files, with
+// the refusal as its message, when prognoz would not read it whole.
+Outcome ReadHistoryFile(const InputFile& file, DrawHistory& history);
 
 // The same for the forecast.
-bool ReadForecastFile(const InputFile& file, ForecastSet& forecast,
-                      MessageList& messages);
+Outcome ReadForecastFile(const InputFile& file, ForecastSet& forecast);
 
 }  // namespace prognoz

@@ -1,8 +1,6 @@
 #include "textio/file_output.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include "textio/output_channels.h"
 #include "textio/platform.h"
@@ -24,63 +22,46 @@ FailureNumber WriteAndClose(const std::function<void(TextUnit&)>& write,
   return unit.Close();
 }
 
-bool WriteToStandardOutput(const std::function<void(TextUnit&)>& write,
-                           MessageList& messages) {
+Outcome WriteToStandardOutput(const std::function<void(TextUnit&)>& write) {
   platform::PrepareStandardStreams();
   StandardOutputChannel channel;
   TextUnit unit(UnitKind::File, StandardOutputName, channel, channel);
   const FailureNumber failure = WriteAndClose(write, unit);
-  if (failure == FailureNumber::None) return true;
-  messages.Add(StandardOutputName, 0, 0, std::string(FailureMessage(failure)));
-  return false;
+  if (failure == FailureNumber::None) return {};
+  return FilesFault(StandardOutputName, FailureMessage(failure));
 }
 
 // Writes the file `path` through a temporary file beside it, which `write`
-// fills and which replaces the target only when all went well. Returns
-// false, with a message, when the file could not be written whole.
-bool WriteReplacing(
+// fills and which replaces the target only when all went well.
+Outcome WriteReplacing(
     std::string_view path,
-    const std::function<FailureNumber(ReplacingFileChannel&)>& write,
-    MessageList& messages) {
-  const std::filesystem::path target{std::string(path)};
-  std::error_code error;
-  if (std::filesystem::is_directory(target, error)) {
-    messages.Add(path, 0, 0, "is a folder; name the file to write");
-    return false;
+    const std::function<FailureNumber(ReplacingFileChannel&)>& write) {
+  if (platform::IsFolder(std::string(path).c_str())) {
+    return FilesFault(path, "is a folder; name the file to write");
   }
-  ReplacingFileChannel channel(target);
+  ReplacingFileChannel channel(path);
   if (!channel.Opened()) {
-    messages.Add(path, 0, 0, "cannot create a file in its folder");
-    return false;
+    return FilesFault(path, "cannot create a file in its folder");
   }
-  if (write(channel) == FailureNumber::None && channel.Commit()) return true;
-  messages.Add(path, 0, 0, "could not be written; it is left as it was");
-  return false;
+  if (write(channel) == FailureNumber::None && channel.Commit()) return {};
+  return FilesFault(path, "could not be written; it is left as it was");
 }
 
 }  // namespace
 
-bool WriteOutputFile(std::string_view path,
-                     const std::function<void(TextUnit&)>& write,
-                     MessageList& messages) {
-  if (path.empty()) return WriteToStandardOutput(write, messages);
-  return WriteReplacing(
-      path,
-      [&](ReplacingFileChannel& channel) {
-        TextUnit unit(UnitKind::File, path, channel, channel);
-        return WriteAndClose(write, unit);
-      },
-      messages);
+Outcome WriteOutputFile(std::string_view path,
+                        const std::function<void(TextUnit&)>& write) {
+  if (path.empty()) return WriteToStandardOutput(write);
+  return WriteReplacing(path, [&](ReplacingFileChannel& channel) {
+    TextUnit unit(UnitKind::File, path, channel, channel);
+    return WriteAndClose(write, unit);
+  });
 }
 
-bool WriteWholeFile(std::string_view path, std::string_view bytes,
-                    MessageList& messages) {
-  return WriteReplacing(
-      path,
-      [&](ReplacingFileChannel& channel) {
-        return channel.Write(bytes.data(), bytes.size());
-      },
-      messages);
+Outcome WriteWholeFile(std::string_view path, std::string_view bytes) {
+  return WriteReplacing(path, [&](ReplacingFileChannel& channel) {
+    return channel.Write(bytes.data(), bytes.size());
+  });
 }
 
 }  // namespace prognoz

@@ -1,7 +1,9 @@
 #include "textio/output_channels.h"
 
+#include <filesystem>
 #include <string>
-#include <system_error>
+
+#include "textio/file_names.h"
 
 namespace prognoz {
 namespace {
@@ -11,29 +13,29 @@ constexpr int TemporaryNameTries = 100;
 
 }  // namespace
 
-ReplacingFileChannel::ReplacingFileChannel(const std::filesystem::path& target)
+ReplacingFileChannel::ReplacingFileChannel(std::string_view target)
     : target_(target) {
-  const std::filesystem::path folder = target.parent_path();
-  for (int attempt = 0; attempt < TemporaryNameTries && file_ == nullptr;
-       ++attempt) {
+  const std::filesystem::path path = PathOfName(target);
+  const std::filesystem::path folder = path.parent_path();
+  const std::string fileName = NameOfPath(path.filename());
+  for (int attempt = 0; attempt < TemporaryNameTries && !created_; ++attempt) {
     std::string name = ".";
-    name += target.filename().string();
+    name += fileName;
     name += '.';
     name += std::to_string(attempt);
     name += ".tmp";
-    temporary_ = folder / name;
-    // "x": never reuse a file that is already there.
-    file_ = std::fopen(temporary_.string().c_str(), "wbx");
+    temporary_ = NameOfPath(folder / PathOfName(name));
+    // Never a file that is already there.
+    const platform::CreateResult created =
+        platform::CreateNew(temporary_.c_str());
+    file_ = created.handle;
+    created_ = created.failure == FailureNumber::None;
   }
-  created_ = file_ != nullptr;
 }
 
 ReplacingFileChannel::~ReplacingFileChannel() {
   Close();
-  if (created_ && !moved_) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary_, ignored);
-  }
+  if (created_ && !moved_) (void)platform::Remove(temporary_.c_str());
 }
 
 platform::ReadResult ReplacingFileChannel::Read(char* /*data*/,
@@ -42,9 +44,10 @@ platform::ReadResult ReplacingFileChannel::Read(char* /*data*/,
 }
 
 FailureNumber ReplacingFileChannel::Write(const char* data, std::size_t size) {
-  if (file_ == nullptr) return FailureNumber::WriteDenied;
-  if (std::fwrite(data, 1, size, file_) != size) return FailureNumber::DiskFull;
-  return FailureNumber::None;
+  if (file_ == platform::NoHandle) return FailureNumber::WriteDenied;
+  const FailureNumber failure = platform::Write(file_, data, size);
+  if (failure != FailureNumber::None) writeFailed_ = true;
+  return failure;
 }
 
 // The file is new and written once from its start: nothing to move or cut.
@@ -56,22 +59,21 @@ FailureNumber ReplacingFileChannel::CutAt(std::int64_t /*offset*/) {
 }
 
 void ReplacingFileChannel::Close() {
-  if (file_ == nullptr) return;
-  if (std::fclose(file_) != 0) closeFailed_ = true;
-  file_ = nullptr;
+  if (file_ == platform::NoHandle) return;
+  if (platform::CloseWritten(file_).failure != FailureNumber::None) {
+    closeFailed_ = true;
+  }
+  file_ = platform::NoHandle;
 }
 
 bool ReplacingFileChannel::Commit() {
   if (!created_) return false;
   Close();
-  std::error_code error;
-  if (!closeFailed_) std::filesystem::rename(temporary_, target_, error);
-  moved_ = !closeFailed_ && !error;
+  moved_ = !writeFailed_ && !closeFailed_ &&
+           platform::MoveOver(temporary_.c_str(), target_.c_str()).failure ==
+               FailureNumber::None;
   return moved_;
 }
-
-StandardOutputChannel::StandardOutputChannel()
-    : output_(platform::StandardOutput()) {}
 
 platform::ReadResult StandardOutputChannel::Read(char* /*data*/,
                                                  std::size_t /*capacity*/) {
@@ -79,7 +81,7 @@ platform::ReadResult StandardOutputChannel::Read(char* /*data*/,
 }
 
 FailureNumber StandardOutputChannel::Write(const char* data, std::size_t size) {
-  return output_.Write(data, size);
+  return platform::WriteText(platform::StandardOutput(), data, size);
 }
 
 FailureNumber StandardOutputChannel::Seek(std::int64_t /*offset*/) {

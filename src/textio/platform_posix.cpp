@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 
 #include "textio/cp866_utf8.h"
+#include "textio/file_names.h"
 #include "textio/platform.h"
 #include "textio/terminal.h"
 
@@ -183,6 +185,11 @@ FailureNumber Write(Handle handle, const char* data, std::size_t size) {
   return WriteDescriptor(fd, data, size);
 }
 
+// The companion's text is UTF-8 already, whatever the terminal session.
+FailureNumber WriteText(Handle handle, const char* data, std::size_t size) {
+  return WriteDescriptor(Descriptor(handle), data, size);
+}
+
 FailureNumber Seek(Handle handle, std::int64_t offset) {
   if (::lseek(Descriptor(handle), static_cast<off_t>(offset), SEEK_SET) < 0) {
     return FailureNumber::ReadError;
@@ -206,6 +213,37 @@ FailureNumber CutAt(Handle handle, std::int64_t offset) {
 
 void Close(Handle handle) { ::close(Descriptor(handle)); }
 
+CreateResult CreateNew(const char* name) {
+  // As fopen's "wbx": the permissions the user's umask leaves.
+  constexpr mode_t Permissions = 0666;
+  const int fd =
+      ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Permissions);
+  if (fd < 0) return {NoHandle, OpenFailure(errno), errno};
+  return {fd, FailureNumber::None, 0};
+}
+
+ChangeResult CloseWritten(Handle handle) {
+  // The descriptor is gone even when close reports a failure; it is never
+  // closed twice.
+  if (::close(Descriptor(handle)) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+ChangeResult MoveOver(const char* from, const char* to) {
+  if (::rename(from, to) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+ChangeResult Remove(const char* name) {
+  if (::unlink(name) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+bool IsFolder(const char* name) {
+  struct stat status {};
+  return ::stat(name, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 Handle StandardInput() { return STDIN_FILENO; }
 Handle StandardOutput() { return STDOUT_FILENO; }
 Handle StandardError() { return STDERR_FILENO; }
@@ -215,6 +253,15 @@ void PrepareStandardStreams() {}
 }  // namespace prognoz::platform
 
 namespace prognoz {
+
+// A POSIX name is bytes, which a path holds as they are.
+std::filesystem::path PathOfName(std::string_view name) {
+  return std::filesystem::path(std::string(name));
+}
+
+std::string NameOfPath(const std::filesystem::path& path) {
+  return path.string();
+}
 
 TerminalSession::TerminalSession() {
   if (!platform::LocaleHasUtf8()) return;

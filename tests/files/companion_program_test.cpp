@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "files/help_texts.h"
+#include "files/companion_help.h"
 #include "support/program_runner.h"
 
 namespace prognoz {
 namespace {
 
+using tests::CheckHelp;
 using tests::CompanionCommand;
+using tests::CompanionHelp;
+using tests::DrawsHelp;
+using tests::ForecastHelp;
+using tests::ReportHelp;
 using tests::RunCompanionIn;
 using tests::RunOptions;
 using tests::RunProgramIn;

@@ -29,21 +29,21 @@ struct Reading {
 Reading ReadBoth(const InputFile& historyFile, const InputFile& forecastFile) {
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
-  MessageList messages;
-  const bool historyRead = ReadHistoryFile(historyFile, *history, messages);
-  const bool forecastRead = ReadForecastFile(forecastFile, *forecast, messages);
-  return {historyRead && forecastRead, messages.Text()};
+  Outcome outcome = ReadHistoryFile(historyFile, *history);
+  outcome.Add(ReadForecastFile(forecastFile, *forecast));
+  return {outcome.Sound(), outcome.messages.Text()};
 }
 
 TEST(InputFiles, SoundFilesFillTheTablesAsPrognozReadsThem) {
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
-  MessageList messages;
-  ASSERT_TRUE(ReadHistoryFile({"Tyraji.txt", {}, {}, TwoDrawHistory()},
-                              *history, messages));
-  ASSERT_TRUE(ReadForecastFile({"Prognoz.txt", {}, {}, OneCombinationForecast},
-                               *forecast, messages));
-  EXPECT_EQ(messages.Text(), "");
+  Outcome outcome =
+      ReadHistoryFile({"Tyraji.txt", {}, {}, TwoDrawHistory()}, *history);
+  ASSERT_TRUE(outcome.Sound());
+  outcome.Add(ReadForecastFile({"Prognoz.txt", {}, {}, OneCombinationForecast},
+                               *forecast));
+  ASSERT_TRUE(outcome.Sound());
+  EXPECT_EQ(outcome.messages.Text(), "");
   EXPECT_EQ(history->drawCount, 2);
   EXPECT_EQ(history->drawNumber[1], 2);
   // Cut by columns: "5 9112633" is 5, 9, 11, 26, 33, 47.
@@ -103,9 +103,8 @@ TEST(InputFiles, RefusalsAreWordedAsCheckWordsThem) {
     EXPECT_FALSE(reading.read);
     EXPECT_EQ(reading.messages, c.refusals);
     // check gives the same lines; the refused files hold no other trap.
-    MessageList findings;
-    (void)CheckInputFiles(c.history, c.forecast, findings);
-    EXPECT_EQ(findings.Text(), c.refusals);
+    const Outcome findings = CheckInputFiles(c.history, c.forecast);
+    EXPECT_EQ(findings.messages.Text(), c.refusals);
   }
 }
 

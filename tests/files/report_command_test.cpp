@@ -594,9 +594,11 @@ TEST(ReportCommand, UsageErrorsEndWithStatus2) {
        "--from-draw takes a draw number of Tyraji.txt, a whole number, not "
        "'x'"},
       {"--from 4 --from-draw 104",
-       "--from and --from-draw cannot be given together"},
+       "--from and --from-draw do not go together: each says where the check "
+       "starts"},
       {"--from-draw=104 --from=1",
-       "--from and --from-draw cannot be given together"},
+       "--from and --from-draw do not go together: each says where the check "
+       "starts"},
       {"--lang de", "--lang takes ru or en, not 'de'"},
       {"--lang=", "--lang takes ru or en, not ''"},
       {"-o ''", "--output needs a file name"},

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "files/draws_command.h"
 #include "files/filecheck/file_traps.h"
+#include "files/forecast_command.h"
 #include "files/import/draw_import.h"
 #include "files/import/forecast_import.h"
 #include "input/draw_history_reader.h"
@@ -19,6 +21,11 @@
 
 namespace prognoz {
 namespace {
+
+// The options messages point to, named as the draws command names them.
+const SettingNames Names = DrawsSettingNames();
+// The same for the forecast command.
+const SettingNames ForecastNames = ForecastSettingNames();
 
 // Whether a file was read to its last announced record.
 bool ReadWhole(const InputOutcome& outcome) {
@@ -113,9 +120,9 @@ void ExpectDrawsReadBack(int numbersPerDraw) {
                          DrawnNumbers(row, numbersPerDraw));
   }
   const auto history = std::make_unique<DrawHistory>();
-  MessageList messages;
-  ASSERT_TRUE(ImportDraws("in", input, {.numberRange = 80}, *history, messages))
-      << messages.Text();
+  const Outcome imported =
+      ImportDraws("in", input, {.numberRange = 80}, Names, *history);
+  ASSERT_TRUE(imported.Sound()) << imported.messages.Text();
   const std::string bytes = WrittenBytes(*history, WriteDrawHistory);
 
   const ReadBack read = ReadHistoryBack(bytes);
@@ -124,10 +131,10 @@ void ExpectDrawsReadBack(int numbersPerDraw) {
   EXPECT_EQ(read.drawNumbers, expected.drawNumbers);
   EXPECT_EQ(read.rows, expected.rows);
 
-  MessageList findings;
-  CheckInputFiles({"Tyraji.txt", {}, {}, bytes},
-                  {"Prognoz.txt", {}, {}, " 1  0   1\r\n 1\r\n"}, findings);
-  EXPECT_EQ(findings.Text(), "");
+  const Outcome findings =
+      CheckInputFiles({"Tyraji.txt", {}, {}, bytes},
+                      {"Prognoz.txt", {}, {}, " 1  0   1\r\n 1\r\n"});
+  EXPECT_EQ(findings.messages.Text(), "");
 }
 
 TEST(RoundTrip, DrawsReadBackAsTheyWentInInAscendingOrder) {
@@ -147,10 +154,9 @@ void ExpectCombinationsReadBack(int length) {
     expected.rows.push_back(DrawnNumbers(row * 9, length));
   }
   const auto forecast = std::make_unique<ForecastSet>();
-  MessageList messages;
-  ASSERT_TRUE(
-      ImportForecast("in", input, {.numberRange = 80}, *forecast, messages))
-      << messages.Text();
+  const Outcome imported = ImportForecast("in", input, {.numberRange = 80},
+                                          ForecastNames, *forecast);
+  ASSERT_TRUE(imported.Sound()) << imported.messages.Text();
   const std::string bytes = WrittenBytes(*forecast, WriteForecastSet);
 
   const ReadBack read = ReadForecastBack(bytes);
@@ -158,10 +164,10 @@ void ExpectCombinationsReadBack(int length) {
   EXPECT_EQ(read.header, expected.header);
   EXPECT_EQ(read.rows, expected.rows);
 
-  MessageList findings;
-  CheckInputFiles({"Tyraji.txt", {}, {}, " 1 80   1\r\n   1   1\r\n"},
-                  {"Prognoz.txt", {}, {}, bytes}, findings);
-  EXPECT_EQ(findings.Text(), "");
+  const Outcome findings =
+      CheckInputFiles({"Tyraji.txt", {}, {}, " 1 80   1\r\n   1   1\r\n"},
+                      {"Prognoz.txt", {}, {}, bytes});
+  EXPECT_EQ(findings.messages.Text(), "");
 }
 
 TEST(RoundTrip, CombinationsReadBackAsTheyWentInInTheirOrder) {

@@ -209,13 +209,16 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
 
 }  // namespace
 
-RecordsRead CheckInputFiles(const InputFile& history, const InputFile& forecast,
-                            MessageList& findings, MessageList* notes) {
-  RecordsRead read;
+Outcome CheckInputFiles(const InputFile& history, const InputFile& forecast,
+                        RecordsRead* read, MessageList* notes) {
+  RecordsRead counted;
+  Outcome outcome;
   const HistoryFacts facts =
-      CheckHistory(history, findings, notes, read.history);
-  CheckForecast(forecast, facts, findings, read.forecast);
-  return read;
+      CheckHistory(history, outcome.messages, notes, counted.history);
+  CheckForecast(forecast, facts, outcome.messages, counted.forecast);
+  if (outcome.messages.Count() > 0) outcome.refused = Refused::Files;
+  if (read != nullptr) *read = counted;
+  return outcome;
 }
 
 }  // namespace prognoz

@@ -5,6 +5,7 @@
 
 #include "input/input_files.h"
 #include "textio/message_list.h"
+#include "textio/outcome.h"
 
 namespace prognoz {
 
@@ -14,11 +15,12 @@ struct RecordsRead {
   int forecast = 0;
 };
 
-// Adds one finding per fault, in the order of the files and their lines,
-// and to `notes`, when given, what prognoz's report will show as asterisks
-// for a history prognoz reads whole.
-RecordsRead CheckInputFiles(const InputFile& history, const InputFile& forecast,
-                            MessageList& findings,
-                            MessageList* notes = nullptr);
+// One finding per fault, in the order of the files and their lines; the
+// outcome refuses the files when there is any. Puts the records read into
+// `read` and adds to `notes`, each when given, what prognoz's report will
+// show as asterisks for a history prognoz reads whole.
+Outcome CheckInputFiles(const InputFile& history, const InputFile& forecast,
+                        RecordsRead* read = nullptr,
+                        MessageList* notes = nullptr);
 
 }  // namespace prognoz

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,44 +12,6 @@
 namespace prognoz {
 namespace {
 
-// A position held up to this value stands past every row's cells.
-constexpr std::int64_t MaxPosition = 1'000'000;
-
-bool IsDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
-int PositionValue(std::string_view digits) {
-  std::int64_t value = 0;
-  for (const char c : digits) {
-    value = std::min(MaxPosition, value * 10 + (c - '0'));
-  }
-  return static_cast<int>(value);
-}
-
-// The two ends of an item of positions (`5`, `5-24`); none for a name.
-std::optional<std::pair<std::string_view, std::string_view>> PositionEnds(
-    std::string_view item) {
-  if (IsDigits(item)) return std::pair{item, item};
-  const std::size_t dash = item.find('-');
-  if (dash == std::string_view::npos) return std::nullopt;
-  const std::string_view first = TrimBlanks(item.substr(0, dash));
-  const std::string_view last = TrimBlanks(item.substr(dash + 1));
-  if (!IsDigits(first) || !IsDigits(last)) return std::nullopt;
-  return std::pair{first, last};
-}
-
-// Calls `visit` with each item of `option`, blanks around it trimmed.
-template <typename Visit>
-void ForEachItem(std::string_view option, Visit visit) {
-  while (true) {
-    const std::size_t comma = option.find(',');
-    visit(TrimBlanks(option.substr(0, comma)));
-    if (comma == std::string_view::npos) return;
-    option.remove_prefix(comma + 1);
-  }
-}
-
 // Finds the columns of the items of one option in the first row.
 class ColumnFinder {
  public:
@@ -59,16 +20,22 @@ class ColumnFinder {
       : first_(first), heading_(heading), option_(option), faults_(faults) {}
 
   // Appends the columns `item` of `option` stands for; false with a fault.
-  bool Find(std::string_view option, std::string_view item,
+  bool Find(std::string_view option, const ColumnItem& item,
             std::vector<int>& columns) {
-    if (item.empty()) return OptionFault(option, "an empty item");
     std::optional<std::pair<int, int>> range;
-    if (const auto ends = PositionEnds(item)) {
-      range = PositionRange(item, *ends);
-    } else if (!heading_) {
-      return OptionFault(item, "there is no heading to find a name in");
-    } else {
-      range = NameRange(item);
+    switch (item.kind) {
+      case ColumnItem::Kind::Empty:
+        return OptionFault(option, "an empty item");
+      case ColumnItem::Kind::Positions:
+        range = PositionRange(item);
+        break;
+      case ColumnItem::Kind::Name:
+        if (!heading_) {
+          return OptionFault(item.text,
+                             "there is no heading to find a name in");
+        }
+        range = NameRange(item);
+        break;
     }
     if (!range.has_value()) return false;
     for (int column = range->first; column <= range->second; ++column) {
@@ -95,21 +62,18 @@ class ColumnFinder {
     return false;
   }
 
-  std::optional<std::pair<int, int>> PositionRange(
-      std::string_view item,
-      std::pair<std::string_view, std::string_view> ends) {
-    const int first = PositionValue(ends.first);
-    const int last = PositionValue(ends.second);
+  std::optional<std::pair<int, int>> PositionRange(const ColumnItem& item) {
+    const int first = item.first;
+    const int last = item.last;
     const auto cells = static_cast<int>(first_.cells.size());
     if (first == 0 || last == 0) {
-      OptionFault(item, "positions count from 1");
+      OptionFault(item.text, "positions count from 1");
     } else if (first > last) {
-      OptionFault(item, "the range runs backwards; write " +
-                            Quoted(std::string(ends.second) + "-" +
-                                   std::string(ends.first)));
+      OptionFault(item.text, "the range runs backwards; write " +
+                                 Quoted(item.lastText + "-" + item.firstText));
     } else if (last > cells) {
-      RowFault(item, "the line has " + std::to_string(cells) +
-                         (cells == 1 ? " cell" : " cells"));
+      RowFault(item.text, "the line has " + std::to_string(cells) +
+                              (cells == 1 ? " cell" : " cells"));
     } else {
       return std::pair{first - 1, last - 1};
     }
@@ -139,34 +103,33 @@ class ColumnFinder {
     return lookup;
   }
 
-  std::optional<std::pair<int, int>> NameRange(std::string_view item) {
-    const NameLookup whole = FindName(item);
+  std::optional<std::pair<int, int>> NameRange(const ColumnItem& item) {
+    const NameLookup whole = FindName(item.text);
     if (whole.found == Lookup::Found) {
       return std::pair{whole.column, whole.column};
     }
-    if (whole.found == Lookup::Twice) return TwiceFault(item, item, whole);
+    if (whole.found == Lookup::Twice) {
+      return TwiceFault(item.text, item.text, whole);
+    }
     return SplitRange(item);
   }
 
-  // The range `item` stands for when cut at one of its dashes into two
-  // names of the heading; the cut must be the only one that works.
-  std::optional<std::pair<int, int>> SplitRange(std::string_view item) {
+  // The range `item` stands for when read at one of its cuts as two names
+  // of the heading; the cut must be the only one that works.
+  std::optional<std::pair<int, int>> SplitRange(const ColumnItem& named) {
     struct Cut {
       std::string_view first;
       std::string_view last;
       NameLookup firstLookup;
       NameLookup lastLookup;
     };
+    const std::string_view item = named.text;
     std::vector<Cut> cuts;
     std::string_view missing = item;  // the name to say is not there
     bool mixed = false;
-    for (std::size_t dash = item.find('-'); dash != std::string_view::npos;
-         dash = item.find('-', dash + 1)) {
-      const std::string_view firstName = TrimBlanks(item.substr(0, dash));
-      const std::string_view lastName = TrimBlanks(item.substr(dash + 1));
-      if (firstName.empty() || lastName.empty()) continue;
-      const Cut cut{firstName, lastName, FindName(firstName),
-                    FindName(lastName)};
+    for (const NameCut& nameCut : named.cuts) {
+      const Cut cut{nameCut.first, nameCut.last, FindName(nameCut.first),
+                    FindName(nameCut.last)};
       const Lookup first = cut.firstLookup.found;
       const Lookup last = cut.lastLookup.found;
       if (first == Lookup::Twice) {
@@ -178,10 +141,10 @@ class ColumnFinder {
       if (first == Lookup::Found && last == Lookup::Found) {
         cuts.push_back(cut);
       } else if (first == Lookup::Found || last == Lookup::Found) {
-        const std::string_view other =
-            first == Lookup::Found ? cut.last : cut.first;
-        mixed = mixed || IsDigits(other);
-        missing = other;
+        const bool lastMissing = first == Lookup::Found;
+        mixed = mixed ||
+                (lastMissing ? nameCut.lastIsDigits : nameCut.firstIsDigits);
+        missing = lastMissing ? cut.last : cut.first;
       }
     }
     if (cuts.size() > 1) {
@@ -254,14 +217,10 @@ bool ChosenTwice(ColumnFinder& finder, std::string_view option,
 
 }  // namespace
 
-bool ColumnsUseNames(std::span<const std::string_view> options) {
-  bool names = false;
-  for (const std::string_view option : options) {
-    ForEachItem(option, [&names](std::string_view item) {
-      if (!item.empty() && !PositionEnds(item).has_value()) names = true;
-    });
-  }
-  return names;
+bool ColumnsUseNames(std::span<const ColumnList> options) {
+  return std::any_of(
+      options.begin(), options.end(),
+      [](const ColumnList& option) { return option.UsesNames(); });
 }
 
 bool IsHeadingRow(const TableRow& first, bool namesUsed) {
@@ -272,17 +231,18 @@ bool IsHeadingRow(const TableRow& first, bool namesUsed) {
                                   });
 }
 
-ColumnChoice ChooseColumns(std::span<const std::string_view> options,
+ColumnChoice ChooseColumns(std::span<const ColumnList> options,
                            const TableRow& first, bool heading,
-                           std::string_view optionName) {
+                           const SettingNames& names, Setting setting) {
   ColumnChoice choice;
-  ColumnFinder finder(first, heading, optionName, choice.faults);
-  for (const std::string_view option : options) {
+  ColumnFinder finder(first, heading, names.Option(setting), choice.faults);
+  for (const ColumnList& list : options) {
+    const std::string_view option = list.Text();
     std::vector<int>& columns = choice.draws.emplace_back();
     bool sound = true;
-    ForEachItem(option, [&](std::string_view item) {
+    for (const ColumnItem& item : list.Items()) {
       if (!finder.Find(option, item, columns)) sound = false;
-    });
+    }
     if (sound) sound = !ChosenTwice(finder, option, first, heading, columns);
     if (!sound) columns.clear();
   }

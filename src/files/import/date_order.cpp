@@ -18,8 +18,9 @@ std::string_view DirectionName(DateDirection direction) {
 
 class OrderChecker {
  public:
-  OrderChecker(std::span<const DatedRow> rows, DateOrderCheck& check)
-      : rows_(rows), check_(check) {}
+  OrderChecker(std::span<const DatedRow> rows, const SettingNames& names,
+               DateOrderCheck& check)
+      : rows_(rows), names_(names), check_(check) {}
 
   void Check() {
     int rising = 0;
@@ -33,9 +34,10 @@ class OrderChecker {
       check_.faults.push_back(
           {0, 0,
            "the dates rise from one row to the next " + std::to_string(rising) +
-               " times and fall as often, so the "
-               "file's order cannot be told; --sort-by-date orders the draws "
-               "by date"});
+               " times and fall as often, so the file's order cannot be "
+               "told; " +
+               names_.Option(Setting::SortByDate) +
+               " orders the draws by date"});
       return;
     }
     check_.direction = falling > rising ? DateDirection::NewestFirst
@@ -116,14 +118,16 @@ class OrderChecker {
   }
 
   std::span<const DatedRow> rows_;
+  const SettingNames& names_;
   DateOrderCheck& check_;
 };
 
 }  // namespace
 
-DateOrderCheck CheckDateOrder(std::span<const DatedRow> rows) {
+DateOrderCheck CheckDateOrder(std::span<const DatedRow> rows,
+                              const SettingNames& names) {
   DateOrderCheck check;
-  OrderChecker(rows, check).Check();
+  OrderChecker(rows, names, check).Check();
   return check;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/import/draw_dates.h"
+#include "files/import/setting_names.h"
 #include "files/import/table_fault.h"
 
 namespace prognoz {
@@ -25,8 +26,10 @@ struct DateOrderCheck {
 // one fault naming both lines and both dates: a lone pair is placed at the
 // row that is out of place when one of the two is (the other agrees with
 // its own neighbours), and a stretch of rows running the other way is one
-// fault naming its first and last rows.
-DateOrderCheck CheckDateOrder(std::span<const DatedRow> rows);
+// fault naming its first and last rows. `names` names the options a fault
+// points to.
+DateOrderCheck CheckDateOrder(std::span<const DatedRow> rows,
+                              const SettingNames& names);
 
 // Orders `rows` by date, oldest first; rows of one date keep their order.
 void SortByDate(std::span<DatedRow> rows);

@@ -209,8 +209,9 @@ std::string_view OrderName(SlashOrder order) {
 // until the file has said how to read them.
 class DateReader {
  public:
-  DateReader(int column, std::string_view label, DrawDates& dates)
-      : column_(column), label_(label), dates_(dates) {}
+  DateReader(int column, std::string_view label, const SettingNames& names,
+             DrawDates& dates)
+      : column_(column), label_(label), names_(names), dates_(dates) {}
 
   void Read(std::size_t index, const TableRow& row) {
     const auto at = static_cast<std::size_t>(column_);
@@ -329,7 +330,7 @@ class DateReader {
                        ", but \"" + std::string(earlier.text) + "\" on line " +
                        std::to_string(earlier.line) + " reads only " +
                        (monthFirstEarlier ? "month first" : "day first") +
-                       "; --date-format MDY or DMY says which the file uses");
+                       "; " + DateFormatNamed() + " says which the file uses");
       return SlashOrder::Undecided;
     }
     if (monthFirst != nullptr) return SlashOrder::MonthFirst;
@@ -337,13 +338,21 @@ class DateReader {
     if (either != nullptr) {
       Fault(*either, Named(*either) +
                          " reads month first or day first, and no date of the "
-                         "file tells which; --date-format MDY or DMY says it");
+                         "file tells which; " +
+                         DateFormatNamed() + " says it");
     }
     return SlashOrder::Undecided;
   }
 
+  // The option that says how dates with slashes read, with its values.
+  std::string DateFormatNamed() const {
+    return names_.Option(Setting::DateFormat) + " " +
+           names_.Value(Setting::DateFormat);
+  }
+
   int column_;
   std::string_view label_;
+  const SettingNames& names_;
   DrawDates& dates_;
   std::vector<DatedRow> slashed_;  // dates with slashes, month first
 };
@@ -351,9 +360,10 @@ class DateReader {
 }  // namespace
 
 DrawDates ReadDrawDates(std::span<const TableRow> rows, int column,
-                        std::string_view label, SlashOrder given) {
+                        std::string_view label, SlashOrder given,
+                        const SettingNames& names) {
   DrawDates dates;
-  DateReader reader(column, label, dates);
+  DateReader reader(column, label, names, dates);
   for (std::size_t i = 0; i < rows.size(); ++i) reader.Read(i, rows[i]);
   reader.Finish(given);
   return dates;

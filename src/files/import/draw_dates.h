@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/import/setting_names.h"
 #include "files/import/table_fault.h"
 #include "files/import/table_text.h"
 
@@ -52,9 +53,11 @@ struct DrawDates {
 // is refused, and so are all dates with slashes when the file holds both a
 // date that reads only month first and one that reads only day first, or,
 // with `given` Undecided, when no date of the file tells how to read them
-// and some read either way as different dates.
+// and some read either way as different dates. `names` names the options
+// a fault points to.
 DrawDates ReadDrawDates(std::span<const TableRow> rows, int column,
-                        std::string_view label, SlashOrder given);
+                        std::string_view label, SlashOrder given,
+                        const SettingNames& names);
 
 // `date` as `2025-08-29`.
 std::string IsoDate(const DrawDate& date);

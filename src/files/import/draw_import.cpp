@@ -20,18 +20,13 @@ struct ImportedDraw {
   std::int32_t numbers[MaxNumbers] = {};
 };
 
-// What most likely went wrong when every draw line has the same fault.
-constexpr std::string_view ElsewhereAdvice =
-    "--skip-fields passes over the integers before the draw number, and "
-    "--columns chooses the cells of a table";
-
 class DrawLineReader {
  public:
   DrawLineReader(std::string_view inputName, const DrawImportOptions& options,
-                 MessageList& messages)
+                 const SettingNames& names)
       : inputName_(inputName),
         options_(options),
-        messages_(messages),
+        names_(names),
         refusals_(inputName, "more lines refused"),
         passedOver_(inputName, "more lines passed over"),
         numbersPerDraw_(options.numbersPerDraw) {}
@@ -50,7 +45,8 @@ class DrawLineReader {
       refusals_.Add(line, 0,
                     "too few numbers: no draw number after " +
                         CountOf(skip, "skipped field", "skipped fields"),
-                    "every draw line has no integer left after --skip-fields " +
+                    "every draw line has no integer left after " +
+                        names_.Option(Setting::SkipFields) + " " +
                         std::to_string(skip) + "; it passes over too many");
       return;
     }
@@ -68,8 +64,9 @@ class DrawLineReader {
               CountOf(numbers.size(), "drawn number", "drawn numbers") + ", " +
               std::to_string(expected) + " expected",
           "every draw line holds another count of drawn numbers than " +
-              std::to_string(expected) + ": --numbers gives how many a draw " +
-              "has; " + std::string(ElsewhereAdvice));
+              std::to_string(expected) + ": " +
+              names_.Option(Setting::Numbers) + " gives how many a draw has; " +
+              ElsewhereAdvice());
       return;
     }
     const FreeFormNumber& drawNumber = found_[skip];
@@ -90,15 +87,20 @@ class DrawLineReader {
     }
   }
 
-  // Puts the draws read into `history`; false when the input is refused.
-  bool Finish(DrawHistory& history) {
+  // Puts the draws read into `history`, refusing the files when the input
+  // is refused.
+  Outcome Finish(DrawHistory& history) {
+    Outcome outcome;
     if (!options_.anyOrder) CheckOrder();
-    passedOver_.AddTo(messages_);
-    refusals_.AddTo(messages_);
-    if (!refusals_.Empty()) return false;
+    passedOver_.AddTo(outcome.messages);
+    refusals_.AddTo(outcome.messages);
+    if (!refusals_.Empty()) {
+      outcome.refused = Refused::Files;
+      return outcome;
+    }
     if (draws_.empty()) {
-      messages_.Add(inputName_, 0, 0, "no draw lines");
-      return false;
+      outcome.Refuse(Refused::Files, inputName_, 0, 0, "no draw lines");
+      return outcome;
     }
     std::sort(draws_.begin(), draws_.end(),
               [](const ImportedDraw& a, const ImportedDraw& b) {
@@ -107,12 +109,13 @@ class DrawLineReader {
     std::size_t first = 0;
     if (draws_.size() > static_cast<std::size_t>(MaxDraws)) {
       if (options_.keepLast == 0) {
-        messages_.Add(inputName_, 0, 0,
-                      CountOf(draws_.size(), "draw", "draws") +
-                          "; a history holds at most " +
-                          std::to_string(MaxDraws) + " (--last " +
-                          std::to_string(MaxDraws) + " keeps the newest)");
-        return false;
+        outcome.Refuse(Refused::Files, inputName_, 0, 0,
+                       CountOf(draws_.size(), "draw", "draws") +
+                           "; a history holds at most " +
+                           std::to_string(MaxDraws) + " (" +
+                           names_.Option(Setting::Last) + " " +
+                           std::to_string(MaxDraws) + " keeps the newest)");
+        return outcome;
       }
     }
     if (options_.keepLast > 0 &&
@@ -126,8 +129,9 @@ class DrawLineReader {
       history.drawNumber[row] = draws_[r].drawNumber;
       std::copy_n(draws_[r].numbers, MaxNumbers, history.drawnNumbers[row]);
     }
-    SetNumberRange(inputName_, options_.numberRange, history, messages_);
-    return true;
+    SetNumberRange(inputName_, options_.numberRange, names_, history,
+                   outcome.messages);
+    return outcome;
   }
 
  private:
@@ -139,7 +143,7 @@ class DrawLineReader {
       refusals_.Add(line, 0,
                     CountOf(drawn, "drawn number", "drawn numbers") +
                         "; a draw holds at most " + std::to_string(MaxNumbers) +
-                        ": " + std::string(ElsewhereAdvice));
+                        ": " + ElsewhereAdvice());
     } else {
       numbersPerDraw_ = static_cast<int>(drawn);
       return true;
@@ -157,7 +161,7 @@ class DrawLineReader {
                     "every draw line starts with a draw number outside 1.." +
                         std::to_string(MaxDrawNumber) +
                         ", so the draw number is probably elsewhere: " +
-                        std::string(ElsewhereAdvice));
+                        ElsewhereAdvice());
       return false;
     }
     const auto [earlier, added] =
@@ -191,8 +195,8 @@ class DrawLineReader {
               " before it: numbers that neither rise nor fall through the "
               "file are probably no draw numbers, and the draw number is "
               "elsewhere (" +
-              std::string(ElsewhereAdvice) +
-              "); --any-order takes the draws in any order");
+              ElsewhereAdvice() + "); " + names_.Option(Setting::AnyOrder) +
+              " takes the draws in any order");
       return;
     }
   }
@@ -203,14 +207,20 @@ class DrawLineReader {
 
   std::string RangeHint() const {
     return "every draw line has a number outside 1.." +
-           std::to_string(Highest()) +
-           ": --range gives the lottery's numbers; " +
-           std::string(ElsewhereAdvice);
+           std::to_string(Highest()) + ": " + names_.Option(Setting::Range) +
+           " gives the lottery's numbers; " + ElsewhereAdvice();
+  }
+
+  // What most likely went wrong when every draw line has the same fault.
+  std::string ElsewhereAdvice() const {
+    return names_.Option(Setting::SkipFields) +
+           " passes over the integers before the draw number, and " +
+           names_.Option(Setting::Columns) + " chooses the cells of a table";
   }
 
   std::string_view inputName_;
   const DrawImportOptions& options_;
-  MessageList& messages_;
+  const SettingNames& names_;
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text, not draws
   int numbersPerDraw_;                 // K, once known
@@ -224,7 +234,8 @@ class DrawLineReader {
 }  // namespace
 
 void SetNumberRange(std::string_view inputName, int numberRange,
-                    DrawHistory& history, MessageList& messages) {
+                    const SettingNames& names, DrawHistory& history,
+                    MessageList& messages) {
   history.numberRange = numberRange;
   if (numberRange > 0) return;
   std::int32_t highest = 0;
@@ -236,13 +247,14 @@ void SetNumberRange(std::string_view inputName, int numberRange,
   history.numberRange = highest;
   messages.Add(inputName, 0, 0,
                "note: number range " + std::to_string(highest) +
-                   " is the largest number drawn; --range sets it");
+                   " is the largest number drawn; " +
+                   names.Option(Setting::Range) + " sets it");
 }
 
-bool ImportDraws(std::string_view inputName, std::string_view text,
-                 const DrawImportOptions& options, DrawHistory& history,
-                 MessageList& messages) {
-  DrawLineReader reader(inputName, options, messages);
+Outcome ImportDraws(std::string_view inputName, std::string_view text,
+                    const DrawImportOptions& options, const SettingNames& names,
+                    DrawHistory& history) {
+  DrawLineReader reader(inputName, options, names);
   ForEachLine(text, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });

@@ -4,8 +4,10 @@
 
 #include <string_view>
 
+#include "files/import/setting_names.h"
 #include "input/input_tables.h"
 #include "textio/message_list.h"
+#include "textio/outcome.h"
 
 namespace prognoz {
 
@@ -21,17 +23,19 @@ struct DrawImportOptions {
 // draw number. Lines without digits are passed over, and so are lines whose
 // digits touch a letter (`Nr1`), with a note. Draw numbers that rise in one
 // place of the file and fall in another are refused unless `anyOrder`.
-// Returns false when the input is refused; `messages` then names the
-// offending lines, and `history` is not to be written. `inputName` names
-// the input in messages.
-bool ImportDraws(std::string_view inputName, std::string_view text,
-                 const DrawImportOptions& options, DrawHistory& history,
-                 MessageList& messages);
+// The outcome refuses the files when the input is refused, its messages
+// naming the offending lines; `history` is then not to be written.
+// `inputName` names the input in messages, `names` the options they point
+// to.
+Outcome ImportDraws(std::string_view inputName, std::string_view text,
+                    const DrawImportOptions& options, const SettingNames& names,
+                    DrawHistory& history);
 
 // Sets the number range of `history`, whose draws are filled in: to
 // `numberRange`, or, when that is 0, to the largest number drawn, with a
-// note saying so.
+// note saying so and naming the option of the range as `names` does.
 void SetNumberRange(std::string_view inputName, int numberRange,
-                    DrawHistory& history, MessageList& messages);
+                    const SettingNames& names, DrawHistory& history,
+                    MessageList& messages);
 
 }  // namespace prognoz

@@ -15,21 +15,25 @@ namespace {
 // The single-column options, in the order TableImport is given them.
 enum SingleOption : std::size_t { DrawNumberOption, DateOption };
 
+const ColumnList* GivenList(const std::optional<ColumnList>& list) {
+  return list.has_value() ? &*list : nullptr;
+}
+
 class DrawTableReader {
  public:
   DrawTableReader(std::string_view inputName, std::string_view text,
-                  const DrawTableOptions& options, MessageList& messages)
+                  const DrawTableOptions& options, const SettingNames& names)
       : inputName_(inputName),
         options_(options),
-        messages_(messages),
-        table_(inputName, text, options.table) {}
+        names_(names),
+        table_(inputName, text, options.table, names) {}
 
-  ImportStatus Import(DrawHistory& history) {
+  Outcome Import(DrawHistory& history) {
     const SingleColumnOption singles[] = {
-        {"--draw-number", options_.drawNumberColumn},
-        {"--date", options_.dateColumn}};
-    const ImportStatus status = table_.FindColumns(singles, messages_);
-    if (status != ImportStatus::Imported) return status;
+        {Setting::DrawNumber, GivenList(options_.drawNumberColumn)},
+        {Setting::Date, GivenList(options_.dateColumn)}};
+    outcome_ = table_.FindColumns(singles);
+    if (!outcome_.Sound()) return outcome_;
     rows_ = table_.DataRows();
     rank_.resize(rows_.size());
     for (std::size_t r = 0; r < rows_.size(); ++r) rank_[r] = r;
@@ -38,19 +42,20 @@ class DrawTableReader {
     if (drawNumberColumn >= 0) ReadDrawNumbers(drawNumberColumn);
     const int dateColumn = table_.SingleColumn(DateOption);
     if (dateColumn >= 0) ReadDates(dateColumn, drawNumberColumn < 0);
-    if (!table_.Finish(messages_)) return ImportStatus::Refused;
+    table_.Finish(outcome_);
+    if (!outcome_.Sound()) return outcome_;
     PutInOrder(drawNumberColumn >= 0);
-    return Fill(drawNumberColumn >= 0, history) ? ImportStatus::Imported
-                                                : ImportStatus::Refused;
+    Fill(drawNumberColumn >= 0, history);
+    return outcome_;
   }
 
  private:
   void ReadDrawNumbers(int column) {
     const std::string label = table_.Label(column);
-    const std::string hint = "every data row has no draw number in column " +
-                             label +
-                             " that can be read: --draw-number names the "
-                             "column of the draw numbers";
+    const std::string hint =
+        "every data row has no draw number in column " + label +
+        " that can be read: " + names_.Option(Setting::DrawNumber) +
+        " names the column of the draw numbers";
     LineMessages& refusals = table_.Refusals();
     drawNumbers_.assign(rows_.size(), 0);
     std::unordered_map<std::int32_t, int> firstLineOf;
@@ -98,11 +103,13 @@ class DrawTableReader {
 
   void ReadDates(int column, bool directionMatters) {
     const std::string label = table_.Label(column);
-    DrawDates dates = ReadDrawDates(rows_, column, label, options_.dateFormat);
+    DrawDates dates =
+        ReadDrawDates(rows_, column, label, options_.dateFormat, names_);
     LineMessages& refusals = table_.Refusals();
-    refusals.Add(dates.faults, "every data row has no date in column " + label +
-                                   " that can be read: --date names the "
-                                   "column of the dates");
+    refusals.Add(dates.faults,
+                 "every data row has no date in column " + label +
+                     " that can be read: " + names_.Option(Setting::Date) +
+                     " names the column of the dates");
     if (options_.sortByDate) {
       SortByDate(dates.rows);
       for (std::size_t i = 0; i < dates.rows.size(); ++i) {
@@ -110,14 +117,13 @@ class DrawTableReader {
       }
       return;
     }
-    const DateOrderCheck check = CheckDateOrder(dates.rows);
+    const DateOrderCheck check = CheckDateOrder(dates.rows, names_);
     refusals.Add(check.faults);
     if (directionMatters) CheckDirection(check.direction, dates.rows);
   }
 
   // The dates must run the way the rows are taken: a file whose rows run
-  // from the newest down without --newest-first would be numbered
-  // backwards.
+  // from the newest down, taken oldest first, would be numbered backwards.
   void CheckDirection(DateDirection direction,
                       std::span<const DatedRow> dates) {
     if (direction == DateDirection::Unknown) return;
@@ -134,13 +140,14 @@ class DrawTableReader {
         " first, from " + Quoted(first.text) + " on line " +
         std::to_string(first.line) + " to " + Quoted(last.text) + " on line " +
         std::to_string(last.line);
+    const std::string& newestFirstOption = names_.Option(Setting::NewestFirst);
     table_.Refusals().Add(
         0, 0,
         run + (newestFirst
-                   ? ", but the rows are taken oldest first: --newest-first "
-                     "takes them from the newest down"
-                   : ", but --newest-first takes the rows from the newest "
-                     "down"));
+                   ? ", but the rows are taken oldest first: " +
+                         newestFirstOption + " takes them from the newest down"
+                   : ", but " + newestFirstOption +
+                         " takes the rows from the newest down"));
   }
 
   // Oldest draw first; the draws of one row keep their option order.
@@ -162,22 +169,20 @@ class DrawTableReader {
     }
   }
 
-  // Keeps and numbers the draws into `history`; false, with the reason,
-  // when they do not fit.
-  bool Fill(bool byDrawNumber, DrawHistory& history) {
+  // Keeps and numbers the draws into `history`; refuses the files, with
+  // the reason, when they do not fit.
+  void Fill(bool byDrawNumber, DrawHistory& history) {
     const std::size_t count = groups_.size();
     if (count == 0) {
-      messages_.Add(inputName_, 0, 0, "no draws");
-      return false;
+      outcome_.Refuse(Refused::Files, inputName_, 0, 0, "no draws");
+      return;
     }
-    bool fits = true;
     if (count > static_cast<std::size_t>(MaxDraws) && options_.keepLast == 0) {
-      messages_.Add(inputName_, 0, 0,
-                    CountOf(count, "draw", "draws") +
-                        "; a history holds at most " +
-                        std::to_string(MaxDraws) + " (--last " +
-                        std::to_string(MaxDraws) + " keeps the newest)");
-      fits = false;
+      outcome_.Refuse(
+          Refused::Files, inputName_, 0, 0,
+          CountOf(count, "draw", "draws") + "; a history holds at most " +
+              std::to_string(MaxDraws) + " (" + names_.Option(Setting::Last) +
+              " " + std::to_string(MaxDraws) + " keeps the newest)");
     }
     const std::size_t kept =
         options_.keepLast > 0
@@ -192,10 +197,10 @@ class DrawTableReader {
     const std::int64_t newest =
         oldestNumber + static_cast<std::int64_t>(count) - 1;
     if (!byDrawNumber && newest > MaxDrawNumber) {
-      messages_.Add(inputName_, 0, 0, NumberingFault(newest, kept));
-      fits = false;
+      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
+                      NumberingFault(newest, kept));
     }
-    if (!fits) return false;
+    if (!outcome_.Sound()) return;
     history.numbersPerDraw = table_.NumbersPerGroup();
     history.drawCount = static_cast<std::int32_t>(kept);
     for (std::size_t i = first; i < count; ++i) {
@@ -207,14 +212,16 @@ class DrawTableReader {
                              oldestNumber + static_cast<std::int64_t>(i));
       std::copy_n(group.numbers, MaxNumbers, history.drawnNumbers[row]);
     }
-    SetNumberRange(inputName_, options_.table.numberRange, history, messages_);
-    return true;
+    SetNumberRange(inputName_, options_.table.numberRange, names_, history,
+                   outcome_.messages);
   }
 
   std::string NumberingFault(std::int64_t newest, std::size_t kept) const {
     const std::string past = ", past " + std::to_string(MaxDrawNumber);
+    const std::string& n = names_.Value(Setting::FirstNumber);
     if (options_.firstNumber > 0) {
-      return "--first-number " + std::to_string(options_.firstNumber) +
+      return names_.Option(Setting::FirstNumber) + " " +
+             std::to_string(options_.firstNumber) +
              " numbers the newest of the " + CountOf(kept, "draw", "draws") +
              " kept " + std::to_string(newest) + past + "; it takes at most " +
              std::to_string(MaxDrawNumber - static_cast<std::int64_t>(kept) +
@@ -223,13 +230,15 @@ class DrawTableReader {
     }
     return "the draws are numbered from 1 at the oldest of the file, so the "
            "newest would be " +
-           std::to_string(newest) + past +
-           ": --first-number N numbers the oldest draw kept N instead";
+           std::to_string(newest) + past + ": " +
+           names_.Option(Setting::FirstNumber) + " " + n +
+           " numbers the oldest draw kept " + n + " instead";
   }
 
   std::string_view inputName_;
   const DrawTableOptions& options_;
-  MessageList& messages_;
+  const SettingNames& names_;
+  Outcome outcome_;  // the messages so far, and what was refused
   TableImport table_;
   std::span<const TableRow> rows_;         // the data rows
   std::vector<RowGroup> groups_;           // the sound draws
@@ -239,10 +248,10 @@ class DrawTableReader {
 
 }  // namespace
 
-ImportStatus ImportDrawTable(std::string_view inputName, std::string_view text,
-                             const DrawTableOptions& options,
-                             DrawHistory& history, MessageList& messages) {
-  return DrawTableReader(inputName, text, options, messages).Import(history);
+Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
+                        const DrawTableOptions& options,
+                        const SettingNames& names, DrawHistory& history) {
+  return DrawTableReader(inputName, text, options, names).Import(history);
 }
 
 }  // namespace prognoz

@@ -2,24 +2,25 @@
 // into a draw history, ready to be written as Tyraji.txt.
 #pragma once
 
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "files/import/draw_dates.h"
 #include "files/import/table_import.h"
 #include "input/input_tables.h"
-#include "textio/message_list.h"
+#include "textio/outcome.h"
 
 namespace prognoz {
 
 struct DrawTableOptions {
-  TableImportOptions table;      // --columns, --delimiter, --numbers, --range
-  int keepLast = 0;              // --last; 0 refuses over MaxDraws
-  std::string drawNumberColumn;  // --draw-number; empty: the draws numbered
+  TableImportOptions table;  // --columns, --delimiter, --numbers, --range
+  int keepLast = 0;          // --last; 0 refuses over MaxDraws
+  std::optional<ColumnList> drawNumberColumn;  // --draw-number; none: the
+                                               // draws numbered
   int firstNumber = 0;  // --first-number of the oldest draw kept; 0: numbered
                         // from 1 at the oldest draw of the file
-  bool newestFirst = false;  // the rows run from the newest down
-  std::string dateColumn;    // --date; empty: no dates read
+  bool newestFirst = false;              // the rows run from the newest down
+  std::optional<ColumnList> dateColumn;  // --date; none: no dates read
   SlashOrder dateFormat = SlashOrder::Undecided;  // --date-format
   bool sortByDate = false;  // the draws are put in date order
 };
@@ -33,9 +34,12 @@ struct DrawTableOptions {
 // after numbering. With a date column every place where the dates go
 // against the file's order is refused, and so is a file whose dates run
 // the other way than the rows are taken. `inputName` names the input in
-// messages.
-ImportStatus ImportDrawTable(std::string_view inputName, std::string_view text,
-                             const DrawTableOptions& options,
-                             DrawHistory& history, MessageList& messages);
+// messages, `names` the options they point to. The outcome refuses the
+// command line when an option names what the table does not have, and the
+// files when anything of them is refused; `history` is then not to be
+// written.
+Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
+                        const DrawTableOptions& options,
+                        const SettingNames& names, DrawHistory& history);
 
 }  // namespace prognoz

@@ -13,21 +13,22 @@
 namespace prognoz {
 namespace {
 
-std::string RangeHint(int highest) {
+std::string RangeHint(int highest, const SettingNames& names) {
   return "every combination line has a number outside 1.." +
-         std::to_string(highest) + ": --range gives the lottery's numbers";
+         std::to_string(highest) + ": " + names.Option(Setting::Range) +
+         " gives the lottery's numbers";
 }
 
 class CombinationLineReader {
  public:
   CombinationLineReader(std::string_view inputName,
                         const ForecastImportOptions& options,
-                        ForecastSet& forecast, MessageList& messages)
+                        const SettingNames& names, ForecastSet& forecast)
       : inputName_(inputName),
+        names_(names),
         highest_(options.numberRange > 0 ? options.numberRange
                                          : MaxFieldNumber),
         forecast_(forecast),
-        messages_(messages),
         refusals_(inputName, "more lines refused"),
         passedOver_(inputName, "more lines passed over") {}
 
@@ -54,8 +55,9 @@ class CombinationLineReader {
     faults_.clear();
     FindGroupFaults(found_, highest_, "", "combination", faults_);
     for (const NumberFault& fault : faults_) {
-      refusals_.Add(line, fault.column, fault.text,
-                    fault.outsideRange ? RangeHint(highest_) : std::string());
+      refusals_.Add(
+          line, fault.column, fault.text,
+          fault.outsideRange ? RangeHint(highest_, names_) : std::string());
     }
     if (!faults_.empty()) return;
     // Past the capacity the combinations are only counted, for the message.
@@ -68,23 +70,28 @@ class CombinationLineReader {
     ++count_;
   }
 
-  // Completes the forecast's header; false when the input is refused.
-  bool Finish() {
-    passedOver_.AddTo(messages_);
-    refusals_.AddTo(messages_);
-    if (!refusals_.Empty()) return false;
+  // Completes the forecast's header, refusing the files when the input is
+  // refused.
+  Outcome Finish() {
+    passedOver_.AddTo(outcome_.messages);
+    refusals_.AddTo(outcome_.messages);
+    if (!refusals_.Empty()) {
+      outcome_.refused = Refused::Files;
+      return outcome_;
+    }
     if (count_ == 0) {
-      messages_.Add(inputName_, 0, 0, "no combination lines");
-      return false;
+      outcome_.Refuse(Refused::Files, inputName_, 0, 0, "no combination lines");
+      return outcome_;
     }
     if (!FitsInForecast(inputName_, static_cast<std::size_t>(count_),
-                        messages_)) {
-      return false;
+                        outcome_.messages)) {
+      outcome_.refused = Refused::Files;
+      return outcome_;
     }
     forecast_.numbersPerCombination = static_cast<std::int32_t>(length_);
     forecast_.ignoredHeaderValue = 0;
     forecast_.combinationCount = count_;
-    return true;
+    return outcome_;
   }
 
  private:
@@ -101,14 +108,15 @@ class CombinationLineReader {
     }
     length_ = found_.size();
     firstLine_ = line;
-    WarnOfUncomparedNumbers(inputName_, line, length_, messages_);
+    WarnOfUncomparedNumbers(inputName_, line, length_, outcome_.messages);
     return true;
   }
 
   std::string_view inputName_;
+  const SettingNames& names_;
   int highest_;  // numbers run from 1 to this
   ForecastSet& forecast_;
-  MessageList& messages_;
+  Outcome outcome_;  // the warning so far, then every message
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text
   std::size_t length_ = 0;             // M, once known
@@ -140,10 +148,10 @@ void WarnOfUncomparedNumbers(std::string_view inputName, int line,
                    std::to_string(MaxComparedNumbers));
 }
 
-bool ImportForecast(std::string_view inputName, std::string_view text,
-                    const ForecastImportOptions& options, ForecastSet& forecast,
-                    MessageList& messages) {
-  CombinationLineReader reader(inputName, options, forecast, messages);
+Outcome ImportForecast(std::string_view inputName, std::string_view text,
+                       const ForecastImportOptions& options,
+                       const SettingNames& names, ForecastSet& forecast) {
+  CombinationLineReader reader(inputName, options, names, forecast);
   ForEachLine(text, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });

@@ -5,8 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "files/import/setting_names.h"
 #include "input/input_tables.h"
-#include "textio/message_list.h"
+#include "textio/outcome.h"
 
 namespace prognoz {
 
@@ -17,12 +18,13 @@ struct ForecastImportOptions {
 // Reads one combination per line of `text` into `forecast`, in input order;
 // all combinations must have as many numbers as the first. Lines without
 // digits are passed over, and so are lines whose digits touch a letter
-// (`Nr1`), with a note. Returns false when the input is refused; `messages`
-// then names every offending line. A combination longer than prognoz
-// compares gives a warning only.
-bool ImportForecast(std::string_view inputName, std::string_view text,
-                    const ForecastImportOptions& options, ForecastSet& forecast,
-                    MessageList& messages);
+// (`Nr1`), with a note. The outcome refuses the files when the input is
+// refused, its messages naming every offending line. A combination longer
+// than prognoz compares gives a warning only. `names` names the options the
+// messages point to.
+Outcome ImportForecast(std::string_view inputName, std::string_view text,
+                       const ForecastImportOptions& options,
+                       const SettingNames& names, ForecastSet& forecast);
 
 // Whether `count` combinations fit in a forecast; refuses them in
 // `messages` if not.

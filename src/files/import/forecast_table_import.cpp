@@ -8,32 +8,33 @@
 
 namespace prognoz {
 
-ImportStatus ImportForecastTable(std::string_view inputName,
-                                 std::string_view text,
-                                 const TableImportOptions& options,
-                                 ForecastSet& forecast, MessageList& messages) {
-  TableImport table(inputName, text, options);
-  const ImportStatus status = table.FindColumns({}, messages);
-  if (status != ImportStatus::Imported) return status;
+Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
+                            const TableImportOptions& options,
+                            const SettingNames& names, ForecastSet& forecast) {
+  TableImport table(inputName, text, options, names);
+  Outcome outcome = table.FindColumns({});
+  if (!outcome.Sound()) return outcome;
   const std::vector<RowGroup> groups = table.ReadGroups("combination");
-  if (!table.Finish(messages)) return ImportStatus::Refused;
+  table.Finish(outcome);
+  if (!outcome.Sound()) return outcome;
   if (groups.empty()) {
-    messages.Add(inputName, 0, 0, "no combinations");
-    return ImportStatus::Refused;
+    outcome.Refuse(Refused::Files, inputName, 0, 0, "no combinations");
+    return outcome;
   }
-  if (!FitsInForecast(inputName, groups.size(), messages)) {
-    return ImportStatus::Refused;
+  if (!FitsInForecast(inputName, groups.size(), outcome.messages)) {
+    outcome.refused = Refused::Files;
+    return outcome;
   }
   const int length = table.NumbersPerGroup();
   WarnOfUncomparedNumbers(inputName, 0, static_cast<std::size_t>(length),
-                          messages);
+                          outcome.messages);
   forecast.numbersPerCombination = length;
   forecast.ignoredHeaderValue = 0;
   forecast.combinationCount = static_cast<std::int32_t>(groups.size());
   for (std::size_t i = 0; i < groups.size(); ++i) {
     std::copy_n(groups[i].numbers, MaxNumbers, forecast.combinations[i]);
   }
-  return ImportStatus::Imported;
+  return outcome;
 }
 
 }  // namespace prognoz

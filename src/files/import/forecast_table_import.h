@@ -6,7 +6,7 @@
 
 #include "files/import/table_import.h"
 #include "input/input_tables.h"
-#include "textio/message_list.h"
+#include "textio/outcome.h"
 
 namespace prognoz {
 
@@ -14,10 +14,10 @@ namespace prognoz {
 // --columns option from each row, in row and option order, all as long as
 // the first (or the first --numbers of each). A combination longer than
 // prognoz compares gives a warning only. `inputName` names the input in
-// messages.
-ImportStatus ImportForecastTable(std::string_view inputName,
-                                 std::string_view text,
-                                 const TableImportOptions& options,
-                                 ForecastSet& forecast, MessageList& messages);
+// messages, `names` the options they point to. The outcome refuses as
+// ImportDrawTable's does.
+Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
+                            const TableImportOptions& options,
+                            const SettingNames& names, ForecastSet& forecast);
 
 }  // namespace prognoz

@@ -10,9 +10,6 @@
 namespace prognoz {
 namespace {
 
-constexpr std::string_view ColumnsAdvice =
-    "--columns chooses the cells that hold the numbers";
-
 // Puts column choice faults into `messages` as usage errors: those about
 // the option's text alone without the file's name.
 void AddUsageFaults(std::string_view inputName,
@@ -29,46 +26,48 @@ void AddUsageFaults(std::string_view inputName,
 }  // namespace
 
 TableImport::TableImport(std::string_view inputName, std::string_view text,
-                         const TableImportOptions& options)
+                         const TableImportOptions& options,
+                         const SettingNames& names)
     : inputName_(inputName),
       options_(options),
+      names_(names),
       text_(text),
       refusals_(inputName, "more lines refused") {}
 
-ImportStatus TableImport::FindColumns(
-    std::span<const SingleColumnOption> singles, MessageList& messages) {
-  table_ = ReadTableText(text_, options_.delimiter);
+Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
+  Outcome outcome;
+  table_ = ReadTableText(text_, names_, options_.delimiter);
   if (table_.rows.empty()) {
-    AddTableFaults(inputName_, table_.faults, messages);
-    return ImportStatus::Refused;
+    outcome.refused = Refused::Files;
+    AddTableFaults(inputName_, table_.faults, outcome.messages);
+    return outcome;
   }
   refusals_.Add(table_.faults);
 
-  std::vector<std::string_view> named(options_.columns.begin(),
-                                      options_.columns.end());
+  bool namesUsed = ColumnsUseNames(options_.columns);
   for (const SingleColumnOption& single : singles) {
-    if (!single.column.empty()) named.push_back(single.column);
+    if (single.column != nullptr && single.column->UsesNames()) {
+      namesUsed = true;
+    }
   }
-  const bool namesUsed = ColumnsUseNames(named);
   const TableRow& first = table_.rows.front();
   heading_ = IsHeadingRow(first, namesUsed);
 
-  const std::span<const std::string_view> columns(named.data(),
-                                                  options_.columns.size());
-  ColumnChoice choice = ChooseColumns(columns, first, heading_);
+  ColumnChoice choice =
+      ChooseColumns(options_.columns, first, heading_, names_);
   groupColumns_ = std::move(choice.draws);
   std::vector<TableFault> faults = std::move(choice.faults);
   for (const SingleColumnOption& single : singles) {
     int& column = singleColumns_.emplace_back(-1);
-    if (single.column.empty()) continue;
-    const std::string_view option[] = {single.column};
-    ColumnChoice one = ChooseColumns(option, first, heading_, single.option);
+    if (single.column == nullptr) continue;
+    ColumnChoice one = ChooseColumns(std::span(single.column, 1), first,
+                                     heading_, names_, single.setting);
     faults.insert(faults.end(), one.faults.begin(), one.faults.end());
     const std::vector<int>& found = one.draws.front();
     if (found.size() > 1) {
       faults.push_back({0, 0,
-                        std::string(single.option) + " \"" +
-                            std::string(single.column) + "\" names " +
+                        names_.Option(single.setting) + " \"" +
+                            single.column->Text() + "\" names " +
                             std::to_string(found.size()) +
                             " columns; it takes one"});
     } else if (found.size() == 1) {
@@ -76,16 +75,17 @@ ImportStatus TableImport::FindColumns(
     }
   }
   if (!faults.empty()) {
-    AddUsageFaults(inputName_, faults, messages);
-    return ImportStatus::WrongOptions;
+    outcome.refused = Refused::CommandLine;
+    AddUsageFaults(inputName_, faults, outcome.messages);
+    return outcome;
   }
   if (DataRows().empty()) {
-    messages.Add(inputName_, first.line, 0,
-                 "no data rows after the heading on this line");
-    return ImportStatus::Refused;
+    outcome.Refuse(Refused::Files, inputName_, first.line, 0,
+                   "no data rows after the heading on this line");
+    return outcome;
   }
   NoteDataLikeHeading(namesUsed);
-  return ImportStatus::Imported;
+  return outcome;
 }
 
 // A first row taken for the heading because of a cell such as a date,
@@ -136,6 +136,16 @@ std::vector<RowGroup> TableImport::ReadGroups(std::string_view group) {
   return groups;
 }
 
+std::string TableImport::ColumnsAdvice() const {
+  return names_.Option(Setting::Columns) +
+         " chooses the cells that hold the numbers";
+}
+
+std::string TableImport::NumbersAdvice() const {
+  const std::string& k = names_.Value(Setting::Numbers);
+  return names_.Option(Setting::Numbers) + " " + k + " keeps the first " + k;
+}
+
 bool TableImport::ReadGroup(const TableRow& row,
                             const std::vector<int>& columns,
                             std::string_view group, RowGroup& read) {
@@ -144,7 +154,7 @@ bool TableImport::ReadGroup(const TableRow& row,
   if (!ReadRowNumbers(row, columns, Heading(), numbers_, faults)) {
     refusals_.Add(faults,
                   "every data row has a chosen cell that holds no integers: " +
-                      std::string(ColumnsAdvice));
+                      ColumnsAdvice());
     return false;
   }
   const std::string groupName(group);
@@ -153,9 +163,8 @@ bool TableImport::ReadGroup(const TableRow& row,
       refusals_.Add(row.line, 0,
                     CountOf(numbers_.size(), "number", "numbers") + " in a " +
                         groupName + "; a " + groupName + " holds at most " +
-                        std::to_string(MaxNumbers) + ": " +
-                        std::string(ColumnsAdvice) +
-                        ", and --numbers K keeps the first K");
+                        std::to_string(MaxNumbers) + ": " + ColumnsAdvice() +
+                        ", and " + NumbersAdvice());
       // The other groups have no count to be judged by.
       stopped_ = true;
       return false;
@@ -173,11 +182,13 @@ bool TableImport::ReadGroup(const TableRow& row,
         CountOf(numbers_.size(), "number", "numbers") + " in the " + groupName;
     if (options_.numbersPerGroup > 0) {
       refusals_.Add(row.line, 0,
-                    "too few numbers: " + counted + ", --numbers asks for " +
+                    "too few numbers: " + counted + ", " +
+                        names_.Option(Setting::Numbers) + " asks for " +
                         std::to_string(expected),
                     "every data row holds fewer numbers in a " + groupName +
-                        " than the " + std::to_string(expected) +
-                        " --numbers asks for: " + std::string(ColumnsAdvice));
+                        " than the " + std::to_string(expected) + " " +
+                        names_.Option(Setting::Numbers) +
+                        " asks for: " + ColumnsAdvice());
     } else {
       refusals_.Add(row.line, few ? 0 : numbers_[expected].column,
                     std::string(few ? "too few" : "too many") +
@@ -195,11 +206,11 @@ bool TableImport::ReadGroup(const TableRow& row,
     refusals_.Add(row.line, fault.column, fault.text,
                   fault.outsideRange
                       ? "every data row has a number outside 1.." +
-                            std::to_string(highest) +
-                            ": --range gives the lottery's numbers; " +
-                            std::string(ColumnsAdvice) +
-                            ", and --numbers K keeps the first K of each, "
-                            "leaving out a bonus"
+                            std::to_string(highest) + ": " +
+                            names_.Option(Setting::Range) +
+                            " gives the lottery's numbers; " + ColumnsAdvice() +
+                            ", and " + NumbersAdvice() +
+                            " of each, leaving out a bonus"
                       : std::string());
   }
   if (!broken.empty()) return false;
@@ -210,10 +221,10 @@ bool TableImport::ReadGroup(const TableRow& row,
   return true;
 }
 
-bool TableImport::Finish(MessageList& messages) {
-  for (const std::string& note : notes_.Lines()) messages.Add(note);
-  refusals_.AddTo(messages);
-  return refusals_.Empty();
+void TableImport::Finish(Outcome& outcome) {
+  for (const std::string& note : notes_.Lines()) outcome.messages.Add(note);
+  refusals_.AddTo(outcome.messages);
+  if (!refusals_.Empty()) outcome.refused = Refused::Files;
 }
 
 }  // namespace prognoz

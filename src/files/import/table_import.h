@@ -1,8 +1,8 @@
 // What the table mode of draws and forecast shares: the export read as a
 // table, its heading told apart, the columns of the options found in it,
 // and the numbers of each group of a row (a draw or a combination) read
-// and checked against the number rules. Faults of the options are usage
-// errors; faults of the file refuse it.
+// and checked against the number rules. Faults of the options refuse the
+// command line; faults of the file refuse the files.
 #pragma once
 
 #include <cstddef>
@@ -13,31 +13,28 @@
 #include <string_view>
 #include <vector>
 
+#include "files/import/column_list.h"
 #include "files/import/line_messages.h"
+#include "files/import/setting_names.h"
 #include "files/import/table_text.h"
 #include "input/input_tables.h"
 #include "input/number_rules.h"
 #include "textio/message_list.h"
+#include "textio/outcome.h"
 
 namespace prognoz {
 
 struct TableImportOptions {
-  std::vector<std::string> columns = {};         // each --columns, a group each
+  std::vector<ColumnList> columns = {};          // each --columns, a group each
   std::optional<char> delimiter = std::nullopt;  // none: found in the file
   int numbersPerGroup = 0;  // --numbers K keeps the first K; 0: as the first
   int numberRange = 0;      // N; 0 accepts 1..99
 };
 
-enum class ImportStatus {
-  Imported,     // the table is filled
-  Refused,      // the messages name what refused the input
-  WrongOptions  // the messages hold only usage errors
-};
-
-// An option naming one column, such as --date; `column` empty when absent.
+// An option naming one column, such as --date.
 struct SingleColumnOption {
-  std::string_view option;  // "--date"
-  std::string_view column;  // its value
+  Setting setting;           // the column it names
+  const ColumnList* column;  // its value; null when it is not given
 };
 
 // A draw or a combination read soundly from a data row.
@@ -49,16 +46,16 @@ struct RowGroup {
 
 class TableImport {
  public:
-  // `inputName`, `text` and `options` must outlive this.
+  // `inputName`, `text`, `options` and `names` must outlive this; `names`
+  // names the options messages point to.
   TableImport(std::string_view inputName, std::string_view text,
-              const TableImportOptions& options);
+              const TableImportOptions& options, const SettingNames& names);
 
   // Reads the table and finds the columns of --columns and of `singles`.
-  // Imported when all is found; WrongOptions with the usage errors in
-  // `messages`; Refused, with the reason in `messages`, when the file
-  // holds no table or no data row.
-  ImportStatus FindColumns(std::span<const SingleColumnOption> singles,
-                           MessageList& messages);
+  // Sound when all is found; refuses the command line when an option names
+  // what the table does not have, and the files when they hold no table or
+  // no data row.
+  Outcome FindColumns(std::span<const SingleColumnOption> singles);
 
   // The column of singles[i], -1 when it was not given.
   int SingleColumn(std::size_t i) const { return singleColumns_.at(i); }
@@ -80,18 +77,24 @@ class TableImport {
   // Where every refusal goes, for the command's own checks too.
   LineMessages& Refusals() { return refusals_; }
 
-  // Adds the notes and the refusals to `messages`; false when something
-  // was refused.
-  bool Finish(MessageList& messages);
+  // Adds the notes and the refusals to `outcome`, refusing the files when
+  // a line was refused.
+  void Finish(Outcome& outcome);
 
  private:
   // Reads the numbers of one group of `row`; false when it is refused.
   bool ReadGroup(const TableRow& row, const std::vector<int>& columns,
                  std::string_view group, RowGroup& read);
   void NoteDataLikeHeading(bool namesUsed);
+  // What most likely helps when the numbers are not where they were
+  // looked for.
+  std::string ColumnsAdvice() const;
+  // What keeps the numbers of each group the lottery draws in one pool.
+  std::string NumbersAdvice() const;
 
   std::string_view inputName_;
   const TableImportOptions& options_;
+  const SettingNames& names_;
   std::string_view text_;
   TableText table_;
   bool heading_ = false;                        // the first row is the heading

@@ -205,7 +205,8 @@ char FindDelimiter(std::string_view text) {
   return found;
 }
 
-std::string NoDelimiterText(std::pair<int, int> lines) {
+std::string NoDelimiterText(std::pair<int, int> lines,
+                            const SettingNames& names) {
   std::string text = "no delimiter fits: none of ';' ',' tab '|' cuts ";
   if (lines.first == lines.second) {
     text += "this line into at least two cells";
@@ -214,12 +215,13 @@ std::string NoDelimiterText(std::pair<int, int> lines) {
             std::to_string(lines.second) +
             " into the same number of cells, at least two";
   }
-  return text + "; --delimiter gives it";
+  return text + "; " + names.Option(Setting::Delimiter) + " gives it";
 }
 
 }  // namespace
 
-TableText ReadTableText(std::string_view bytes, std::optional<char> delimiter) {
+TableText ReadTableText(std::string_view bytes, const SettingNames& names,
+                        std::optional<char> delimiter) {
   if (bytes.starts_with(ByteOrderMark)) {
     bytes.remove_prefix(ByteOrderMark.size());
   }
@@ -232,7 +234,7 @@ TableText ReadTableText(std::string_view bytes, std::optional<char> delimiter) {
   if (!delimiter.has_value()) {
     table.delimiter = FindDelimiter(bytes);
     if (table.delimiter == 0) {
-      table.faults.push_back({sample.first, 0, NoDelimiterText(sample)});
+      table.faults.push_back({sample.first, 0, NoDelimiterText(sample, names)});
       return table;
     }
   } else if (*delimiter == '"' || *delimiter == '\n' || *delimiter == '\r' ||

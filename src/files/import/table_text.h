@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/import/setting_names.h"
 #include "files/import/table_fault.h"
 
 namespace prognoz {
@@ -47,8 +48,9 @@ struct TableText {
 // cuts the first DelimiterSampleRows rows into the same number of cells, at
 // least two: each of them has at least as many cells as the widest holds
 // up to its last non-blank cell, and the widest choice wins. A row wholly
-// of blank cells (an empty line, `;;;`) is left out.
-TableText ReadTableText(std::string_view bytes,
+// of blank cells (an empty line, `;;;`) is left out. `names` names the
+// delimiter's option in a fault.
+TableText ReadTableText(std::string_view bytes, const SettingNames& names,
                         std::optional<char> delimiter = std::nullopt);
 
 // `text` without the blanks (spaces and tabs) around it.

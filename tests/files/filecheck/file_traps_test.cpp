@@ -24,12 +24,12 @@ struct CheckCase {
 
 std::string Check(const std::string& history, const std::string& forecast,
                   RecordsRead* read = nullptr) {
-  MessageList findings;
-  const RecordsRead counts =
-      CheckInputFiles({"Tyraji.txt", {}, {}, history},
-                      {"Prognoz.txt", {}, {}, forecast}, findings);
-  if (read != nullptr) *read = counts;
-  return findings.Text();
+  const Outcome findings = CheckInputFiles(
+      {"Tyraji.txt", {}, {}, history}, {"Prognoz.txt", {}, {}, forecast}, read);
+  std::string text = findings.messages.Text();
+  // Any finding refuses the files, and only a finding does.
+  EXPECT_EQ(findings.Sound(), text.empty()) << text;
+  return text;
 }
 
 TEST(FileCheck, CleanFilesGiveNoFindings) {
@@ -157,11 +157,11 @@ TEST(FileCheck, FilesPrognozRefusesAreReportedWithItsFailure) {
 }
 
 TEST(FileCheck, AFileThatCannotBeBoundIsReportedWithItsFailure) {
-  MessageList findings;
-  const RecordsRead read =
+  RecordsRead read;
+  const Outcome findings =
       CheckInputFiles({"Tyraji.txt", FailureNumber::FileNotFound, {}, {}},
-                      {"Prognoz.txt", {}, {}, CleanForecast()}, findings);
-  EXPECT_EQ(findings.Text(),
+                      {"Prognoz.txt", {}, {}, CleanForecast()}, &read);
+  EXPECT_EQ(findings.messages.Text(),
             "Tyraji.txt: prognoz refuses the file: run-time error F6416, file "
             "not found\n");
   EXPECT_EQ(read.history, 0);
@@ -207,10 +207,9 @@ TEST(FileCheck, NotesWhatTheReportShowsAsAsterisks) {
        HistoryOf(3, 999).substr(0, 30), ""},
   };
   for (const Case& c : cases) {
-    MessageList findings;
     MessageList notes;
     (void)CheckInputFiles({"Tyraji.txt", {}, {}, c.history},
-                          {"Prognoz.txt", {}, {}, CleanForecast()}, findings,
+                          {"Prognoz.txt", {}, {}, CleanForecast()}, nullptr,
                           &notes);
     EXPECT_EQ(notes.Text(), c.notes) << c.what;
   }

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "files/draws_command.h"
+
 namespace prognoz {
 namespace {
+
+// The options messages point to, named as the draws command names them.
+const SettingNames Names = DrawsSettingNames();
 
 struct RowCase {
   const char* what;
@@ -20,7 +25,7 @@ struct RowCase {
 // Reads the chosen cells of the table's last row; the first row is the
 // heading when the table has two.
 std::string Read(const RowCase& c) {
-  const TableText table = ReadTableText(c.bytes);
+  const TableText table = ReadTableText(c.bytes, Names);
   EXPECT_EQ(table.faults.size(), 0U) << c.what;
   if (table.rows.empty()) return "no rows";
   const TableRow* heading =

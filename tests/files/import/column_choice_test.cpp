@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "files/draws_command.h"
+
 namespace prognoz {
 namespace {
+
+// The options messages point to, named as the draws command names them.
+const SettingNames Names = DrawsSettingNames();
 
 const std::string Keno = "Year;Week;Day;Date;Nr1;Nr2;Nr3;Nr4\n";
 const std::string Skandi = "Week;Nr1;Nr2;Nr3;Nr1_hand;Nr2_hand;Nr3_hand\n";
@@ -22,10 +27,11 @@ struct ChoiceCase {
 };
 
 std::string Choose(const ChoiceCase& c) {
-  const TableText table = ReadTableText(c.firstRow, ';');
+  const TableText table = ReadTableText(c.firstRow, Names, ';');
   const TableRow& first = table.rows.at(0);
-  const bool heading = IsHeadingRow(first, ColumnsUseNames(c.options));
-  const ColumnChoice choice = ChooseColumns(c.options, first, heading);
+  const std::vector<ColumnList> options(c.options.begin(), c.options.end());
+  const bool heading = IsHeadingRow(first, ColumnsUseNames(options));
+  const ColumnChoice choice = ChooseColumns(options, first, heading, Names);
   std::string text;
   for (const std::vector<int>& columns : choice.draws) {
     if (!text.empty()) text += " |";
@@ -140,9 +146,10 @@ TEST(ColumnChoice, RefusesOptionsThatDoNotFitTheHeading) {
 }
 
 TEST(ColumnChoice, RefusesANameWhenTheTableHasNoHeading) {
-  const TableText table = ReadTableText("1;2;3\n");
-  const std::string_view options[] = {"Nr1"};
-  const ColumnChoice choice = ChooseColumns(options, table.rows.at(0), false);
+  const TableText table = ReadTableText("1;2;3\n", Names);
+  const ColumnList options[] = {"Nr1"};
+  const ColumnChoice choice =
+      ChooseColumns(options, table.rows.at(0), false, Names);
   ASSERT_EQ(choice.faults.size(), 1U);
   EXPECT_EQ(choice.faults[0].text,
             "--columns \"Nr1\": there is no heading to find a name in");
@@ -160,7 +167,7 @@ TEST(ColumnChoice, TakesTheFirstRowAsHeadingWhenNamedOrNotAllIntegers) {
       {"11 21 27,3", false, false},    {"-5;3", false, false},
   };
   for (const auto& c : cases) {
-    const TableText table = ReadTableText(c.firstRow);
+    const TableText table = ReadTableText(c.firstRow, Names);
     EXPECT_EQ(IsHeadingRow(table.rows.at(0), c.namesUsed), c.heading)
         << c.firstRow;
   }
@@ -177,7 +184,8 @@ TEST(ColumnChoice, TellsNamesFromPositions) {
       {{","}, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ColumnsUseNames(c.options), c.names) << c.options[0];
+    const std::vector<ColumnList> options(c.options.begin(), c.options.end());
+    EXPECT_EQ(ColumnsUseNames(options), c.names) << c.options[0];
   }
 }
 

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "files/draws_command.h"
+
 namespace prognoz {
 namespace {
+
+// The options messages point to, named as the draws command names them.
+const SettingNames Names = DrawsSettingNames();
 
 // Rows on lines 2, 3, … dated by their ISO texts, at column 1.
 std::vector<DatedRow> Rows(const std::vector<std::string_view>& dates) {
@@ -27,7 +32,7 @@ std::vector<DatedRow> Rows(const std::vector<std::string_view>& dates) {
 }
 
 std::string Checked(const std::vector<DatedRow>& rows) {
-  const DateOrderCheck check = CheckDateOrder(rows);
+  const DateOrderCheck check = CheckDateOrder(rows, Names);
   std::string text = check.direction == DateDirection::OldestFirst ? "oldest"
                      : check.direction == DateDirection::NewestFirst
                          ? "newest"
@@ -110,10 +115,12 @@ TEST(DateOrder, NamesTheDatesAsWrittenInTheExport) {
       "\"October 12, 2022\",8\n"
       "\"December 28, 2023\",9\n"
       "\"February 18, 2023\",10\n"
-      "\"March 4, 2023\",11\n");
-  const DrawDates dates = ReadDrawDates(std::span(table.rows).subspan(1), 0,
-                                        "\"Date\"", SlashOrder::Undecided);
-  const DateOrderCheck check = CheckDateOrder(dates.rows);
+      "\"March 4, 2023\",11\n",
+      Names);
+  const DrawDates dates =
+      ReadDrawDates(std::span(table.rows).subspan(1), 0, "\"Date\"",
+                    SlashOrder::Undecided, Names);
+  const DateOrderCheck check = CheckDateOrder(dates.rows, Names);
   MessageList messages;
   AddTableFaults("in.csv", dates.faults, messages);
   AddTableFaults("in.csv", check.faults, messages);

@@ -7,8 +7,13 @@
 #include <span>
 #include <string>
 
+#include "files/draws_command.h"
+
 namespace prognoz {
 namespace {
+
+// The options messages point to, named as the draws command names them.
+const SettingNames Names = DrawsSettingNames();
 
 struct DatesCase {
   const char* what;
@@ -19,9 +24,9 @@ struct DatesCase {
 
 // Reads the dates in `column` of the rows after the heading.
 std::string Read(std::string_view bytes, SlashOrder given, int column = 0) {
-  const TableText table = ReadTableText(bytes, ';');
+  const TableText table = ReadTableText(bytes, Names, ';');
   const DrawDates dates = ReadDrawDates(std::span(table.rows).subspan(1),
-                                        column, "\"Date\"", given);
+                                        column, "\"Date\"", given, Names);
   std::string text;
   for (const DatedRow& row : dates.rows) {
     text += std::to_string(row.line) + ':' + std::to_string(row.column) + ' ' +
@@ -152,15 +157,17 @@ TEST(DrawDates, LetsTheFileSettleHowDatesWithSlashesRead) {
 }
 
 TEST(DrawDates, SaysHowTheDatesWithSlashesWereRead) {
-  const TableText table = ReadTableText("Date;Nr1\n26/09/2020;1\n", ';');
+  const TableText table = ReadTableText("Date;Nr1\n26/09/2020;1\n", Names, ';');
   const auto rows = std::span(table.rows).subspan(1);
-  EXPECT_EQ(ReadDrawDates(rows, 0, "1", SlashOrder::Undecided).slashOrder,
-            SlashOrder::DayFirst);
-  EXPECT_EQ(ReadDrawDates(rows, 0, "1", SlashOrder::MonthFirst).slashOrder,
-            SlashOrder::MonthFirst);
   EXPECT_EQ(
-      ReadDrawDates(rows.subspan(1), 0, "1", SlashOrder::Undecided).slashOrder,
-      SlashOrder::Undecided);
+      ReadDrawDates(rows, 0, "1", SlashOrder::Undecided, Names).slashOrder,
+      SlashOrder::DayFirst);
+  EXPECT_EQ(
+      ReadDrawDates(rows, 0, "1", SlashOrder::MonthFirst, Names).slashOrder,
+      SlashOrder::MonthFirst);
+  EXPECT_EQ(ReadDrawDates(rows.subspan(1), 0, "1", SlashOrder::Undecided, Names)
+                .slashOrder,
+            SlashOrder::Undecided);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "files/draws_command.h"
+#include "files/forecast_command.h"
 #include "files/import/draw_import.h"
 #include "files/import/forecast_import.h"
 #include "files/import/line_messages.h"
@@ -16,6 +18,11 @@
 
 namespace prognoz {
 namespace {
+
+// The options messages point to, named as the draws command names them.
+const SettingNames Names = DrawsSettingNames();
+// The same for the forecast command.
+const SettingNames ForecastNames = ForecastSettingNames();
 
 enum class Command { Draws, Forecast };
 
@@ -49,23 +56,21 @@ struct Imported {
 };
 
 Imported Import(const ImportCase& c) {
-  Imported imported;
-  MessageList messages;
+  Outcome outcome;
   MemoryChannel channel;
   TextUnit unit(UnitKind::File, "out", channel, channel);
   if (c.command == Command::Draws) {
     const auto history = std::make_unique<DrawHistory>();
-    if (ImportDraws("in.txt", c.input, c.draws, *history, messages)) {
-      WriteDrawHistory(unit, *history);
-    }
+    outcome = ImportDraws("in.txt", c.input, c.draws, Names, *history);
+    if (outcome.Sound()) WriteDrawHistory(unit, *history);
   } else {
     const auto forecast = std::make_unique<ForecastSet>();
-    if (ImportForecast("in.txt", c.input, c.forecast, *forecast, messages)) {
-      WriteForecastSet(unit, *forecast);
-    }
+    outcome =
+        ImportForecast("in.txt", c.input, c.forecast, ForecastNames, *forecast);
+    if (outcome.Sound()) WriteForecastSet(unit, *forecast);
   }
   (void)unit.Close();
-  return {channel.Bytes(), messages.Text()};
+  return {channel.Bytes(), outcome.messages.Text()};
 }
 
 constexpr DrawImportOptions SixOf49{.numberRange = 49};

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "files/draws_command.h"
+#include "files/forecast_command.h"
 #include "files/import/draw_import.h"
 #include "files/import/draw_table_import.h"
 #include "files/import/forecast_table_import.h"
@@ -22,6 +24,11 @@
 namespace prognoz {
 namespace {
 
+// The options messages point to, named as the draws command names them.
+const SettingNames Names = DrawsSettingNames();
+// The same for the forecast command.
+const SettingNames ForecastNames = ForecastSettingNames();
+
 enum class Mode { DrawTable, ForecastTable, FreeFormDraws };
 
 struct ExportCase {
@@ -31,13 +38,13 @@ struct ExportCase {
   DrawTableOptions draws;
   TableImportOptions forecast;
   DrawImportOptions freeForm;
-  ImportStatus status = ImportStatus::Imported;
+  Refused status = Refused::Nothing;
   std::string file;      // the file written; empty when refused
   std::string messages;  // every message, in order
 };
 
-ImportStatus StatusOf(const std::string& file) {
-  return file.empty() ? ImportStatus::Refused : ImportStatus::Imported;
+Refused StatusOf(const std::string& file) {
+  return file.empty() ? Refused::Files : Refused::Nothing;
 }
 
 ExportCase Draws(const char* what, DrawTableOptions options, std::string input,
@@ -56,7 +63,7 @@ ExportCase WrongOptions(const char* what, DrawTableOptions options,
                         std::string input, std::string messages) {
   ExportCase c = Draws(what, std::move(options), std::move(input), {},
                        std::move(messages));
-  c.status = ImportStatus::WrongOptions;
+  c.status = Refused::CommandLine;
   return c;
 }
 
@@ -81,48 +88,41 @@ ExportCase FreeForm(const char* what, DrawImportOptions options,
 }
 
 struct Imported {
-  ImportStatus status = ImportStatus::Refused;
+  Refused status = Refused::Files;
   std::string file;
   std::string messages;
 };
 
 Imported Import(const ExportCase& c) {
   Imported imported;
-  MessageList messages;
+  Outcome outcome;
   MemoryChannel channel;
   TextUnit unit(UnitKind::File, "out", channel, channel);
   if (c.mode == Mode::ForecastTable) {
     const auto forecast = std::make_unique<ForecastSet>();
-    imported.status =
-        ImportForecastTable("in.csv", c.input, c.forecast, *forecast, messages);
-    if (imported.status == ImportStatus::Imported) {
-      WriteForecastSet(unit, *forecast);
-    }
+    outcome = ImportForecastTable("in.csv", c.input, c.forecast, ForecastNames,
+                                  *forecast);
+    if (outcome.Sound()) WriteForecastSet(unit, *forecast);
   } else {
     const auto history = std::make_unique<DrawHistory>();
     if (c.mode == Mode::DrawTable) {
-      imported.status =
-          ImportDrawTable("in.csv", c.input, c.draws, *history, messages);
+      outcome = ImportDrawTable("in.csv", c.input, c.draws, Names, *history);
     } else {
-      imported.status =
-          ImportDraws("in.csv", c.input, c.freeForm, *history, messages)
-              ? ImportStatus::Imported
-              : ImportStatus::Refused;
+      outcome = ImportDraws("in.csv", c.input, c.freeForm, Names, *history);
     }
-    if (imported.status == ImportStatus::Imported) {
-      WriteDrawHistory(unit, *history);
-    }
+    if (outcome.Sound()) WriteDrawHistory(unit, *history);
   }
   (void)unit.Close();
+  imported.status = outcome.refused;
   imported.file = channel.Bytes();
-  imported.messages = messages.Text();
+  imported.messages = outcome.messages.Text();
   return imported;
 }
 
 using tests::Draw;
 using tests::HistoryText;
 
-DrawTableOptions Columns(std::vector<std::string> columns, int range) {
+DrawTableOptions Columns(std::vector<ColumnList> columns, int range) {
   DrawTableOptions options;
   options.table.columns = std::move(columns);
   options.table.numberRange = range;
@@ -531,7 +531,7 @@ TEST(TableImport, MoreCombinationsThanAForecastHoldsAreRefused) {
   for (int row = 0; row <= MaxCombinations; ++row) input += "1;2\n";
   const Imported imported =
       Import(Forecast("combinations", {.columns = {"N1-N2"}}, input, "", ""));
-  EXPECT_EQ(imported.status, ImportStatus::Refused);
+  EXPECT_EQ(imported.status, Refused::Files);
   EXPECT_EQ(imported.file, "");
   EXPECT_EQ(imported.messages,
             "in.csv: 3001 combinations; a forecast holds at most 3000\n");

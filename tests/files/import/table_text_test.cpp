@@ -7,15 +7,20 @@
 #include <optional>
 #include <string>
 
+#include "files/draws_command.h"
+
 namespace prognoz {
 namespace {
+
+// The options messages point to, named as the draws command names them.
+const SettingNames Names = DrawsSettingNames();
 
 // The delimiter, then each row on a line of its own: `LINE: [text]@COLUMN
 // ...`, a cell's place written `@LINE:COLUMN` when it starts on another
 // line than its row; then the faults as the companion lists them.
 std::string Read(std::string_view bytes,
                  std::optional<char> delimiter = std::nullopt) {
-  const TableText table = ReadTableText(bytes, delimiter);
+  const TableText table = ReadTableText(bytes, Names, delimiter);
   std::string text = "delimiter ";
   text += table.delimiter == '\t' ? std::string("tab")
           : table.delimiter == 0  ? std::string("none")
@@ -180,7 +185,7 @@ TEST(TableText, RefusesWhatCannotBeRead) {
 }
 
 TEST(TableText, NamesColumnsByTheHeadingOrByPosition) {
-  const TableText table = ReadTableText("Date; Nr 1 ;;x\n1;2;3\n", ';');
+  const TableText table = ReadTableText("Date; Nr 1 ;;x\n1;2;3\n", Names, ';');
   const TableRow& heading = table.rows.at(0);
   EXPECT_EQ(ColumnLabel(&heading, 0), "\"Date\"");
   EXPECT_EQ(ColumnLabel(&heading, 1), "\"Nr 1\"");

@@ -1,0 +1,257 @@
+#include "files/draws_command.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/command_io.h"
+#include "files/command_line.h"
+#include "files/help_texts.h"
+#include "files/import/draw_import.h"
+#include "files/import/draw_table_import.h"
+#include "files/import_command.h"
+#include "files/option_help.h"
+#include "input/draw_history_writer.h"
+#include "input/input_layouts.h"
+#include "input/number_rules.h"
+
+namespace prognoz {
+namespace {
+
+// What the options of draws set, and the table of the options, a row
+// each; the help lists the options of each mode in the order of `rows`.
+// The rows point into the values, so the table is never copied.
+struct DrawsOptions {
+  DrawImportOptions freeForm;
+  DrawTableOptions table;
+  std::vector<std::string> columnLists;
+  std::string delimiterText;
+  std::string drawNumberColumn;
+  std::string dateColumn;
+  std::string dateFormatText;
+  int numbersPerDraw = 0;
+  int numberRange = 0;
+  int keepLast = 0;
+  std::string outputFile;
+  std::optional<Language> language;  // chosen before the command runs
+  bool helpAsked = false;
+
+  const OptionRow skipFields{
+      .name = "skip-fields",
+      .valueName = "S",
+      .target = NumberTarget{&freeForm.skipFields, 0, 999},
+      .help = {{{Mode::FreeForm,
+                 "integers before the draw number on each line, such as\n"
+                 "the three of a date (default: 0)"}}}};
+  const OptionRow anyOrder{
+      .name = "any-order",
+      .target = FlagTarget{&freeForm.anyOrder},
+      .help = {
+          {{Mode::FreeForm, "take draw numbers that neither rise nor fall"}}}};
+  const OptionRow columns{
+      .name = "columns",
+      .valueName = "LIST",
+      .target = ListTarget{&columnLists},
+      .help = {{{Mode::Table,
+                 "the cells of one draw: heading names or positions\n"
+                 "from 1, single or as ranges, separated by commas\n"
+                 "(\"Nr1-Nr20\", \"Num1,Num2,Num3\", \"5-24\"); given again,\n"
+                 "every row holds one more draw, in option order"}}}};
+  const OptionRow delimiter{.name = "delimiter",
+                            .valueName = "C",
+                            .target = TextTarget{&delimiterText},
+                            .help = {{{Mode::Table,
+                                       "the character between cells, or 'tab'\n"
+                                       "(default: found in the file)"}}}};
+  const OptionRow numbers{
+      .name = "numbers",
+      .valueName = "K",
+      .target = NumberTarget{&numbersPerDraw, 1, MaxNumbers},
+      .help = {{{Mode::Table,
+                 "keep the first K numbers of each draw, leaving out a\n"
+                 "bonus or a number of another pool (default: as many as\n"
+                 "the first draw has)"},
+                {Mode::FreeForm,
+                 "drawn numbers per draw, 1 to 20\n"
+                 "(default: as many as the first draw line has)"}}}};
+  const OptionRow drawNumber{
+      .name = "draw-number",
+      .valueName = "COLUMN",
+      .target = TextTarget{&drawNumberColumn},
+      .help = {{{Mode::Table,
+                 "the column of the draw numbers; the draws are\n"
+                 "ordered by them"}}}};
+  const OptionRow firstNumber{
+      .name = "first-number",
+      .valueName = "N",
+      .target = NumberTarget{&table.firstNumber, 1, MaxDrawNumber},
+      .help = {{{Mode::Table,
+                 "number the oldest draw kept N (default: the oldest\n"
+                 "draw of the file is 1)"}}}};
+  const OptionRow newestFirst{
+      .name = "newest-first",
+      .target = FlagTarget{&table.newestFirst},
+      .help = {{{Mode::Table, "the rows run from the newest draw down"}}}};
+  const OptionRow date{
+      .name = "date",
+      .valueName = "COLUMN",
+      .target = TextTarget{&dateColumn},
+      .help = {{{Mode::Table,
+                 "check the order of the rows by the dates of COLUMN:\n"
+                 "every place where a date goes against the file's\n"
+                 "order is refused (2025-08-29, 2025.08.29., 29.08.2025,\n"
+                 "09/26/2020, 26/09/2020, June 12 1982, 12 June 1982)"}}}};
+  const OptionRow dateFormat{
+      .name = "date-format",
+      .valueName = "MDY|DMY",
+      .target = TextTarget{&dateFormatText},
+      .help = {{{Mode::Table,
+                 "dates with slashes read month or day first\n"
+                 "(default: as the file's dates tell, refused when they\n"
+                 "tell nothing)"}}}};
+  const OptionRow sortByDate{
+      .name = "sort-by-date",
+      .target = FlagTarget{&table.sortByDate},
+      .help = {{{Mode::Table,
+                 "the file is out of order: order the draws by date"}}}};
+  const OptionRow range{
+      .name = "range",
+      .valueName = "N",
+      .target = NumberTarget{&numberRange, 1, MaxFieldNumber},
+      .help = {{{Mode::Both,
+                 "the lottery's numbers run from 1 to N, N at most 99\n"
+                 "(default: numbers 1 to 99 are accepted and the header\n"
+                 "gets the largest number drawn)"}}}};
+  const OptionRow last{
+      .name = "last",
+      .valueName = "COUNT",
+      .target = NumberTarget{&keepLast, 1, MaxDraws},
+      .help = {{{Mode::Both,
+                 "keep only the COUNT newest draws, 1 to 3000, after\n"
+                 "numbering (default: more than 3000 draws are refused)"}}}};
+  const OptionRow output = OutputRow(&outputFile);
+  const OptionRow lang = LanguageRow(&language);
+  const OptionRow help = HelpRow(&helpAsked);
+
+  const OptionRow* const rows[16] = {
+      &skipFields, &anyOrder,   &columns,     &delimiter,
+      &numbers,    &drawNumber, &firstNumber, &newestFirst,
+      &date,       &dateFormat, &sortByDate,  &range,
+      &last,       &output,     &lang,        &help};
+
+  DrawsOptions() = default;
+  DrawsOptions(const DrawsOptions&) = delete;
+  DrawsOptions& operator=(const DrawsOptions&) = delete;
+
+  // The import's settings, named by the options that give them.
+  SettingNames Names() const {
+    SettingNames names;
+    names.Set(Setting::Columns, NameOf(columns));
+    names.Set(Setting::Delimiter, NameOf(delimiter));
+    names.Set(Setting::Numbers, NameOf(numbers));
+    names.Set(Setting::Range, NameOf(range));
+    names.Set(Setting::SkipFields, NameOf(skipFields));
+    names.Set(Setting::AnyOrder, NameOf(anyOrder));
+    names.Set(Setting::DrawNumber, NameOf(drawNumber));
+    names.Set(Setting::FirstNumber, NameOf(firstNumber));
+    names.Set(Setting::NewestFirst, NameOf(newestFirst));
+    names.Set(Setting::Last, NameOf(last));
+    names.Set(Setting::Date, NameOf(date));
+    names.Set(Setting::DateFormat, NameOf(dateFormat));
+    names.Set(Setting::SortByDate, NameOf(sortByDate));
+    return names;
+  }
+};
+
+std::string NotTogether(const OptionRow& first, const OptionRow& second,
+                        std::string_view why) {
+  return OptionName(first) + " and " + OptionName(second) +
+         " do not go together: " + std::string(why);
+}
+
+// What the command line cannot have together, and the values read only
+// now: checked once the whole line is taken.
+Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
+  Outcome checked = CheckMode(line, o.rows, o.columns);
+  if (!checked.Sound()) return checked;
+  checked =
+      TakeDelimiter(o.delimiter, o.delimiterText, o.table.table.delimiter);
+  if (!checked.Sound()) return checked;
+  if (o.dateFormatText == "MDY") {
+    o.table.dateFormat = SlashOrder::MonthFirst;
+  } else if (o.dateFormatText == "DMY") {
+    o.table.dateFormat = SlashOrder::DayFirst;
+  } else if (!o.dateFormatText.empty()) {
+    return CommandLineFault(OptionName(o.dateFormat) + " takes " +
+                            ChoicesOf(o.dateFormat) + ", not '" +
+                            o.dateFormatText + "'");
+  }
+  if (line.Given(o.drawNumber)) {
+    if (const OptionRow* other =
+            line.FirstGiven({&o.firstNumber, &o.newestFirst, &o.sortByDate})) {
+      return CommandLineFault(
+          NotTogether(o.drawNumber, *other,
+                      "the draw numbers of the column give the order and "
+                      "the numbering"));
+    }
+    if (o.columnLists.size() > 1) {
+      return CommandLineFault(OptionName(o.drawNumber) +
+                              " takes one draw a row, not one per " +
+                              OptionName(o.columns));
+    }
+  }
+  for (const OptionRow* needsDate : {&o.dateFormat, &o.sortByDate}) {
+    if (line.Given(*needsDate) && !line.Given(o.date)) {
+      return CommandLineFault(OptionName(*needsDate) + " needs " +
+                              OptionName(o.date) +
+                              ", which names the column of the dates");
+    }
+  }
+  if (line.Given(o.sortByDate) && line.Given(o.newestFirst)) {
+    return CommandLineFault(
+        NotTogether(o.sortByDate, o.newestFirst, "the dates give the order"));
+  }
+  return {};
+}
+
+}  // namespace
+
+SettingNames DrawsSettingNames() {
+  const DrawsOptions options;
+  return options.Names();
+}
+
+int RunDrawsCommand(std::span<char* const> arguments) {
+  DrawsOptions o;
+  const CommandLine line = ParseCommandLine(arguments, o.rows, InputOperand);
+  if (o.helpAsked) {
+    PrintText(HelpText(DrawsHelp, o.rows));
+    return ExitSound;
+  }
+  Outcome outcome = line.outcome;
+  if (outcome.Sound()) outcome = CheckDrawsOptions(line, o);
+  if (!outcome.Sound()) return UsageError("draws", outcome);
+
+  // Each option is taken apart once, here, and given to the mode it is for.
+  o.table.table.columns.assign(o.columnLists.begin(), o.columnLists.end());
+  if (!o.drawNumberColumn.empty())
+    o.table.drawNumberColumn = o.drawNumberColumn;
+  if (!o.dateColumn.empty()) o.table.dateColumn = o.dateColumn;
+  o.freeForm.numbersPerDraw = o.table.table.numbersPerGroup = o.numbersPerDraw;
+  o.freeForm.numberRange = o.table.table.numberRange = o.numberRange;
+  o.freeForm.keepLast = o.table.keepLast = o.keepLast;
+  const bool tableMode = line.Given(o.columns);
+  const SettingNames names = o.Names();
+  const auto history = std::make_unique<DrawHistory>();
+  return ImportAndWrite(
+      "draws", line.operand, o.outputFile,
+      [&](std::string_view name, std::string_view text) {
+        if (tableMode) {
+          return ImportDrawTable(name, text, o.table, names, *history);
+        }
+        return ImportDraws(name, text, o.freeForm, names, *history);
+      },
+      [&](TextUnit& unit) { WriteDrawHistory(unit, *history); });
+}
+
+}  // namespace prognoz

@@ -1,0 +1,121 @@
+#include "files/forecast_command.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "files/command_io.h"
+#include "files/command_line.h"
+#include "files/help_texts.h"
+#include "files/import/forecast_import.h"
+#include "files/import/forecast_table_import.h"
+#include "files/import_command.h"
+#include "files/option_help.h"
+#include "input/forecast_writer.h"
+#include "input/input_layouts.h"
+#include "input/number_rules.h"
+
+namespace prognoz {
+namespace {
+
+// What the options of forecast set, and the table of the options, a row
+// each, in the order of the help. The rows point into the values, so the
+// table is never copied.
+struct ForecastOptions {
+  ForecastImportOptions freeForm;
+  TableImportOptions table;
+  std::vector<std::string> columnLists;
+  std::string delimiterText;
+  std::string outputFile;
+  std::optional<Language> language;  // chosen before the command runs
+  bool helpAsked = false;
+
+  const OptionRow columns{
+      .name = "columns",
+      .valueName = "LIST",
+      .target = ListTarget{&columnLists},
+      .help = {{{Mode::Table,
+                 "the cells of one combination: heading names or\n"
+                 "positions from 1, single or as ranges, separated by\n"
+                 "commas; given again, every row holds one more"}}}};
+  const OptionRow delimiter{.name = "delimiter",
+                            .valueName = "C",
+                            .target = TextTarget{&delimiterText},
+                            .help = {{{Mode::Table,
+                                       "the character between cells, or 'tab'\n"
+                                       "(default: found in the file)"}}}};
+  const OptionRow numbers{
+      .name = "numbers",
+      .valueName = "K",
+      .target = NumberTarget{&table.numbersPerGroup, 1, MaxNumbers},
+      .help = {{{Mode::Table,
+                 "keep the first K numbers of each combination\n"
+                 "(default: as many as the first has)"}}}};
+  const OptionRow range{
+      .name = "range",
+      .valueName = "N",
+      .target = NumberTarget{&freeForm.numberRange, 1, MaxFieldNumber},
+      .help = {{{Mode::Both,
+                 "the lottery's numbers run from 1 to N, N at most 99\n"
+                 "(default: 99)"}}}};
+  const OptionRow output = OutputRow(&outputFile);
+  const OptionRow lang = LanguageRow(&language);
+  const OptionRow help = HelpRow(&helpAsked);
+
+  const OptionRow* const rows[7] = {&columns, &delimiter, &numbers, &range,
+                                    &output,  &lang,      &help};
+
+  ForecastOptions() = default;
+  ForecastOptions(const ForecastOptions&) = delete;
+  ForecastOptions& operator=(const ForecastOptions&) = delete;
+
+  // The import's settings that forecast has, named by the options that
+  // give them.
+  SettingNames Names() const {
+    SettingNames names;
+    names.Set(Setting::Columns, NameOf(columns));
+    names.Set(Setting::Delimiter, NameOf(delimiter));
+    names.Set(Setting::Numbers, NameOf(numbers));
+    names.Set(Setting::Range, NameOf(range));
+    return names;
+  }
+};
+
+}  // namespace
+
+SettingNames ForecastSettingNames() {
+  const ForecastOptions options;
+  return options.Names();
+}
+
+int RunForecastCommand(std::span<char* const> arguments) {
+  ForecastOptions o;
+  const CommandLine line = ParseCommandLine(arguments, o.rows, InputOperand);
+  if (o.helpAsked) {
+    PrintText(HelpText(ForecastHelp, o.rows));
+    return ExitSound;
+  }
+  Outcome outcome = line.outcome;
+  if (outcome.Sound()) outcome = CheckMode(line, o.rows, o.columns);
+  if (outcome.Sound()) {
+    outcome = TakeDelimiter(o.delimiter, o.delimiterText, o.table.delimiter);
+  }
+  if (!outcome.Sound()) return UsageError("forecast", outcome);
+
+  o.table.columns.assign(o.columnLists.begin(), o.columnLists.end());
+  o.table.numberRange = o.freeForm.numberRange;
+  const bool tableMode = line.Given(o.columns);
+  const SettingNames names = o.Names();
+  const auto forecast = std::make_unique<ForecastSet>();
+  return ImportAndWrite(
+      "forecast", line.operand, o.outputFile,
+      [&](std::string_view name, std::string_view text) {
+        if (tableMode) {
+          return ImportForecastTable(name, text, o.table, names, *forecast);
+        }
+        return ImportForecast(name, text, o.freeForm, names, *forecast);
+      },
+      [&](TextUnit& unit) { WriteForecastSet(unit, *forecast); });
+}
+
+}  // namespace prognoz

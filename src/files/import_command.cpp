@@ -1,0 +1,85 @@
+#include "files/import_command.h"
+
+#include "files/command_io.h"
+#include "textio/file_output.h"
+
+namespace prognoz {
+
+OptionRow OutputRow(std::string* output) {
+  return {.name = "output",
+          .letter = 'o',
+          .valueName = "FILE",
+          .target = TextTarget{output, "a file name"},
+          .help = {{{Mode::Both,
+                     "write FILE, replacing it only once it is complete"}}}};
+}
+
+SettingName NameOf(const OptionRow& row) {
+  return {OptionName(row), ChoicesOf(row)};
+}
+
+Outcome CheckMode(const CommandLine& line,
+                  std::span<const OptionRow* const> rows,
+                  const OptionRow& columns) {
+  const bool table = line.Given(columns);
+  for (const OptionRow* row : rows) {
+    if (!line.Given(*row) ||
+        AppliesIn(*row, table ? Mode::Table : Mode::FreeForm)) {
+      continue;
+    }
+    if (!table) {
+      return CommandLineFault(OptionName(*row) + " reads a table and needs " +
+                              OptionName(columns) +
+                              ", which chooses its cells");
+    }
+    return CommandLineFault(OptionName(*row) + " is for free-form text; with " +
+                            OptionName(columns) +
+                            " the cells are chosen by column");
+  }
+  return {};
+}
+
+Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
+                      std::optional<char>& delimiter) {
+  if (text.empty()) return {};
+  if (text == "tab" || text == "\\t") {
+    delimiter = '\t';
+  } else if (text.size() == 1 && text != "\"" && text != "\r" && text != "\n") {
+    delimiter = text.front();
+  } else {
+    return CommandLineFault(OptionName(row) +
+                            " takes one character other than a quote, or "
+                            "'tab', not '" +
+                            text + "'");
+  }
+  return {};
+}
+
+int ImportAndWrite(std::string_view command, const std::string& input,
+                   const std::string& output,
+                   const std::function<Outcome(std::string_view name,
+                                               std::string_view text)>& import,
+                   const std::function<void(TextUnit&)>& write) {
+  std::string name;
+  std::string text;
+  const Outcome read = ReadInputText(input, name, text);
+  if (!read.Sound()) {
+    PrintMessages(read.messages, stderr);
+    return ExitStatus(read);
+  }
+  Outcome outcome = import(name, text);
+  if (outcome.refused == Refused::CommandLine) {
+    return UsageError(command, outcome);
+  }
+  if (outcome.refused == Refused::Files) {
+    outcome.messages.Add(std::string(CompanionName) + " " +
+                         std::string(command) + ": nothing written");
+    PrintMessages(outcome.messages, stderr);
+    return ExitStatus(outcome);
+  }
+  outcome.Add(WriteOutputFile(output, write));
+  PrintMessages(outcome.messages, stderr);
+  return ExitStatus(outcome);
+}
+
+}  // namespace prognoz

@@ -1,0 +1,52 @@
+// What the draws and forecast commands share: the rows of the options both
+// have, the rule of their INPUT, the checks of the two modes (a table with
+// --columns, free-form text without) and the run from input to output.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "files/command_line.h"
+#include "files/import/setting_names.h"
+#include "textio/outcome.h"
+#include "textio/text_unit.h"
+
+namespace prognoz {
+
+// INPUT: a file, or standard input when absent or "-".
+inline constexpr OperandRule InputOperand{"INPUT", "a file name", true};
+
+// -o, --output FILE.
+OptionRow OutputRow(std::string* output);
+
+// A setting of the import named as `row`, the option that gives it, names
+// it: "--numbers", and its value "K".
+SettingName NameOf(const OptionRow& row);
+
+// Refuses the first option of `rows`, in their order, that is given but
+// does not apply in the mode `columns` sets: a table when it is given,
+// free-form text when not.
+Outcome CheckMode(const CommandLine& line,
+                  std::span<const OptionRow* const> rows,
+                  const OptionRow& columns);
+
+// Takes the delimiter `text` names, the value of `row`: one character
+// other than a quote or a line end, or the word tab; none when `text` is
+// empty.
+Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
+                      std::optional<char>& delimiter);
+
+// Reads `input` (standard input when empty), imports it by `import`, which
+// is given its name for messages and its bytes, and writes what it
+// imported by `write` to `output` (standard output when empty). Every
+// message goes to the error output; returns the exit status of `command`.
+int ImportAndWrite(std::string_view command, const std::string& input,
+                   const std::string& output,
+                   const std::function<Outcome(std::string_view name,
+                                               std::string_view text)>& import,
+                   const std::function<void(TextUnit&)>& write);
+
+}  // namespace prognoz
