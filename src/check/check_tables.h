@@ -45,8 +45,9 @@ struct CombinationIndex {
   std::int32_t compared = 0;     // numbers of each row indexed
   std::int32_t windowStart = 0;  // the smallest value of the window
   std::int32_t irregularCount = 0;
-  RowSet regular = {};  // rows of distinct numbers, all inside the window
-  RowSet holding[WindowValues] = {};  // entry v: regular rows holding start+v
+  // Entry v: the regular rows (distinct numbers, all inside the window)
+  // holding start+v.
+  RowSet holding[WindowValues] = {};
   std::int32_t irregularRows[MaxCombinations] = {};  // the other rows
 };
 

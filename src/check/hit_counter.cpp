@@ -128,12 +128,15 @@ void HitCounter::GatherClasses() {
   // Per block of rows and count, where its next row goes in classMembers.
   std::int32_t cursors[Lanes][MaxCount + 1];
   for (auto& lane : cursors) std::fill_n(lane, counts, 0);
-  for (int i = 0; i < laneRows; ++i) {
-    for (int lane = 0; lane < Lanes; ++lane) ++cursors[lane][hits[lane][i]];
-  }
-  for (int i = laneRows; i < laneRows + tail; ++i) {
-    ++cursors[Lanes - 1][hits[Lanes - 1][i]];
-  }
+  // Calls visit(lane, i) for row i of every lane, the lanes side by side,
+  // then for the last lane's extra rows.
+  const auto walkRows = [laneRows, tail](auto visit) {
+    for (int i = 0; i < laneRows; ++i) {
+      for (int lane = 0; lane < Lanes; ++lane) visit(lane, i);
+    }
+    for (int i = laneRows; i < laneRows + tail; ++i) visit(Lanes - 1, i);
+  };
+  walkRows([&](int lane, int i) { ++cursors[lane][hits[lane][i]]; });
   std::int32_t first = 0;
   for (int count = 0; count < counts; ++count) {
     if (count <= classes_.count_) classes_.firsts_[count] = first;
@@ -145,15 +148,9 @@ void HitCounter::GatherClasses() {
   }
   for (int c = counts; c <= classes_.count_; ++c) classes_.firsts_[c] = first;
   std::int32_t* members = storage_.classMembers;
-  for (int i = 0; i < laneRows; ++i) {
-    for (int lane = 0; lane < Lanes; ++lane) {
-      members[cursors[lane][hits[lane][i]]++] = lane * laneRows + i + 1;
-    }
-  }
-  for (int i = laneRows; i < laneRows + tail; ++i) {
-    members[cursors[Lanes - 1][hits[Lanes - 1][i]]++] =
-        (Lanes - 1) * laneRows + i + 1;
-  }
+  walkRows([&](int lane, int i) {
+    members[cursors[lane][hits[lane][i]]++] = lane * laneRows + i + 1;
+  });
 }
 
 }  // namespace prognoz
