@@ -23,8 +23,7 @@ void CheckDrawRange(TextUnit& console, TextUnit& report,
 
   check.checkedCount = 0;
   std::fill(std::begin(check.totals), std::end(check.totals), 0);
-  const auto drawSize = static_cast<std::size_t>(
-      std::clamp(history.numbersPerDraw, 0, MaxNumbers));
+  const auto drawSize = static_cast<std::size_t>(NumbersPerRow(history));
   HitCounter counter(forecast, history.numbersPerDraw, tables.hitCounter);
   for (std::int32_t row = startRow; row <= lastRow; ++row) {
     const std::int32_t p = ++check.checkedCount;

@@ -3,6 +3,7 @@
 // capacity and start at zero.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "input/input_tables.h"
@@ -11,6 +12,11 @@ namespace prognoz {
 
 // Numbers of a combination that the hit counter compares at most.
 inline constexpr int MaxComparedNumbers = 10;
+
+// The numbers compared of each combination of `numbersPerCombination`.
+constexpr std::int32_t NumbersCompared(std::int32_t numbersPerCombination) {
+  return std::clamp(numbersPerCombination, 0, MaxComparedNumbers);
+}
 
 // Combinations with exactly 2 to 6 hits against one draw.
 struct HitCounts {

@@ -7,6 +7,7 @@
 
 #include "check/check_lines.h"
 #include "check/combination_index.h"
+#include "input/table_rows.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {
@@ -22,11 +23,9 @@ HitCounter::HitCounter(const ForecastSet& forecast, std::int32_t numbersPerDraw,
                        HitCounterStorage& storage)
     : forecast_(forecast),
       storage_(storage),
-      // Bounds within the tables; the readers keep the counts within them.
-      compared_(
-          std::clamp(forecast.numbersPerCombination, 0, MaxComparedNumbers)),
-      rowCount_(std::clamp(forecast.combinationCount, 0, MaxCombinations)),
-      drawSize_(std::clamp(numbersPerDraw, 0, MaxNumbers)) {
+      compared_(NumbersCompared(forecast.numbersPerCombination)),
+      rowCount_(RowsOf(forecast)),
+      drawSize_(NumbersPerRow(numbersPerDraw)) {
   classes_.members_ = storage_.classMembers;
   classes_.hits_ = storage_.combinationHits;
   classes_.count_ = numbersPerDraw < 0 ? 0 : drawSize_ + 1;

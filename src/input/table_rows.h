@@ -1,7 +1,8 @@
-// The rows of the input tables as far as the tables hold them. Rows here are
-// counted from 1, as the console question and the reports show them. The
-// readers refuse counts over a table's capacity; a table filled otherwise
-// is bounded all the same.
+// The rows of the input tables and the numbers of each row, as far as the
+// tables hold them: the counts of the headers, bounded by the capacities, and
+// none for a count of 0 or less. Rows here are counted from 1, as the console
+// question and the reports show them. The readers refuse counts over a
+// table's capacity; a table filled otherwise is bounded all the same.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +16,26 @@ namespace prognoz {
 // none for a count of 0 or less.
 constexpr std::int32_t RowsOf(const DrawHistory& history) {
   return std::clamp(history.drawCount, 0, MaxDraws);
+}
+
+// The rows of the forecast: its combination count, at most MaxCombinations.
+constexpr std::int32_t RowsOf(const ForecastSet& forecast) {
+  return std::clamp(forecast.combinationCount, 0, MaxCombinations);
+}
+
+// The numbers a table row holds of the `numbersPerRow` a header announces.
+constexpr std::int32_t NumbersPerRow(std::int32_t numbersPerRow) {
+  return std::clamp(numbersPerRow, 0, MaxNumbers);
+}
+
+// The numbers of each draw the history holds.
+constexpr std::int32_t NumbersPerRow(const DrawHistory& history) {
+  return NumbersPerRow(history.numbersPerDraw);
+}
+
+// The numbers of each combination the forecast holds.
+constexpr std::int32_t NumbersPerRow(const ForecastSet& forecast) {
+  return NumbersPerRow(forecast.numbersPerCombination);
 }
 
 // Whether `row` is one of rows 1 to `rows`.

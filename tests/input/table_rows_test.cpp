@@ -32,5 +32,35 @@ TEST(TableRows, HistoryHoldsRowsOneToItsDrawsWithinTheTable) {
   }
 }
 
+// The forecast's rows and both tables' numbers per row: the header's count
+// within the table, none for a count of 0 or less.
+TEST(TableRows, TablesHoldTheirCountsWithinTheirCapacity) {
+  struct Case {
+    std::int32_t count;
+    std::int32_t rows;     // of a forecast of `count` combinations
+    std::int32_t numbers;  // of a row of `count` numbers
+  };
+  const Case cases[] = {
+      {-1, 0, 0},
+      {0, 0, 0},
+      {1, 1, 1},
+      {MaxNumbers, MaxNumbers, MaxNumbers},
+      {MaxNumbers + 1, MaxNumbers + 1, MaxNumbers},
+      {MaxCombinations, MaxCombinations, MaxNumbers},
+      {MaxCombinations + 1, MaxCombinations, MaxNumbers},
+  };
+  const auto history = std::make_unique<DrawHistory>();
+  const auto forecast = std::make_unique<ForecastSet>();
+  for (const Case& c : cases) {
+    forecast->combinationCount = c.count;
+    forecast->numbersPerCombination = c.count;
+    history->numbersPerDraw = c.count;
+    EXPECT_EQ(RowsOf(*forecast), c.rows) << c.count;
+    EXPECT_EQ(NumbersPerRow(*forecast), c.numbers) << c.count;
+    EXPECT_EQ(NumbersPerRow(*history), c.numbers) << c.count;
+    EXPECT_EQ(NumbersPerRow(c.count), c.numbers) << c.count;
+  }
+}
+
 }  // namespace
 }  // namespace prognoz
