@@ -16,19 +16,29 @@ TEST(TableRows, HistoryHoldsRowsOneToItsDrawsWithinTheTable) {
   struct Case {
     std::int32_t drawCount;
     std::int32_t rows;
+    std::int32_t row;
+    bool isRow;
   };
   const Case cases[] = {
-      {3, 3}, {1, 1}, {0, 0}, {-7, 0}, {MaxDraws, MaxDraws}, {3001, MaxDraws},
+      {3, 3, 1, true},
+      {3, 3, 3, true},
+      {3, 3, 4, false},
+      {3, 3, 0, false},
+      {3, 3, -1, false},
+      {1, 1, 1, true},
+      {0, 0, 1, false},
+      {0, 0, 0, false},
+      {-7, 0, 1, false},
+      {MaxDraws, MaxDraws, MaxDraws, true},
+      {MaxDraws + 1, MaxDraws, MaxDraws, true},
+      {MaxDraws + 1, MaxDraws, MaxDraws + 1, false},
   };
   const auto history = std::make_unique<DrawHistory>();
   for (const Case& c : cases) {
     history->drawCount = c.drawCount;
     EXPECT_EQ(RowsOf(*history), c.rows) << c.drawCount;
-    EXPECT_FALSE(IsHistoryRow(*history, 0)) << c.drawCount;
-    EXPECT_FALSE(IsHistoryRow(*history, -1)) << c.drawCount;
-    EXPECT_EQ(IsHistoryRow(*history, 1), c.rows >= 1) << c.drawCount;
-    EXPECT_EQ(IsHistoryRow(*history, c.rows), c.rows >= 1) << c.drawCount;
-    EXPECT_FALSE(IsHistoryRow(*history, c.rows + 1)) << c.drawCount;
+    EXPECT_EQ(IsHistoryRow(*history, c.row), c.isRow)
+        << "row " << c.row << " of " << c.drawCount;
   }
 }
 
