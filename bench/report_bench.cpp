@@ -12,11 +12,11 @@
 #include <memory>
 #include <string>
 
-#include "files/input_files.h"
-#include "files/report_check.h"
-#include "files/report_json.h"
-#include "files/report_page.h"
-#include "files/report_text.h"
+#include "files/report/forecast_check.h"
+#include "files/report/json.h"
+#include "files/report/page.h"
+#include "files/report/text.h"
+#include "input/input_files.h"
 #include "input/input_tables.h"
 #include "tools/input_generator.h"
 

@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "files/draw_table_import.h"
+#include "files/import/draw_table_import.h"
 
 namespace prognoz::bench {
 namespace {

@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "textio/file_names.h"
 #include "textio/platform.h"
 
 namespace prognoz {
@@ -137,6 +138,20 @@ OpenResult OpenExisting(const char* name, Access access) {
   return {FirstFileHandle + system.handleCount++, FailureNumber::None};
 }
 
+// The targets make no new files: the memory folder is as one that cannot be
+// written, and holds no file to move or remove but those AddFile made.
+OpenResult CreateNew(const char* /*name*/) {
+  return {NoHandle, FailureNumber::AccessDenied};
+}
+
+FailureNumber MoveOver(const char* /*from*/, const char* /*to*/) {
+  return FailureNumber::WriteDenied;
+}
+
+FailureNumber Remove(const char* /*name*/) {
+  return FailureNumber::WriteDenied;
+}
+
 ReadResult Read(Handle handle, char* data, std::size_t capacity) {
   if (handle == StandardInput()) {
     // A line at a time, as a terminal gives it.
@@ -185,6 +200,10 @@ FailureNumber Write(Handle handle, const char* data, std::size_t size) {
   return FailureNumber::None;
 }
 
+FailureNumber WriteText(Handle handle, const char* data, std::size_t size) {
+  return Write(handle, data, size);
+}
+
 FailureNumber Seek(Handle handle, std::int64_t offset) {
   if (offset < 0) return FailureNumber::ReadError;
   FileOf(handle).position = static_cast<std::size_t>(offset);
@@ -210,4 +229,14 @@ Handle StandardError() { return 2; }
 void PrepareStandardStreams() {}
 
 }  // namespace platform
+
+// Memory files are named as POSIX files are.
+std::filesystem::path PathOfName(std::string_view name) {
+  return std::filesystem::path(std::string(name));
+}
+
+std::string NameOfPath(const std::filesystem::path& path) {
+  return path.string();
+}
+
 }  // namespace prognoz

@@ -18,8 +18,8 @@
 #include <string_view>
 
 #include "memory_platform.h"
+#include "run/end_of_run.h"
 #include "run/program_run.h"
-#include "textio/end_of_run.h"
 #include "textio/units.h"
 
 namespace prognoz::fuzzing {

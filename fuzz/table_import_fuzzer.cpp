@@ -16,10 +16,10 @@
 #include <string>
 #include <string_view>
 
-#include "files/draw_import.h"
-#include "files/draw_table_import.h"
-#include "files/forecast_table_import.h"
-#include "files/number_rules.h"
+#include "files/import/draw_import.h"
+#include "files/import/draw_table_import.h"
+#include "files/import/forecast_table_import.h"
+#include "input/input_layouts.h"
 
 namespace prognoz::fuzzing {
 namespace {

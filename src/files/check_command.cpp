@@ -6,9 +6,10 @@
 
 #include "files/command_io.h"
 #include "files/command_line.h"
-#include "files/file_check.h"
-#include "files/folder_files.h"
+#include "files/filecheck/file_traps.h"
 #include "files/help_texts.h"
+#include "input/folder_files.h"
+#include "textio/file_names.h"
 
 namespace prognoz {
 
@@ -29,7 +30,8 @@ int RunCheckCommand(std::span<char* const> arguments) {
   if (!error.empty()) return UsageError("check", error);
   const std::string folder = parsed.operands.empty() ? "" : parsed.operands[0];
   std::error_code ignored;
-  if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
+  if (!folder.empty() &&
+      !std::filesystem::is_directory(PathOfName(folder), ignored)) {
     MessageList messages;
     messages.Add(folder, 0, 0, "is not a folder");
     PrintMessages(messages, stderr);
@@ -42,8 +44,8 @@ int RunCheckCommand(std::span<char* const> arguments) {
   MessageList findings;
   MessageList notes;
   const RecordsRead read = CheckInputFiles(
-      ReadFileToCheck(historyFile.path, historyFile.name),
-      ReadFileToCheck(forecastFile.path, forecastFile.name), findings, &notes);
+      ReadInputFile(historyFile.path, historyFile.name),
+      ReadInputFile(forecastFile.path, forecastFile.name), findings, &notes);
   if (const FailureNumber failure = BindingFailure(reportFile.path);
       failure != FailureNumber::None) {
     findings.Add(

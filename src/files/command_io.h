@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/message_list.h"
+#include "textio/message_list.h"
 
 namespace prognoz {
 

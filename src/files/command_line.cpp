@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "textio/language.h"
+
 namespace prognoz {
 namespace {
 
@@ -12,6 +14,10 @@ constexpr int HelpCode = 'h';
 constexpr int OperandCode = 1;
 // Codes of the long options without a letter: this plus their index.
 constexpr int LongOnlyCode = 256;
+// --lang, which every command takes; the language it names is chosen
+// before the command runs (files/message_language.h).
+constexpr int LanguageCode = LongOnlyCode - 1;
+constexpr char LanguageOption[] = "lang";
 
 // getopt_long takes a unique abbreviation of a long option too; the
 // companion's long options are spelled out whole.
@@ -62,6 +68,13 @@ OptionTables MakeOptionTables(std::span<const ValueOption> options,
                                   tables.firstFlagCode + static_cast<int>(i)});
   }
   tables.longOptions.push_back({"help", no_argument, nullptr, HelpCode});
+  // A command that lists --lang takes its value itself.
+  if (std::none_of(options.begin(), options.end(), [](const ValueOption& o) {
+        return std::string_view(o.longName) == LanguageOption;
+      })) {
+    tables.longOptions.push_back(
+        {LanguageOption, required_argument, nullptr, LanguageCode});
+  }
   tables.longOptions.push_back({nullptr, 0, nullptr, 0});
   return tables;
 }
@@ -113,6 +126,12 @@ std::string ParseCommandLine(std::span<char* const> arguments,
     if (!SpelledOut(taken, found.name)) return UnknownOption(taken, {});
     if (code == HelpCode) {
       parsed.help = true;
+      continue;
+    }
+    if (code == LanguageCode) {
+      if (!ParseLanguage(optarg)) {
+        return "--lang takes ru or en, not '" + std::string(optarg) + "'";
+      }
       continue;
     }
     if (code >= tables.firstFlagCode) {

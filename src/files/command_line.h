@@ -40,7 +40,10 @@ struct ParsedCommandLine {
 };
 
 // Takes apart `arguments`, the command's name first, then what follows it.
-// Returns an empty string when they are sound, else the usage error.
+// Every command takes --lang ru|en besides its `options` (its language is
+// chosen before the command runs); one that lists "lang" among them gets
+// its value among the others. Returns an empty string when they are sound,
+// else the usage error.
 std::string ParseCommandLine(std::span<char* const> arguments,
                              std::span<const ValueOption> options,
                              ParsedCommandLine& parsed,

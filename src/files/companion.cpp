@@ -9,15 +9,23 @@
 #include "files/command_line.h"
 #include "files/help_texts.h"
 #include "files/import_commands.h"
+#include "files/message_language.h"
 #include "files/report_command.h"
+#include "textio/message_format.h"
+#include "textio/translation.h"
 #include "version.h"
 
 namespace prognoz {
 
 int RunCompanion(int argc, char** argv) {
+  const std::span<char* const> given(
+      argv + (argc > 0 ? 1 : 0),
+      static_cast<std::size_t>(argc > 1 ? argc - 1 : 0));
+  SpeakLanguage(
+      LanguageNamedIn(given).value_or(LocaleLanguage(UserLocaleName())));
   if (argc < 2) {
-    return UsageError({},
-                      "a command is needed: draws, forecast, check or report");
+    return UsageError(
+        {}, Tr("a command is needed: draws, forecast, check or report"));
   }
   const std::string_view command = argv[1];
   // The command's name first, as getopt_long takes the arguments.
@@ -35,7 +43,7 @@ int RunCompanion(int argc, char** argv) {
   if (command == "forecast") return RunForecastCommand(arguments);
   if (command == "check") return RunCheckCommand(arguments);
   if (command == "report") return RunReportCommand(arguments);
-  return UsageError({}, "unknown command '" + std::string(command) + "'");
+  return UsageError({}, Format(Tr("unknown command '%s'"), {command}));
 }
 
 }  // namespace prognoz

@@ -9,15 +9,15 @@
 
 #include "files/command_io.h"
 #include "files/command_line.h"
-#include "files/draw_import.h"
-#include "files/draw_table_import.h"
-#include "files/file_output.h"
-#include "files/forecast_import.h"
-#include "files/forecast_table_import.h"
 #include "files/help_texts.h"
-#include "files/number_rules.h"
+#include "files/import/draw_import.h"
+#include "files/import/draw_table_import.h"
+#include "files/import/forecast_import.h"
+#include "files/import/forecast_table_import.h"
 #include "input/draw_history_writer.h"
 #include "input/forecast_writer.h"
+#include "input/input_layouts.h"
+#include "textio/file_output.h"
 
 namespace prognoz {
 namespace {

@@ -11,17 +11,19 @@
 
 #include "files/command_io.h"
 #include "files/command_line.h"
-#include "files/file_output.h"
-#include "files/folder_files.h"
 #include "files/help_texts.h"
-#include "files/input_files.h"
-#include "files/report_check.h"
-#include "files/report_csv.h"
-#include "files/report_json.h"
-#include "files/report_language.h"
-#include "files/report_page.h"
-#include "files/report_text.h"
+#include "files/report/csv.h"
+#include "files/report/forecast_check.h"
+#include "files/report/json.h"
+#include "files/report/language.h"
+#include "files/report/page.h"
+#include "files/report/text.h"
+#include "input/folder_files.h"
+#include "input/input_files.h"
 #include "input/input_tables.h"
+#include "textio/file_names.h"
+#include "textio/file_output.h"
+#include "textio/platform.h"
 
 namespace prognoz {
 namespace {
@@ -105,7 +107,8 @@ struct NamedFile {
 // system cannot tell.
 std::filesystem::path Resolved(const std::string& path) {
   std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(PathOfName(path), error);
   if (error) return {};
   std::filesystem::path resolved =
       std::filesystem::weakly_canonical(absolute, error);
@@ -149,8 +152,8 @@ int Refuse(MessageList& messages) {
 // not be written.
 bool PrintReportText(const std::string& text, MessageList& messages) {
   const bool written =
-      std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
-      std::fflush(stdout) == 0;
+      platform::WriteText(platform::StandardOutput(), text.data(),
+                          text.size()) == FailureNumber::None;
   if (!written) messages.Add(StandardOutputName, 0, 0, "could not be written");
   return written;
 }
@@ -182,17 +185,16 @@ int RunReportCommand(std::span<char* const> arguments) {
   MessageList messages;
   std::error_code ignored;
   if (!taken.folder.empty() &&
-      !std::filesystem::is_directory(taken.folder, ignored)) {
+      !std::filesystem::is_directory(PathOfName(taken.folder), ignored)) {
     messages.Add(taken.folder, 0, 0, "is not a folder");
     return Refuse(messages);
   }
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
   const bool historyRead = ReadHistoryFile(
-      ReadFileToCheck(historyFile.path, historyFile.name), *history, messages);
-  const bool forecastRead =
-      ReadForecastFile(ReadFileToCheck(forecastFile.path, forecastFile.name),
-                       *forecast, messages);
+      ReadInputFile(historyFile.path, historyFile.name), *history, messages);
+  const bool forecastRead = ReadForecastFile(
+      ReadInputFile(forecastFile.path, forecastFile.name), *forecast, messages);
   if (!historyRead || !forecastRead) return Refuse(messages);
 
   const ReportLanguage language =

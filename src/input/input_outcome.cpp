@@ -1,6 +1,6 @@
 #include "input/input_outcome.h"
 
-#include "textio/end_of_run.h"
+#include "textio/run_failure.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {

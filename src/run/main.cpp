@@ -1,6 +1,6 @@
+#include "run/end_of_run.h"
 #include "run/program_run.h"
 #include "run/usage.h"
-#include "textio/end_of_run.h"
 #include "textio/terminal.h"
 #include "textio/units.h"
 

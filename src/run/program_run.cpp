@@ -11,9 +11,9 @@
 #include "run/start_row_question.h"
 #include "run/work_tables.h"
 #include "textio/binding.h"
-#include "textio/end_of_run.h"
 #include "textio/platform.h"
 #include "textio/record_writer.h"
+#include "textio/run_failure.h"
 #include "textio/units.h"
 
 namespace prognoz {

@@ -1,12 +1,13 @@
 #include "textio/binding.h"
 
-#include "textio/end_of_run.h"
+#include "textio/run_failure.h"
 #include "textio/units.h"
 
 namespace prognoz {
 namespace {
 
-std::string_view TrimBlanks(std::string_view name) {
+// `name` without the spaces around it; a tab stays part of the name.
+std::string_view TrimSpaces(std::string_view name) {
   while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   return name;
@@ -26,7 +27,7 @@ platform::OpenResult OpenForBinding(const char* path) {
 }
 
 void BindUnit(UnitTable& units, int unitNumber, std::string_view fileName) {
-  const std::string_view name = TrimBlanks(fileName);
+  const std::string_view name = TrimSpaces(fileName);
   if (name.size() > UnitTable::MaxNameLength) {
     FailRun(FailureNumber::OpenRefused, Statement::Open, name);
   }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "textio/cp866.h"
+#include "textio/text_chars.h"
 #include "textio/text_format.h"
 
 namespace prognoz {
@@ -49,15 +50,15 @@ class FieldList {
 
   consteval FieldList(const char* notation) {  // NOLINT: implicit on purpose
     std::size_t at = 0;
-    SkipSpaces(notation, at);
+    SkipWhiteSpace(notation, at);
     if (notation[at] == '\0') FieldListSyntaxError("empty field list");
     for (;;) {
       ParseItem(notation, at);
-      SkipSpaces(notation, at);
+      SkipWhiteSpace(notation, at);
       if (notation[at] == '\0') break;
       if (notation[at] != ',') FieldListSyntaxError("comma expected");
       ++at;
-      SkipSpaces(notation, at);
+      SkipWhiteSpace(notation, at);
     }
     CheckRecordLength();
   }
@@ -78,9 +79,7 @@ class FieldList {
   }
 
  private:
-  static constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-  static constexpr void SkipSpaces(const char* text, std::size_t& at) {
+  static constexpr void SkipWhiteSpace(const char* text, std::size_t& at) {
     while (text[at] == ' ' || text[at] == '\n' || text[at] == '\t') ++at;
   }
 

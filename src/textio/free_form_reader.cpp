@@ -1,6 +1,7 @@
 // The console's free-form read of one integer.
 #include "textio/integer_builder.h"
 #include "textio/record_reader.h"
+#include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
@@ -87,7 +88,6 @@ class ConsoleLine {
  private:
   enum class Part { Leading, Token, Rest };
 
-  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
   static bool IsSeparator(char c) { return c == ',' || c == '/'; }
 
   void StartItem(char c) {

@@ -1,11 +1,13 @@
 #include "textio/integer_builder.h"
 
+#include "textio/text_chars.h"
+
 namespace prognoz {
 namespace {
 
 // The value of a digit character in bases up to 36, or -1.
 int DigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
+  if (IsDigit(c)) return c - '0';
   if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
   if (c >= 'a' && c <= 'z') return c - 'a' + 10;
   return -1;

@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 
 #include "textio/cp866_utf8.h"
+#include "textio/file_names.h"
 #include "textio/platform.h"
 #include "textio/terminal.h"
 
@@ -170,6 +172,22 @@ OpenResult OpenExisting(const char* name, Access access) {
   return {fd, FailureNumber::None};
 }
 
+OpenResult CreateNew(const char* name) {
+  const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return {NoHandle, OpenFailure(errno)};
+  return {fd, FailureNumber::None};
+}
+
+FailureNumber MoveOver(const char* from, const char* to) {
+  if (std::rename(from, to) != 0) return WriteFailure(errno);
+  return FailureNumber::None;
+}
+
+FailureNumber Remove(const char* name) {
+  if (::unlink(name) != 0) return WriteFailure(errno);
+  return FailureNumber::None;
+}
+
 ReadResult Read(Handle handle, char* data, std::size_t capacity) {
   const int fd = Descriptor(handle);
   if (fd == STDIN_FILENO && utf8Terminal.input)
@@ -181,6 +199,11 @@ FailureNumber Write(Handle handle, const char* data, std::size_t size) {
   const int fd = Descriptor(handle);
   if (ShowsUtf8(fd)) return WriteAsUtf8(fd, data, size);
   return WriteDescriptor(fd, data, size);
+}
+
+// The companion's text is UTF-8 already, whatever the terminal session.
+FailureNumber WriteText(Handle handle, const char* data, std::size_t size) {
+  return WriteDescriptor(Descriptor(handle), data, size);
 }
 
 FailureNumber Seek(Handle handle, std::int64_t offset) {
@@ -215,6 +238,15 @@ void PrepareStandardStreams() {}
 }  // namespace prognoz::platform
 
 namespace prognoz {
+
+// A POSIX name is bytes, which a path holds as they are.
+std::filesystem::path PathOfName(std::string_view name) {
+  return std::filesystem::path(std::string(name));
+}
+
+std::string NameOfPath(const std::filesystem::path& path) {
+  return path.string();
+}
 
 TerminalSession::TerminalSession() {
   if (!platform::LocaleHasUtf8()) return;

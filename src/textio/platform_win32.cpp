@@ -1,11 +1,19 @@
 // The platform layer on Windows: Win32 handles throughout, so no C runtime
 // stream ever sees the bytes and nothing translates line ends or stops at
-// Ctrl-Z; a console shows them in code page 866 for the run.
+// Ctrl-Z; a console shows prognoz's bytes in code page 866 for the run, and
+// the companion's UTF-8 text as UTF-16. File names are turned from UTF-8
+// into UTF-16 for the wide-character functions.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "textio/file_names.h"
 #include "textio/platform.h"
 #include "textio/terminal.h"
+#include "textio/utf16.h"
 
 namespace prognoz::platform {
 namespace {
@@ -13,6 +21,18 @@ namespace {
 // The most one ReadFile or WriteFile call is asked to move; console writes
 // of more than some tens of kilobytes fail on older systems.
 constexpr DWORD MaxTransfer = 32 * 1024;
+// The most UTF-8 bytes turned into UTF-16 at once for a console, and the
+// most UTF-16 units one WriteConsoleW call is asked to show.
+constexpr std::size_t ConsoleTextPiece = std::size_t{8} * 1024;
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t),
+              "Windows' wide characters are UTF-16 units");
+
+// A UTF-8 name as the wide-character functions take it.
+std::wstring WideName(std::string_view name) {
+  const std::u16string utf16 = Utf16FromUtf8(name);
+  return {utf16.begin(), utf16.end()};
+}
 
 FailureNumber OpenFailure(DWORD error) {
   switch (error) {
@@ -91,6 +111,76 @@ BOOL WINAPI PutBackOnInterrupt(DWORD /*event*/) {
   return FALSE;
 }
 
+// The bytes that began a character at the end of a console write, held
+// back until the next write to the same stream completes them.
+struct HeldBytes {
+  char bytes[4] = {};
+  std::size_t count = 0;
+};
+
+HeldBytes heldOutput;
+HeldBytes heldError;
+
+// The held bytes of a standard stream; null for any other handle.
+HeldBytes* HeldBytesOf(HANDLE handle) {
+  if (handle == GetStdHandle(STD_OUTPUT_HANDLE)) return &heldOutput;
+  if (handle == GetStdHandle(STD_ERROR_HANDLE)) return &heldError;
+  return nullptr;
+}
+
+bool IsConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != 0;
+}
+
+// Shows `text` on the console, a piece at a time, never splitting a
+// surrogate pair between two calls.
+FailureNumber WriteWide(HANDLE console, std::u16string_view text) {
+  while (!text.empty()) {
+    std::size_t take = std::min(text.size(), ConsoleTextPiece);
+    if (take < text.size() && text[take - 1] >= 0xD800 &&
+        text[take - 1] <= 0xDBFF) {
+      --take;
+    }
+    DWORD written = 0;
+    if (WriteConsoleW(console, text.data(), static_cast<DWORD>(take), &written,
+                      nullptr) == 0) {
+      return WriteFailure(GetLastError());
+    }
+    if (written == 0) return FailureNumber::DiskFull;
+    text.remove_prefix(std::min<std::size_t>(written, take));
+  }
+  return FailureNumber::None;
+}
+
+FailureNumber WriteToConsole(HANDLE console, const char* data,
+                             std::size_t size) {
+  HeldBytes* held = HeldBytesOf(console);
+  std::string piece;
+  std::u16string wide;
+  while (size > 0) {
+    const std::size_t take = std::min(size, ConsoleTextPiece);
+    piece.clear();
+    if (held != nullptr) piece.append(held->bytes, held->count);
+    piece.append(data, take);
+    data += take;
+    size -= take;
+    std::size_t complete = piece.size();
+    if (held != nullptr) {
+      complete = CompleteUtf8Length(piece);
+      held->count = piece.size() - complete;
+      std::memcpy(held->bytes, piece.data() + complete, held->count);
+    }
+    wide.clear();
+    AppendUtf16(std::string_view(piece).substr(0, complete), wide);
+    if (const FailureNumber failure = WriteWide(console, wide);
+        failure != FailureNumber::None) {
+      return failure;
+    }
+  }
+  return FailureNumber::None;
+}
+
 }  // namespace
 
 OpenResult OpenExisting(const char* name, Access access) {
@@ -100,12 +190,40 @@ OpenResult OpenExisting(const char* name, Access access) {
   // Others may go on reading, writing or renaming the file, as elsewhere.
   constexpr DWORD Sharing =
       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-  const HANDLE file = CreateFileA(name, rights, Sharing, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file =
+      CreateFileW(WideName(name).c_str(), rights, Sharing, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     return {NoHandle, OpenFailure(GetLastError())};
   }
   return {Portable(file), FailureNumber::None};
+}
+
+OpenResult CreateNew(const char* name) {
+  constexpr DWORD Sharing =
+      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  const HANDLE file =
+      CreateFileW(WideName(name).c_str(), GENERIC_WRITE, Sharing, nullptr,
+                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return {NoHandle, OpenFailure(GetLastError())};
+  }
+  return {Portable(file), FailureNumber::None};
+}
+
+FailureNumber MoveOver(const char* from, const char* to) {
+  if (MoveFileExW(WideName(from).c_str(), WideName(to).c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+    return WriteFailure(GetLastError());
+  }
+  return FailureNumber::None;
+}
+
+FailureNumber Remove(const char* name) {
+  if (DeleteFileW(WideName(name).c_str()) == 0) {
+    return WriteFailure(GetLastError());
+  }
+  return FailureNumber::None;
 }
 
 ReadResult Read(Handle handle, char* data, std::size_t capacity) {
@@ -136,6 +254,12 @@ FailureNumber Write(Handle handle, const char* data, std::size_t size) {
     size -= count;
   }
   return FailureNumber::None;
+}
+
+FailureNumber WriteText(Handle handle, const char* data, std::size_t size) {
+  const HANDLE stream = Native(handle);
+  if (!IsConsole(stream)) return Write(handle, data, size);
+  return WriteToConsole(stream, data, size);
 }
 
 FailureNumber Seek(Handle handle, std::int64_t offset) {
@@ -171,6 +295,15 @@ void PrepareStandardStreams() {}
 }  // namespace prognoz::platform
 
 namespace prognoz {
+
+std::filesystem::path PathOfName(std::string_view name) {
+  return std::filesystem::path(platform::WideName(name));
+}
+
+std::string NameOfPath(const std::filesystem::path& path) {
+  const std::wstring& wide = path.native();
+  return Utf8FromUtf16(std::u16string(wide.begin(), wide.end()));
+}
 
 // Redirected output is left alone: its bytes are code page 866 already, and
 // a console that shows nothing of the run keeps its code pages.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "textio/integer_builder.h"
+#include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
@@ -23,7 +24,7 @@ enum class FieldStep : std::uint8_t {
 FieldStep StepField(char c, IntegerBuilder& builder) {
   if (IsRecordEnd(c)) return FieldStep::RecordEnd;
   if (c == ',') return FieldStep::Comma;
-  if (c == ' ' || c == '\t') return FieldStep::Go;
+  if (IsBlank(c)) return FieldStep::Go;
   if (c == '0' && builder.Empty()) return FieldStep::Go;
   builder.Add(c);
   return FieldStep::Go;

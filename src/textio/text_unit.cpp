@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "textio/end_of_run.h"
+#include "textio/run_failure.h"
 
 namespace prognoz {
 namespace {

@@ -13,6 +13,7 @@
 
 #include "e2e/run_records.h"
 #include "support/program_runner.h"
+#include "support/sample_files.h"
 
 namespace prognoz {
 namespace {
@@ -24,18 +25,14 @@ using tests::ConsoleOf;
 using tests::ConsoleUpToAnswer;
 using tests::IsFailureReport;
 using tests::LotteryTypeRecords;
+using tests::OldReport;
 using tests::ReportOf;
 using tests::RunOptions;
 using tests::RunProgramIn;
 using tests::RunResult;
 using tests::ScratchFolder;
-
-const std::string History =
-    " 6 49   2\r\n   1   31722304148\r\n   2   5 911263347\r\n";
-const std::string Forecast =
-    " 6  0   3\r\n 1  7 13 25 38 44\r\n 3 17 22 30 41 48\r\n 5  9 11 26 33 "
-    "47\r\n";
-const std::string OldReport = "the report of an earlier run\r\n";
+using tests::ThreeCombinationForecast;
+using tests::TwoDrawHistory;
 
 // What standard output holds when the run has failed.
 enum class Shown {
@@ -75,9 +72,9 @@ void Remove(const ScratchFolder& folder, const char* name) {
 RunResult RunCase(const ScratchFolder& folder, const FailureCase& c,
                   const std::string& commandPrefix = "",
                   const std::string& program = "") {
-  folder.Write("Tyraji.txt", History);
-  folder.Write("Prognoz.txt", Forecast);
-  folder.Write("Rezult.txt", OldReport);
+  folder.Write("Tyraji.txt", TwoDrawHistory());
+  folder.Write("Prognoz.txt", ThreeCombinationForecast());
+  folder.Write("Rezult.txt", OldReport());
   if (c.prepare) c.prepare(folder);
   RunOptions options;
   options.standardInput = c.answer;
@@ -109,7 +106,7 @@ std::string ExpectedOutput(Shown shown) {
 std::string ExpectedReport(ReportAfter report) {
   switch (report) {
     case ReportAfter::Old:
-      return OldReport;
+      return OldReport();
     case ReportAfter::LotteryLine:
       return ReportOf(LotteryTypeRecords(" 6 ИЗ \"49\""));
     case ReportAfter::Missing:

@@ -6,6 +6,7 @@
 #include "e2e/run_records.h"
 #include "support/hit_listing.h"
 #include "support/program_runner.h"
+#include "support/sample_files.h"
 #include "support/transcript.h"
 
 namespace prognoz {
@@ -19,6 +20,7 @@ using tests::DrawRecords;
 using tests::HitListingBytes;
 using tests::Join;
 using tests::NoDrawsToCheckRecords;
+using tests::OldReport;
 using tests::Records;
 using tests::ReportOf;
 using tests::ReportOfCompleteRun;
@@ -27,14 +29,9 @@ using tests::RunProgramIn;
 using tests::RunResult;
 using tests::ScratchFolder;
 using tests::SummaryRecords;
+using tests::ThreeCombinationForecast;
 using tests::TotalsRecords;
-
-const std::string History =
-    " 6 49   2\r\n   1   31722304148\r\n   2   5 911263347\r\n";
-const std::string Forecast =
-    " 6  0   3\r\n 1  7 13 25 38 44\r\n 3 17 22 30 41 48\r\n 5  9 11 26 33 "
-    "47\r\n";
-const std::string OldReport = "the report of an earlier run\r\n";
+using tests::TwoDrawHistory;
 
 RunResult RunWithAnswer(const ScratchFolder& folder,
                         const std::string& answer) {
@@ -45,8 +42,8 @@ RunResult RunWithAnswer(const ScratchFolder& folder,
 
 TEST(ProgramRun, ChecksEveryDrawAndReplacesTheOldReport) {
   ScratchFolder folder;
-  folder.Write("Tyraji.txt", History);
-  folder.Write("Prognoz.txt", Forecast);
+  folder.Write("Tyraji.txt", TwoDrawHistory());
+  folder.Write("Prognoz.txt", ThreeCombinationForecast());
   folder.Write("Rezult.txt", std::string(5000, 'x'));
 
   const RunResult run = RunWithAnswer(folder, "1\r\n");
@@ -107,16 +104,16 @@ TEST(ProgramRun, RefusesHeadersOverTheTablesCapacity) {
   };
   const std::string notARecord = "not a record\r\n";
   const Case cases[] = {
-      {"21 80   5\r\n" + notARecord, Forecast,
+      {"21 80   5\r\n" + notARecord, ThreeCombinationForecast(),
        "input too large: Tyraji.txt announces 21 numbers per draw, but at "
        "most 20 can be held"},
-      {" 6 493001\r\n" + notARecord, Forecast,
+      {" 6 493001\r\n" + notARecord, ThreeCombinationForecast(),
        "input too large: Tyraji.txt announces 3001 draws, but at most 3000 "
        "can be held"},
-      {History, "99  0   3\r\n" + notARecord,
+      {TwoDrawHistory(), "99  0   3\r\n" + notARecord,
        "input too large: Prognoz.txt announces 99 numbers per combination, "
        "but at most 20 can be held"},
-      {History, " 6  09999\r\n" + notARecord,
+      {TwoDrawHistory(), " 6  09999\r\n" + notARecord,
        "input too large: Prognoz.txt announces 9999 combinations, but at "
        "most 3000 can be held"},
   };
@@ -125,12 +122,12 @@ TEST(ProgramRun, RefusesHeadersOverTheTablesCapacity) {
     ScratchFolder folder;
     folder.Write("Tyraji.txt", c.history);
     folder.Write("Prognoz.txt", c.forecast);
-    folder.Write("Rezult.txt", OldReport);
+    folder.Write("Rezult.txt", OldReport());
     const RunResult run = RunWithAnswer(folder, "1\r\n");
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.errorOutput, "\r\n" + c.message + "\r\n");
     EXPECT_EQ(run.standardOutput, ConsoleAfterBanner());
-    EXPECT_EQ(folder.Read("Rezult.txt"), OldReport);
+    EXPECT_EQ(folder.Read("Rezult.txt"), OldReport());
   }
 }
 
@@ -139,7 +136,7 @@ TEST(ProgramRun, TakesCountsOfZeroAndBelowAsNoRecords) {
   ScratchFolder folder;
   folder.Write("Tyraji.txt", " 6 49  -1\r\nnot a record\r\n");
   folder.Write("Prognoz.txt", "-6  0-999\r\nnot a record\r\n");
-  folder.Write("Rezult.txt", OldReport);
+  folder.Write("Rezult.txt", OldReport());
   const RunResult run = RunWithAnswer(folder, "");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput, ConsoleOfEmptyHistoryRun(-1, -999));

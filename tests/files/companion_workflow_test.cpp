@@ -7,12 +7,15 @@
 #include "e2e/run_records.h"
 #include "support/hit_listing.h"
 #include "support/program_runner.h"
+#include "support/sample_files.h"
 #include "support/transcript.h"
 
 namespace prognoz {
 namespace {
 
 using tests::CheckedRangeRecords;
+using tests::CleanForecast;
+using tests::CleanHistory;
 using tests::CompanionCommand;
 using tests::ConsoleOfCompleteRun;
 using tests::DrawRecords;
@@ -29,20 +32,10 @@ using tests::ScratchFolder;
 using tests::SummaryRecords;
 using tests::TotalsRecords;
 
-const std::string CleanHistory =
-    " 6 49   3\r\n"
-    "   1   31722304148\r\n"
-    "   2   5 911263347\r\n"
-    "   3   1 2 3 4 5 6\r\n";
-const std::string CleanForecast =
-    " 6  0   2\r\n"
-    " 1  7 13 25 38 44\r\n"
-    " 4 11 20 27 35 44\r\n";
-
 TEST(CompanionWorkflow, CheckSumsUpACleanFolder) {
   ScratchFolder folder;
-  folder.Write("Tyraji.txt", CleanHistory);
-  folder.Write("Prognoz.txt", CleanForecast);
+  folder.Write("Tyraji.txt", CleanHistory());
+  folder.Write("Prognoz.txt", CleanForecast());
   folder.Write("Rezult.txt", "");
   const RunResult run = RunCompanionIn(folder, "check");
   EXPECT_EQ(run.exitStatus, 0);
@@ -54,7 +47,7 @@ TEST(CompanionWorkflow, CheckSumsUpACleanFolder) {
 
 TEST(CompanionWorkflow, CheckNamesTheFilesOfTheFolderItIsGiven) {
   ScratchFolder folder;
-  folder.Write("Tyraji.txt", CleanHistory);
+  folder.Write("Tyraji.txt", CleanHistory());
   folder.Write("Prognoz.txt",
                " 6  0   1\r\n"
                " 1  7 13 25 38 50\r\n");
@@ -79,7 +72,7 @@ TEST(CompanionWorkflow, CheckNamesTheFilesOfTheFolderItIsGiven) {
 
 TEST(CompanionWorkflow, CheckReportsAMissingInputFileAsPrognozWould) {
   ScratchFolder folder;
-  folder.Write("Prognoz.txt", CleanForecast);
+  folder.Write("Prognoz.txt", CleanForecast());
   folder.Write("Rezult.txt", "");
   const RunResult run = RunCompanionIn(folder, "check");
   EXPECT_EQ(run.exitStatus, 1);
@@ -108,8 +101,8 @@ TEST(CompanionWorkflow, ImportedFilesAreCheckedCleanAndRunByPrognoz) {
   const RunResult forecast =
       RunCompanionIn(folder, "forecast --range 49 -o Prognoz.txt forecast.txt");
   ASSERT_EQ(forecast.exitStatus, 0) << forecast.errorOutput;
-  EXPECT_EQ(folder.Read("Tyraji.txt"), CleanHistory);
-  EXPECT_EQ(folder.Read("Prognoz.txt"), CleanForecast);
+  EXPECT_EQ(folder.Read("Tyraji.txt"), CleanHistory());
+  EXPECT_EQ(folder.Read("Prognoz.txt"), CleanForecast());
 
   const RunResult check = RunCompanionIn(folder, "check");
   EXPECT_EQ(check.exitStatus, 0) << check.standardOutput;

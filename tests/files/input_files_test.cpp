@@ -1,22 +1,22 @@
 // The report's reading of Tyraji.txt and Prognoz.txt: the tables as
 // prognoz fills them, and every refusal in the very words check gives it.
-#include "files/input_files.h"
+#include "input/input_files.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "files/filecheck/file_traps.h"
 #include "input/input_tables.h"
+#include "support/sample_files.h"
 
 namespace prognoz {
 namespace {
 
-const std::string CleanHistory =
-    " 6 49   2\r\n"
-    "   1   31722304148\r\n"
-    "   2   5 911263347\r\n";
-const std::string CleanForecast =
+using tests::TwoDrawHistory;
+
+const std::string OneCombinationForecast =
     " 6  0   1\r\n"
     " 1  7 13 25 38 44\r\n";
 
@@ -26,8 +26,7 @@ struct Reading {
   std::string messages;
 };
 
-Reading ReadBoth(const FileToCheck& historyFile,
-                 const FileToCheck& forecastFile) {
+Reading ReadBoth(const InputFile& historyFile, const InputFile& forecastFile) {
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
   MessageList messages;
@@ -40,9 +39,9 @@ TEST(InputFiles, SoundFilesFillTheTablesAsPrognozReadsThem) {
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
   MessageList messages;
-  ASSERT_TRUE(ReadHistoryFile({"Tyraji.txt", {}, {}, CleanHistory}, *history,
-                              messages));
-  ASSERT_TRUE(ReadForecastFile({"Prognoz.txt", {}, {}, CleanForecast},
+  ASSERT_TRUE(ReadHistoryFile({"Tyraji.txt", {}, {}, TwoDrawHistory()},
+                              *history, messages));
+  ASSERT_TRUE(ReadForecastFile({"Prognoz.txt", {}, {}, OneCombinationForecast},
                                *forecast, messages));
   EXPECT_EQ(messages.Text(), "");
   EXPECT_EQ(history->drawCount, 2);
@@ -56,8 +55,8 @@ TEST(InputFiles, SoundFilesFillTheTablesAsPrognozReadsThem) {
 TEST(InputFiles, RefusalsAreWordedAsCheckWordsThem) {
   struct Case {
     const char* what;
-    FileToCheck history;
-    FileToCheck forecast;
+    InputFile history;
+    InputFile forecast;
     std::string refusals;
   };
   const Case cases[] = {
@@ -66,27 +65,27 @@ TEST(InputFiles, RefusalsAreWordedAsCheckWordsThem) {
         {},
         {},
         " 6 49   2\r\n   1   31722304148\r\n   2   5 x11263347\r\n"},
-       {"Prognoz.txt", {}, {}, CleanForecast},
+       {"Prognoz.txt", {}, {}, OneCombinationForecast},
        "Tyraji.txt:3:9: prognoz refuses the file: run-time error F6101, "
        "invalid integer\n"},
       {"fewer combinations than announced",
-       {"Tyraji.txt", {}, {}, CleanHistory},
+       {"Tyraji.txt", {}, {}, TwoDrawHistory()},
        {"Prognoz.txt", {}, {}, " 6  0   3\r\n 1  7 13 25 38 44\r\n"},
        "Prognoz.txt:3: prognoz refuses the file: run-time error F6501, end "
        "of file reached; the header announces 3 combination records, the "
        "file holds 1\n"},
       {"an empty history",
        {"Tyraji.txt", {}, {}, ""},
-       {"Prognoz.txt", {}, {}, CleanForecast},
+       {"Prognoz.txt", {}, {}, OneCombinationForecast},
        "Tyraji.txt:1: prognoz refuses the file: run-time error F6501, end "
        "of file reached\n"},
       {"more draws than the tables hold",
        {"Tyraji.txt", {}, {}, " 6 493001\r\n"},
-       {"Prognoz.txt", {}, {}, CleanForecast},
+       {"Prognoz.txt", {}, {}, OneCombinationForecast},
        "Tyraji.txt:1:6: prognoz refuses the file: it announces 3001 draws, "
        "but at most 3000 can be held\n"},
       {"more numbers per combination than the tables hold",
-       {"Tyraji.txt", {}, {}, CleanHistory},
+       {"Tyraji.txt", {}, {}, TwoDrawHistory()},
        {"Prognoz.txt", {}, {}, "21  0   1\r\n"},
        "Prognoz.txt:1:1: prognoz refuses the file: it announces 21 numbers "
        "per combination, but at most 20 can be held\n"},

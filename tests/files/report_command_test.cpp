@@ -14,6 +14,7 @@
 #include "files/help_texts.h"
 #include "support/json_value.h"
 #include "support/program_runner.h"
+#include "support/small_report_text.h"
 #include "support/transcript.h"
 
 namespace prognoz {
@@ -29,6 +30,8 @@ using tests::RunOptions;
 using tests::RunProgramIn;
 using tests::RunResult;
 using tests::ScratchFolder;
+using tests::SmallReportInEnglish;
+using tests::SmallReportInRussian;
 using tests::TotalsRecords;
 
 RunResult RunCompanion(const ScratchFolder& folder,
@@ -187,49 +190,13 @@ void WriteSmallCase(const ScratchFolder& folder,
                " 3  4  5\r\n");
 }
 
-const std::string SmallCaseEnglish =
-    "Lottery: 3 of 8\n"
-    "Checked draws: rows 4–6, draw numbers 104–106, 3 draws\n"
-    "Forecast: 2 combinations of 3 numbers, 3 compared\n"
-    "Hits  Observed  Expected by chance  Observed / expected\n"
-    "   0         1               1.071               0.9333\n"
-    "   1         3               3.214               0.9333\n"
-    "   2         2               1.607                1.244\n"
-    "   3         0              0.1071                  0.0\n"
-    "Total matches: 7; expected by chance 6.750, sd 1.677, z 0.15, p 0.441\n"
-    "The forecast did not do better than chance at the 5 % level "
-    "(p = 0.441).\n"
-    "A lottery has no memory: a forecast that beat chance on past draws "
-    "says nothing certain of the next draw.\n";
-
-const std::string SmallCaseRussian =
-    "Лотерея: 3 из 8\n"
-    "Проверенные тиражи: строки 4–6, номера тиражей 104–106, всего "
-    "тиражей: 3\n"
-    "Прогноз: комбинаций: 2, чисел в комбинации: 3, сравниваются: 3\n"
-    "Совпадений  Наблюдалось  Ожидается при случайном выборе  "
-    "Наблюдалось / ожидается\n"
-    "         0            1                           1.071         "
-    "          0.9333\n"
-    "         1            3                           3.214         "
-    "          0.9333\n"
-    "         2            2                           1.607         "
-    "           1.244\n"
-    "         3            0                          0.1071         "
-    "             0.0\n"
-    "Всего совпадений: 7; ожидается при случайном выборе 6.750, ст. откл. "
-    "1.677, z 0.15, p 0.441\n"
-    "Прогноз не лучше случайного выбора на уровне 5 % (p = 0.441).\n"
-    "У лотереи нет памяти: прогноз, превзошедший случай на прошлых "
-    "тиражах, ничего не говорит наверняка о следующем тираже.\n";
-
 TEST(ReportCommand, WholeTextAndThePageInTheFolder) {
   ScratchFolder folder;
   WriteSmallCase(folder, "lottery");
   const RunResult run =
       RunCompanion(folder, "report lottery --from 4 --lang en");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.standardOutput, SmallCaseEnglish);
+  EXPECT_EQ(run.standardOutput, SmallReportInEnglish());
   EXPECT_EQ(run.errorOutput, "");
   const std::string page = folder.Read("lottery/prognoz-report.html");
   EXPECT_NE(page.find("<dd id=\"overview-files\">lottery/Tyraji.txt"),
@@ -259,7 +226,7 @@ TEST(ReportCommand, LanguageComesFromLangElseFromTheLocale) {
         folder, std::string("report --from 4 ") + c.arguments, c.environment);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.standardOutput,
-              c.russian ? SmallCaseRussian : SmallCaseEnglish);
+              c.russian ? SmallReportInRussian() : SmallReportInEnglish());
     EXPECT_NE(
         folder.Read("prognoz-report.html")
             .find(c.russian ? "<html lang=\"ru\">" : "<html lang=\"en\">"),
@@ -399,7 +366,7 @@ TEST(ReportCommand, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten) {
     const RunResult run =
         RunCompanion(folder, std::string(c.arguments) + " --from 4 --lang en");
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.standardOutput, SmallCaseEnglish);
+    EXPECT_EQ(run.standardOutput, SmallReportInEnglish());
     EXPECT_EQ(run.errorOutput, c.errors);
     EXPECT_EQ(FileNames(folder), c.files);
   }
@@ -416,7 +383,7 @@ TEST(ReportCommand, AFileThatCannotBeWrittenWholeIsLeftAsItWas) {
   options.shellPrefix = "trap '' XFSZ; ulimit -f 4;";
   RunResult run = RunProgramIn(folder, options);
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.standardOutput, SmallCaseEnglish);
+  EXPECT_EQ(run.standardOutput, SmallReportInEnglish());
   EXPECT_EQ(run.errorOutput,
             "prognoz-report.html: could not be written; it is left as it "
             "was\n");

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "files/draw_import.h"
-#include "files/file_check.h"
-#include "files/forecast_import.h"
+#include "files/filecheck/file_traps.h"
+#include "files/import/draw_import.h"
+#include "files/import/forecast_import.h"
 #include "input/draw_history_reader.h"
 #include "input/draw_history_writer.h"
 #include "input/forecast_reader.h"

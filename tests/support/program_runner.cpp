@@ -138,7 +138,10 @@ RunResult RunCompanionIn(const ScratchFolder& folder,
                          const std::string& arguments,
                          const std::string& standardInput) {
   RunOptions options;
-  options.command = CompanionCommand() + " " + arguments;
+  // English words whatever the tester's locale; the tests of the language
+  // choice set the locale themselves.
+  options.command =
+      "env LC_ALL=C.UTF-8 " + CompanionCommand() + " " + arguments;
   options.standardInput = standardInput;
   return RunProgramIn(folder, options);
 }

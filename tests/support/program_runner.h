@@ -65,7 +65,7 @@ std::string ProgramPath();
 std::string CompanionCommand();
 
 // Runs the companion with `arguments` in `folder`, `standardInput` on its
-// standard input.
+// standard input, in a locale whose language is English.
 RunResult RunCompanionIn(const ScratchFolder& folder,
                          const std::string& arguments,
                          const std::string& standardInput = {});

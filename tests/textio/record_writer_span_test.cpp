@@ -218,11 +218,15 @@ std::string FourPerRecord(const std::vector<std::int32_t>& values, int width,
 constexpr FieldList FourI3 = "4I3";
 constexpr FieldList FourI4 = "4I4";
 constexpr FieldList FourI5 = "4I5";
+constexpr FieldList FourI6 = "4I6";
+constexpr FieldList FourI7 = "4I7";
 constexpr FieldList FourI8 = "4I8";
 constexpr FieldList FourI9 = "4I9";
 constexpr FieldList SkipFourI3Bar = R"(2X, 4I3, "|")";
 constexpr FieldList SkipFourI4Bar = R"(2X, 4I4, "|")";
 constexpr FieldList SkipFourI5Bar = R"(2X, 4I5, "|")";
+constexpr FieldList SkipFourI6Bar = R"(2X, 4I6, "|")";
+constexpr FieldList SkipFourI7Bar = R"(2X, 4I7, "|")";
 constexpr FieldList SkipFourI8Bar = R"(2X, 4I8, "|")";
 constexpr FieldList SkipFourI9Bar = R"(2X, 4I9, "|")";
 
@@ -245,13 +249,15 @@ void ExpectFourPerRecord(const WidthCase& c,
 }
 
 // Small values take a table's texts with the blanks around them, others
-// are worked out digit by digit: around the bounds of both, at the widths
-// around those the table serves, in whole records of a list of one field
-// and among other items, each value repeated and all of them mixed.
+// are worked out digit by digit: around the bounds of both, at each width
+// the table serves (4 to 8) and the one either side, in whole records of a
+// list of one field and among other items, each value repeated and all of
+// them mixed.
 TEST(RecordWriterSections, EveryWidthRendersValuesAroundTheTableBounds) {
   const WidthCase cases[] = {
       {3, &FourI3, &SkipFourI3Bar}, {4, &FourI4, &SkipFourI4Bar},
-      {5, &FourI5, &SkipFourI5Bar}, {8, &FourI8, &SkipFourI8Bar},
+      {5, &FourI5, &SkipFourI5Bar}, {6, &FourI6, &SkipFourI6Bar},
+      {7, &FourI7, &SkipFourI7Bar}, {8, &FourI8, &SkipFourI8Bar},
       {9, &FourI9, &SkipFourI9Bar},
   };
   const std::vector<std::int32_t> values = {

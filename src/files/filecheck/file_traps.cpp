@@ -1,0 +1,221 @@
+#include "files/filecheck/file_traps.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "files/filecheck/record_traps.h"
+#include "input/input_files.h"
+#include "input/input_layouts.h"
+#include "input/input_tables.h"
+#include "input/number_rules.h"
+
+namespace prognoz {
+namespace {
+
+// Numbers outside 1..`highest` and numbers repeated within one record;
+// `numbers` stand in the fields from `firstField` on.
+void CheckRecordNumbers(const LinePlace& place, const RecordColumns& columns,
+                        int firstField, std::span<const std::int32_t> numbers,
+                        int highest, std::string_view rangeNote,
+                        std::string_view group, MessageList& findings) {
+  PlacedNumber placed[MaxNumbers];
+  const std::size_t count = std::min(numbers.size(), std::size(placed));
+  for (std::size_t j = 0; j < count; ++j) {
+    placed[j] = {
+        .value = numbers[j],
+        .text = {},
+        .column = columns.fields[firstField + static_cast<int>(j)].first};
+  }
+  CheckGroupNumbers(std::span<const PlacedNumber>(placed, count), highest,
+                    rangeNote, group, place, findings);
+}
+
+// A header value prognoz takes although it leaves nothing to read.
+void CheckHeaderMinimum(const LinePlace& place, const RecordColumns& columns,
+                        int field, std::string_view what, std::int32_t value,
+                        std::int32_t low, std::string_view none,
+                        MessageList& findings) {
+  if (value >= low) return;
+  findings.Add(place.file, place.line, columns.fields[field].first,
+               std::string(what) + " " + std::to_string(value) + " is below " +
+                   std::to_string(low) + "; prognoz reads " +
+                   std::string(none));
+}
+
+// How many records the reader took whole: the header and every record it
+// announces, only the header when its counts are refused, or those before
+// the record a read failure stopped on. When that is none, the failure on
+// the header is reported.
+int RecordsTaken(const InputOutcome& outcome, CheckedRecords& records,
+                 const ReadShape& shape, std::int32_t count) {
+  if (outcome.failure == FailureNumber::None) {
+    return outcome.quantity.empty() ? 1 + std::max(count, 0) : 1;
+  }
+  const int taken = records.FailedRecord(shape.layout);
+  if (taken == 0) records.ReportFailure(outcome.failure, 0, shape.layout, {});
+  return taken;
+}
+
+// The widest values the report's three-column fields show: the number of
+// draws checked and the draw numbers of the checked range's line.
+constexpr std::int32_t MaxThreeColumns = 999;
+
+// Notes what Rezult.txt will show as asterisks for a history read whole:
+// the count of checked draws beyond three columns, and draw numbers beyond
+// the three columns the line of the checked range gives them.
+void NoteAsterisks(const std::string& file, const RecordColumns& header,
+                   const DrawHistory& history, MessageList& notes) {
+  const std::int32_t count = history.drawCount;
+  if (count > MaxThreeColumns) {
+    notes.Add(file, 1, header.fields[2].first,
+              "note: " + std::to_string(count) +
+                  " draw records: Rezult.txt has three columns for the number "
+                  "of draws checked and shows *** there when more than " +
+                  std::to_string(MaxThreeColumns) +
+                  " are checked (from a row before " +
+                  std::to_string(count - MaxThreeColumns + 1) + ")");
+  }
+  int above = 0;
+  int firstRow = 0;
+  for (int row = 0; row < count; ++row) {
+    if (history.drawNumber[row] <= MaxThreeColumns) continue;
+    if (above++ == 0) firstRow = row;
+  }
+  if (above == 0) return;
+  notes.Add(file, firstRow + 2, 1,
+            "note: " + CountOf(above, "draw number is", "draw numbers are") +
+                " above " + std::to_string(MaxThreeColumns) +
+                ", the first on this line: the line of the checked range in "
+                "Rezult.txt (\"С N ... до N ...\") has three columns for the "
+                "first and the last draw number checked and shows *** for "
+                "such a number");
+}
+
+// What the forecast is checked against, once the history's header is read.
+struct HistoryFacts {
+  bool headerRead = false;
+  std::int32_t numberRange = 0;
+};
+
+HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
+                          MessageList* notes, int& recordsRead) {
+  CheckedRecords records(file, findings);
+  if (!records.Opened()) return {};
+  const auto history = std::make_unique<DrawHistory>();
+  const InputOutcome outcome = TryReadHistoryFile(file, *history);
+  const ReadShape shape = HistoryShape(*history);
+  const int taken = RecordsTaken(outcome, records, shape, history->drawCount);
+  recordsRead = taken;
+  if (taken == 0) return {};
+  const std::int32_t header[] = {history->numbersPerDraw, history->numberRange,
+                                 history->drawCount};
+  const RecordColumns headerColumns =
+      records.FindTraps(0, HistoryHeaderLine, header);
+  const LinePlace headerPlace{file.name, 1};
+  CheckHeaderMinimum(headerPlace, headerColumns, 0, "numbers per draw",
+                     history->numbersPerDraw, 1, "no drawn numbers", findings);
+  CheckHeaderMinimum(headerPlace, headerColumns, 2, "draw count",
+                     history->drawCount, 0, "no draw records", findings);
+  const HistoryFacts facts{true, history->numberRange};
+  if (!outcome.quantity.empty()) {
+    records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
+                               outcome);
+    return facts;
+  }
+
+  for (int row = 0; row + 1 < taken; ++row) {
+    std::int32_t values[MaxRecordFields] = {history->drawNumber[row]};
+    std::copy_n(history->drawnNumbers[row], shape.numberFields, values + 1);
+    const std::span<const std::int32_t> fields(
+        values, static_cast<std::size_t>(1 + shape.numberFields));
+    const RecordColumns columns =
+        records.FindTraps(row + 1, DrawRecordLine, fields);
+    const LinePlace place{file.name, row + 2};
+    CheckRecordNumbers(place, columns, 1, fields.subspan(1),
+                       history->numberRange, "", "draw", findings);
+    if (row > 0 && history->drawNumber[row] <= history->drawNumber[row - 1]) {
+      findings.Add(file.name, place.line, columns.fields[0].first,
+                   "draw number " + std::to_string(history->drawNumber[row]) +
+                       " does not increase (line " + std::to_string(row + 1) +
+                       " has " + std::to_string(history->drawNumber[row - 1]) +
+                       ")");
+    }
+  }
+  if (outcome.failure != FailureNumber::None) {
+    records.ReportFailure(outcome.failure, taken, shape.layout,
+                          shape.announced);
+  } else {
+    records.FindExtraRecords(taken, history->drawCount);
+    if (notes != nullptr) {
+      NoteAsterisks(file.name, headerColumns, *history, *notes);
+    }
+  }
+  return facts;
+}
+
+void CheckForecast(const InputFile& file, const HistoryFacts& history,
+                   MessageList& findings, int& recordsRead) {
+  CheckedRecords records(file, findings);
+  if (!records.Opened()) return;
+  const auto forecast = std::make_unique<ForecastSet>();
+  const InputOutcome outcome = TryReadForecastFile(file, *forecast);
+  const ReadShape shape = ForecastShape(*forecast);
+  const int taken =
+      RecordsTaken(outcome, records, shape, forecast->combinationCount);
+  recordsRead = taken;
+  if (taken == 0) return;
+  const std::int32_t header[] = {forecast->numbersPerCombination,
+                                 forecast->ignoredHeaderValue,
+                                 forecast->combinationCount};
+  const RecordColumns headerColumns =
+      records.FindTraps(0, ForecastHeaderLine, header);
+  const LinePlace headerPlace{file.name, 1};
+  CheckHeaderMinimum(headerPlace, headerColumns, 0, "numbers per combination",
+                     forecast->numbersPerCombination, 1,
+                     "no numbers of a combination", findings);
+  CheckHeaderMinimum(headerPlace, headerColumns, 2, "combination count",
+                     forecast->combinationCount, 0, "no combination records",
+                     findings);
+  if (!outcome.quantity.empty()) {
+    records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
+                               outcome);
+    return;
+  }
+
+  // Without the history's range, only what no two-column field holds is
+  // out of range.
+  const int highest = history.headerRead ? history.numberRange : MaxFieldNumber;
+  const std::string_view rangeNote =
+      history.headerRead ? ", the history's number range" : "";
+  for (int row = 0; row + 1 < taken; ++row) {
+    const std::span<const std::int32_t> fields(
+        forecast->combinations[row],
+        static_cast<std::size_t>(shape.numberFields));
+    const RecordColumns columns =
+        records.FindTraps(row + 1, CombinationRecordLine, fields);
+    CheckRecordNumbers({file.name, row + 2}, columns, 0, fields, highest,
+                       rangeNote, "combination", findings);
+  }
+  if (outcome.failure != FailureNumber::None) {
+    records.ReportFailure(outcome.failure, taken, shape.layout,
+                          shape.announced);
+  } else {
+    records.FindExtraRecords(taken, forecast->combinationCount);
+  }
+}
+
+}  // namespace
+
+RecordsRead CheckInputFiles(const InputFile& history, const InputFile& forecast,
+                            MessageList& findings, MessageList* notes) {
+  RecordsRead read;
+  const HistoryFacts facts =
+      CheckHistory(history, findings, notes, read.history);
+  CheckForecast(forecast, facts, findings, read.forecast);
+  return read;
+}
+
+}  // namespace prognoz

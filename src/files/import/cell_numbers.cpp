@@ -1,0 +1,147 @@
+#include "files/import/cell_numbers.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "textio/message_list.h"
+#include "textio/text_chars.h"
+
+namespace prognoz {
+namespace {
+
+constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+
+// The length of the blank at the start of `text`: a space, a tab or a
+// no-break space (spreadsheets write one between digit groups); 0 if none.
+std::size_t BlankLength(std::string_view text) {
+  if (text.empty()) return 0;
+  if (IsBlank(text.front())) return 1;
+  return text.starts_with(NoBreakSpace) ? NoBreakSpace.size() : 0;
+}
+
+// Whether `word` (no blanks in it) is an integer, with an optional minus.
+bool IsInteger(std::string_view word) {
+  if (word.starts_with('-')) word.remove_prefix(1);
+  return !word.empty() && std::all_of(word.begin(), word.end(), IsDigit);
+}
+
+std::int64_t IntegerValue(std::string_view word) {
+  const bool negative = word.starts_with('-');
+  if (negative) word.remove_prefix(1);
+  std::int64_t magnitude = 0;
+  for (const char c : word) {
+    const int digit = c - '0';
+    // Saturated as in the free-form scan: out of every range anyway.
+    magnitude = magnitude > (MaxFreeFormMagnitude - digit) / 10
+                    ? MaxFreeFormMagnitude
+                    : magnitude * 10 + digit;
+  }
+  return negative ? -magnitude : magnitude;
+}
+
+// Calls `visit(word, offset)` for each run of non-blank characters of
+// `text`, offset in bytes, until it returns false; false if it did.
+template <typename Visit>
+bool ForEachWord(std::string_view text, Visit visit) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t blank = BlankLength(text.substr(at));
+    if (blank > 0) {
+      at += blank;
+      continue;
+    }
+    const std::size_t start = at;
+    while (at < text.size() && BlankLength(text.substr(at)) == 0) ++at;
+    if (!visit(text.substr(start, at - start), start)) return false;
+  }
+  return true;
+}
+
+// What refuses a cell: its first word that is not an integer, or nothing
+// at all when `word` is empty.
+struct Offence {
+  std::string_view word;
+  int column = 0;
+};
+
+// Appends the integers of `cell` to `numbers`; what refuses it, if anything,
+// with `numbers` left as it was.
+std::optional<Offence> TakeNumbers(const TableCell& cell,
+                                   std::vector<FreeFormNumber>& numbers) {
+  const std::size_t before = numbers.size();
+  const std::string_view text = cell.text;
+  std::optional<Offence> offence;
+  ForEachWord(text, [&](std::string_view word, std::size_t offset) {
+    const int column = cell.column + CharacterCount(text.substr(0, offset));
+    if (!IsInteger(word)) {
+      offence = Offence{word, column};
+      return false;
+    }
+    numbers.push_back(
+        {.value = IntegerValue(word), .text = word, .column = column});
+    return true;
+  });
+  if (!offence.has_value() && numbers.size() == before) {
+    offence = Offence{{}, cell.column};
+  }
+  if (offence.has_value()) numbers.resize(before);
+  return offence;
+}
+
+TableFault OffenceFault(const TableCell& cell, const Offence& offence,
+                        std::string_view label) {
+  if (offence.word.empty()) {
+    return {cell.line, offence.column,
+            "empty cell in column " + std::string(label)};
+  }
+  return {cell.line, offence.column,
+          Quoted(offence.word) + " in column " + std::string(label) +
+              " is not an integer"};
+}
+
+}  // namespace
+
+bool HoldsIntegers(std::string_view text) {
+  bool any = false;
+  const bool all =
+      ForEachWord(text, [&any](std::string_view word, std::size_t) {
+        any = true;
+        return IsInteger(word);
+      });
+  return any && all;
+}
+
+std::optional<TableFault> ReadCellNumbers(
+    const TableCell& cell, std::string_view label,
+    std::vector<FreeFormNumber>& numbers) {
+  const std::optional<Offence> offence = TakeNumbers(cell, numbers);
+  if (!offence.has_value()) return std::nullopt;
+  return OffenceFault(cell, *offence, label);
+}
+
+bool ReadRowNumbers(const TableRow& row, std::span<const int> columns,
+                    const TableRow* heading,
+                    std::vector<FreeFormNumber>& numbers,
+                    std::vector<TableFault>& faults) {
+  bool sound = true;
+  for (const int column : columns) {
+    const auto at = static_cast<std::size_t>(column);
+    if (at >= row.cells.size()) {
+      faults.push_back(MissingCellFault(row, ColumnLabel(heading, column)));
+      sound = false;
+      continue;
+    }
+    const TableCell& cell = row.cells[at];
+    const std::optional<Offence> offence = TakeNumbers(cell, numbers);
+    if (offence.has_value()) {
+      faults.push_back(
+          OffenceFault(cell, *offence, ColumnLabel(heading, column)));
+      sound = false;
+    }
+  }
+  return sound;
+}
+
+}  // namespace prognoz

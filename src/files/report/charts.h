@@ -1,0 +1,29 @@
+// The report page's charts, each one inline SVG element written from the
+// figures. Ids and classes a browser test can find:
+// - svg#draw-chart: the checked draws side by side (in row order, labelled
+//   with their draw numbers), and for each the combinations with 2, 3, ..
+//   hits stacked; one path per class, path#draw-chart-h<h> of class
+//   hits-<h>, each bar a subpath.
+// - svg#class-chart: per hit class, rect.observed beside rect.expected (the
+//   latter only where the chance model applies), on a logarithmic scale, so
+//   that classes orders of magnitude apart stay readable; a class with
+//   nothing observed shows text.zero at the foot.
+// - svg#frequency-chart: how often each number was drawn, as
+//   path#frequency-bars, with line#expected-frequency at D * K / N where the
+//   chance model applies.
+#pragma once
+
+#include <string>
+
+#include "files/report/figures.h"
+#include "files/report/words.h"
+
+namespace prognoz {
+
+std::string DrawChartSvg(const ReportFigures& figures, ReportLanguage language);
+std::string ClassChartSvg(const ReportFigures& figures,
+                          ReportLanguage language);
+std::string FrequencyChartSvg(const ReportFigures& figures,
+                              ReportLanguage language);
+
+}  // namespace prognoz

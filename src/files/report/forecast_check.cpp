@@ -1,0 +1,73 @@
+#include "files/report/forecast_check.h"
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "check/check_tables.h"
+#include "check/hit_counter.h"
+#include "input/input_tables.h"
+
+namespace prognoz {
+namespace {
+
+// The first `count` numbers of `row`, none for a count below 0; the
+// readers keep counts within the table.
+std::vector<std::int32_t> FirstNumbers(const NumberRow& row,
+                                       std::int32_t count) {
+  const auto size = static_cast<std::size_t>(std::clamp(count, 0, MaxNumbers));
+  return {row, row + size};
+}
+
+// The last row the table holds.
+std::int32_t LastRow(const DrawHistory& history) {
+  return std::clamp(history.drawCount, 0, MaxDraws);
+}
+
+}  // namespace
+
+ReportInput ReportInputOf(const DrawHistory& history,
+                          const ForecastSet& forecast, std::int32_t fromRow,
+                          const ReportFileNames& names) {
+  ReportInput input;
+  input.historyName = names.history;
+  input.forecastName = names.forecast;
+  input.numbersPerDraw = history.numbersPerDraw;
+  input.numberRange = history.numberRange;
+  input.numbersPerCombination = forecast.numbersPerCombination;
+  for (std::int32_t row = std::max(fromRow, 1); row <= LastRow(history);
+       ++row) {
+    input.draws.push_back(
+        {row, history.drawNumber[row - 1],
+         FirstNumbers(history.drawnNumbers[row - 1], history.numbersPerDraw)});
+  }
+  const std::int32_t combinations =
+      std::clamp(forecast.combinationCount, 0, MaxCombinations);
+  for (std::int32_t row = 1; row <= combinations; ++row) {
+    input.combinations.push_back(
+        {row, FirstNumbers(forecast.combinations[row - 1],
+                           forecast.numbersPerCombination)});
+  }
+  return input;
+}
+
+ReportFigures CheckForReport(const DrawHistory& history,
+                             const ForecastSet& forecast, std::int32_t fromRow,
+                             const ReportFileNames& names) {
+  const ReportInput input = ReportInputOf(history, forecast, fromRow, names);
+  // Large (140 KB at present): kept off the stack.
+  const auto storage = std::make_unique<HitCounterStorage>();
+  HitCounter counter(forecast, history.numbersPerDraw, *storage);
+  std::vector<std::int32_t> hits(input.combinations.size());
+  return BuildReportFigures(input, [&](std::size_t checkedDraw) {
+    const std::int32_t row = input.draws[checkedDraw].row;
+    const HitClasses& classes =
+        counter.ClassifyDraw(history.drawnNumbers[row - 1]);
+    for (std::size_t c = 0; c < hits.size(); ++c)
+      hits[c] = classes.HitsOf(static_cast<std::int32_t>(c) + 1);
+    return std::span<const std::int32_t>(hits);
+  });
+}
+
+}  // namespace prognoz

@@ -1,0 +1,172 @@
+#include "files/report/json.h"
+
+#include <optional>
+#include <span>
+
+#include "files/report/escape.h"
+#include "files/report/numbers.h"
+#include "files/report/words.h"
+
+namespace prognoz {
+namespace {
+
+// Builds one object of members on a single line.
+class JsonObject {
+ public:
+  JsonObject& Add(const char* name, const std::string& value) {
+    text_ += text_.size() == 1 ? "\"" : ", \"";
+    text_ += name;
+    text_ += "\": ";
+    text_ += value;
+    return *this;
+  }
+  JsonObject& Add(const char* name, std::int64_t value) {
+    return Add(name, IntegerText(value));
+  }
+  JsonObject& Add(const char* name, std::optional<double> value) {
+    return Add(name, value ? ExactText(*value) : std::string("null"));
+  }
+  std::string Text() const { return text_ + "}"; }
+
+ private:
+  std::string text_ = "{";  // the members so far
+};
+
+template <typename Integer>
+std::string IntegerArray(std::span<const Integer> values) {
+  std::string text = "[";
+  for (const Integer value : values) {
+    if (text.size() > 1) text += ", ";
+    text += IntegerText(value);
+  }
+  return text + "]";
+}
+
+// A member holding an array with one element per line.
+void AddLinesMember(std::string& json, const char* name,
+                    std::span<const std::string> elements) {
+  json += "  \"";
+  json += name;
+  json += "\": [";
+  for (std::size_t i = 0; i < elements.size(); ++i)
+    json += (i == 0 ? "\n    " : ",\n    ") + elements[i];
+  json += elements.empty() ? "],\n" : "\n  ],\n";
+}
+
+void AddMember(std::string& json, const char* name, const std::string& value) {
+  json += "  \"";
+  json += name;
+  json += "\": " + value + ",\n";
+}
+
+}  // namespace
+
+std::string ReportJson(const ReportFigures& figures) {
+  std::string json = "{\n";
+  AddMember(json, "files",
+            JsonObject()
+                .Add("history", JsonString(figures.historyName))
+                .Add("forecast", JsonString(figures.forecastName))
+                .Text());
+  AddMember(json, "lottery",
+            JsonObject()
+                .Add("numbersPerDraw", figures.lottery.numbersPerDraw)
+                .Add("numberRange", figures.lottery.numberRange)
+                .Text());
+  const RangeFigures& range = figures.range;
+  AddMember(json, "range",
+            JsonObject()
+                .Add("fromRow", range.fromRow)
+                .Add("toRow", range.toRow)
+                .Add("checkedDraws", range.checkedDraws)
+                .Add("firstDrawNumber", range.firstDrawNumber)
+                .Add("lastDrawNumber", range.lastDrawNumber)
+                .Text());
+  const ForecastFigures& forecast = figures.forecast;
+  AddMember(json, "forecast",
+            JsonObject()
+                .Add("combinations", forecast.combinations)
+                .Add("numbersPerCombination", forecast.numbersPerCombination)
+                .Add("comparedNumbers", forecast.comparedNumbers)
+                .Text());
+
+  std::vector<std::string> elements;
+  for (const HitClassFigures& hitClass : figures.hitClasses)
+    elements.push_back(JsonObject()
+                           .Add("hits", hitClass.hits)
+                           .Add("observed", hitClass.observed)
+                           .Add("expected", hitClass.expected)
+                           .Text());
+  AddLinesMember(json, "hitClasses", elements);
+  AddMember(json, "aboveTopClass", IntegerText(figures.aboveTopClass));
+
+  const std::optional<MatchTest>& test = figures.matches.test;
+  const auto part = [&test](double MatchTest::*member) {
+    return test ? std::optional<double>(*test.*member) : std::nullopt;
+  };
+  AddMember(json, "matches",
+            JsonObject()
+                .Add("observed", figures.matches.observed)
+                .Add("expected", part(&MatchTest::expected))
+                .Add("sd", part(&MatchTest::sd))
+                .Add("z", part(&MatchTest::z))
+                .Add("p", part(&MatchTest::p))
+                .Text());
+
+  elements.clear();
+  for (const SummaryClassFigures& summary : figures.summary)
+    elements.push_back(JsonObject()
+                           .Add("hits", summary.hits)
+                           .Add("total", summary.total)
+                           .Add("average", ExactText(summary.average))
+                           .Text());
+  AddLinesMember(json, "hitClassSummary", elements);
+
+  elements.clear();
+  for (const DrawFigures& draw : figures.draws)
+    elements.push_back(
+        JsonObject()
+            .Add("row", draw.row)
+            .Add("drawNumber", draw.drawNumber)
+            .Add("classCounts",
+                 IntegerArray(std::span<const std::int64_t>(draw.classCounts)))
+            .Add("aboveTopClass", draw.aboveTopClass)
+            .Text());
+  AddLinesMember(json, "draws", elements);
+
+  elements.clear();
+  for (const CombinationFigures& combination : figures.combinations)
+    elements.push_back(
+        JsonObject()
+            .Add("row", combination.row)
+            .Add("numbers", IntegerArray(std::span<const std::int32_t>(
+                                combination.numbers)))
+            .Add("matches", combination.matches)
+            .Add("bestHits", combination.bestHits)
+            .Add("bestDrawNumbers", IntegerArray(std::span<const std::int32_t>(
+                                        combination.bestDrawNumbers)))
+            .Text());
+  AddLinesMember(json, "combinations", elements);
+
+  elements.clear();
+  for (std::size_t x = 0; x < figures.numberFrequency.size(); ++x)
+    elements.push_back(JsonObject()
+                           .Add("number", static_cast<std::int64_t>(x + 1))
+                           .Add("drawn", figures.numberFrequency[x])
+                           .Text());
+  AddLinesMember(json, "numberFrequency", elements);
+
+  const ChanceModelVerdict& verdict = figures.chanceModel;
+  json += "  \"chanceModel\": " +
+          JsonObject()
+              .Add("applies", verdict.Applies() ? "true" : "false")
+              .Add("reason", verdict.Applies() ? std::string("null")
+                                               : JsonString(ChanceModelReason(
+                                                     verdict, figures.lottery,
+                                                     ReportLanguage::English)))
+              .Text() +
+          "\n}\n";
+  return json;
+}
+
+}  // namespace prognoz

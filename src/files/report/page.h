@@ -1,0 +1,37 @@
+// The report as one self-contained HTML5 page: styles inline, charts as
+// inline SVG, no script, nothing loaded from anywhere else.
+//
+// Ids a browser test can find (h is a hit class):
+// - #overview with #overview-lottery, #overview-range, #overview-forecast,
+//   #overview-files;
+// - table#chance-table, its rows tr#chance-h<h> and cells
+//   #chance-h<h>-observed, #chance-h<h>-expected, #chance-h<h>-ratio (the
+//   last two only where the chance model applies);
+// - table#matches-table with #matches-observed and, where the model
+//   applies, #matches-expected, #matches-sd, #matches-z, #matches-p;
+// - p#verdict (class better, no-better or not-applicable; the reason when
+//   the model does not apply), p#above-top-class when pairs are in no
+//   class, p#memory-note;
+// - the charts of report_charts.h: svg#draw-chart, svg#class-chart,
+//   svg#frequency-chart;
+// - table#best-combinations, rows tr.combination with td.row, td.numbers,
+//   td.matches, td.best-hits, td.best-draws;
+// - table#class-summary with #summary-h<h>-total, #summary-h<h>-average.
+// Every figure cell carries its exact value in data-value, in the JSON's
+// form, beside the rounded text it shows.
+#pragma once
+
+#include <string>
+
+#include "files/report/figures.h"
+#include "files/report/words.h"
+
+namespace prognoz {
+
+// The 20 best combinations the page lists, and the draws named for each.
+inline constexpr std::size_t BestCombinationsShown = 20;
+inline constexpr std::size_t BestDrawsShown = 10;
+
+std::string ReportPage(const ReportFigures& figures, ReportLanguage language);
+
+}  // namespace prognoz

@@ -1,0 +1,84 @@
+#include "files/report/text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "files/report/numbers.h"
+#include "textio/text_chars.h"
+
+namespace prognoz {
+namespace {
+
+// Characters, not bytes, so that Cyrillic headings align.
+std::size_t CodePoints(const std::string& text) {
+  return static_cast<std::size_t>(CharacterCount(text));
+}
+
+// The rows with every column right-aligned to its widest cell, two blanks
+// between columns.
+std::string AlignedTable(const std::vector<std::vector<std::string>>& rows) {
+  std::vector<std::size_t> widths(rows.front().size());
+  for (const auto& row : rows)
+    for (std::size_t i = 0; i < row.size(); ++i)
+      widths[i] = std::max(widths[i], CodePoints(row[i]));
+  std::string text;
+  for (const auto& row : rows) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      if (i > 0) text += "  ";
+      text.append(widths[i] - CodePoints(row[i]), ' ');
+      text += row[i];
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ReportText(const ReportFigures& figures, ReportLanguage language) {
+  const ReportWords& words = WordsFor(language);
+  std::string text =
+      std::string(words.lottery) + ": " +
+      LotteryText(figures.lottery, language) + "\n" + words.checkedDraws +
+      ": " + RangeText(figures.range, language) + "\n" + words.forecast + ": " +
+      ForecastText(figures.forecast, language) + "\n";
+
+  const bool model = figures.matches.test.has_value();
+  std::vector<std::vector<std::string>> rows;
+  rows.push_back({words.hits, words.observed});
+  if (model) {
+    rows.back().emplace_back(words.expected);
+    rows.back().emplace_back(words.ratio);
+  }
+  for (const HitClassFigures& hitClass : figures.hitClasses) {
+    rows.push_back(
+        {IntegerText(hitClass.hits), IntegerText(hitClass.observed)});
+    if (model) {
+      const double expected = hitClass.expected.value_or(0);
+      rows.back().push_back(FigureText(expected));
+      rows.back().push_back(
+          expected > 0
+              ? FigureText(static_cast<double>(hitClass.observed) / expected)
+              : "–");
+    }
+  }
+  text += AlignedTable(rows);
+
+  text += std::string(words.totalMatches) + ": " +
+          IntegerText(figures.matches.observed);
+  if (model) {
+    const MatchTest& test = *figures.matches.test;
+    text += "; " + std::string(words.expectedInText) + " " +
+            FigureText(test.expected) + ", " + words.sdInText + " " +
+            FigureText(test.sd) + ", z " + FixedText(test.z, 2) + ", p " +
+            PValueText(test.p);
+  }
+  text += "\n" + VerdictSentence(figures, language) + "\n";
+  const std::string above = AboveTopClassSentence(figures, language);
+  if (!above.empty()) text += above + "\n";
+  text += std::string(words.memoryNote) + "\n";
+  return text;
+}
+
+}  // namespace prognoz

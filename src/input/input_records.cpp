@@ -1,0 +1,127 @@
+#include "input/input_records.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "input/input_layouts.h"
+#include "input/input_tables.h"
+#include "input/record_columns.h"
+#include "textio/memory_channel.h"
+#include "textio/record_reader.h"
+#include "textio/text_unit.h"
+
+namespace prognoz {
+namespace {
+
+std::string Refusal(FailureNumber failure) {
+  return "prognoz refuses the file: " +
+         std::string(FailureName(failure).Text()) + ", " +
+         std::string(FailureMessage(failure));
+}
+
+const FieldList& ListOf(int index, const FileLayout& layout) {
+  return index == 0 ? layout.header : layout.record;
+}
+
+// Both headers have three fields.
+int FieldsOf(int index, const FileLayout& layout) {
+  return index == 0 ? 3 : layout.recordFields;
+}
+
+}  // namespace
+
+ReadShape HistoryShape(const DrawHistory& history) {
+  const int numberFields = std::clamp(history.numbersPerDraw, 0, MaxNumbers);
+  return {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
+          history.numbersPerDraw,
+          numberFields,
+          std::to_string(history.drawCount) + " draw records"};
+}
+
+ReadShape ForecastShape(const ForecastSet& forecast) {
+  const int numberFields =
+      std::clamp(forecast.numbersPerCombination, 0, MaxNumbers);
+  return {{ForecastHeaderLine, CombinationRecordLine, numberFields},
+          forecast.numbersPerCombination,
+          numberFields,
+          std::to_string(forecast.combinationCount) + " combination records"};
+}
+
+InputRecords::InputRecords(const InputFile& file, MessageList& messages)
+    : file_(file), messages_(messages), records_(SplitRecords(file.bytes)) {}
+
+bool InputRecords::Opened() {
+  const FailureNumber failure = file_.openFailure != FailureNumber::None
+                                    ? file_.openFailure
+                                    : file_.readFailure;
+  if (failure == FailureNumber::None) return true;
+  messages_.Add(file_.name, 0, 0, Refusal(failure));
+  return false;
+}
+
+int InputRecords::FailedRecord(const FileLayout& layout) const {
+  const int count = static_cast<int>(records_.size());
+  for (int index = 0; index < count; ++index) {
+    if (FailedField(index, layout) >= 0) return index;
+  }
+  return count;
+}
+
+int InputRecords::FailedField(int index, const FileLayout& layout) const {
+  const std::string record = std::string(Record(index)) + "\n";
+  std::int32_t values[MaxRecordFields] = {};
+  const int fields = std::min(FieldsOf(index, layout), MaxRecordFields);
+  // One field fewer each time: the longest statement that succeeds stops
+  // just before the failing field.
+  for (int used = fields; used >= 0; --used) {
+    MemoryChannel channel(record, MemoryChannel::Mode::ReadOnly);
+    TextUnit unit(UnitKind::File, file_.name, channel, channel);
+    const FailureNumber failure = RecordReader::TryRead(
+        unit, ListOf(index, layout),
+        std::span<std::int32_t>(values, static_cast<std::size_t>(used)));
+    if (failure == FailureNumber::None) {
+      return used == fields ? -1 : used;
+    }
+  }
+  return 0;
+}
+
+void InputRecords::ReportFailure(FailureNumber failure, int index,
+                                 const FileLayout& layout,
+                                 std::string_view announced) {
+  std::string message = Refusal(failure);
+  int column = 0;
+  if (failure == FailureNumber::EndOfFile) {
+    if (index > 0) {
+      message += "; the header announces " + std::string(announced) +
+                 ", the file holds " + std::to_string(index - 1);
+    }
+  } else if (const int field = FailedField(index, layout); field >= 0) {
+    const RecordColumns columns = WalkRecordColumns(
+        ListOf(index, layout), Record(index), FieldsOf(index, layout));
+    column = columns.fields[field].first;
+  }
+  messages_.Add(file_.name, index + 1, column, message);
+}
+
+void InputRecords::ReportOverCapacity(const FieldList& header,
+                                      std::int32_t numbersPerRow,
+                                      const InputOutcome& outcome) {
+  // Both headers: numbers per row in field 0, the count in field 2.
+  const int field = numbersPerRow > MaxNumbers ? 0 : 2;
+  const RecordColumns columns = WalkRecordColumns(header, Record(0), 3);
+  messages_.Add(file_.name, 1, columns.fields[field].first,
+                "prognoz refuses the file: it announces " +
+                    std::to_string(outcome.announced) + " " +
+                    std::string(outcome.quantity) + ", but at most " +
+                    std::to_string(outcome.limit) + " can be held");
+}
+
+std::string_view InputRecords::Record(int index) const {
+  return static_cast<std::size_t>(index) < records_.size()
+             ? records_[static_cast<std::size_t>(index)]
+             : std::string_view();
+}
+
+}  // namespace prognoz

@@ -1,0 +1,297 @@
+// Free-form draw results to Tyraji.txt and combinations to Prognoz.txt, one
+// table over both imports: each input, the exact file written or the exact
+// messages it gives.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "files/import/draw_import.h"
+#include "files/import/forecast_import.h"
+#include "files/import/line_messages.h"
+#include "input/draw_history_writer.h"
+#include "input/forecast_writer.h"
+#include "textio/memory_channel.h"
+#include "textio/text_unit.h"
+
+namespace prognoz {
+namespace {
+
+enum class Command { Draws, Forecast };
+
+struct ImportCase {
+  const char* what;
+  std::string input;
+  std::string file;         // the file written; empty when refused
+  std::string messages;     // every message, in order
+  DrawImportOptions draws;  // the options of the one command
+  ForecastImportOptions forecast;
+  Command command;
+};
+
+ImportCase Draws(const char* what, DrawImportOptions options, std::string input,
+                 std::string file, std::string messages) {
+  return {what, std::move(input), std::move(file), std::move(messages), options,
+          {},   Command::Draws};
+}
+
+ImportCase Forecast(const char* what, ForecastImportOptions options,
+                    std::string input, std::string file, std::string messages) {
+  return {what, std::move(input), std::move(file),  std::move(messages),
+          {},   options,          Command::Forecast};
+}
+
+// The file an import of `c` writes, empty when it is refused, and its
+// messages.
+struct Imported {
+  std::string file;
+  std::string messages;
+};
+
+Imported Import(const ImportCase& c) {
+  Imported imported;
+  MessageList messages;
+  MemoryChannel channel;
+  TextUnit unit(UnitKind::File, "out", channel, channel);
+  if (c.command == Command::Draws) {
+    const auto history = std::make_unique<DrawHistory>();
+    if (ImportDraws("in.txt", c.input, c.draws, *history, messages)) {
+      WriteDrawHistory(unit, *history);
+    }
+  } else {
+    const auto forecast = std::make_unique<ForecastSet>();
+    if (ImportForecast("in.txt", c.input, c.forecast, *forecast, messages)) {
+      WriteForecastSet(unit, *forecast);
+    }
+  }
+  (void)unit.Close();
+  return {channel.Bytes(), messages.Text()};
+}
+
+constexpr DrawImportOptions SixOf49{.numberRange = 49};
+constexpr ForecastImportOptions Range49{.numberRange = 49};
+const std::string TwoDraws =
+    " 6 49   2\r\n"
+    "   1   31722304148\r\n"
+    "   2   5 911263347\r\n";
+const std::string TwoCombinations =
+    " 6  0   2\r\n"
+    " 1  7 13 25 38 44\r\n"
+    " 4 11 20 27 35 44\r\n";
+
+TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
+  const ImportCase cases[] = {
+      Draws("semicolons", SixOf49, "1;3;17;22;30;41;48\n2;5;9;11;26;33;47\n",
+            TwoDraws, ""),
+      Draws("blanks and CR LF", SixOf49,
+            "1  3 17 22 30 41 48\r\n2\t5 9 11 26 33 47\r\n", TwoDraws, ""),
+      Draws("headings and empty lines passed over", SixOf49,
+            "Draw;Numbers\n\n1;3;17;22;30;41;48\n\n2;5;9;11;26;33;47", TwoDraws,
+            ""),
+      Draws("a date skipped", {.numberRange = 49, .skipFields = 3},
+            "01.02.2024 1 3 17 22 30 41 48\n2024-02-08 2 5 9 11 26 33 47\n",
+            TwoDraws, ""),
+      Draws("sorted by draw number", SixOf49,
+            "2 5 9 11 26 33 47\n1 3 17 22 30 41 48\n", TwoDraws, ""),
+      Draws("numbers per draw given", {.numbersPerDraw = 6, .numberRange = 49},
+            "1 3 17 22 30 41 48\n2 5 9 11 26 33 47\n", TwoDraws, ""),
+      Draws("range from the largest number drawn", {},
+            "1 3 17 22 30 41 48\n2 5 9 11 26 33 47\n",
+            " 6 48   2\r\n"
+            "   1   31722304148\r\n"
+            "   2   5 911263347\r\n",
+            "in.txt: note: number range 48 is the largest number drawn; "
+            "--range sets it\n"),
+      Draws("twenty numbers and four-digit draw numbers", {.numberRange = 80},
+            "9999 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 80\n",
+            "20 80   1\r\n"
+            "9999   1 2 3 4 5 6 7 8 91011121314151617181980\r\n",
+            ""),
+      Draws("the newest kept", {.numberRange = 49, .keepLast = 1},
+            "2 5 9 11 26 33 47\n1 3 17 22 30 41 48\n",
+            " 6 49   1\r\n"
+            "   2   5 911263347\r\n",
+            ""),
+      Draws("too few and too many numbers", SixOf49,
+            "1 3 17 22 30 41 48\n2 5 9 11 26 33\n3 5 9 11 26 33 47 48\n", "",
+            "in.txt:2: too few numbers: 5 drawn numbers, 6 expected\n"
+            "in.txt:3:19: too many numbers: 7 drawn numbers, 6 expected\n"),
+      Draws("outside the range", SixOf49,
+            "1 3 17 22 30 41 50\n2 0 9 11 26 33 47\n", "",
+            "in.txt:1:17: number 50 is outside 1..49\n"
+            "in.txt:2:3: number 0 is outside 1..49\n"
+            "in.txt: every draw line has a number outside 1..49: --range "
+            "gives the lottery's numbers; --skip-fields passes over the "
+            "integers before the draw number, and --columns chooses the cells "
+            "of a table\n"),
+      Draws("outside two columns without a range", {}, "1 3 17 22 30 41 100\n",
+            "", "in.txt:1:17: number 100 is outside 1..99\n"),
+      Draws("a minus sign is no separator", SixOf49, "1 3 17 22 30 41 -48\n",
+            "", "in.txt:1:17: number -48 is outside 1..49\n"),
+      Draws("a number repeated", SixOf49, "1 3 17 22 17 41 48\n", "",
+            "in.txt:1:11: number 17 repeats in the draw (first at column 5)\n"),
+      Draws("draw numbers outside 1..9999", SixOf49,
+            "0 3 17 22 30 41 48\n10000 5 9 11 26 33 47\n", "",
+            "in.txt:1:1: draw number 0 is outside 1..9999\n"
+            "in.txt:2:1: draw number 10000 is outside 1..9999\n"
+            "in.txt: every draw line starts with a draw number outside "
+            "1..9999, so the draw number is probably elsewhere: --skip-fields "
+            "passes over the integers before the draw number, and --columns "
+            "chooses the cells of a table\n"),
+      Draws("a draw number on two lines", SixOf49,
+            "7 3 17 22 30 41 48\n7 5 9 11 26 33 47\n", "",
+            "in.txt:2:1: draw number 7 is also on line 1\n"),
+      Draws("no draw number after the skipped fields", {.skipFields = 3},
+            "01.02.2024 1 3 17 22 30 41 48\n02.2024\n", "",
+            "in.txt:2: too few numbers: no draw number after 3 skipped "
+            "fields\n"),
+      Draws("more than twenty numbers", {},
+            "1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21\n"
+            "2 1 2 3\n",
+            "",
+            "in.txt:1: 21 drawn numbers; a draw holds at most 20: "
+            "--skip-fields passes over the integers before the draw number, "
+            "and --columns chooses the cells of a table\n"),
+      Draws("no drawn numbers on the first line", {}, "1\n2 3 4\n", "",
+            "in.txt:1: no drawn numbers after the draw number\n"),
+      Draws("no draws at all", {}, "Draw results\n\n", "",
+            "in.txt: no draw lines\n"),
+      Draws("a heading glued to its digits passed over with a note", SixOf49,
+            "Draw;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6\n1;3;17;22;30;41;48\n"
+            "2;5;9;11;26;33;47\n",
+            TwoDraws,
+            "in.txt:1:8: note: passed over, not read as a draw: \"Nr1\" has "
+            "letters glued to its digits\n"),
+      Draws("draw numbers in any order when asked",
+            {.numberRange = 49, .anyOrder = true},
+            "2 5 9 11 26 33 47\n3 1 2 3 4 5 6\n1 3 17 22 30 41 48\n",
+            " 6 49   3\r\n"
+            "   1   31722304148\r\n"
+            "   2   5 911263347\r\n"
+            "   3   1 2 3 4 5 6\r\n",
+            ""),
+
+      Forecast("blanks", Range49, "1 7 13 25 38 44\n4 11 20 27 35 44\n",
+               TwoCombinations, ""),
+      Forecast(
+          "commas, a heading and CR LF", {},
+          "Forecast for May\r\n1,7,13,25,38,44\r\n\r\n4,11,20,27,35,44\r\n",
+          TwoCombinations, ""),
+      Forecast(
+          "twenty numbers, a warning", {},
+          "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 99\n",
+          "20  0   1\r\n"
+          " 1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 99\r\n",
+          "in.txt:1: warning: 20 numbers per combination; prognoz "
+          "compares only the first 10\n"),
+      Forecast("another length than the first line", Range49,
+               "1 7 13 25 38 44\n1 7 13 25 38\n1 7 13 25 38 44 45\n", "",
+               "in.txt:2: too few numbers: 5, 6 as on line 1\n"
+               "in.txt:3:17: too many numbers: 7, 6 as on line 1\n"),
+      Forecast("outside the range", Range49,
+               "1 7 13 25 38 50\n0 7 13 25 38 44\n", "",
+               "in.txt:1:14: number 50 is outside 1..49\n"
+               "in.txt:2:1: number 0 is outside 1..49\n"
+               "in.txt: every combination line has a number outside 1..49: "
+               "--range gives the lottery's numbers\n"),
+      Forecast("a number repeated", Range49, "1 7 13 7 38 44\n", "",
+               "in.txt:1:8: number 7 repeats in the combination (first at "
+               "column 3)\n"),
+      Forecast("more than twenty numbers", {},
+               "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21\n1 2\n",
+               "", "in.txt:1: 21 numbers; a combination holds at most 20\n"),
+      Forecast("no combinations", {}, "Forecast\n", "",
+               "in.txt: no combination lines\n"),
+      Forecast("a heading glued to its digits passed over with a note", {},
+               "N1 N2 N3 N4 N5 N6\n1 7 13 25 38 44\n4 11 20 27 35 44\n",
+               TwoCombinations,
+               "in.txt:1:2: note: passed over, not read as a combination: "
+               "\"N1\" has letters glued to its digits\n"),
+  };
+  for (const ImportCase& c : cases) {
+    const Imported imported = Import(c);
+    EXPECT_EQ(imported.file, c.file) << c.what;
+    EXPECT_EQ(imported.messages, c.messages) << c.what;
+  }
+}
+
+// `count` lines of six numbers, each led by its draw number for draws.
+std::string Lines(Command command, int count) {
+  std::string text;
+  for (int line = 1; line <= count; ++line) {
+    if (command == Command::Draws) text += std::to_string(line) + " ";
+    text += "1 2 3 4 5 6\n";
+  }
+  return text;
+}
+
+// `count` draw lines, numbered from 1, each drawing `last` last.
+std::string DrawLines(int count, int last) {
+  std::string text;
+  for (int line = 1; line <= count; ++line) {
+    text += std::to_string(line) + " 1 2 3 4 5 " + std::to_string(last) + "\n";
+  }
+  return text;
+}
+
+TEST(FreeFormImport, ListsTwentyRefusedLinesAndCountsTheRest) {
+  std::string listed;
+  for (int line = 1; line <= MaxListedLines; ++line) {
+    listed += "in.txt:" + std::to_string(line) + ":" +
+              std::to_string(line < 10 ? 13 : 14) +
+              ": number 50 is outside 1..49\n";
+  }
+  const std::string hint =
+      "in.txt: every draw line has a number outside 1..49: --range gives the "
+      "lottery's numbers; --skip-fields passes over the integers before the "
+      "draw number, and --columns chooses the cells of a table\n";
+  const ImportCase cases[] = {
+      Draws("every line refused alike: the cause said once", SixOf49,
+            DrawLines(25, 50), "",
+            listed + "in.txt: 5 more lines refused, not listed\n" + hint),
+      Draws("one sound line: no cause to tell", SixOf49,
+            DrawLines(25, 50) + "26 1 2 3 4 5 6\n", "",
+            listed + "in.txt: 5 more lines refused, not listed\n"),
+      Draws("twenty lines are listed whole", SixOf49, DrawLines(20, 50), "",
+            listed + hint),
+  };
+  for (const ImportCase& c : cases) {
+    const Imported imported = Import(c);
+    EXPECT_EQ(imported.file, c.file) << c.what;
+    EXPECT_EQ(imported.messages, c.messages) << c.what;
+  }
+}
+
+TEST(FreeFormImport, MoreRowsThanATableHoldsAreRefused) {
+  const ImportCase cases[] = {
+      Draws("draws", SixOf49, Lines(Command::Draws, MaxDraws + 1), "",
+            "in.txt: 3001 draws; a history holds at most 3000 (--last 3000 "
+            "keeps the newest)\n"),
+      Forecast("combinations", {},
+               Lines(Command::Forecast, MaxCombinations + 1), "",
+               "in.txt: 3001 combinations; a forecast holds at most 3000\n"),
+  };
+  for (const ImportCase& c : cases) {
+    const Imported imported = Import(c);
+    EXPECT_EQ(imported.file, "") << c.what;
+    EXPECT_EQ(imported.messages, c.messages) << c.what;
+  }
+}
+
+TEST(FreeFormImport, TheNewestDrawsAreKeptWhenAsked) {
+  const Imported imported =
+      Import(Draws("", {.numberRange = 49, .keepLast = MaxDraws},
+                   Lines(Command::Draws, MaxDraws + 1), "", ""));
+  EXPECT_EQ(imported.messages, "");
+  const std::string header = " 6 493000\r\n";
+  const std::string oldestKept = "   2   1 2 3 4 5 6\r\n";
+  const std::string newest = "3001   1 2 3 4 5 6\r\n";
+  const std::string& file = imported.file;
+  EXPECT_EQ(file.substr(0, header.size() + oldestKept.size()),
+            header + oldestKept);
+  EXPECT_EQ(file.substr(file.size() - newest.size()), newest);
+  EXPECT_EQ(file.size(), header.size() + MaxDraws * newest.size());
+}
+
+}  // namespace
+}  // namespace prognoz

@@ -1,0 +1,541 @@
+// Result exports as they come, one table over every shape met and every
+// refusal: each small export, the options of the command, and the exact
+// file written or the exact messages given.
+#include "files/import/table_import.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/import/draw_import.h"
+#include "files/import/draw_table_import.h"
+#include "files/import/forecast_table_import.h"
+#include "input/draw_history_writer.h"
+#include "input/forecast_writer.h"
+#include "support/history_text.h"
+#include "textio/memory_channel.h"
+#include "textio/text_unit.h"
+
+namespace prognoz {
+namespace {
+
+enum class Mode { DrawTable, ForecastTable, FreeFormDraws };
+
+struct ExportCase {
+  const char* what = "";
+  Mode mode = Mode::DrawTable;
+  std::string input;
+  DrawTableOptions draws;
+  TableImportOptions forecast;
+  DrawImportOptions freeForm;
+  ImportStatus status = ImportStatus::Imported;
+  std::string file;      // the file written; empty when refused
+  std::string messages;  // every message, in order
+};
+
+ImportStatus StatusOf(const std::string& file) {
+  return file.empty() ? ImportStatus::Refused : ImportStatus::Imported;
+}
+
+ExportCase Draws(const char* what, DrawTableOptions options, std::string input,
+                 std::string file, std::string messages = {}) {
+  ExportCase c;
+  c.what = what;
+  c.input = std::move(input);
+  c.draws = std::move(options);
+  c.status = StatusOf(file);
+  c.file = std::move(file);
+  c.messages = std::move(messages);
+  return c;
+}
+
+ExportCase WrongOptions(const char* what, DrawTableOptions options,
+                        std::string input, std::string messages) {
+  ExportCase c = Draws(what, std::move(options), std::move(input), {},
+                       std::move(messages));
+  c.status = ImportStatus::WrongOptions;
+  return c;
+}
+
+ExportCase Forecast(const char* what, TableImportOptions options,
+                    std::string input, std::string file,
+                    std::string messages = {}) {
+  ExportCase c =
+      Draws(what, {}, std::move(input), std::move(file), std::move(messages));
+  c.mode = Mode::ForecastTable;
+  c.forecast = std::move(options);
+  return c;
+}
+
+ExportCase FreeForm(const char* what, DrawImportOptions options,
+                    std::string input, std::string file,
+                    std::string messages = {}) {
+  ExportCase c =
+      Draws(what, {}, std::move(input), std::move(file), std::move(messages));
+  c.mode = Mode::FreeFormDraws;
+  c.freeForm = options;
+  return c;
+}
+
+struct Imported {
+  ImportStatus status = ImportStatus::Refused;
+  std::string file;
+  std::string messages;
+};
+
+Imported Import(const ExportCase& c) {
+  Imported imported;
+  MessageList messages;
+  MemoryChannel channel;
+  TextUnit unit(UnitKind::File, "out", channel, channel);
+  if (c.mode == Mode::ForecastTable) {
+    const auto forecast = std::make_unique<ForecastSet>();
+    imported.status =
+        ImportForecastTable("in.csv", c.input, c.forecast, *forecast, messages);
+    if (imported.status == ImportStatus::Imported) {
+      WriteForecastSet(unit, *forecast);
+    }
+  } else {
+    const auto history = std::make_unique<DrawHistory>();
+    if (c.mode == Mode::DrawTable) {
+      imported.status =
+          ImportDrawTable("in.csv", c.input, c.draws, *history, messages);
+    } else {
+      imported.status =
+          ImportDraws("in.csv", c.input, c.freeForm, *history, messages)
+              ? ImportStatus::Imported
+              : ImportStatus::Refused;
+    }
+    if (imported.status == ImportStatus::Imported) {
+      WriteDrawHistory(unit, *history);
+    }
+  }
+  (void)unit.Close();
+  imported.file = channel.Bytes();
+  imported.messages = messages.Text();
+  return imported;
+}
+
+using tests::Draw;
+using tests::HistoryText;
+
+DrawTableOptions Columns(std::vector<std::string> columns, int range) {
+  DrawTableOptions options;
+  options.table.columns = std::move(columns);
+  options.table.numberRange = range;
+  return options;
+}
+
+// The shapes of export met, a few rows of each.
+const std::string Lotto649 =
+    "Date,Num1,Num2,Num3,Num4,Num5,Num6,Bonus\n"
+    "\"June 12, 1982\",3,11,12,14,41,43,13\n"
+    "\"June 19, 1982\",8,33,36,37,39,41,9\n"
+    "\"June 26, 1982\",1,6,23,24,27,39,34\n";
+const std::string Keno =
+    "\xEF\xBB\xBF\r\n"
+    "Year;Week;Day;Date;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6;Nr7;Nr8;Nr9;Nr10;Nr11;Nr12;"
+    "Nr13;Nr14;Nr15;Nr16;Nr17;Nr18;Nr19;Nr20\r\n"
+    "2025;35;5;2025.08.29.;3;6;9;22;24;38;44;46;50;54;55;59;60;62;64;65;66;"
+    "68;69;77\r\n"
+    "2025;35;4;2025.08.28.;1;2;4;7;12;16;21;25;31;33;40;41;43;47;52;57;61;"
+    "70;73;80\r\n"
+    "1996;12;;;1;3;8;13;14;18;19;22;26;30;36;53;57;58;67;68;69;72;77;79\r\n";
+const std::string Hatos =
+    "Year;Week;Date;Nr_of_6;Pay_6;Nr_of_5;Pay_5;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6\n"
+    "2025;34;2025.08.24.;0;0 Ft;76;174 445 Ft;9;13;24;26;30;42\n"
+    "2016;47;2016.11.27.;0;0 Ft;46;324 850 Ft;4;21;26;31;33;37;\n";
+const std::string Skandi =
+    "Year;Week;Date;Nr_of_7;Pay_7;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6;Nr7;Nr1_hand;"
+    "Nr2_hand;Nr3_hand;Nr4_hand;Nr5_hand;Nr6_hand;Nr7_hand\n"
+    "2025;35;2025.08.27.;5;44 780 550 Ft;1;5;12;14;23;31;35;12;13;18;19;24;"
+    "27;31\n"
+    "2025;34;2025.08.20.;0;0 Ft;2;6;11;15;22;30;34;1;3;5;7;9;11;13\n";
+const std::string Powerball =
+    "Draw Date,Winning Numbers,Multiplier\n"
+    "09/26/2020,11 21 27 36 62 24,3\n"
+    "09/23/2020,08 17 49 52 59 01,2\n"
+    "01/04/2010,05 09 11 26 33 02,\n"
+    "09/30/2020,01 02 03 04 05 06,4\n";
+
+const std::string LottoHistory = HistoryText(49, {{1, {3, 11, 12, 14, 41, 43}},
+                                                  {2, {8, 33, 36, 37, 39, 41}},
+                                                  {3, {1, 6, 23, 24, 27, 39}}});
+
+// Two rows dated `later` and `earlier`, in that order, ordered by date.
+ExportCase DateForm(const char* what, const std::string& later,
+                    const std::string& earlier) {
+  DrawTableOptions options = Columns({"N1-N2"}, 49);
+  options.dateColumn = "Date";
+  options.sortByDate = true;
+  return Draws(what, options,
+               "Date;N1;N2\n" + later + ";1;2\n" + earlier + ";3;4\n",
+               HistoryText(49, {{1, {3, 4}}, {2, {1, 2}}}));
+}
+
+// A table of `rows` rows of two numbers, or of `text` in the first cell.
+std::string Rows(int rows, const std::string& first = "1") {
+  std::string text = "N1;N2\n";
+  for (int row = 0; row < rows; ++row) text += first + ";2\n";
+  return text;
+}
+
+std::vector<Draw> Numbered(int first, int count) {
+  std::vector<Draw> draws;
+  draws.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) draws.push_back({first + i, {1, 2}});
+  return draws;
+}
+
+template <class Change>
+DrawTableOptions With(DrawTableOptions options, Change change) {
+  change(options);
+  return options;
+}
+
+TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
+  std::string capped;
+  for (int line = 2; line < 2 + MaxListedLines; ++line) {
+    capped += "in.csv:" + std::to_string(line) +
+              ":1: \"x\" in column \"N1\" is not an integer\n";
+  }
+  const DrawTableOptions lotto = Columns({"Num1-Num6"}, 49);
+  const DrawTableOptions lottoDated =
+      With(lotto, [](DrawTableOptions& o) { o.dateColumn = "Date"; });
+  const DrawTableOptions powerball =
+      With(Columns({"Winning Numbers"}, 69), [](DrawTableOptions& o) {
+        o.table.numbersPerGroup = 5;
+        o.dateColumn = "Draw Date";
+      });
+  const DrawTableOptions tenThousand =
+      With(Columns({"N1-N2"}, 49),
+           [](DrawTableOptions& o) { o.keepLast = MaxDraws; });
+  const ExportCase cases[] = {
+      // Shapes.
+      Draws("a heading with digits, quoted dates holding the delimiter", lotto,
+            Lotto649, LottoHistory),
+      Draws("columns by position", Columns({"2-7"}, 49), Lotto649,
+            LottoHistory),
+      Draws("the newest kept, numbered over the whole file",
+            With(lotto, [](DrawTableOptions& o) { o.keepLast = 2; }), Lotto649,
+            HistoryText(49, {{2, {8, 33, 36, 37, 39, 41}},
+                             {3, {1, 6, 23, 24, 27, 39}}})),
+      Draws("the oldest kept numbered by --first-number",
+            With(lotto,
+                 [](DrawTableOptions& o) {
+                   o.keepLast = 2;
+                   o.firstNumber = 100;
+                 }),
+            Lotto649,
+            HistoryText(49, {{100, {8, 33, 36, 37, 39, 41}},
+                             {101, {1, 6, 23, 24, 27, 39}}})),
+      Draws("a byte order mark, CR LF, an empty line and empty cells, newest "
+            "first",
+            With(Columns({"Nr1-Nr20"}, 80),
+                 [](DrawTableOptions& o) {
+                   o.newestFirst = true;
+                   o.keepLast = 2;
+                   o.firstNumber = 1;
+                 }),
+            Keno,
+            HistoryText(80, {{1, {1,  2,  4,  7,  12, 16, 21, 25, 31, 33,
+                                  40, 41, 43, 47, 52, 57, 61, 70, 73, 80}},
+                             {2, {3,  6,  9,  22, 24, 38, 44, 46, 50, 54,
+                                  55, 59, 60, 62, 64, 65, 66, 68, 69, 77}}})),
+      Draws("prize cells with blanks and a row ending in the delimiter",
+            With(Columns({"Nr1-Nr6"}, 45),
+                 [](DrawTableOptions& o) { o.newestFirst = true; }),
+            Hatos,
+            HistoryText(45, {{1, {4, 21, 26, 31, 33, 37}},
+                             {2, {9, 13, 24, 26, 30, 42}}})),
+      Draws("two draws a row, in option order",
+            With(Columns({"Nr1-Nr7", "Nr1_hand-Nr7_hand"}, 35),
+                 [](DrawTableOptions& o) { o.newestFirst = true; }),
+            Skandi,
+            HistoryText(35, {{1, {2, 6, 11, 15, 22, 30, 34}},
+                             {2, {1, 3, 5, 7, 9, 11, 13}},
+                             {3, {1, 5, 12, 14, 23, 31, 35}},
+                             {4, {12, 13, 18, 19, 24, 27, 31}}})),
+      Draws("several numbers in one cell, the first five kept, sorted by date",
+            With(powerball, [](DrawTableOptions& o) { o.sortByDate = true; }),
+            Powerball,
+            HistoryText(69, {{1, {5, 9, 11, 26, 33}},
+                             {2, {8, 17, 49, 52, 59}},
+                             {3, {11, 21, 27, 36, 62}},
+                             {4, {1, 2, 3, 4, 5}}})),
+      Draws("dates that run newest first, as --newest-first says",
+            With(Columns({"Nr1-Nr6"}, 45),
+                 [](DrawTableOptions& o) {
+                   o.newestFirst = true;
+                   o.dateColumn = "Date";
+                 }),
+            Hatos,
+            HistoryText(45, {{1, {4, 21, 26, 31, 33, 37}},
+                             {2, {9, 13, 24, 26, 30, 42}}})),
+      Draws(
+          "a draw-number column orders the draws",
+          With(Columns({"N1-N3"}, 49),
+               [](DrawTableOptions& o) { o.drawNumberColumn = "Draw"; }),
+          "Draw;N1;N2;N3\n12;1;2;3\n10;4;5;6\n11;7;8;9\n",
+          HistoryText(49, {{10, {4, 5, 6}}, {11, {7, 8, 9}}, {12, {1, 2, 3}}})),
+      Draws("no heading: every cell an integer", Columns({"1-6"}, 49),
+            "3;11;12;14;41;43\n8;33;36;37;39;41\n",
+            HistoryText(49, {{1, {3, 11, 12, 14, 41, 43}},
+                             {2, {8, 33, 36, 37, 39, 41}}})),
+      Draws("a first row with a date taken as the heading, with a note",
+            With(Columns({"2"}, 69),
+                 [](DrawTableOptions& o) { o.table.numbersPerGroup = 5; }),
+            "09/26/2020,11 21 27 36 62 24,3\n09/23/2020,08 17 49 52 59 01,2\n",
+            HistoryText(69, {{1, {8, 17, 49, 52, 59}}}),
+            "in.csv:1: note: this line is taken as the heading, since a cell "
+            "of it is not an integer, although its chosen cells hold "
+            "integers; a draw here is not read: put a heading line before "
+            "it\n"),
+      Draws("the number range from the largest number drawn",
+            Columns({"Num1-Num6"}, 0), Lotto649,
+            HistoryText(43, {{1, {3, 11, 12, 14, 41, 43}},
+                             {2, {8, 33, 36, 37, 39, 41}},
+                             {3, {1, 6, 23, 24, 27, 39}}}),
+            "in.csv: note: number range 43 is the largest number drawn; "
+            "--range sets it\n"),
+      DateForm("ISO dates, a time after them", "2025-08-29 20:15:00",
+               "2025-08-22T20:15"),
+      DateForm("year first with dots, a final dot or none", "2025.08.29.",
+               "2025.08.22"),
+      DateForm("day first with dots", "29.08.2025", "22.08.2025"),
+      DateForm("slashes month first, settled by a day above 12", "09/26/2020",
+               "09/19/2020"),
+      DateForm("slashes day first, settled by a day above 12", "26/09/2020",
+               "19/09/2020"),
+      DateForm("month names first", "\"June 12, 1982\"", "Jun 5 1982"),
+      DateForm("month names after the day", "12 June 1982", "5 Jun, 1982"),
+      Draws("slashes that read either way, as --date-format says",
+            With(Columns({"N1-N2"}, 49),
+                 [](DrawTableOptions& o) {
+                   o.dateColumn = "Date";
+                   o.dateFormat = SlashOrder::DayFirst;
+                   o.sortByDate = true;
+                 }),
+            "Date;N1;N2\n07/08/2020;1;2\n05/06/2020;3;4\n",
+            HistoryText(49, {{1, {3, 4}}, {2, {1, 2}}})),
+      Draws(
+          "draws numbered up to 9999",
+          With(tenThousand, [](DrawTableOptions& o) { o.firstNumber = 7000; }),
+          Rows(10000), HistoryText(49, Numbered(7000, MaxDraws))),
+
+      // Refusals.
+      Draws("dates against the file's order", lottoDated,
+            "Date,Num1,Num2,Num3,Num4,Num5,Num6,Bonus\n"
+            "\"September 8, 2012\",1,4,6,24,26,29,12\n"
+            "\"September 12, 2012\",3,29,33,36,39,45,37\n"
+            "\"September 15, 2021\",9,10,12,19,24,31,17\n"
+            "\"September 19, 2012\",7,9,18,22,28,38,26\n"
+            "\"September 22, 2012\",4,19,22,24,32,33,21\n"
+            "\"Febraury 5, 2020\",1,3,6,24,29,45,48\n",
+            "",
+            "in.csv:4:2: date \"September 15, 2021\" is later than \"September "
+            "19, 2012\" on line 5 after it; the file's dates run oldest first\n"
+            "in.csv:7:2: \"Febraury 5, 2020\" in column \"Date\": no month is "
+            "called \"Febraury\"\n"),
+      Draws("dates running newest first without --newest-first",
+            With(Columns({"Nr1-Nr6"}, 45),
+                 [](DrawTableOptions& o) { o.dateColumn = "Date"; }),
+            Hatos, "",
+            "in.csv: the dates run newest first, from \"2025.08.24.\" on line "
+            "2 to \"2016.11.27.\" on line 3, but the rows are taken oldest "
+            "first: --newest-first takes them from the newest down\n"),
+      Draws("dates running oldest first against --newest-first",
+            With(lottoDated, [](DrawTableOptions& o) { o.newestFirst = true; }),
+            Lotto649, "",
+            "in.csv: the dates run oldest first, from \"June 12, 1982\" on "
+            "line 2 to \"June 26, 1982\" on line 4, but --newest-first takes "
+            "the rows from the newest down\n"),
+      Draws("rows out of order without --sort-by-date", powerball, Powerball,
+            "",
+            "in.csv: the dates run newest first, from \"09/26/2020\" on line 2 "
+            "to \"09/30/2020\" on line 5, but the rows are taken oldest first: "
+            "--newest-first takes them from the newest down\n"
+            "in.csv:5:1: date \"09/30/2020\" is later than \"01/04/2010\" on "
+            "line 4 before it; the file's dates run newest first\n"),
+      Draws("slashes that read either way",
+            With(Columns({"N1-N2"}, 49),
+                 [](DrawTableOptions& o) {
+                   o.dateColumn = "Date";
+                   o.sortByDate = true;
+                 }),
+            "Date;N1;N2\n07/08/2020;1;2\n05/06/2020;3;4\n", "",
+            "in.csv:2:1: \"07/08/2020\" in column \"Date\" reads month first "
+            "or day first, and no date of the file tells which; --date-format "
+            "MDY or DMY says it\n"),
+      Draws("an empty and an unreadable date", lottoDated,
+            "Date,Num1,Num2,Num3,Num4,Num5,Num6\n"
+            ",3,11,12,14,41,43\n"
+            "June 1982,8,33,36,37,39,41\n"
+            "\"June 26, 1982\",1,6,23,24,27,39\n",
+            "",
+            "in.csv:2:1: empty date in column \"Date\"\n"
+            "in.csv:3:1: \"June 1982\" in column \"Date\" is not a date\n"),
+      Draws("an empty cell and one that is not an integer", lotto,
+            "Date,Num1,Num2,Num3,Num4,Num5,Num6\n"
+            "\"June 12, 1982\",3,11,,14,41,43\n"
+            "\"June 19, 1982\",8,33,36,37,39,4l\n"
+            "\"June 26, 1982\",1,6,23,24,27,39\n",
+            "",
+            "in.csv:2:22: empty cell in column \"Num3\"\n"
+            "in.csv:3:31: \"4l\" in column \"Num6\" is not an integer\n"),
+      Draws("a row without the chosen cell",
+            With(Columns({"N1-N3"}, 49),
+                 [](DrawTableOptions& o) { o.table.delimiter = ';'; }),
+            "N1;N2;N3\n1;2;3\n4;5\n", "",
+            "in.csv:3: no cell in column \"N3\": the line has 2 cells\n"),
+      Draws("numbers outside the range and repeated", lotto,
+            "Date,Num1,Num2,Num3,Num4,Num5,Num6\n"
+            "\"June 12, 1982\",3,11,12,14,41,50\n"
+            "\"June 19, 1982\",8,33,36,37,33,41\n",
+            "",
+            "in.csv:2:31: number 50 is outside 1..49\n"
+            "in.csv:3:28: number 33 repeats in the draw (first at column "
+            "19)\n"),
+      Draws("another count of numbers than the first draw",
+            Columns({"Winning Numbers"}, 69),
+            "Draw Date,Winning Numbers\n09/26/2020,11 21 27 36 62\n"
+            "09/23/2020,08 17 49 52 59 01\n09/19/2020,05 09 11 26\n",
+            "",
+            "in.csv:3:27: too many numbers: 6 numbers in the draw, 5 as in the "
+            "first on line 2\n"
+            "in.csv:4: too few numbers: 4 numbers in the draw, 5 as in the "
+            "first on line 2\n"),
+      Draws("fewer numbers than --numbers keeps", powerball,
+            "Draw Date,Winning Numbers\n09/23/2020,11 21 27 36 62 24\n"
+            "09/26/2020,08 17 49 52\n",
+            "",
+            "in.csv:3: too few numbers: 4 numbers in the draw, --numbers asks "
+            "for 5\n"),
+      Draws(
+          "more than twenty numbers in a draw", Columns({"1-21"}, 0),
+          "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16;17;18;19;20;21\n", "",
+          "in.csv:1: 21 numbers in a draw; a draw holds at most 20: --columns "
+          "chooses the cells that hold the numbers, and --numbers K keeps "
+          "the first K\n"),
+      Draws("draw numbers repeated, outside 1..9999 or not one integer",
+            With(Columns({"N1-N2"}, 49),
+                 [](DrawTableOptions& o) { o.drawNumberColumn = "Draw"; }),
+            "Draw;N1;N2\n12;1;2\n12;3;4\n10000;5;6\n13 14;7;8\n", "",
+            "in.csv:3:1: draw number 12 is also on line 2\n"
+            "in.csv:4:1: draw number 10000 is outside 1..9999\n"
+            "in.csv:5:1: \"13 14\" in column \"Draw\" holds 2 integers; a draw "
+            "number is one\n"),
+      Draws("numbering past 9999", tenThousand, Rows(10000), "",
+            "in.csv: the draws are numbered from 1 at the oldest of the file, "
+            "so the newest would be 10000, past 9999: --first-number N numbers "
+            "the oldest draw kept N instead\n"),
+      Draws(
+          "numbering past 9999 from --first-number",
+          With(tenThousand, [](DrawTableOptions& o) { o.firstNumber = 7001; }),
+          Rows(10000), "",
+          "in.csv: --first-number 7001 numbers the newest of the 3000 draws "
+          "kept 10000, past 9999; it takes at most 7000 for them\n"),
+      Draws("more draws than a history holds", Columns({"N1-N2"}, 49),
+            Rows(MaxDraws + 1), "",
+            "in.csv: 3001 draws; a history holds at most 3000 (--last 3000 "
+            "keeps the newest)\n"),
+      Draws(
+          "capped messages, the likely cause said once", Columns({"N1-N2"}, 49),
+          Rows(25, "x"), "",
+          capped +
+              "in.csv: 5 more lines refused, not listed\n"
+              "in.csv: every data row has a chosen cell that holds no "
+              "integers: --columns chooses the cells that hold the numbers\n"),
+      Draws("a quote never closed", Columns({"N1-N2"}, 49),
+            "N1;N2\n1;2\n\"3;4\n", "",
+            "in.csv:3:1: the quote opened here is never closed; it is read as "
+            "a plain character\n"
+            "in.csv:3:1: \"\"3\" in column \"N1\" is not an integer\n"),
+      Draws("a heading and no data rows", lotto,
+            "Date,Num1,Num2,Num3,Num4,Num5,Num6,Bonus\n", "",
+            "in.csv:1: no data rows after the heading on this line\n"),
+      WrongOptions("a name not in the heading", Columns({"Num1-Num7"}, 49),
+                   Lotto649,
+                   "in.csv:1: --columns \"Num1-Num7\": no column named "
+                   "\"Num7\"; the heading's names are \"Date\", \"Num1\", "
+                   "\"Num2\", \"Num3\", \"Num4\", \"Num5\", \"Num6\", "
+                   "\"Bonus\"\n"),
+      WrongOptions(
+          "a date option naming several columns",
+          With(lotto, [](DrawTableOptions& o) { o.dateColumn = "Num1-Num2"; }),
+          Lotto649, "--date \"Num1-Num2\" names 2 columns; it takes one\n"),
+
+      // Free-form text.
+      FreeForm(
+          "a dash between digits separates", {.numberRange = 49},
+          "1-2-3-4-5-6-7\n2-3-4-5-6-7-8\n",
+          HistoryText(49, {{1, {2, 3, 4, 5, 6, 7}}, {2, {3, 4, 5, 6, 7, 8}}})),
+      // A file without draw numbers, taken past two fields, once gave a
+      // history of first drawn numbers with the bonus drawn, without a word.
+      FreeForm(
+          "the first drawn numbers taken as draw numbers",
+          {.numberRange = 49, .skipFields = 2},
+          "Year;Week;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6;Bonus\n"
+          "2025;35;3;11;12;14;41;43;13\n"
+          "2025;34;8;33;36;37;39;41;9\n"
+          "2025;33;5;10;23;27;37;38;33\n",
+          "",
+          "in.csv:1:13: note: passed over, not read as a draw: \"Nr1\" has "
+          "letters glued to its digits\n"
+          "in.csv:4:9: draw number 5 is below 8 on line 3, though the "
+          "draw numbers rise before it: numbers that neither rise nor "
+          "fall through the file are probably no draw numbers, and the "
+          "draw number is elsewhere (--skip-fields passes over the "
+          "integers before the draw number, and --columns chooses the "
+          "cells of a table); --any-order takes the draws in any order\n"),
+
+      // Forecasts.
+      Forecast("a forecast kept as a table", {.columns = {"N1-N6"}},
+               "Name;N1;N2;N3;N4;N5;N6\n"
+               "mine;1;7;13;25;38;44\n"
+               "yours;4;11;20;27;35;44\n",
+               " 6  0   2\r\n"
+               " 1  7 13 25 38 44\r\n"
+               " 4 11 20 27 35 44\r\n"),
+      Forecast("two combinations a row, the first three of each cell",
+               {.columns = {"A", "B"}, .numbersPerGroup = 3},
+               "A,B\n1 7 13 25,4 11 20\n",
+               " 3  0   2\r\n 1  7 13\r\n 4 11 20\r\n"),
+      Forecast("a combination that is not as long as the first",
+               {.columns = {"N1-N3"}, .numberRange = 49},
+               "N1;N2;N3\n1;7;13\n4;11;\n50;7;13\n", "",
+               "in.csv:3:6: empty cell in column \"N3\"\n"
+               "in.csv:4:1: number 50 is outside 1..49\n"),
+      Forecast("eleven numbers, a warning with no line",
+               {.columns = {"N1-N11"}},
+               "N1;N2;N3;N4;N5;N6;N7;N8;N9;N10;N11\n"
+               "1;2;3;4;5;6;7;8;9;10;11\n",
+               "11  0   1\r\n"
+               " 1  2  3  4  5  6  7  8  9 10 11\r\n",
+               "in.csv: warning: 11 numbers per combination; prognoz "
+               "compares only the first 10\n"),
+  };
+  for (const ExportCase& c : cases) {
+    const Imported imported = Import(c);
+    EXPECT_EQ(imported.status, c.status) << c.what;
+    EXPECT_EQ(imported.file, c.file) << c.what;
+    EXPECT_EQ(imported.messages, c.messages) << c.what;
+  }
+}
+
+TEST(TableImport, MoreCombinationsThanAForecastHoldsAreRefused) {
+  std::string input = "N1;N2\n";
+  for (int row = 0; row <= MaxCombinations; ++row) input += "1;2\n";
+  const Imported imported =
+      Import(Forecast("combinations", {.columns = {"N1-N2"}}, input, "", ""));
+  EXPECT_EQ(imported.status, ImportStatus::Refused);
+  EXPECT_EQ(imported.file, "");
+  EXPECT_EQ(imported.messages,
+            "in.csv: 3001 combinations; a forecast holds at most 3000\n");
+}
+
+}  // namespace
+}  // namespace prognoz

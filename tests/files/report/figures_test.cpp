@@ -1,0 +1,254 @@
+// The figures the builder gathers: the small 3-of-8 case in full, the
+// checks that keep the chance model out, hits above the top class, the
+// best draws and the empty check.
+#include "files/report/figures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "files/report/report_case.h"
+
+namespace prognoz {
+namespace {
+
+using tests::FiguresOf;
+using tests::SmallReportInput;
+
+using Numbers = std::vector<std::int32_t>;
+using Counts = std::vector<std::int64_t>;
+
+Counts Observed(const ReportFigures& figures) {
+  Counts observed;
+  for (const HitClassFigures& hitClass : figures.hitClasses) {
+    EXPECT_EQ(hitClass.hits, static_cast<int>(observed.size()));
+    observed.push_back(hitClass.observed);
+  }
+  return observed;
+}
+
+// The expected counts, -1 for one that is absent.
+std::vector<double> Expected(const ReportFigures& figures) {
+  std::vector<double> expected;
+  for (const HitClassFigures& hitClass : figures.hitClasses)
+    expected.push_back(hitClass.expected.value_or(-1));
+  return expected;
+}
+
+void ExpectNear(const std::vector<double>& actual,
+                const std::vector<double>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i)
+    EXPECT_NEAR(actual[i], expected[i], 1e-15) << "entry " << i;
+}
+
+using DrawRow = std::tuple<int, std::int32_t, Counts, std::int64_t>;
+std::vector<DrawRow> Draws(const ReportFigures& figures) {
+  std::vector<DrawRow> draws;
+  for (const DrawFigures& draw : figures.draws)
+    draws.emplace_back(draw.row, draw.drawNumber, draw.classCounts,
+                       draw.aboveTopClass);
+  return draws;
+}
+
+using CombinationRow =
+    std::tuple<int, Numbers, std::int64_t, std::int32_t, Numbers>;
+std::vector<CombinationRow> Combinations(const ReportFigures& figures) {
+  std::vector<CombinationRow> combinations;
+  for (const CombinationFigures& c : figures.combinations)
+    combinations.emplace_back(c.row, c.numbers, c.matches, c.bestHits,
+                              c.bestDrawNumbers);
+  return combinations;
+}
+
+TEST(ReportFigures, SmallCaseLotteryRangeAndForecast) {
+  const ReportFigures figures = FiguresOf(SmallReportInput());
+  EXPECT_EQ(std::tuple(figures.historyName, figures.forecastName),
+            std::tuple("Tyraji.txt", "Prognoz.txt"));
+  EXPECT_EQ(std::tuple(figures.lottery.numbersPerDraw,
+                       figures.lottery.numberRange, figures.topClass),
+            std::tuple(3, 8, 3));
+  const RangeFigures& range = figures.range;
+  EXPECT_EQ(std::tuple(range.fromRow, range.toRow, range.checkedDraws,
+                       range.firstDrawNumber, range.lastDrawNumber),
+            std::tuple(4, 6, 3, 104, 106));
+  const ForecastFigures& forecast = figures.forecast;
+  EXPECT_EQ(std::tuple(forecast.combinations, forecast.numbersPerCombination,
+                       forecast.comparedNumbers),
+            std::tuple(2, 3, 3));
+}
+
+TEST(ReportFigures, SmallCaseHitClassesAndDraws) {
+  const ReportFigures figures = FiguresOf(SmallReportInput());
+  EXPECT_EQ(Observed(figures), (Counts{1, 3, 2, 0}));
+  // P(h) = C(3, h) C(5, 3 - h) / 56: 10, 30, 15 and 1 in 56, of 6 pairs.
+  ExpectNear(Expected(figures), {60.0 / 56, 180.0 / 56, 90.0 / 56, 6.0 / 56});
+  EXPECT_EQ(figures.aboveTopClass, 0);
+  EXPECT_EQ(Draws(figures), (std::vector<DrawRow>{{4, 104, {1, 0, 1, 0}, 0},
+                                                  {5, 105, {0, 1, 1, 0}, 0},
+                                                  {6, 106, {0, 2, 0, 0}, 0}}));
+}
+
+TEST(ReportFigures, SmallCaseMatchesAgainstChance) {
+  const ReportFigures figures = FiguresOf(SmallReportInput());
+  EXPECT_TRUE(figures.chanceModel.Applies());
+  EXPECT_EQ(figures.matches.observed, 7);
+  ASSERT_TRUE(figures.matches.test.has_value());
+  const MatchTest& test = *figures.matches.test;
+  // E[T] = 3 * 2 * 3 * 3/8; holders 1, 1, 2, 1, 1 of numbers 1 to 5 give
+  // Var[T] = 3 * (15/64 * 8 - 15/448 * 28) = 2.8125.
+  ExpectNear(
+      {test.expected, test.sd, test.z, test.p},
+      {6.75, 1.6770509831248424, 0.14907119849998599, 0.44074872609550675});
+}
+
+TEST(ReportFigures, SmallCaseCombinationsFrequencyAndSummary) {
+  const ReportFigures figures = FiguresOf(SmallReportInput());
+  EXPECT_EQ(Combinations(figures),
+            (std::vector<CombinationRow>{{1, {1, 2, 3}, 4, 2, {104}},
+                                         {2, {3, 4, 5}, 3, 2, {105}}}));
+  EXPECT_EQ(figures.numberFrequency, (Counts{1, 2, 1, 1, 1, 1, 1, 1}));
+  ASSERT_EQ(figures.summary.size(), 2u);
+  EXPECT_EQ(std::tuple(figures.summary[0].hits, figures.summary[0].total,
+                       figures.summary[1].hits, figures.summary[1].total),
+            std::tuple(2, 2, 3, 0));
+  ExpectNear({figures.summary[0].average, figures.summary[1].average},
+             {2.0 / 3, 0});
+}
+
+struct BreakCase {
+  const char* what;
+  void (*change)(ReportInput&);
+  ChanceFault fault;
+  int row;
+  std::int32_t drawNumber;
+  std::int32_t number;
+};
+
+void ExpectBreak(const BreakCase& c) {
+  SCOPED_TRACE(c.what);
+  ReportInput input = SmallReportInput();
+  c.change(input);
+  const ReportFigures figures = FiguresOf(input);
+  const ChanceModelVerdict& verdict = figures.chanceModel;
+  EXPECT_FALSE(verdict.Applies());
+  EXPECT_EQ(std::tuple(verdict.fault, verdict.row, verdict.drawNumber,
+                       verdict.number),
+            std::tuple(c.fault, c.row, c.drawNumber, c.number));
+  EXPECT_FALSE(figures.matches.test.has_value());
+  EXPECT_EQ(Expected(figures),
+            std::vector<double>(figures.hitClasses.size(), -1));
+}
+
+TEST(ReportFigures, ChanceModelNamesTheFirstRowThatBreaksIt) {
+  const BreakCase cases[] = {
+      {"more numbers per draw than the range holds",
+       [](ReportInput& in) { in.numbersPerDraw = 9; }, ChanceFault::DrawShape,
+       0, 0, 9},
+      {"no numbers per draw", [](ReportInput& in) { in.numbersPerDraw = 0; },
+       ChanceFault::DrawShape, 0, 0, 0},
+      {"more compared numbers than the range holds",
+       [](ReportInput& in) {
+         in.numberRange = 2;
+         in.numbersPerDraw = 1;
+       },
+       ChanceFault::ComparedShape, 0, 0, 3},
+      {"a combination number outside the range",
+       [](ReportInput& in) { in.combinations[1].numbers[2] = 9; },
+       ChanceFault::CombinationOutside, 2, 0, 9},
+      {"a combination number below 1",
+       [](ReportInput& in) { in.combinations[0].numbers[0] = 0; },
+       ChanceFault::CombinationOutside, 1, 0, 0},
+      {"a number repeated in a combination",
+       [](ReportInput& in) { in.combinations[1].numbers[2] = 3; },
+       ChanceFault::CombinationRepeat, 2, 0, 3},
+      {"a combination's fault before a draw's",
+       [](ReportInput& in) {
+         in.draws[0].numbers[0] = 2;
+         in.combinations[1].numbers[0] = 5;
+       },
+       ChanceFault::CombinationRepeat, 2, 0, 5},
+      {"a draw of too few numbers",
+       [](ReportInput& in) { in.draws[1].numbers.pop_back(); },
+       ChanceFault::DrawSize, 5, 105, 2},
+      {"a drawn number outside the range",
+       [](ReportInput& in) { in.draws[2].numbers[1] = 80; },
+       ChanceFault::DrawOutside, 6, 106, 80},
+      {"a number repeated in a draw",
+       [](ReportInput& in) { in.draws[1].numbers[2] = 3; },
+       ChanceFault::DrawRepeat, 5, 105, 3},
+  };
+  for (const BreakCase& c : cases) ExpectBreak(c);
+}
+
+TEST(ReportFigures, OnlyTheFirstTenNumbersAreComparedOrChecked) {
+  ReportInput input;
+  input.numbersPerDraw = 20;
+  input.numberRange = 80;
+  input.numbersPerCombination = 12;
+  Numbers drawn;
+  for (std::int32_t x = 1; x <= 20; ++x) drawn.push_back(x);
+  input.draws = {{1, 7, drawn}};
+  // The 11th and 12th numbers are not compared: their repeat and their
+  // value outside the range do not matter.
+  input.combinations = {{1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 99}}};
+  const ReportFigures figures = FiguresOf(input);
+  EXPECT_EQ(std::tuple(figures.forecast.comparedNumbers, figures.topClass),
+            std::tuple(10, 10));
+  EXPECT_EQ(Combinations(figures),
+            (std::vector<CombinationRow>{
+                {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 10, 10, {7}}}));
+  EXPECT_TRUE(figures.chanceModel.Applies());
+}
+
+TEST(ReportFigures, HitsAboveTheTopClassAreInNoClassButInTheMatches) {
+  ReportInput input = SmallReportInput();
+  input.draws[0].numbers = {1, 1, 2};              // 1 twice in draw 104
+  input.combinations[0].numbers = {1, 1, 3};       // and in combination 1:
+  const ReportFigures figures = FiguresOf(input);  // 4 hits there
+  EXPECT_EQ(figures.topClass, 3);
+  EXPECT_EQ(Draws(figures).front(), DrawRow(4, 104, {1, 0, 0, 0}, 1));
+  EXPECT_EQ(figures.aboveTopClass, 1);
+  EXPECT_EQ(Combinations(figures).front(),
+            CombinationRow(1, {1, 1, 3}, 4 + 1 + 0, 4, {104}));
+  EXPECT_EQ(figures.matches.observed, 4 + 0 + 1 + 2 + 0 + 1);
+  EXPECT_FALSE(figures.chanceModel.Applies());
+}
+
+TEST(ReportFigures, BestDrawsAreEveryDrawWithTheMostHitsInRowOrder) {
+  ReportInput input = SmallReportInput();
+  input.combinations.push_back({3, {6, 7, 8}});  // one hit in every draw
+  input.combinations.push_back({4, {3, 5, 7}});  // 0, then 2, then 1
+  input.combinations.push_back({5, {4, 6, 8}});  // 1, 1, 1: ties kept
+  const ReportFigures figures = FiguresOf(input);
+  const std::vector<CombinationRow> combinations = Combinations(figures);
+  ASSERT_EQ(combinations.size(), 5u);
+  EXPECT_EQ(combinations[2],
+            CombinationRow(3, {6, 7, 8}, 3, 1, {104, 105, 106}));
+  EXPECT_EQ(combinations[3], CombinationRow(4, {3, 5, 7}, 3, 2, {105}));
+  EXPECT_EQ(combinations[4],
+            CombinationRow(5, {4, 6, 8}, 3, 1, {104, 105, 106}));
+}
+
+TEST(ReportFigures, NoDrawsGiveZerosAndNoEvidence) {
+  ReportInput input = SmallReportInput();
+  input.draws.clear();
+  const ReportFigures figures = FiguresOf(input);
+  EXPECT_EQ(std::tuple(figures.range.fromRow, figures.range.toRow,
+                       figures.range.checkedDraws),
+            std::tuple(0, 0, 0));
+  EXPECT_EQ(Combinations(figures).front(),
+            CombinationRow(1, {1, 2, 3}, 0, 0, {}));
+  ExpectNear(Expected(figures), {0, 0, 0, 0});
+  ASSERT_TRUE(figures.matches.test.has_value());
+  ExpectNear({figures.matches.test->expected, figures.matches.test->p,
+              figures.summary[0].average},
+             {0, 1, 0});
+}
+
+}  // namespace
+}  // namespace prognoz
