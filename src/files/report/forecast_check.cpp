@@ -7,8 +7,8 @@
 
 #include "check/check_tables.h"
 #include "check/hit_counter.h"
-#include "input/history_rows.h"
 #include "input/input_tables.h"
+#include "input/table_rows.h"
 
 namespace prognoz {
 namespace {
@@ -32,8 +32,7 @@ ReportInput ReportInputOf(const DrawHistory& history,
   input.numbersPerDraw = history.numbersPerDraw;
   input.numberRange = history.numberRange;
   input.numbersPerCombination = forecast.numbersPerCombination;
-  for (std::int32_t row = std::max(fromRow, 1); row <= LastHistoryRow(history);
-       ++row) {
+  for (std::int32_t row = std::max(fromRow, 1); row <= RowsOf(history); ++row) {
     input.draws.push_back(
         {row, history.drawNumber[row - 1],
          FirstNumbers(history.drawnNumbers[row - 1], history.numbersPerDraw)});
