@@ -232,11 +232,11 @@ int RunReportCommand(std::span<char* const> arguments) {
 
   const ReportLanguage language =
       taken.language.value_or(LanguageOfLocale(UserLocaleName()));
-  if (history->drawCount < 1) {
+  if (RowsOf(*history) == 0) {
     PrintText(NoDrawsText(historyFile.name, language) + "\n");
     return ExitSound;
   }
-  if (forecast->combinationCount < 1) {
+  if (RowsOf(*forecast) == 0) {
     PrintText(NoCombinationsText(forecastFile.name, language) + "\n");
     return ExitSound;
   }
@@ -255,12 +255,12 @@ int RunReportCommand(std::span<char* const> arguments) {
     }
     taken.fromRow = *row;
   }
-  if (taken.fromRow < 1 || taken.fromRow > history->drawCount) {
+  if (!IsHistoryRow(*history, taken.fromRow)) {
     outcome.Refuse(Refused::Files, historyFile.name, 0, 0,
                    "row " + std::to_string(taken.fromRow) +
                        " is not in the history; " + OptionName(taken.from) +
                        " takes a row from 1 to " +
-                       std::to_string(history->drawCount));
+                       std::to_string(RowsOf(*history)));
     return Refuse(outcome);
   }
 

@@ -235,8 +235,7 @@ void AddClassTotals(ReportFigures& figures) {
 
 ReportFigures BuildReportFigures(const ReportInput& input,
                                  const DrawHitsSource& drawHits) {
-  const int compared =
-      std::clamp(input.numbersPerCombination, 0, MaxComparedNumbers);
+  const int compared = NumbersCompared(input.numbersPerCombination);
   ReportFigures figures = FixedFigures(input, compared);
   CountPairs(input, drawHits, figures);
   AddClassTotals(figures);

@@ -17,7 +17,7 @@ namespace {
 // readers keep counts within the table.
 std::vector<std::int32_t> FirstNumbers(const NumberRow& row,
                                        std::int32_t count) {
-  const auto size = static_cast<std::size_t>(std::clamp(count, 0, MaxNumbers));
+  const auto size = static_cast<std::size_t>(NumbersPerRow(count));
   return {row, row + size};
 }
 
@@ -37,9 +37,7 @@ ReportInput ReportInputOf(const DrawHistory& history,
         {row, history.drawNumber[row - 1],
          FirstNumbers(history.drawnNumbers[row - 1], history.numbersPerDraw)});
   }
-  const std::int32_t combinations =
-      std::clamp(forecast.combinationCount, 0, MaxCombinations);
-  for (std::int32_t row = 1; row <= combinations; ++row) {
+  for (std::int32_t row = 1; row <= RowsOf(forecast); ++row) {
     input.combinations.push_back(
         {row, FirstNumbers(forecast.combinations[row - 1],
                            forecast.numbersPerCombination)});
