@@ -198,8 +198,11 @@ combination are compared, as prognoz compares them.
 Standard output gets, in UTF-8, the lottery, the checked draws, the forecast
 and the chance table: for every hit class the pairs of a combination and a
 checked draw with that many hits, beside the count chance alone would give
-and their ratio, then the total matches against chance (z, one-sided p) and
-whether the forecast beat chance at the 5 % level.
+and their ratio, then the total matches against chance (z, one-sided p),
+the rare classes of hits tested on their own, and whether the forecast beat
+chance at the 5 % level by one verdict over all these tests. The wins of the
+top two classes come first, with a caution when a combination holds every
+number of a checked draw: a forecast written after its draws shows this.
 
 )",
      BothList},
@@ -207,8 +210,9 @@ whether the forecast beat chance at the 5 % level.
 PAGE and FILE are paths from the current folder, not from FOLDER. Each file
 is replaced only once it is complete, and a line on the error output names
 it; a file that cannot be written is named and left as it was. When
-Tyraji.txt holds no draw, that is said and nothing is written; when it or
-Prognoz.txt is missing, the command that writes it is named.
+Tyraji.txt holds no draw, or Prognoz.txt no combination, that is said and
+nothing is written; when either is missing, the command that writes it is
+named.
 
 Chance here means draws picked at random, each independent of the others:
 a lottery has no memory, so a forecast that beat chance on past draws says

@@ -21,6 +21,7 @@
 #include "input/folder_files.h"
 #include "input/input_files.h"
 #include "input/input_tables.h"
+#include "input/table_rows.h"
 #include "textio/file_names.h"
 #include "textio/file_output.h"
 #include "textio/platform.h"
@@ -37,6 +38,7 @@ constexpr int MaxFromValue = 999'999'999;
 // table is never copied.
 struct ReportOptions {
   int fromRow = 1;                         // 1-based row of the history
+  int fromDrawNumber = 0;                  // where --from-draw starts
   std::string page;                        // empty: PageFileName in folder
   std::string json;                        // empty: none written
   std::string csv;                         // empty: none written
@@ -54,6 +56,16 @@ struct ReportOptions {
                  "check the draws from row ROW of Tyraji.txt, counted\n"
                  "from 1 as the question of prognoz counts them (not a\n"
                  "draw number), to the last (default: 1)"}}}};
+  // Which row that is is known once the history is read.
+  const OptionRow fromDraw{
+      .name = "from-draw",
+      .valueName = "NUMBER",
+      .target = NumberTarget{&fromDrawNumber, 0, MaxFromValue,
+                             "a draw number of Tyraji.txt, a whole number"},
+      .help = {{{Mode::Both,
+                 "check the draws from the first row whose draw number\n"
+                 "is NUMBER or more, to the last (the history need not\n"
+                 "be in order); not with --from"}}}};
   const OptionRow output{
       .name = "output",
       .letter = 'o',
@@ -62,10 +74,12 @@ struct ReportOptions {
       .help = {{{Mode::Both,
                  "write the report page as PAGE (default:\n"
                  "prognoz-report.html in FOLDER): one HTML file that\n"
-                 "needs nothing else, with the chance table, charts of\n"
-                 "the hits draw by draw, of the hit classes against\n"
-                 "chance and of how often each number was drawn, the 20\n"
-                 "best combinations and every hit class above 1"}}}};
+                 "needs nothing else, with the top wins, the chance\n"
+                 "table and the rare wins, charts of the run against\n"
+                 "chance, of the hits draw by draw, of the hit classes\n"
+                 "against chance and of how often each number was\n"
+                 "drawn, the 20 best combinations and every hit class\n"
+                 "above 1"}}}};
   const OptionRow jsonFile{
       .name = "json",
       .valueName = "FILE",
@@ -97,8 +111,8 @@ struct ReportOptions {
                "figures, refusals and notes stay");
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[7] = {&from, &output,   &jsonFile, &csvFile,
-                                    &lang, &quietRow, &help};
+  const OptionRow* const rows[8] = {&from,    &fromDraw, &output,   &jsonFile,
+                                    &csvFile, &lang,     &quietRow, &help};
 
   ReportOptions() = default;
   ReportOptions(const ReportOptions&) = delete;
@@ -181,6 +195,13 @@ int RunReportCommand(std::span<char* const> arguments) {
     return ExitSound;
   }
   if (!line.outcome.Sound()) return UsageError("report", line.outcome);
+  if (line.Given(taken.from) && line.Given(taken.fromDraw)) {
+    return UsageError("report",
+                      CommandLineFault(OptionName(taken.from) + " and " +
+                                       OptionName(taken.fromDraw) +
+                                       " do not go together: each says where "
+                                       "the check starts"));
+  }
   const std::string& folder = line.operand;
 
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
@@ -222,16 +243,35 @@ int RunReportCommand(std::span<char* const> arguments) {
 
   const ReportLanguage language =
       taken.language.value_or(LanguageOfLocale(UserLocaleName()));
-  if (history->drawCount < 1) {
+  if (RowsOf(*history) == 0) {
     PrintText(NoDrawsText(historyFile.name, language) + "\n");
     return ExitSound;
   }
-  if (taken.fromRow < 1 || taken.fromRow > history->drawCount) {
+  if (RowsOf(*forecast) == 0) {
+    PrintText(NoCombinationsText(forecastFile.name, language) + "\n");
+    return ExitSound;
+  }
+  if (line.Given(taken.fromDraw)) {
+    const std::optional<std::int32_t> row =
+        FirstRowFromDrawNumber(*history, taken.fromDrawNumber);
+    if (!row) {
+      outcome.Refuse(
+          Refused::Files, historyFile.name, 0, 0,
+          "no draw number is " + std::to_string(taken.fromDrawNumber) +
+              " or more; " + OptionName(taken.fromDraw) +
+              " takes a draw number up to " +
+              std::to_string(HighestDrawNumber(*history).value_or(0)) +
+              ", the highest in the history");
+      return Refuse(outcome);
+    }
+    taken.fromRow = *row;
+  }
+  if (!IsHistoryRow(*history, taken.fromRow)) {
     outcome.Refuse(Refused::Files, historyFile.name, 0, 0,
                    "row " + std::to_string(taken.fromRow) +
                        " is not in the history; " + OptionName(taken.from) +
                        " takes a row from 1 to " +
-                       std::to_string(history->drawCount));
+                       std::to_string(RowsOf(*history)));
     return Refuse(outcome);
   }
 

@@ -233,18 +233,26 @@ combination are compared, as prognoz compares them.
 Standard output gets, in UTF-8, the lottery, the checked draws, the forecast
 and the chance table: for every hit class the pairs of a combination and a
 checked draw with that many hits, beside the count chance alone would give
-and their ratio, then the total matches against chance (z, one-sided p) and
-whether the forecast beat chance at the 5 % level.
+and their ratio, then the total matches against chance (z, one-sided p),
+the rare classes of hits tested on their own, and whether the forecast beat
+chance at the 5 % level by one verdict over all these tests. The wins of the
+top two classes come first, with a caution when a combination holds every
+number of a checked draw: a forecast written after its draws shows this.
 
   --from ROW         check the draws from row ROW of Tyraji.txt, counted
                      from 1 as the question of prognoz counts them (not a
                      draw number), to the last (default: 1)
+  --from-draw NUMBER  check the draws from the first row whose draw number
+                     is NUMBER or more, to the last (the history need not
+                     be in order); not with --from
   -o, --output PAGE  write the report page as PAGE (default:
                      prognoz-report.html in FOLDER): one HTML file that
-                     needs nothing else, with the chance table, charts of
-                     the hits draw by draw, of the hit classes against
-                     chance and of how often each number was drawn, the 20
-                     best combinations and every hit class above 1
+                     needs nothing else, with the top wins, the chance
+                     table and the rare wins, charts of the run against
+                     chance, of the hits draw by draw, of the hit classes
+                     against chance and of how often each number was
+                     drawn, the 20 best combinations and every hit class
+                     above 1
   --json FILE        also write the figures as JSON, for scripts
   --csv FILE         also write one line per checked draw, its draw number
                      and the combinations with 0, 1, ... hits, as CSV
@@ -260,8 +268,9 @@ whether the forecast beat chance at the 5 % level.
 PAGE and FILE are paths from the current folder, not from FOLDER. Each file
 is replaced only once it is complete, and a line on the error output names
 it; a file that cannot be written is named and left as it was. When
-Tyraji.txt holds no draw, that is said and nothing is written; when it or
-Prognoz.txt is missing, the command that writes it is named.
+Tyraji.txt holds no draw, or Prognoz.txt no combination, that is said and
+nothing is written; when either is missing, the command that writes it is
+named.
 
 Chance here means draws picked at random, each independent of the others:
 a lottery has no memory, so a forecast that beat chance on past draws says
