@@ -226,7 +226,7 @@ Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
 // draw numbers 623–3622, 6 of 49; 3624 lines read, 2 passed over".
 std::string DrawsWritten(const DrawHistory& history, const ImportTally& tally) {
   const std::int32_t count = history.drawCount;
-  std::string draws =
+  const std::string draws =
       count < tally.recordsRead
           ? Format(TrPlural("%1$d draw, the newest of %2$d",
                             "%1$d draws, the newest of %2$d", count),
