@@ -5,6 +5,7 @@
 
 #include "check/check_lines.h"
 #include "check/hit_counter.h"
+#include "input/table_rows.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {
@@ -12,9 +13,8 @@ void CheckDrawRange(TextUnit& console, TextUnit& report,
                     const DrawHistory& history, const ForecastSet& forecast,
                     CheckTables& tables, std::int32_t startRow) {
   CheckTotals& check = tables.checkTotals;
-  // The last row the table holds; the readers keep the count within it.
-  const std::int32_t lastRow = std::min(history.drawCount, MaxDraws);
-  if (startRow < 1 || startRow > lastRow) return;
+  if (!IsHistoryRow(history, startRow)) return;
+  const std::int32_t lastRow = RowsOf(history);
 
   const std::int32_t rowsToCheck = lastRow - startRow + 1;
   RecordWriter::WriteToConsoleAndReport(
@@ -23,8 +23,7 @@ void CheckDrawRange(TextUnit& console, TextUnit& report,
 
   check.checkedCount = 0;
   std::fill(std::begin(check.totals), std::end(check.totals), 0);
-  const auto drawSize = static_cast<std::size_t>(
-      std::clamp(history.numbersPerDraw, 0, MaxNumbers));
+  const auto drawSize = static_cast<std::size_t>(NumbersPerRow(history));
   HitCounter counter(forecast, history.numbersPerDraw, tables.hitCounter);
   for (std::int32_t row = startRow; row <= lastRow; ++row) {
     const std::int32_t p = ++check.checkedCount;

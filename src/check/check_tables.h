@@ -3,6 +3,7 @@
 // capacity and start at zero.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "input/input_tables.h"
@@ -11,6 +12,11 @@ namespace prognoz {
 
 // Numbers of a combination that the hit counter compares at most.
 inline constexpr int MaxComparedNumbers = 10;
+
+// The numbers compared of each combination of `numbersPerCombination`.
+constexpr std::int32_t NumbersCompared(std::int32_t numbersPerCombination) {
+  return std::clamp(numbersPerCombination, 0, MaxComparedNumbers);
+}
 
 // Combinations with exactly 2 to 6 hits against one draw.
 struct HitCounts {
@@ -45,8 +51,9 @@ struct CombinationIndex {
   std::int32_t compared = 0;     // numbers of each row indexed
   std::int32_t windowStart = 0;  // the smallest value of the window
   std::int32_t irregularCount = 0;
-  RowSet regular = {};  // rows of distinct numbers, all inside the window
-  RowSet holding[WindowValues] = {};  // entry v: regular rows holding start+v
+  // Entry v: the regular rows (distinct numbers, all inside the window)
+  // holding start+v.
+  RowSet holding[WindowValues] = {};
   std::int32_t irregularRows[MaxCombinations] = {};  // the other rows
 };
 

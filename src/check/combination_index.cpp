@@ -37,10 +37,10 @@ constexpr auto SpreadBits = [] {
 constexpr int BlockWords = 4;
 static_assert(RowSetWords % BlockWords == 0);
 
-// The counting of one draw, a block of words at a time: each row's count as
-// bit planes in registers (plane k holds bit k of every row's count), then
-// written out as one byte per row.
-struct Planes {
+// The counting pass of one draw, a block of words at a time: each row's
+// count as bit planes in registers (plane k holds bit k of every row's
+// count), then written out as one byte per row.
+struct CountingPass {
   const std::uint64_t* const* sets;  // the rows holding each draw number
   int present;                       // how many sets
   int words;                         // 64-row words of the index in use
@@ -118,7 +118,6 @@ void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
     }
   }
   index.windowStart = lowest;
-  std::fill(std::begin(index.regular), std::end(index.regular), 0);
   for (RowSet& set : index.holding)
     std::fill(std::begin(set), std::end(set), 0);
 
@@ -138,7 +137,6 @@ void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
       continue;
     }
     const std::uint64_t rowBit = std::uint64_t{1} << (i % 64);
-    index.regular[i / 64] |= rowBit;
     for (int l = 0; l < compared; ++l) {
       index.holding[WindowOffset(index, rows[i][l])][i / 64] |= rowBit;
     }
@@ -166,25 +164,25 @@ void CountRegularRows(const CombinationIndex& index, const std::int32_t* draw,
   const int words =
       (WordsFor(index.rowCount) + BlockWords - 1) / BlockWords * BlockWords;
   const int highest = repeats ? present : std::min(present, index.compared);
-  const Planes planes{sets, present, words, hits};
+  const CountingPass pass{sets, present, words, hits};
   switch (std::bit_width(static_cast<unsigned>(highest))) {
     case 0:
       std::fill_n(hits, words * 64, 0);
       break;
     case 1:
-      planes.Count<1>();
+      pass.Count<1>();
       break;
     case 2:
-      planes.Count<2>();
+      pass.Count<2>();
       break;
     case 3:
-      planes.Count<3>();
+      pass.Count<3>();
       break;
     case 4:
-      planes.Count<4>();
+      pass.Count<4>();
       break;
     default:
-      planes.Count<CountPlanes>();
+      pass.Count<CountPlanes>();
       break;
   }
 }

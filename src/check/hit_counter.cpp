@@ -7,6 +7,7 @@
 
 #include "check/check_lines.h"
 #include "check/combination_index.h"
+#include "input/table_rows.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {
@@ -22,11 +23,9 @@ HitCounter::HitCounter(const ForecastSet& forecast, std::int32_t numbersPerDraw,
                        HitCounterStorage& storage)
     : forecast_(forecast),
       storage_(storage),
-      // Bounds within the tables; the readers keep the counts within them.
-      compared_(
-          std::clamp(forecast.numbersPerCombination, 0, MaxComparedNumbers)),
-      rowCount_(std::clamp(forecast.combinationCount, 0, MaxCombinations)),
-      drawSize_(std::clamp(numbersPerDraw, 0, MaxNumbers)) {
+      compared_(NumbersCompared(forecast.numbersPerCombination)),
+      rowCount_(RowsOf(forecast)),
+      drawSize_(NumbersPerRow(numbersPerDraw)) {
   classes_.members_ = storage_.classMembers;
   classes_.hits_ = storage_.combinationHits;
   classes_.count_ = numbersPerDraw < 0 ? 0 : drawSize_ + 1;
@@ -128,12 +127,15 @@ void HitCounter::GatherClasses() {
   // Per block of rows and count, where its next row goes in classMembers.
   std::int32_t cursors[Lanes][MaxCount + 1];
   for (auto& lane : cursors) std::fill_n(lane, counts, 0);
-  for (int i = 0; i < laneRows; ++i) {
-    for (int lane = 0; lane < Lanes; ++lane) ++cursors[lane][hits[lane][i]];
-  }
-  for (int i = laneRows; i < laneRows + tail; ++i) {
-    ++cursors[Lanes - 1][hits[Lanes - 1][i]];
-  }
+  // Calls visit(lane, i) for row i of every lane, the lanes side by side,
+  // then for the last lane's extra rows.
+  const auto walkRows = [laneRows, tail](auto visit) {
+    for (int i = 0; i < laneRows; ++i) {
+      for (int lane = 0; lane < Lanes; ++lane) visit(lane, i);
+    }
+    for (int i = laneRows; i < laneRows + tail; ++i) visit(Lanes - 1, i);
+  };
+  walkRows([&](int lane, int i) { ++cursors[lane][hits[lane][i]]; });
   std::int32_t first = 0;
   for (int count = 0; count < counts; ++count) {
     if (count <= classes_.count_) classes_.firsts_[count] = first;
@@ -145,15 +147,9 @@ void HitCounter::GatherClasses() {
   }
   for (int c = counts; c <= classes_.count_; ++c) classes_.firsts_[c] = first;
   std::int32_t* members = storage_.classMembers;
-  for (int i = 0; i < laneRows; ++i) {
-    for (int lane = 0; lane < Lanes; ++lane) {
-      members[cursors[lane][hits[lane][i]]++] = lane * laneRows + i + 1;
-    }
-  }
-  for (int i = laneRows; i < laneRows + tail; ++i) {
-    members[cursors[Lanes - 1][hits[Lanes - 1][i]]++] =
-        (Lanes - 1) * laneRows + i + 1;
-  }
+  walkRows([&](int lane, int i) {
+    members[cursors[lane][hits[lane][i]]++] = lane * laneRows + i + 1;
+  });
 }
 
 }  // namespace prognoz

@@ -1,10 +1,10 @@
 #include "input/draw_history_reader.h"
 
-#include <algorithm>
 #include <span>
 
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
+#include "input/table_rows.h"
 #include "textio/record_reader.h"
 
 namespace prognoz {
@@ -24,9 +24,9 @@ InputOutcome TryReadDrawHistory(TextUnit& unit, DrawHistory& history) {
       RefuseOverCapacity("draws", history.drawCount, MaxDraws, outcome)) {
     return outcome;
   }
-  const auto numbers = static_cast<std::size_t>(
-      std::max<std::int32_t>(history.numbersPerDraw, 0));
-  for (std::int32_t row = 0; row < history.drawCount; ++row) {
+  const auto numbers = static_cast<std::size_t>(NumbersPerRow(history));
+  const std::int32_t rows = RowsOf(history);
+  for (std::int32_t row = 0; row < rows; ++row) {
     outcome.failure = RecordReader::TryRead(
         unit, DrawRecordLine, history.drawNumber[row],
         std::span<std::int32_t>(history.drawnNumbers[row], numbers));

@@ -1,10 +1,10 @@
 #include "input/draw_history_writer.h"
 
-#include <algorithm>
 #include <span>
 
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
+#include "input/table_rows.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {
@@ -12,9 +12,8 @@ namespace prognoz {
 void WriteDrawHistory(TextUnit& unit, const DrawHistory& history) {
   RecordWriter::Write(unit, HistoryHeaderLine, history.numbersPerDraw,
                       history.numberRange, history.drawCount);
-  const auto numbersPerDraw = static_cast<std::size_t>(
-      std::clamp(history.numbersPerDraw, 0, MaxNumbers));
-  const std::int32_t rows = std::min(history.drawCount, MaxDraws);
+  const auto numbersPerDraw = static_cast<std::size_t>(NumbersPerRow(history));
+  const std::int32_t rows = RowsOf(history);
   for (std::int32_t row = 0; row < rows; ++row) {
     RecordWriter::Write(unit, DrawRecordLine, history.drawNumber[row],
                         std::span<const std::int32_t>(history.drawnNumbers[row],

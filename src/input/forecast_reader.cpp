@@ -1,10 +1,10 @@
 #include "input/forecast_reader.h"
 
-#include <algorithm>
 #include <span>
 
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
+#include "input/table_rows.h"
 #include "textio/record_reader.h"
 
 namespace prognoz {
@@ -25,10 +25,10 @@ InputOutcome TryReadForecastSet(TextUnit& unit, ForecastSet& forecast) {
                          MaxCombinations, outcome)) {
     return outcome;
   }
-  const auto numbers = static_cast<std::size_t>(
-      std::max<std::int32_t>(forecast.numbersPerCombination, 0));
+  const auto numbers = static_cast<std::size_t>(NumbersPerRow(forecast));
+  const std::int32_t rows = RowsOf(forecast);
   // With no numbers to read, each record is still consumed.
-  for (std::int32_t row = 0; row < forecast.combinationCount; ++row) {
+  for (std::int32_t row = 0; row < rows; ++row) {
     outcome.failure = RecordReader::TryRead(
         unit, CombinationRecordLine,
         std::span<std::int32_t>(forecast.combinations[row], numbers));

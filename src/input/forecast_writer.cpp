@@ -1,10 +1,10 @@
 #include "input/forecast_writer.h"
 
-#include <algorithm>
 #include <span>
 
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
+#include "input/table_rows.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {
@@ -12,10 +12,8 @@ namespace prognoz {
 void WriteForecastSet(TextUnit& unit, const ForecastSet& forecast) {
   RecordWriter::Write(unit, ForecastHeaderLine, forecast.numbersPerCombination,
                       forecast.ignoredHeaderValue, forecast.combinationCount);
-  const auto length = static_cast<std::size_t>(
-      std::clamp(forecast.numbersPerCombination, 0, MaxNumbers));
-  const std::int32_t rows =
-      std::min(forecast.combinationCount, MaxCombinations);
+  const auto length = static_cast<std::size_t>(NumbersPerRow(forecast));
+  const std::int32_t rows = RowsOf(forecast);
   for (std::int32_t row = 0; row < rows; ++row) {
     RecordWriter::Write(
         unit, CombinationRecordLine,

@@ -7,6 +7,7 @@
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
 #include "input/record_columns.h"
+#include "input/table_rows.h"
 #include "textio/memory_channel.h"
 #include "textio/message_format.h"
 #include "textio/record_reader.h"
@@ -52,7 +53,7 @@ int FieldsOf(int index, const FileLayout& layout) {
 }  // namespace
 
 ReadShape HistoryShape(const DrawHistory& history) {
-  const int numberFields = std::clamp(history.numbersPerDraw, 0, MaxNumbers);
+  const int numberFields = NumbersPerRow(history);
   return {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
           history.numbersPerDraw,
           numberFields,
@@ -60,8 +61,7 @@ ReadShape HistoryShape(const DrawHistory& history) {
 }
 
 ReadShape ForecastShape(const ForecastSet& forecast) {
-  const int numberFields =
-      std::clamp(forecast.numbersPerCombination, 0, MaxNumbers);
+  const int numberFields = NumbersPerRow(forecast);
   return {{ForecastHeaderLine, CombinationRecordLine, numberFields},
           forecast.numbersPerCombination,
           numberFields,

@@ -6,6 +6,7 @@
 #include "check/check_draw_range.h"
 #include "input/draw_history_reader.h"
 #include "input/forecast_reader.h"
+#include "input/table_rows.h"
 #include "run/program_lines.h"
 #include "run/start_row_question.h"
 #include "run/work_tables.h"
@@ -69,14 +70,13 @@ void RunProgram(UnitTable& units) {
   RecordWriter::Write(console, InputCountsLines, draws.drawCount,
                       tables.forecastSet.combinationCount);
 
-  if (draws.drawCount < 1) {
+  if (RowsOf(draws) == 0) {
     // An empty history has no row to start from and nothing to check.
     RecordWriter::WriteToConsoleAndReport(console, report, NoDrawsToCheckLines);
   } else {
     // The question, until the answer is a row of the history.
     std::int32_t startRow = 0;
-    const FailureNumber failure =
-        AskStartRow(console, draws.drawCount, startRow);
+    const FailureNumber failure = AskStartRow(console, RowsOf(draws), startRow);
     if (failure != FailureNumber::None) {
       FailRun(failure, Statement::Read, console.Name());
     }

@@ -1,5 +1,6 @@
 #include "run/start_row_question.h"
 
+#include "input/table_rows.h"
 #include "run/program_lines.h"
 #include "textio/record_reader.h"
 #include "textio/record_writer.h"
@@ -13,7 +14,7 @@ FailureNumber AskStartRow(TextUnit& console, std::int32_t lastRow,
     const FailureNumber failure =
         RecordReader::TryReadFreeForm(console, startRow);
     if (failure != FailureNumber::None) return failure;
-    if (startRow >= 1 && startRow <= lastRow) return FailureNumber::None;
+    if (IsRowAmong(startRow, lastRow)) return FailureNumber::None;
     RecordWriter::Write(console, StartRowRefusedLine, lastRow);
   }
 }

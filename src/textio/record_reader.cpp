@@ -30,12 +30,17 @@ FieldStep StepField(char c, IntegerBuilder& builder) {
   return FieldStep::Go;
 }
 
+// The fields a read fills: its integer fields.
+constexpr auto IsReadField = [](const FieldItem& item) {
+  return item.kind == ItemKind::Integer;
+};
+
 }  // namespace
 
 RecordReader::FieldWalk::FieldWalk(TextUnit& unit, const FieldList& list)
-    : unit_(unit), list_(list) {
+    : unit_(unit), cursor_(list) {
   for (int i = 0; i < list.ItemCount(); ++i) {
-    if (list.Item(i).kind == ItemKind::Integer) hasFields_ = true;
+    if (IsReadField(list.Item(i))) hasFields_ = true;
   }
 }
 
@@ -57,34 +62,20 @@ void RecordReader::FieldWalk::Take(std::span<std::int32_t> destinations) {
 // Null after a failure, or when the list has no field to fill.
 const FieldItem* RecordReader::FieldWalk::NextField() {
   if (!hasFields_) return nullptr;
-  if (fieldsLeft_ == 0) {
-    for (;;) {
-      if (nextItem_ == list_.ItemCount()) {
+  return cursor_.NextField(
+      IsReadField,
+      [this](const FieldItem& item) { return PerformPlainItem(item); },
+      [this] {
         failure_ = SkipRestOfRecord();
-        nextItem_ = 0;
-      }
-      if (failure_ != FailureNumber::None) return nullptr;
-      const FieldItem& item = list_.Item(nextItem_++);
-      if (item.kind == ItemKind::Integer) {
-        field_ = &item;
-        fieldsLeft_ = item.repeat;
-        break;
-      }
-      PerformPlainItem(item);
-    }
-  }
-  --fieldsLeft_;
-  return field_;
+        return failure_ == FailureNumber::None;
+      });
 }
 
 FailureNumber RecordReader::FieldWalk::Finish() {
-  if (failure_ == FailureNumber::None && fieldsLeft_ == 0) {
-    while (nextItem_ < list_.ItemCount() && failure_ == FailureNumber::None) {
-      const FieldItem& item = list_.Item(nextItem_);
-      if (item.kind == ItemKind::Integer) break;
-      PerformPlainItem(item);
-      ++nextItem_;
-    }
+  if (failure_ == FailureNumber::None) {
+    cursor_.PassToField(IsReadField, [this](const FieldItem& item) {
+      return PerformPlainItem(item);
+    });
   }
   if (failure_ == FailureNumber::None) failure_ = SkipRestOfRecord();
   return failure_;
@@ -92,9 +83,10 @@ FailureNumber RecordReader::FieldWalk::Finish() {
 
 // Literals and fixed-point fields have no meaning in a read; the lists that
 // are read are checked for them where they are defined.
-void RecordReader::FieldWalk::PerformPlainItem(const FieldItem& item) {
+bool RecordReader::FieldWalk::PerformPlainItem(const FieldItem& item) {
   if (item.kind == ItemKind::RecordBreak) failure_ = SkipRestOfRecord();
   if (item.kind == ItemKind::Skip) failure_ = SkipColumns(item.width);
+  return failure_ == FailureNumber::None;
 }
 
 // Up to `width` characters of the record, as StepField takes them: those

@@ -7,6 +7,7 @@
 #include <span>
 #include <type_traits>
 
+#include "textio/field_cursor.h"
 #include "textio/field_list.h"
 #include "textio/io_failure.h"
 #include "textio/text_unit.h"
@@ -46,17 +47,15 @@ class RecordReader {
 
    private:
     const FieldItem* NextField();
-    void PerformPlainItem(const FieldItem& item);
+    // Performs a skip or a record break; false when it failed.
+    bool PerformPlainItem(const FieldItem& item);
     FailureNumber ReadField(int width, std::int32_t& value);
     FailureNumber SkipColumns(int count);
     FailureNumber SkipRestOfRecord();
 
     TextUnit& unit_;
-    const FieldList& list_;
-    bool hasFields_ = false;            // the list holds an integer field
-    int nextItem_ = 0;                  // the item the walk performs next
-    const FieldItem* field_ = nullptr;  // the field in use
-    int fieldsLeft_ = 0;                // unused repeats of field_
+    FieldCursor cursor_;      // the walk's place in the list
+    bool hasFields_ = false;  // the list holds an integer field
     FailureNumber failure_ = FailureNumber::None;  // the first failure
   };
 

@@ -155,10 +155,15 @@ void RenderIntegers(const std::int32_t* values, std::size_t count, int width,
   RenderIntegersDigitByDigit(values, count, width, field);
 }
 
+// The fields a write fills: its integer and fixed-point fields.
+constexpr auto IsWrittenField = [](const FieldItem& item) {
+  return item.kind == ItemKind::Integer || item.kind == ItemKind::Fixed;
+};
+
 }  // namespace
 
 RecordWriter::RecordWriter(TextUnit& unit, const FieldList& list)
-    : unit_(unit), list_(list), record_(unit.RecordArea()) {}
+    : unit_(unit), list_(list), cursor_(list), record_(unit.RecordArea()) {}
 
 void RecordWriter::Put(std::int32_t value) {
   const FieldItem* field = NextField();
@@ -195,7 +200,7 @@ void RecordWriter::PutIntegers(const std::int32_t* values, std::size_t count) {
       --count;
       continue;
     }
-    if (field->repeat > 1 && fieldsLeft_ == field->repeat - 1 &&
+    if (field->repeat > 1 && cursor_.RepeatsLeft() == field->repeat - 1 &&
         list_.ItemCount() == 1 && length_ == 0) {
       const std::size_t placed = PutWholeRecords(values, count);
       values += placed;
@@ -204,8 +209,8 @@ void RecordWriter::PutIntegers(const std::int32_t* values, std::size_t count) {
     }
     // This field and its unused repeats take the next values in one go.
     const std::size_t run =
-        std::min(count, static_cast<std::size_t>(fieldsLeft_) + 1);
-    fieldsLeft_ -= static_cast<int>(run) - 1;
+        std::min(count, static_cast<std::size_t>(cursor_.RepeatsLeft()) + 1);
+    cursor_.TakeRepeats(static_cast<int>(run) - 1);
     PlaceIntegers(values, run, field->width);
     values += run;
     count -= run;
@@ -214,8 +219,8 @@ void RecordWriter::PutIntegers(const std::int32_t* values, std::size_t count) {
 
 std::size_t RecordWriter::PutWholeRecords(const std::int32_t* values,
                                           std::size_t count) {
-  const auto repeat = static_cast<std::size_t>(field_->repeat);
-  const int width = field_->width;
+  const auto repeat = static_cast<std::size_t>(cursor_.Field().repeat);
+  const int width = cursor_.Field().width;
   const auto columns = static_cast<std::size_t>(width);
   const std::size_t size = repeat * columns;
   const std::size_t records = count / repeat;
@@ -250,7 +255,7 @@ std::size_t RecordWriter::PutWholeRecords(const std::int32_t* values,
   length_ = size;
   if (records * repeat == count) {
     // The record stays open, as after the last field of any record.
-    fieldsLeft_ = 0;
+    cursor_.TakeRepeats(cursor_.RepeatsLeft());
   } else {
     // The walk restarts at the same field.
     EndRecord();
@@ -259,37 +264,26 @@ std::size_t RecordWriter::PutWholeRecords(const std::int32_t* values,
 }
 
 const FieldItem* RecordWriter::NextField() {
-  if (fieldsLeft_ == 0) {
-    bool restarted = false;
-    for (;;) {
-      if (nextItem_ == list_.ItemCount()) {
-        if (restarted) return nullptr;  // a list without data fields
+  bool restarted = false;
+  return cursor_.NextField(
+      IsWrittenField,
+      [this](const FieldItem& item) {
+        PerformPlainItem(item);
+        return true;
+      },
+      [this, &restarted] {
+        if (restarted) return false;  // a list without data fields
         restarted = true;
         EndRecord();
-        nextItem_ = 0;
-      }
-      const FieldItem& item = list_.Item(nextItem_++);
-      if (item.kind == ItemKind::Integer || item.kind == ItemKind::Fixed) {
-        field_ = &item;
-        fieldsLeft_ = item.repeat;
-        break;
-      }
-      PerformPlainItem(item);
-    }
-  }
-  --fieldsLeft_;
-  return field_;
+        return true;
+      });
 }
 
 void RecordWriter::Finish() {
-  if (fieldsLeft_ == 0) {
-    while (nextItem_ < list_.ItemCount()) {
-      const FieldItem& item = list_.Item(nextItem_);
-      if (item.kind == ItemKind::Integer || item.kind == ItemKind::Fixed) break;
-      PerformPlainItem(item);
-      ++nextItem_;
-    }
-  }
+  cursor_.PassToField(IsWrittenField, [this](const FieldItem& item) {
+    PerformPlainItem(item);
+    return true;
+  });
   EndRecord();
 }
 

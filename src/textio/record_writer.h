@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "textio/field_cursor.h"
 #include "textio/field_list.h"
 #include "textio/text_unit.h"
 
@@ -73,11 +74,9 @@ class RecordWriter {
 
   TextUnit& unit_;
   const FieldList& list_;
-  int nextItem_ = 0;                  // the item the walk performs next
-  const FieldItem* field_ = nullptr;  // the data item in use
-  int fieldsLeft_ = 0;                // unused repeats of field_
-  int pendingBlanks_ = 0;             // blanks owed before the next character
-  std::size_t length_ = 0;            // characters in record_
+  FieldCursor cursor_;      // the walk's place in the list
+  int pendingBlanks_ = 0;   // blanks owed before the next character
+  std::size_t length_ = 0;  // characters in record_
   // The record being built, in the unit's record area: every list's records
   // fit, FieldList checks its longest at compile time.
   char* record_;

@@ -155,7 +155,7 @@ TEST(CompanionFiles, ReplacesTheFileALinkNames) {
   folder.Write("data/Tyraji.txt", "old");
   fs::create_symlink("data/Tyraji.txt", folder.PathOf("link.txt"));
   const RunResult run =
-      RunCompanionIn(folder, "draws --range 49 -o link.txt results.csv");
+      RunCompanionIn(folder, "draws -q --range 49 -o link.txt results.csv");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.errorOutput, "");
   EXPECT_EQ(fs::symlink_status(folder.PathOf("link.txt")).type(),
@@ -259,7 +259,10 @@ void ExpectWrittenToStandardOutput(const char* name) {
                                  (dash ? "-" : "out") + " results.csv");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput, TwoDraws);
-  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            "prognoz-files draws: wrote <stdout>: 2 draws, draw numbers "
+            "1\xE2\x80\x93"
+            "2, 6 of 49; 2 lines read, 0 passed over\n");
   EXPECT_EQ(FileNames(folder.Path()).size(), dash ? 1U : 2U);
 }
 
@@ -285,7 +288,7 @@ TEST(CompanionFiles, AnOutputOnDevNullWithStandardOutputThereOnlyChecks) {
   fs::create_symlink("/dev/null", folder.PathOf("null"));
   RunOptions options;
   options.command =
-      CompanionCommand() + " draws --range 49 -o null results.csv";
+      CompanionCommand() + " draws -q --range 49 -o null results.csv";
   options.standardOutputPath = "/dev/null";
   const RunResult run = RunProgramIn(folder, options);
   EXPECT_EQ(run.exitStatus, 0);
@@ -481,12 +484,12 @@ TEST(CompanionFiles, MessagesQuoteSafely) {
 // The issue of a lone CR: results saved with the line ends of an old Mac.
 TEST(CompanionFiles, ALoneCarriageReturnEndsALine) {
   ScratchFolder folder;
-  RunResult run = RunCompanionIn(folder, "draws --range 49",
+  RunResult run = RunCompanionIn(folder, "draws -q --range 49",
                                  "1 3 17 22 30 41 48\r2 5 9 11 26 33 47\r");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput, TwoDraws);
   EXPECT_EQ(run.errorOutput, "");
-  run = RunCompanionIn(folder, "forecast --range 49",
+  run = RunCompanionIn(folder, "forecast -q --range 49",
                        "1 7 13 25 38 44\r4 11 20 27 35 44\r");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput,

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "textio/memory_channel.h"
@@ -263,6 +265,47 @@ TEST(RecordReader, FirstWriteCutsWhereReadingStopped) {
     unit.Close();
     EXPECT_EQ(file.Bytes(), c.after);
   }
+}
+
+// A file whose first read hands out `bytes` and whose second fails; after
+// that the file ends.
+class FailingOnceChannel final : public ByteChannel {
+ public:
+  explicit FailingOnceChannel(std::string bytes) : bytes_(std::move(bytes)) {}
+
+  platform::ReadResult Read(char* data, std::size_t capacity) override {
+    ++reads_;
+    if (reads_ == 1) {
+      const std::size_t count = std::min(capacity, bytes_.size());
+      std::copy_n(bytes_.data(), count, data);
+      return {count, None};
+    }
+    if (reads_ == 2) return {0, FailureNumber::ReadError};
+    return {};
+  }
+  FailureNumber Write(const char* /*data*/, std::size_t /*size*/) override {
+    return FailureNumber::WriteDenied;
+  }
+  FailureNumber Seek(std::int64_t /*offset*/) override { return None; }
+  FailureNumber CutAt(std::int64_t /*offset*/) override { return None; }
+  void Close() override {}
+
+ private:
+  std::string bytes_;
+  int reads_ = 0;
+};
+
+// A record break that fails as the list's last item ends the statement with
+// its failure: the walk does not start the list again and lose it to what a
+// later read finds.
+TEST(RecordReader, KeepsTheFailureOfTheListsLastItem) {
+  FailingOnceChannel file("12");
+  TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
+  std::int32_t v[2] = {-1, -1};
+  EXPECT_EQ(RecordReader::TryRead(unit, BreakAfter, v[0], v[1]),
+            FailureNumber::ReadError);
+  EXPECT_EQ(v[0], 12);
+  EXPECT_EQ(v[1], -1);
 }
 
 // The console's free-form read, from what the operator typed.

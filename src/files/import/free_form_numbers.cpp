@@ -2,37 +2,23 @@
 
 #include <algorithm>
 
+#include "files/import/import_text.h"
 #include "textio/message_list.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
 
-// Letters of other scripts are not looked at, so `№1234` stays a number.
-bool IsWordLetter(char c) { return IsAsciiLetter(c) || c == '_'; }
-
-// The run of letters, digits and `_` around `number`, a number scanned
-// from `line`, as it stands there.
-std::string_view WordAround(std::string_view line,
-                            const FreeFormNumber& number) {
-  auto start = static_cast<std::size_t>(number.text.data() - line.data());
-  std::size_t end = start + number.text.size();
-  const auto inWord = [](char c) { return IsDigit(c) || IsWordLetter(c); };
-  while (start > 0 && inWord(line[start - 1])) --start;
-  while (end < line.size() && inWord(line[end])) ++end;
-  return line.substr(start, end - start);
-}
-
 // Takes `number`, the next integer of a line, into `scan`: counted always,
 // kept in `numbers` while fewer than `most` are, and kept too when it is
 // the first one past them with a letter glued to it.
 void Take(const FreeFormNumber& number, std::size_t most,
           std::vector<FreeFormNumber>& numbers, FreeFormScan& scan) {
+  if (number.gluedToLetter) ++scan.glued;
   if (++scan.count <= most) {
     numbers.push_back(number);
     return;
   }
-  if (scan.firstNotKept == 0) scan.firstNotKept = number.column;
   if (number.gluedToLetter && numbers.size() == most) numbers.push_back(number);
 }
 
@@ -56,7 +42,7 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
     }
     const std::size_t start = at;
     if (negative) ++at;
-    const bool letterBefore = start > 0 && IsWordLetter(line[start - 1]);
+    const bool letterBefore = LetterBefore(line, start);
     std::int64_t magnitude = 0;
     while (at < line.size() && IsDigit(line[at])) {
       const int digit = line[at] - '0';
@@ -67,7 +53,7 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
                       : magnitude * 10 + digit;
       ++at;
     }
-    const bool letterAfter = at < line.size() && IsWordLetter(line[at]);
+    const bool letterAfter = LetterLength(line, at) > 0;
     Take({.value = negative ? -magnitude : magnitude,
           .text = line.substr(start, at - start),
           .column = column,
@@ -85,10 +71,31 @@ const FreeFormNumber* FindGluedNumber(std::span<const FreeFormNumber> numbers) {
   return glued == numbers.end() ? nullptr : &*glued;
 }
 
-std::string GluedNote(std::string_view line, const FreeFormNumber& glued,
-                      std::string_view record) {
-  return "note: passed over, not read as a " + std::string(record) + ": " +
-         Quoted(WordAround(line, glued)) + " has letters glued to its digits";
+std::string_view WordAround(std::string_view line,
+                            const FreeFormNumber& number) {
+  auto start = static_cast<std::size_t>(number.text.data() - line.data());
+  std::size_t end = start + number.text.size();
+  for (;;) {
+    if (start > 0 && IsDigit(line[start - 1])) {
+      --start;
+    } else if (LetterBefore(line, start)) {
+      do {
+        --start;
+      } while (!StartsCharacter(line[start]));
+    } else {
+      break;
+    }
+  }
+  for (;;) {
+    if (end < line.size() && IsDigit(line[end])) {
+      ++end;
+    } else if (const std::size_t letter = LetterLength(line, end)) {
+      end += letter;
+    } else {
+      break;
+    }
+  }
+  return line.substr(start, end - start);
 }
 
 void ForEachLine(std::string_view text,

@@ -75,24 +75,27 @@ TEST(FreeFormNumbers, MarksDigitsGluedToLetters) {
       {"2nd draw: 3 17", "2@1 glued 3@11 17@13"},
       {"1 399 223 625 Ft", "1@1 399@3 223@7 625@11"},
       {"Nr-1", "-1@3 glued"},
+      {"1О 20 4З", "1@1 glued 20@4 4@7 glued"},  // Cyrillic О and З
+      {"Ω1 é2 ї3", "1@2 glued 2@5 glued 3@8 glued"},
+      {"№1234 1\u00A02\u20093\u20134", "1234@2 1@7 2@9 3@11 4@13"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Scanned(c.line), c.numbers) << c.line;
   }
 }
 
-// The integers kept, then the count of all and the column of the first not
-// kept: "1@1 2@3 | 5, 5".
+// The integers kept, then the count of all and of those glued to a
+// letter: "1@1 2@3 | 5, 0".
 std::string KeptAndCounted(std::string_view line, std::size_t most) {
   std::vector<FreeFormNumber> numbers;
   const FreeFormScan scan = ScanFreeFormNumbers(line, numbers, most);
   std::string text;
   for (const FreeFormNumber& number : numbers) {
-    text += std::to_string(number.value) + '@' + std::to_string(number.column) +
-            ' ';
+    text += std::to_string(number.value) + '@' +
+            std::to_string(number.column) + ' ';
   }
   return text + "| " + std::to_string(scan.count) + ", " +
-         std::to_string(scan.firstNotKept);
+         std::to_string(scan.glued);
 }
 
 TEST(FreeFormNumbers, KeepsTheFirstIntegersAndCountsTheRest) {
@@ -103,10 +106,10 @@ TEST(FreeFormNumbers, KeepsTheFirstIntegersAndCountsTheRest) {
   } cases[] = {
       {"1 2 3", 5, "1@1 2@3 3@5 | 3, 0"},
       {"1 2 3", 3, "1@1 2@3 3@5 | 3, 0"},
-      {"1 2 3 44 5", 3, "1@1 2@3 3@5 | 5, 7"},
+      {"1 2 3 44 5", 3, "1@1 2@3 3@5 | 5, 0"},
       // The glued Nr5 is kept after the first two, for FindGluedNumber.
-      {"1 2 3 4 Nr5 6", 2, "1@1 2@3 5@11 | 6, 5"},
-      {"Nr1 Nr2 Nr3", 1, "1@3 2@7 | 3, 7"},
+      {"1 2 3 4 Nr5 6 Nr7", 2, "1@1 2@3 5@11 | 7, 2"},
+      {"Nr1 Nr2 Nr3", 1, "1@3 2@7 | 3, 3"},
       {"", 0, "| 0, 0"},
   };
   for (const auto& c : cases) {
