@@ -10,6 +10,7 @@
 #include "files/help_texts.h"
 #include "files/option_help.h"
 #include "input/folder_files.h"
+#include "input/input_records.h"
 #include "textio/file_names.h"
 #include "textio/message_format.h"
 #include "textio/platform.h"
@@ -34,7 +35,7 @@ struct CheckOptions {
 };
 
 // DIR: the folder of the files, the current one when absent.
-constexpr OperandRule FolderOperand{"DIR", "a folder name"};
+constexpr OperandRule FolderOperand{"DIR", TrMark("a folder name")};
 
 // A report file that is an input by a link or a hard link, which prognoz
 // reads as an input but never writes.
@@ -72,7 +73,8 @@ int RunCheckCommand(std::span<char* const> arguments) {
   std::error_code ignored;
   if (!folder.empty() &&
       !std::filesystem::is_directory(PathOfName(folder), ignored)) {
-    const Outcome refused = FilesFault(folder, "is not a folder");
+    const Outcome refused =
+        FilesFault(folder, Format(Tr("is not a folder"), {}));
     PrintMessages(refused.messages, stderr);
     return ExitStatus(refused);
   }
@@ -91,9 +93,9 @@ int RunCheckCommand(std::span<char* const> arguments) {
       failure != FailureNumber::None) {
     checked.Refuse(
         Refused::Files, reportFile.name, 0, 0,
-        "prognoz cannot start: " + std::string(FailureName(failure).Text()) +
-            ", " + std::string(FailureMessage(failure)) +
-            "; the report file must exist, an empty one will do");
+        Format(Tr("prognoz cannot start: %s; the report file must exist, an "
+                  "empty one will do"),
+               {FailureText(failure)}));
   } else {
     FindReportOverInput(reportFile, {&historyFile, &forecastFile}, checked);
   }
@@ -105,17 +107,25 @@ int RunCheckCommand(std::span<char* const> arguments) {
   // The records counted are those after the header line.
   const int draws = std::max(read.history - 1, 0);
   const int combinations = std::max(read.forecast - 1, 0);
-  std::string summary =
-      std::string(CompanionName) +
-      " check: " + CountOf(draws, "draw record", "draw records") +
-      " read from " + historyFile.name + " and " +
-      CountOf(combinations, "combination record", "combination records") +
-      " from " + forecastFile.name + "; " +
-      (count == 0 ? "no findings" : CountOf(count, "finding", "findings"));
-  if (notes.Count() > 0) {
-    summary += ", " + CountOf(notes.Count(), "note", "notes");
+  std::string found =
+      count == 0 ? Format(Tr("no findings"), {})
+                 : Format(TrPlural("%d finding", "%d findings", count), {count});
+  if (const int noted = notes.Count(); noted > 0) {
+    found = Format(Tr("%1$s, %2$s"),
+                   {found, Format(TrPlural("%d note", "%d notes", noted),
+                                  {noted})});
   }
-  findings.Add(summary);
+  // TRANSLATORS: "prognoz-files check: 3000 draw records read from
+  // Tyraji.txt and 40 combination records from Prognoz.txt; no findings".
+  findings.Add(Format(
+      Tr("%1$s check: %2$s read from %3$s and %4$s from %5$s; %6$s"),
+      {CompanionName,
+       Format(TrPlural("%d draw record", "%d draw records", draws), {draws}),
+       historyFile.name,
+       Format(TrPlural("%d combination record", "%d combination records",
+                       combinations),
+              {combinations}),
+       forecastFile.name, found}));
   PrintMessages(findings, stdout);
   return ExitStatus(checked);
 }

@@ -152,6 +152,11 @@ std::string WroteLine(std::string_view command, std::string_view file,
   return Format(Tr("%1$s: wrote %2$s: %3$s"), {who, name, what});
 }
 
+std::string NothingWrittenLine(std::string_view command) {
+  // TRANSLATORS: "prognoz-files draws: nothing written", after a refusal.
+  return Format(Tr("%1$s %2$s: nothing written"), {CompanionName, command});
+}
+
 int ExitStatus(const Outcome& outcome) {
   switch (outcome.refused) {
     case Refused::Nothing:
@@ -174,7 +179,8 @@ int UsageError(std::string_view command, const Outcome& refused) {
   for (const std::string& error : refused.messages.Lines()) {
     text.append(who).append(": ").append(error).append("\n");
   }
-  text += "Try '" + who + " --help'.\n";
+  // TRANSLATORS: "Try 'prognoz-files draws --help'.", after a usage error.
+  text += Format(Tr("Try '%s --help'."), {who}) + "\n";
   (void)platform::WriteText(platform::StandardError(), text.data(),
                             text.size());
   return ExitUsage;

@@ -58,6 +58,9 @@ void NameTheCommandThatWrites(const InputFile& file, MessageList& messages);
 std::string WroteLine(std::string_view command, std::string_view file,
                       std::string_view what = {});
 
+// "prognoz-files draws: nothing written", the last line of a refusal.
+std::string NothingWrittenLine(std::string_view command);
+
 // The exit status of a command whose work came to `outcome`.
 int ExitStatus(const Outcome& outcome);
 

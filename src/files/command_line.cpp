@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "textio/message_format.h"
+#include "textio/translation.h"
+
 namespace prognoz {
 namespace {
 
@@ -80,11 +83,12 @@ Outcome UnknownOption(std::string_view taken, const OptionRow* row) {
   if (row != nullptr && std::holds_alternative<FlagTarget>(row->target) &&
       taken.starts_with("--") && taken.find('=') != std::string_view::npos &&
       SpelledOut(taken, *row)) {
-    return CommandLineFault("option '" +
-                            Excerpt(taken.substr(0, taken.find('='))) +
-                            "' takes no value");
+    return CommandLineFault(
+        Format(Tr("option '%s' takes no value"),
+               {Excerpt(taken.substr(0, taken.find('=')))}));
   }
-  return CommandLineFault("unknown option '" + Excerpt(taken) + "'");
+  return CommandLineFault(
+      Format(Tr("unknown option '%s'"), {Excerpt(taken)}));
 }
 
 Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
@@ -100,13 +104,15 @@ Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
     parsed = parsed * 10 + (c - '0');
   }
   if (!digits || parsed < target.low || parsed > target.high) {
-    const std::string takes = target.takes != nullptr
-                                  ? std::string(target.takes)
-                                  : "a whole number from " +
-                                        std::to_string(target.low) + " to " +
-                                        std::to_string(target.high);
-    return CommandLineFault(OptionName(row) + " takes " + takes + ", not '" +
-                            Excerpt(value) + "'");
+    if (target.takes != nullptr) {
+      return CommandLineFault(
+          Format(Tr("%1$s takes %2$s, not '%3$s'"),
+                 {OptionName(row), Tr(target.takes), Excerpt(value)}));
+    }
+    // TRANSLATORS: "--range takes a whole number from 1 to 99, not 'x'".
+    return CommandLineFault(Format(
+        Tr("%1$s takes a whole number from %2$d to %3$d, not '%4$s'"),
+        {OptionName(row), target.low, target.high, Excerpt(value)}));
   }
   *target.value = static_cast<int>(parsed);
   return {};
@@ -119,7 +125,9 @@ Outcome TakeValue(const OptionRow& row, std::string_view value) {
   }
   if (const auto* text = std::get_if<TextTarget>(&row.target)) {
     if (value.empty()) {
-      return CommandLineFault(OptionName(row) + " needs " + text->needs);
+      // TRANSLATORS: "--output needs a file name".
+      return CommandLineFault(
+          Format(Tr("%1$s needs %2$s"), {OptionName(row), Tr(text->needs)}));
     }
     *text->value = value;
     return {};
@@ -129,8 +137,9 @@ Outcome TakeValue(const OptionRow& row, std::string_view value) {
     return {};
   }
   if (std::get<ChoiceTarget>(row.target).take(value)) return {};
-  return CommandLineFault(OptionName(row) + " takes " + ChoicesOf(row) +
-                          ", not '" + Excerpt(value) + "'");
+  return CommandLineFault(Format(Tr("%1$s takes %2$s, not '%3$s'"),
+                                 {OptionName(row), ChoicesOf(row),
+                                  Excerpt(value)}));
 }
 
 // Sets the flag of an option without a value.
@@ -146,12 +155,15 @@ void TakeFlag(const OptionRow& row) {
 Outcome TakeOperand(const std::vector<std::string>& operands,
                     const OperandRule& rule, std::string& operand) {
   if (operands.size() > 1) {
-    return CommandLineFault("one " + std::string(rule.name) + " at most, not " +
-                            std::to_string(operands.size()));
+    // TRANSLATORS: "one INPUT at most, not 2"; INPUT is the operand's name
+    // as the usage line gives it.
+    return CommandLineFault(Format(Tr("one %1$s at most, not %2$d"),
+                                   {rule.name, operands.size()}));
   }
   if (operands.empty()) return {};
   if (operands.front().empty()) {
-    return CommandLineFault(std::string(rule.name) + " needs " + rule.needs);
+    return CommandLineFault(
+        Format(Tr("%1$s needs %2$s"), {rule.name, Tr(rule.needs)}));
   }
   if (!(rule.dashIsStandardInput && operands.front() == "-")) {
     operand = operands.front();
@@ -165,7 +177,7 @@ OptionRow HelpRow(bool* help) {
   return {.name = "help",
           .letter = 'h',
           .target = HelpTarget{help},
-          .help = {{{Mode::Both, "show this help"}}}};
+          .help = {{{Mode::Both, TrMark("show this help")}}}};
 }
 
 OptionRow QuietRow(bool* quiet, const char* help) {
@@ -183,8 +195,9 @@ OptionRow LanguageRow(std::optional<Language>* language) {
             return language->has_value();
           }},
           .help = {{{Mode::Both,
-                     "the language of the messages (default: Russian when\n"
-                     "the locale's language is Russian, else English)"}}}};
+                     TrMark("the language of the messages (default: "
+                            "Russian when\nthe locale's language is "
+                            "Russian, else English)")}}}};
 }
 
 std::string OptionName(const OptionRow& row) {
@@ -192,14 +205,15 @@ std::string OptionName(const OptionRow& row) {
 }
 
 std::string ChoicesOf(const OptionRow& row) {
-  std::string choices;
-  if (row.valueName == nullptr) return choices;
-  for (const char c : std::string_view(row.valueName)) {
-    if (c == '|') {
-      choices += " or ";
-    } else {
-      choices += c;
-    }
+  if (row.valueName == nullptr) return {};
+  std::string_view rest = row.valueName;
+  std::size_t bar = rest.find('|');
+  std::string choices(rest.substr(0, bar));
+  while (bar != std::string_view::npos) {
+    rest.remove_prefix(bar + 1);
+    bar = rest.find('|');
+    // TRANSLATORS: the choices of an option's value: "ru or en".
+    choices = Format(Tr("%1$s or %2$s"), {choices, rest.substr(0, bar)});
   }
   return choices;
 }
@@ -252,8 +266,8 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
       return line;
     }
     if (code == ':') {
-      line.outcome =
-          CommandLineFault("option '" + Excerpt(taken) + "' needs a value");
+      line.outcome = CommandLineFault(
+          Format(Tr("option '%s' needs a value"), {Excerpt(taken)}));
       return line;
     }
     const OptionRow* row = tables.RowOf(code);

@@ -18,6 +18,7 @@
 
 #include "textio/language.h"
 #include "textio/outcome.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 
@@ -27,7 +28,8 @@ namespace prognoz {
 enum class Mode { Table, FreeForm, Both };
 
 // An option's help in one mode: its lines, the ones after the first
-// indented to the help column.
+// indented to the help column. The texts of a row are marked with TrMark
+// and looked up when a help or a message is written.
 struct OptionHelp {
   Mode mode = Mode::Both;
   const char* text = nullptr;  // null: no help in another mode
@@ -46,7 +48,7 @@ struct NumberTarget {
 // A text, refused when empty.
 struct TextTarget {
   std::string* value;
-  const char* needs = "a value";  // what a refusal says it needs
+  const char* needs = TrMark("a value");  // what a refusal says it needs
 };
 
 // Every value of an option that may be given again, in order.

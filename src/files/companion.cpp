@@ -33,7 +33,7 @@ int RunCompanion(int argc, char** argv) {
   const std::span<char* const> arguments(argv + 1,
                                          static_cast<std::size_t>(argc - 1));
   if (command == "-h" || command == "--help") {
-    PrintText(CompanionHelp);
+    PrintText(Format(Tr(CompanionHelp), {}));
     return ExitSound;
   }
   if (command == "--version") {

@@ -44,98 +44,98 @@ struct DrawsOptions {
       .valueName = "S",
       .target = NumberTarget{&freeForm.skipFields, 0, 999},
       .help = {{{Mode::FreeForm,
-                 "integers before the draw number on each line, such as\n"
-                 "the three of a date (default: 0)"}}}};
+                 TrMark("integers before the draw number on each line, such as\n"
+                 "the three of a date (default: 0)")}}}};
   const OptionRow anyOrder{
       .name = "any-order",
       .target = FlagTarget{&freeForm.anyOrder},
       .help = {
-          {{Mode::FreeForm, "take draw numbers that neither rise nor fall"}}}};
+          {{Mode::FreeForm, TrMark("take draw numbers that neither rise nor fall")}}}};
   const OptionRow columns{
       .name = "columns",
       .valueName = "LIST",
       .target = ListTarget{&columnLists},
       .help = {{{Mode::Table,
-                 "the cells of one draw: heading names or positions\n"
+                 TrMark("the cells of one draw: heading names or positions\n"
                  "from 1, single or as ranges, separated by commas\n"
                  "(\"Nr1-Nr20\", \"Num1,Num2,Num3\", \"5-24\"); given again,\n"
-                 "every row holds one more draw, in option order"}}}};
+                 "every row holds one more draw, in option order")}}}};
   const OptionRow delimiter{.name = "delimiter",
                             .valueName = "C",
                             .target = TextTarget{&delimiterText},
                             .help = {{{Mode::Table,
-                                       "the character between cells, or 'tab'\n"
-                                       "(default: found in the file)"}}}};
+                                       TrMark("the character between cells, or 'tab'\n"
+                                       "(default: found in the file)")}}}};
   const OptionRow numbers{
       .name = "numbers",
       .valueName = "K",
       .target = NumberTarget{&numbersPerDraw, 1, MaxNumbers},
       .help = {{{Mode::Table,
-                 "keep the first K numbers of each draw, leaving out a\n"
+                 TrMark("keep the first K numbers of each draw, leaving out a\n"
                  "bonus or a number of another pool (default: as many as\n"
-                 "the first draw has)"},
+                 "the first draw has)")},
                 {Mode::FreeForm,
-                 "drawn numbers per draw, 1 to 20\n"
-                 "(default: as many as most draw lines have)"}}}};
+                 TrMark("drawn numbers per draw, 1 to 20\n"
+                 "(default: as many as most draw lines have)")}}}};
   const OptionRow drawNumber{
       .name = "draw-number",
       .valueName = "COLUMN",
       .target = TextTarget{&drawNumberColumn},
       .help = {{{Mode::Table,
-                 "the column of the draw numbers; the draws are\n"
-                 "ordered by them"}}}};
+                 TrMark("the column of the draw numbers; the draws are\n"
+                 "ordered by them")}}}};
   const OptionRow firstNumber{
       .name = "first-number",
       .valueName = "N",
       .target = NumberTarget{&table.firstNumber, 1, MaxDrawNumber},
       .help = {{{Mode::Table,
-                 "number the oldest draw kept N (default: the oldest\n"
-                 "draw of the file is 1)"}}}};
+                 TrMark("number the oldest draw kept N (default: the oldest\n"
+                 "draw of the file is 1)")}}}};
   const OptionRow newestFirst{
       .name = "newest-first",
       .target = FlagTarget{&table.newestFirst},
-      .help = {{{Mode::Table, "the rows run from the newest draw down"}}}};
+      .help = {{{Mode::Table, TrMark("the rows run from the newest draw down")}}}};
   const OptionRow date{
       .name = "date",
       .valueName = "LIST",
       .target = TextTarget{&dateColumn},
       .help = {{{Mode::Table,
-                 "check the order of the rows by their dates, in one\n"
+                 TrMark("check the order of the rows by their dates, in one\n"
                  "column or several read as one date in order, named as\n"
                  "for --columns (\"Date\", \"DD,MMM,YYYY\", \"3-5\"): every\n"
                  "place where a date goes against the file's order is\n"
                  "refused (2025-08-29, 2025-08-29T20:15:00.000,\n"
                  "2025.08.29., 29.08.2025 21:00, 09/26/2020, 26/09/2020,\n"
                  "June 12, 1982, 12 Jun 1982, 18-Jun-2022,\n"
-                 "Sat, 18 Jun 2022, 18 июня 2022 г.)"}}}};
+                 "Sat, 18 Jun 2022, 18 июня 2022 г.)")}}}};
   const OptionRow dateFormat{
       .name = "date-format",
       .valueName = "MDY|DMY",
       .target = TextTarget{&dateFormatText},
       .help = {{{Mode::Table,
-                 "dates with slashes read month or day first\n"
+                 TrMark("dates with slashes read month or day first\n"
                  "(default: as the file's dates tell, refused when they\n"
-                 "tell nothing)"}}}};
+                 "tell nothing)")}}}};
   const OptionRow sortByDate{
       .name = "sort-by-date",
       .target = FlagTarget{&table.sortByDate},
       .help = {{{Mode::Table,
-                 "the file is out of order: order the draws by date"}}}};
+                 TrMark("the file is out of order: order the draws by date")}}}};
   const OptionRow range{
       .name = "range",
       .valueName = "N",
       .target = NumberTarget{&numberRange, 1, MaxFieldNumber},
       .help = {{{Mode::Both,
-                 "the lottery's numbers run from 1 to N, N at most 99\n"
+                 TrMark("the lottery's numbers run from 1 to N, N at most 99\n"
                  "(default: numbers 1 to 99 are accepted and the header\n"
-                 "gets the largest number drawn)"}}}};
+                 "gets the largest number drawn)")}}}};
   const OptionRow last{
       .name = "last",
       .valueName = "COUNT",
       .target = NumberTarget{&keepLast, 1, MaxDraws},
       .help = {{{Mode::Both,
-                 "keep only the COUNT newest draws, 1 to 3000, after\n"
-                 "numbering (default: more than 3000 draws are refused)"}}}};
+                 TrMark("keep only the COUNT newest draws, 1 to 3000, after\n"
+                 "numbering (default: more than 3000 draws are refused)")}}}};
   const OptionRow output = OutputRow(&outputFile);
   const OptionRow quietRow = QuietImportRow(&quiet);
   const OptionRow lang = LanguageRow(&language);
@@ -172,9 +172,11 @@ struct DrawsOptions {
 };
 
 std::string NotTogether(const OptionRow& first, const OptionRow& second,
-                        std::string_view why) {
-  return OptionName(first) + " and " + OptionName(second) +
-         " do not go together: " + std::string(why);
+                        const char* why) {
+  // TRANSLATORS: "--draw-number and --newest-first do not go together: the
+  // dates give the order"; %3$s is one of the reasons below.
+  return Format(Tr("%1$s and %2$s do not go together: %3$s"),
+                {OptionName(first), OptionName(second), Tr(why)});
 }
 
 // What the command line cannot have together, and the values read only
@@ -190,34 +192,36 @@ Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
   } else if (o.dateFormatText == "DMY") {
     o.table.dateFormat = SlashOrder::DayFirst;
   } else if (!o.dateFormatText.empty()) {
-    return CommandLineFault(OptionName(o.dateFormat) + " takes " +
-                            ChoicesOf(o.dateFormat) + ", not '" +
-                            Excerpt(o.dateFormatText) + "'");
+    return CommandLineFault(Format(
+        Tr("%1$s takes %2$s, not '%3$s'"),
+        {OptionName(o.dateFormat), ChoicesOf(o.dateFormat),
+         Excerpt(o.dateFormatText)}));
   }
   if (line.Given(o.drawNumber)) {
     if (const OptionRow* other =
             line.FirstGiven({&o.firstNumber, &o.newestFirst, &o.sortByDate})) {
       return CommandLineFault(
           NotTogether(o.drawNumber, *other,
-                      "the draw numbers of the column give the order and "
-                      "the numbering"));
+                      TrMark("the draw numbers of the column give the order "
+                             "and the numbering")));
     }
     if (o.columnLists.size() > 1) {
-      return CommandLineFault(OptionName(o.drawNumber) +
-                              " takes one draw a row, not one per " +
-                              OptionName(o.columns));
+      return CommandLineFault(
+          Format(Tr("%1$s takes one draw a row, not one per %2$s"),
+                 {OptionName(o.drawNumber), OptionName(o.columns)}));
     }
   }
   for (const OptionRow* needsDate : {&o.dateFormat, &o.sortByDate}) {
     if (line.Given(*needsDate) && !line.Given(o.date)) {
-      return CommandLineFault(OptionName(*needsDate) + " needs " +
-                              OptionName(o.date) +
-                              ", which names the column of the dates");
+      return CommandLineFault(
+          Format(Tr("%1$s needs %2$s, which names the column of the dates"),
+                 {OptionName(*needsDate), OptionName(o.date)}));
     }
   }
   if (line.Given(o.sortByDate) && line.Given(o.newestFirst)) {
     return CommandLineFault(
-        NotTogether(o.sortByDate, o.newestFirst, "the dates give the order"));
+        NotTogether(o.sortByDate, o.newestFirst,
+                    TrMark("the dates give the order")));
   }
   return {};
 }

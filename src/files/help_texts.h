@@ -1,15 +1,17 @@
 // The companion's --help texts: the program's whole, each command's prose
 // with the places where the lists of its options go; the option lines
-// themselves come from the command's option table (option_help.h).
+// themselves come from the command's option table (option_help.h). The
+// texts are marked for the catalog and looked up when they are written.
 #pragma once
 
 #include "files/option_help.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 
 // The program's help: the commands, and the two options read before a
 // command, which are no command's options.
-inline constexpr char CompanionHelp[] =
+inline constexpr const char* CompanionHelp = TrMark(
     R"(Usage: prognoz-files COMMAND [OPTION]... [ARGUMENT]
 Prepares the input files of prognoz, checks them for silent traps and
 reports how a forecast fared against chance.
@@ -29,7 +31,7 @@ Commands:
 
 'prognoz-files COMMAND --help' describes a command.
 Exit status: 0 all well, 1 input refused or findings reported, 2 usage error.
-)";
+)");
 
 // Which options a list of a command's help shows.
 inline constexpr Mode TableList[] = {Mode::Table};
@@ -38,7 +40,7 @@ inline constexpr Mode FreeFormOrBothList[] = {Mode::FreeForm, Mode::Both};
 inline constexpr Mode BothList[] = {Mode::Both};
 
 inline constexpr HelpPart DrawsHelp[] = {
-    {R"(Usage: prognoz-files draws [OPTION]... [INPUT]
+    {TrMark(R"(Usage: prognoz-files draws [OPTION]... [INPUT]
 Writes the draw results of INPUT (standard input when absent or -) as
 Tyraji.txt, to standard output or the file named by -o. With --columns
 INPUT is read as a table, as result exports come; without it, as free-form
@@ -55,9 +57,9 @@ are not read. Without --draw-number the rows are taken oldest first, and
 the draws are numbered 1, 2, ... from the oldest draw of the file, so a
 draw keeps its number as the history grows at its newest end.
 
-)",
+)"),
      TableList},
-    {R"(
+    {TrMark(R"(
 Free-form text: one draw per line, the draw number, then the drawn numbers.
 The integers of a line may be separated by any characters other than
 digits and letters ("1234;3;17;22;30;41;48", "1234  3 17 22 30 41 48",
@@ -73,13 +75,13 @@ order of draw number; draw numbers that rise in one place and fall in
 another are refused, as they are most likely not draw numbers, and gaps
 are noted.
 
-)",
+)"),
      FreeFormList},
-    {R"(
+    {TrMark(R"(
 Both:
-)",
+)"),
      BothList},
-    {R"(
+    {TrMark(R"(
 Nothing is written when anything is refused: too few or too many numbers, a
 number outside 1..N, a number repeated in a draw, a cell that is empty or
 not an integer, a draw number outside 1..9999 or on two rows, a date that
@@ -117,11 +119,11 @@ Examples, one for each shape of export:
       --date "Draw Date" --sort-by-date -o Tyraji.txt powerball.csv
   free-form lines "01.02.2024 1234 3 17 22 30 41 48":
     prognoz-files draws --range 49 --skip-fields 3 -o Tyraji.txt results.txt
-)"},
+)")},
 };
 
 inline constexpr HelpPart ForecastHelp[] = {
-    {R"(Usage: prognoz-files forecast [OPTION]... [INPUT]
+    {TrMark(R"(Usage: prognoz-files forecast [OPTION]... [INPUT]
 Writes the forecast combinations of INPUT (standard input when absent or -)
 as Prognoz.txt, to standard output or the file named by -o. With --columns
 INPUT is read as a table, as for 'prognoz-files draws'; without it, as
@@ -135,18 +137,18 @@ written with a warning.
 A table: each row holds one combination per --columns, in option order;
 a chosen cell holds one number or several between blanks.
 
-)",
+)"),
      TableList},
-    {R"(
+    {TrMark(R"(
 Free-form text: one combination per line; the integers may be separated by
 any characters other than digits and letters. A line whose integers all
 touch letters is passed over with a note, one where only some do is
 refused; a line of another count than most lines before the first
 combination, with letters in it, is a title, passed over with a note.
 
-)",
+)"),
      FreeFormOrBothList},
-    {R"(
+    {TrMark(R"(
 Nothing is written when anything is refused: another count of numbers than
 most combinations hold, a number outside 1..N, a number repeated in a
 combination, a cell that is empty or not an integer, more than 3000
@@ -165,11 +167,11 @@ device, a FIFO or a socket is never replaced.
 Example: a forecast kept as a table, Name;N1;N2;N3;N4;N5;N6:
     prognoz-files forecast --columns N1-N6 --range 49 -o Prognoz.txt \
       forecast.csv
-)"},
+)")},
 };
 
 inline constexpr HelpPart CheckHelp[] = {
-    {R"(Usage: prognoz-files check [DIR]
+    {TrMark(R"(Usage: prognoz-files check [DIR]
 Reads Tyraji.txt and Prognoz.txt in DIR (default: the current folder) by the
 rules of prognoz and reports, each with its place, what prognoz would refuse
 (with its failure number, or its message for a header over what it holds)
@@ -201,15 +203,15 @@ with the command that writes it. The last line sums up the draw and
 combination records read (the header lines not counted), the findings and
 the notes.
 
-)",
+)"),
      BothList},
-    {R"(
+    {TrMark(R"(
 Exit status: 0 when nothing was found, 1 otherwise, 2 usage error.
-)"},
+)")},
 };
 
 inline constexpr HelpPart ReportHelp[] = {
-    {R"(Usage: prognoz-files report [FOLDER] [OPTION]...
+    {TrMark(R"(Usage: prognoz-files report [FOLDER] [OPTION]...
 Checks the forecast in Prognoz.txt against the draws in Tyraji.txt, both in
 FOLDER (default: the current folder), with the hit counter of prognoz, and
 tells whether the forecast did better than numbers picked at random.
@@ -224,13 +226,13 @@ and the chance table: for every hit class the pairs of a combination and a
 checked draw with that many hits, beside the count chance alone would give
 and their ratio, then the total matches against chance (z, one-sided p),
 the rare classes of hits tested on their own, and whether the forecast beat
-chance at the 5 % level by one verdict over all these tests. The wins of the
+chance at the 5 %% level by one verdict over all these tests. The wins of the
 top two classes come first, with a caution when a combination holds every
 number of a checked draw: a forecast written after its draws shows this.
 
-)",
+)"),
      BothList},
-    {R"(
+    {TrMark(R"(
 PAGE and FILE are paths from the current folder, not from FOLDER. Each file
 is replaced only once it is complete (through a symbolic link, the file it
 names), keeping its permissions, and a line on the error output names it; a
@@ -248,7 +250,7 @@ nothing certain of the next one.
 
 Exit status: 0 report written, 1 input refused or a file not written,
 2 usage error.
-)"},
+)")},
 };
 
 }  // namespace prognoz

@@ -17,11 +17,11 @@ OptionRow OutputRow(std::string* output) {
   return {.name = OutputName,
           .letter = 'o',
           .valueName = "FILE",
-          .target = TextTarget{output, "a file name"},
+          .target = TextTarget{output, TrMark("a file name")},
           .help = {{{Mode::Both,
-                     "write FILE, replacing it only once it is complete\n"
+                     TrMark("write FILE, replacing it only once it is complete\n"
                      "(through a link, the file it names); - is standard\n"
-                     "output"}}}};
+                     "output")}}}};
 }
 
 SettingName NameOf(const OptionRow& row) {
@@ -38,13 +38,16 @@ Outcome CheckMode(const CommandLine& line,
       continue;
     }
     if (!table) {
-      return CommandLineFault(OptionName(*row) + " reads a table and needs " +
-                              OptionName(columns) +
-                              ", which chooses its cells");
+      // TRANSLATORS: "--date reads a table and needs --columns, ...".
+      return CommandLineFault(
+          Format(Tr("%1$s reads a table and needs %2$s, which chooses its "
+                    "cells"),
+                 {OptionName(*row), OptionName(columns)}));
     }
-    return CommandLineFault(OptionName(*row) + " is for free-form text; with " +
-                            OptionName(columns) +
-                            " the cells are chosen by column");
+    return CommandLineFault(
+        Format(Tr("%1$s is for free-form text; with %2$s the cells are chosen "
+                  "by column"),
+               {OptionName(*row), OptionName(columns)}));
   }
   return {};
 }
@@ -57,18 +60,18 @@ Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
   } else if (text.size() == 1 && text != "\"" && text != "\r" && text != "\n") {
     delimiter = text.front();
   } else {
-    return CommandLineFault(OptionName(row) +
-                            " takes one character other than a quote, or "
-                            "'tab', not '" +
-                            Excerpt(text) + "'");
+    return CommandLineFault(
+        Format(Tr("%1$s takes one character other than a quote, or 'tab', "
+                  "not '%2$s'"),
+               {OptionName(row), Excerpt(text)}));
   }
   return {};
 }
 
 OptionRow QuietImportRow(bool* quiet) {
   return QuietRow(quiet,
-                  "leave out the line that says what was written;\n"
-                  "refusals, notes and warnings stay");
+                  TrMark("leave out the line that says what was written;\n"
+                         "refusals, notes and warnings stay"));
 }
 
 std::string LinesReadText(const ImportTally& tally) {
@@ -103,8 +106,7 @@ int ImportAndWrite(std::string_view command, const std::string& input,
     return UsageError(command, outcome);
   }
   if (outcome.refused == Refused::Files) {
-    outcome.messages.Add(std::string(CompanionName) + " " +
-                         std::string(command) + ": nothing written");
+    outcome.messages.Add(NothingWrittenLine(command));
     PrintMessages(outcome.messages, stderr);
     return ExitStatus(outcome);
   }

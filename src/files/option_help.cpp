@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "textio/message_format.h"
+#include "textio/translation.h"
+
 namespace prognoz {
 namespace {
 
@@ -54,7 +57,7 @@ std::string HelpText(std::span<const HelpPart> parts,
   const std::size_t column = std::min(MaxHelpColumn, Indent + longest + Indent);
   std::string text;
   for (const HelpPart& part : parts) {
-    text += part.prose;
+    text += Format(Tr(part.prose), {});
     for (const OptionRow* row : rows) {
       for (const OptionHelp& help : row->help) {
         if (help.text == nullptr ||
@@ -62,7 +65,7 @@ std::string HelpText(std::span<const HelpPart> parts,
                 part.listed.end()) {
           continue;
         }
-        AddOption(Usage(*row), help.text, column, text);
+        AddOption(Usage(*row), Format(Tr(help.text), {}), column, text);
       }
     }
   }

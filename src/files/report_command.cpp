@@ -56,47 +56,47 @@ struct ReportOptions {
       .name = "from",
       .valueName = "ROW",
       .target = NumberTarget{&fromRow, 0, MaxFromValue,
-                             "a row of Tyraji.txt, a whole number"},
+                             TrMark("a row of Tyraji.txt, a whole number")},
       .help = {{{Mode::Both,
-                 "check the draws from row ROW of Tyraji.txt, counted\n"
+                 TrMark("check the draws from row ROW of Tyraji.txt, counted\n"
                  "from 1 as the question of prognoz counts them (not a\n"
-                 "draw number), to the last (default: 1)"}}}};
+                 "draw number), to the last (default: 1)")}}}};
   // Which row that is is known once the history is read.
   const OptionRow fromDraw{
       .name = "from-draw",
       .valueName = "NUMBER",
       .target = NumberTarget{&fromDrawNumber, 0, MaxFromValue,
-                             "a draw number of Tyraji.txt, a whole number"},
+                             TrMark("a draw number of Tyraji.txt, a whole number")},
       .help = {{{Mode::Both,
-                 "check the draws from the first row whose draw number\n"
+                 TrMark("check the draws from the first row whose draw number\n"
                  "is NUMBER or more, to the last (the history need not\n"
-                 "be in order); not with --from"}}}};
+                 "be in order); not with --from")}}}};
   const OptionRow output{
       .name = "output",
       .letter = 'o',
       .valueName = "PAGE",
-      .target = TextTarget{&page, "a file name"},
+      .target = TextTarget{&page, TrMark("a file name")},
       .help = {{{Mode::Both,
-                 "write the report page as PAGE (default:\n"
+                 TrMark("write the report page as PAGE (default:\n"
                  "prognoz-report.html in FOLDER): one HTML file that\n"
                  "needs nothing else, with the top wins, the chance\n"
                  "table and the rare wins, charts of the run against\n"
                  "chance, of the hits draw by draw, of the hit classes\n"
                  "against chance and of how often each number was\n"
                  "drawn, the 20 best combinations and every hit class\n"
-                 "above 1"}}}};
+                 "above 1")}}}};
   const OptionRow jsonFile{
       .name = "json",
       .valueName = "FILE",
-      .target = TextTarget{&json, "a file name"},
-      .help = {{{Mode::Both, "also write the figures as JSON, for scripts"}}}};
+      .target = TextTarget{&json, TrMark("a file name")},
+      .help = {{{Mode::Both, TrMark("also write the figures as JSON, for scripts")}}}};
   const OptionRow csvFile{
       .name = "csv",
       .valueName = "FILE",
-      .target = TextTarget{&csv, "a file name"},
+      .target = TextTarget{&csv, TrMark("a file name")},
       .help = {{{Mode::Both,
-                 "also write one line per checked draw, its draw number\n"
-                 "and the combinations with 0, 1, ... hits, as CSV"}}}};
+                 TrMark("also write one line per checked draw, its draw number\n"
+                 "and the combinations with 0, 1, ... hits, as CSV")}}}};
   const OptionRow lang{
       .name = "lang",
       .valueName = "ru|en",
@@ -105,15 +105,15 @@ struct ReportOptions {
         return language.has_value();
       }},
       .help = {{{Mode::Both,
-                 "the language of the text and the page (default:\n"
+                 TrMark("the language of the text and the page (default:\n"
                  "Russian when the locale's language is Russian, else\n"
                  "English; the locale is named by the first of LC_ALL,\n"
                  "LC_MESSAGES and LANG that is set and not empty, else by\n"
-                 "the system's settings, as on Windows)"}}}};
+                 "the system's settings, as on Windows)")}}}};
   const OptionRow quietRow =
       QuietRow(&quiet,
-               "leave out the lines that name the files written; the\n"
-               "figures, refusals and notes stay");
+               TrMark("leave out the lines that name the files written; the\n"
+                      "figures, refusals and notes stay"));
   const OptionRow help = HelpRow(&helpAsked);
 
   const OptionRow* const rows[8] = {&from,    &fromDraw, &output,   &jsonFile,
@@ -125,11 +125,11 @@ struct ReportOptions {
 };
 
 // FOLDER: the folder of the files, the current one when absent.
-constexpr OperandRule FolderOperand{"FOLDER", "a folder name"};
+constexpr OperandRule FolderOperand{"FOLDER", TrMark("a folder name")};
 
 // Prints the messages of a refused input and returns the refusal status.
 int Refuse(Outcome& refused) {
-  refused.messages.Add(std::string(CompanionName) + " report: nothing written");
+  refused.messages.Add(NothingWrittenLine("report"));
   PrintMessages(refused.messages, stderr);
   return ExitStatus(refused);
 }
@@ -157,11 +157,12 @@ int RunReportCommand(std::span<char* const> arguments) {
   }
   if (!line.outcome.Sound()) return UsageError("report", line.outcome);
   if (line.Given(taken.from) && line.Given(taken.fromDraw)) {
-    return UsageError("report",
-                      CommandLineFault(OptionName(taken.from) + " and " +
-                                       OptionName(taken.fromDraw) +
-                                       " do not go together: each says where "
-                                       "the check starts"));
+    return UsageError(
+        "report",
+        CommandLineFault(Format(Tr("%1$s and %2$s do not go together: %3$s"),
+                                {OptionName(taken.from),
+                                 OptionName(taken.fromDraw),
+                                 Tr("each says where the check starts")})));
   }
   const std::string& folder = line.operand;
 
@@ -169,7 +170,7 @@ int RunReportCommand(std::span<char* const> arguments) {
   const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
   std::vector<NamedFile> outputs = {
       taken.page.empty()
-          ? NamedFile{"the page", InFolder(folder, PageFileName).path}
+          ? NamedFile{Tr("the page"), InFolder(folder, PageFileName).path}
           : NamedFile{OptionName(taken.output), taken.page}};
   if (!taken.json.empty()) {
     outputs.push_back({OptionName(taken.jsonFile), taken.json});
@@ -185,7 +186,7 @@ int RunReportCommand(std::span<char* const> arguments) {
   std::error_code ignored;
   if (!folder.empty() &&
       !std::filesystem::is_directory(PathOfName(folder), ignored)) {
-    Outcome refused = FilesFault(folder, "is not a folder");
+    Outcome refused = FilesFault(folder, Format(Tr("is not a folder"), {}));
     return Refuse(refused);
   }
   const auto history = std::make_unique<DrawHistory>();
@@ -216,23 +217,24 @@ int RunReportCommand(std::span<char* const> arguments) {
     const std::optional<std::int32_t> row =
         FirstRowFromDrawNumber(*history, taken.fromDrawNumber);
     if (!row) {
+      // TRANSLATORS: "no draw number is 5000 or more; --from-draw takes a
+      // draw number up to 3622, the highest in the history".
       outcome.Refuse(
           Refused::Files, historyFile.name, 0, 0,
-          "no draw number is " + std::to_string(taken.fromDrawNumber) +
-              " or more; " + OptionName(taken.fromDraw) +
-              " takes a draw number up to " +
-              std::to_string(HighestDrawNumber(*history).value_or(0)) +
-              ", the highest in the history");
+          Format(Tr("no draw number is %1$d or more; %2$s takes a draw number "
+                    "up to %3$d, the highest in the history"),
+                 {taken.fromDrawNumber, OptionName(taken.fromDraw),
+                  HighestDrawNumber(*history).value_or(0)}));
       return Refuse(outcome);
     }
     taken.fromRow = *row;
   }
   if (!IsHistoryRow(*history, taken.fromRow)) {
-    outcome.Refuse(Refused::Files, historyFile.name, 0, 0,
-                   "row " + std::to_string(taken.fromRow) +
-                       " is not in the history; " + OptionName(taken.from) +
-                       " takes a row from 1 to " +
-                       std::to_string(RowsOf(*history)));
+    outcome.Refuse(
+        Refused::Files, historyFile.name, 0, 0,
+        Format(Tr("row %1$d is not in the history; %2$s takes a row from 1 to "
+                  "%3$d"),
+               {taken.fromRow, OptionName(taken.from), RowsOf(*history)}));
     return Refuse(outcome);
   }
 

@@ -18,9 +18,47 @@ namespace prognoz {
 namespace {
 
 std::string Refusal(FailureNumber failure) {
-  return "prognoz refuses the file: " +
-         std::string(FailureName(failure).Text()) + ", " +
-         std::string(FailureMessage(failure));
+  // TRANSLATORS: "prognoz refuses the file: run-time error F6416, end of
+  // file reached": %s is the failure as prognoz names it and describes it.
+  return Format(Tr("prognoz refuses the file: %s"), {FailureText(failure)});
+}
+
+// The refusal of a header count over what the tables hold, by what the
+// reader said it counts.
+std::string OverCapacityRefusal(const InputOutcome& outcome) {
+  const std::int32_t n = outcome.announced;
+  const std::string_view quantity = outcome.quantity;
+  const char* text = nullptr;
+  if (quantity == "draws") {
+    text = TrPlural(
+        "prognoz refuses the file: it announces %1$d draw, but at most %2$d "
+        "can be held",
+        "prognoz refuses the file: it announces %1$d draws, but at most %2$d "
+        "can be held",
+        n);
+  } else if (quantity == "combinations") {
+    text = TrPlural(
+        "prognoz refuses the file: it announces %1$d combination, but at "
+        "most %2$d can be held",
+        "prognoz refuses the file: it announces %1$d combinations, but at "
+        "most %2$d can be held",
+        n);
+  } else if (quantity == "numbers per draw") {
+    text = TrPlural(
+        "prognoz refuses the file: it announces %1$d number per draw, but "
+        "at most %2$d can be held",
+        "prognoz refuses the file: it announces %1$d numbers per draw, but "
+        "at most %2$d can be held",
+        n);
+  } else {
+    text = TrPlural(
+        "prognoz refuses the file: it announces %1$d number per "
+        "combination, but at most %2$d can be held",
+        "prognoz refuses the file: it announces %1$d numbers per "
+        "combination, but at most %2$d can be held",
+        n);
+  }
+  return Format(text, {n, outcome.limit});
 }
 
 // Why a file of `kind` is not read; empty for a kind that is.
@@ -52,20 +90,32 @@ int FieldsOf(int index, const FileLayout& layout) {
 
 }  // namespace
 
+std::string FailureText(FailureNumber failure) {
+  // TRANSLATORS: "run-time error F6416, end of file reached": the failure
+  // as prognoz reports it, its name as prognoz writes it.
+  return Format(Tr("%1$s, %2$s"), {FailureName(failure).Text(),
+                                   Tr(FailureMessage(failure).data())});
+}
+
 ReadShape HistoryShape(const DrawHistory& history) {
   const int numberFields = NumbersPerRow(history);
+  const std::int32_t count = history.drawCount;
   return {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
           history.numbersPerDraw,
           numberFields,
-          std::to_string(history.drawCount) + " draw records"};
+          Format(TrPlural("%d draw record", "%d draw records", count),
+                 {count})};
 }
 
 ReadShape ForecastShape(const ForecastSet& forecast) {
   const int numberFields = NumbersPerRow(forecast);
+  const std::int32_t count = forecast.combinationCount;
   return {{ForecastHeaderLine, CombinationRecordLine, numberFields},
           forecast.numbersPerCombination,
           numberFields,
-          std::to_string(forecast.combinationCount) + " combination records"};
+          Format(TrPlural("%d combination record", "%d combination records",
+                          count),
+                 {count})};
 }
 
 InputRecords::InputRecords(const InputFile& file, MessageList& messages)
@@ -118,8 +168,10 @@ void InputRecords::ReportFailure(FailureNumber failure, int index,
   int column = 0;
   if (failure == FailureNumber::EndOfFile) {
     if (index > 0) {
-      message += "; the header announces " + std::string(announced) +
-                 ", the file holds " + std::to_string(index - 1);
+      // TRANSLATORS: after the refusal: "; the header announces 12 draw
+      // records, the file holds 10".
+      message += Format(Tr("; the header announces %1$s, the file holds %2$d"),
+                        {announced, index - 1});
     }
   } else if (const int field = FailedField(index, layout); field >= 0) {
     const RecordColumns columns = WalkRecordColumns(
@@ -136,10 +188,7 @@ void InputRecords::ReportOverCapacity(const FieldList& header,
   const int field = numbersPerRow > MaxNumbers ? 0 : 2;
   const RecordColumns columns = WalkRecordColumns(header, Record(0), 3);
   messages_.Add(file_.name, 1, columns.fields[field].first,
-                "prognoz refuses the file: it announces " +
-                    std::to_string(outcome.announced) + " " +
-                    std::string(outcome.quantity) + ", but at most " +
-                    std::to_string(outcome.limit) + " can be held");
+                OverCapacityRefusal(outcome));
 }
 
 std::string_view InputRecords::Record(int index) const {

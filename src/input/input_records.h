@@ -31,6 +31,10 @@ struct ReadShape {
   std::string announced;  // the header's count and what of: "12 draw records"
 };
 
+// A failure of prognoz as it names and describes it, the description in
+// the user's language: "run-time error F6416, end of file reached".
+std::string FailureText(FailureNumber failure);
+
 // The shape of Tyraji.txt as `history`'s header gives it.
 ReadShape HistoryShape(const DrawHistory& history);
 // The shape of Prognoz.txt as `forecast`'s header gives it.

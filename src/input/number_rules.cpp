@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "textio/message_format.h"
+#include "textio/translation.h"
+
 namespace prognoz {
 namespace {
 
@@ -13,22 +16,31 @@ std::string TextOf(const PlacedNumber& number) {
 }  // namespace
 
 void FindGroupFaults(std::span<const PlacedNumber> numbers, int highest,
-                     std::string_view rangeNote, std::string_view group,
+                     RangeOrigin origin, GroupKind group,
                      std::vector<NumberFault>& faults) {
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     const PlacedNumber& number = numbers[i];
     if (number.value < 1 || number.value > highest) {
-      faults.push_back({true, number.column,
-                        "number " + TextOf(number) + " is outside 1.." +
-                            std::to_string(highest) + std::string(rangeNote)});
+      const char* outside =
+          origin == RangeOrigin::History
+              ? Tr("number %1$s is outside 1..%2$d, the history's number "
+                   "range")
+              : Tr("number %1$s is outside 1..%2$d");
+      faults.push_back(
+          {true, number.column, Format(outside, {TextOf(number), highest})});
       continue;
     }
     for (std::size_t earlier = 0; earlier < i; ++earlier) {
       if (numbers[earlier].value == number.value) {
+        // TRANSLATORS: "number 17 repeats in the draw (first at column 9)".
+        const char* repeats =
+            group == GroupKind::Draw
+                ? Tr("number %1$s repeats in the draw (first at column %2$d)")
+                : Tr("number %1$s repeats in the combination (first at "
+                     "column %2$d)");
         faults.push_back({false, number.column,
-                          "number " + TextOf(number) + " repeats in the " +
-                              std::string(group) + " (first at column " +
-                              std::to_string(numbers[earlier].column) + ")"});
+                          Format(repeats, {TextOf(number),
+                                           numbers[earlier].column})});
         break;
       }
     }
@@ -36,10 +48,10 @@ void FindGroupFaults(std::span<const PlacedNumber> numbers, int highest,
 }
 
 bool CheckGroupNumbers(std::span<const PlacedNumber> numbers, int highest,
-                       std::string_view rangeNote, std::string_view group,
+                       RangeOrigin origin, GroupKind group,
                        const LinePlace& place, MessageList& messages) {
   std::vector<NumberFault> faults;
-  FindGroupFaults(numbers, highest, rangeNote, group, faults);
+  FindGroupFaults(numbers, highest, origin, group, faults);
   for (const NumberFault& fault : faults) {
     messages.Add(place.file, place.line, fault.column, fault.text);
   }

@@ -20,6 +20,13 @@ struct PlacedNumber {
   bool gluedToLetter = false;  // a letter or `_` touches it: `Nr1`, `2nd`
 };
 
+// What a group of numbers is, as messages name it.
+enum class GroupKind { Draw, Combination };
+
+// Where the top of a number range comes from, as a message about a number
+// outside it says: the import's range, or the history's number range.
+enum class RangeOrigin { Given, History };
+
 // A number that breaks the rules, placed at its column.
 struct NumberFault {
   bool outsideRange = false;  // else repeated
@@ -27,19 +34,18 @@ struct NumberFault {
   std::string text;
 };
 
-// Appends a fault for every number outside 1..`highest` (`rangeNote`
-// follows the range in the message) and for every one that repeats in the
-// `group` ("draw" or "combination").
+// Appends a fault for every number outside 1..`highest` (`origin` says
+// where that range comes from) and for every one that repeats in the
+// `group`.
 void FindGroupFaults(std::span<const PlacedNumber> numbers, int highest,
-                     std::string_view rangeNote, std::string_view group,
+                     RangeOrigin origin, GroupKind group,
                      std::vector<NumberFault>& faults);
 
-// Checks that every number lies within 1..`highest` (`rangeNote` follows
-// the range in the message) and that none repeats in the `group` ("draw"
-// or "combination"). Adds one message per fault and returns whether there
-// was none.
+// Checks that every number lies within 1..`highest` (`origin` says where
+// that range comes from) and that none repeats in the `group`. Adds one
+// message per fault and returns whether there was none.
 bool CheckGroupNumbers(std::span<const PlacedNumber> numbers, int highest,
-                       std::string_view rangeNote, std::string_view group,
+                       RangeOrigin origin, GroupKind group,
                        const LinePlace& place, MessageList& messages);
 
 }  // namespace prognoz

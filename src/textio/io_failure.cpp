@@ -2,31 +2,35 @@
 
 #include <charconv>
 
+#include "textio/translation.h"
+
 namespace prognoz {
 namespace {
 
+// The messages are marked for the catalog: the companion quotes them in
+// the user's language, prognoz always as they stand here.
 struct FailureText {
   FailureNumber number;
-  std::string_view message;
+  const char* message;
 };
 
 constexpr FailureText FailureTexts[] = {
-    {FailureNumber::OpenRefused, "the file cannot be opened"},
-    {FailureNumber::AccessDenied, "access to the file is denied"},
-    {FailureNumber::FileNotFound, "file not found"},
-    {FailureNumber::TooManyFiles, "too many open files"},
-    {FailureNumber::InvalidNumber, "invalid integer"},
-    {FailureNumber::Overflow, "integer overflow"},
-    {FailureNumber::SecondBaseMark, "a second '#' in an integer"},
-    {FailureNumber::BaseOutOfRange, "the base of an integer is not 2 to 36"},
-    {FailureNumber::ReadError, "the system reports a read error"},
-    {FailureNumber::EndOfFile, "end of file reached"},
-    {FailureNumber::RepeatCountBelowOne, "repeat count below 1"},
-    {FailureNumber::SecondRepeatCount, "a second repeat count"},
+    {FailureNumber::OpenRefused, TrMark("the file cannot be opened")},
+    {FailureNumber::AccessDenied, TrMark("access to the file is denied")},
+    {FailureNumber::FileNotFound, TrMark("file not found")},
+    {FailureNumber::TooManyFiles, TrMark("too many open files")},
+    {FailureNumber::InvalidNumber, TrMark("invalid integer")},
+    {FailureNumber::Overflow, TrMark("integer overflow")},
+    {FailureNumber::SecondBaseMark, TrMark("a second '#' in an integer")},
+    {FailureNumber::BaseOutOfRange, TrMark("the base of an integer is not 2 to 36")},
+    {FailureNumber::ReadError, TrMark("the system reports a read error")},
+    {FailureNumber::EndOfFile, TrMark("end of file reached")},
+    {FailureNumber::RepeatCountBelowOne, TrMark("repeat count below 1")},
+    {FailureNumber::SecondRepeatCount, TrMark("a second repeat count")},
     {FailureNumber::WrongKindOfValue,
-     "a quoted or bracketed value where an integer is expected"},
-    {FailureNumber::WriteDenied, "writing to the file is denied"},
-    {FailureNumber::DiskFull, "no space left on the device"},
+     TrMark("a quoted or bracketed value where an integer is expected")},
+    {FailureNumber::WriteDenied, TrMark("writing to the file is denied")},
+    {FailureNumber::DiskFull, TrMark("no space left on the device")},
 };
 
 }  // namespace
@@ -35,7 +39,7 @@ std::string_view FailureMessage(FailureNumber number) {
   for (const FailureText& text : FailureTexts) {
     if (text.number == number) return text.message;
   }
-  return "input/output failure";
+  return TrMark("input/output failure");
 }
 
 FailureName::FailureName(FailureNumber number) {

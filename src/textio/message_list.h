@@ -14,12 +14,6 @@ struct LinePlace {
   int line = 0;  // from 1
 };
 
-// `count` and the word for one or for many: "1 record", "3 records".
-template <class Count>
-std::string CountOf(Count count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
 // The most characters of an input's text that a message shows.
 inline constexpr int MaxShownCharacters = 40;
 

@@ -23,6 +23,11 @@ const char* Tr(const char* english);
 // A negative count takes the form of its magnitude.
 const char* TrPlural(const char* one, const char* many, std::int64_t count);
 
+// Marks `english` for the catalog without looking it up, where the text
+// must be a constant (a table, a constexpr value): Tr looks it up where it
+// is used. xgettext finds these marks as it finds Tr's.
+constexpr const char* TrMark(const char* english) { return english; }
+
 // Makes `catalog` the one every later Tr and TrPlural reads; null goes back
 // to English. The catalog must outlive its use.
 void InstallCatalog(const MessageCatalog* catalog);

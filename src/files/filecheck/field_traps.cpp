@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <string>
 
+#include "textio/message_format.h"
 #include "textio/text_chars.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
 
 bool IsPrintable(char c) { return c > ' ' && c < '\x7f'; }
 
-std::string Columns(int first, int last) {
+// TRANSLATORS: a column of a line of Tyraji.txt or Prognoz.txt is the
+// place of a character in it, counted from 1.
+std::string InColumns(int first, int last) {
   return first == last
-             ? "column " + std::to_string(first)
-             : "columns " + std::to_string(first) + "-" + std::to_string(last);
+             ? Format(Tr("in column %d"), {first})
+             : Format(Tr("in columns %1$d-%2$d"), {first, last});
 }
 
 // A digit, blanks, then a digit: the reader joins them into one number.
@@ -43,10 +47,10 @@ void FindBlanksBetweenDigits(std::string_view record,
         record.substr(static_cast<std::size_t>(field.first - 1),
                       static_cast<std::size_t>(field.last - field.first + 1));
     if (!HasBlankBetweenDigits(text)) continue;
-    std::string message =
-        "blank between digits in " + Columns(field.first, field.last);
+    std::string message = Format(Tr("blank between digits %s"),
+                                 {InColumns(field.first, field.last)});
     if (static_cast<std::size_t>(k) < values.size()) {
-      message += "; prognoz reads " + std::to_string(values[k]);
+      message += Format(Tr("; prognoz reads %d"), {values[k]});
     }
     findings.Add(place.file, place.line, field.first, message);
   }
@@ -80,12 +84,15 @@ void FindCutText(std::string_view record, const RecordColumns& columns,
         record.substr(static_cast<std::size_t>(first - 1),
                       static_cast<std::size_t>(last - first + 1));
     const bool printable = std::all_of(text.begin(), text.end(), IsPrintable);
-    std::string message = "text in ";
-    if (printable) message = Quoted(text) + " in ";
-    message += Columns(first, last);
-    message += " runs across the field end after column ";
-    message += std::to_string(*crossed);
-    message += "; prognoz reads it in parts";
+    // TRANSLATORS: "\"1722\" in columns 9-12 runs across the field end
+    // after column 10; prognoz reads it in parts".
+    const std::string message =
+        printable ? Format(Tr("%1$s %2$s runs across the field end after "
+                              "column %3$d; prognoz reads it in parts"),
+                           {Quoted(text), InColumns(first, last), *crossed})
+                  : Format(Tr("text %1$s runs across the field end after "
+                              "column %2$d; prognoz reads it in parts"),
+                           {InColumns(first, last), *crossed});
     findings.Add(place.file, place.line, first, message);
   }
 }
@@ -100,8 +107,9 @@ void FindTextAfterLastField(std::string_view record,
     const char c = record[at];
     if (IsBlank(c) || c == '\r') continue;
     findings.Add(place.file, place.line, static_cast<int>(at) + 1,
-                 "text after column " + std::to_string(columns.lastRead) +
-                     ", the last column read; prognoz ignores it");
+                 Format(Tr("text after column %d, the last column read; "
+                           "prognoz ignores it"),
+                        {columns.lastRead}));
     return;
   }
 }

@@ -14,6 +14,8 @@
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
 #include "input/number_rules.h"
+#include "textio/message_format.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -22,8 +24,8 @@ namespace {
 // `numbers` stand in the fields from `firstField` on.
 void CheckRecordNumbers(const LinePlace& place, const RecordColumns& columns,
                         int firstField, std::span<const std::int32_t> numbers,
-                        int highest, std::string_view rangeNote,
-                        std::string_view group, MessageList& findings) {
+                        int highest, RangeOrigin origin, GroupKind group,
+                        MessageList& findings) {
   PlacedNumber placed[MaxNumbers];
   const std::size_t count = std::min(numbers.size(), std::size(placed));
   for (std::size_t j = 0; j < count; ++j) {
@@ -33,19 +35,17 @@ void CheckRecordNumbers(const LinePlace& place, const RecordColumns& columns,
         .column = columns.fields[firstField + static_cast<int>(j)].first};
   }
   CheckGroupNumbers(std::span<const PlacedNumber>(placed, count), highest,
-                    rangeNote, group, place, findings);
+                    origin, group, place, findings);
 }
 
-// A header value prognoz takes although it leaves nothing to read.
+// A header value prognoz takes although it leaves nothing to read;
+// `below` says so, given the value and `low`.
 void CheckHeaderMinimum(const LinePlace& place, const RecordColumns& columns,
-                        int field, std::string_view what, std::int32_t value,
-                        std::int32_t low, std::string_view none,
-                        MessageList& findings) {
+                        int field, std::int32_t value, std::int32_t low,
+                        const char* below, MessageList& findings) {
   if (value >= low) return;
   findings.Add(place.file, place.line, columns.fields[field].first,
-               std::string(what) + " " + std::to_string(value) + " is below " +
-                   std::to_string(low) + "; prognoz reads " +
-                   std::string(none));
+               Format(below, {value, low}));
 }
 
 // How many records the reader took whole: the header and every record it
@@ -73,13 +73,19 @@ void NoteAsterisks(const std::string& file, const RecordColumns& header,
                    const DrawHistory& history, MessageList& notes) {
   const std::int32_t count = history.drawCount;
   if (count > MaxThreeColumns) {
+    // TRANSLATORS: "С N ... до N ..." below is a line of Rezult.txt, as
+    // prognoz writes it in Russian.
     notes.Add(file, 1, header.fields[2].first,
-              "note: " + std::to_string(count) +
-                  " draw records: Rezult.txt has three columns for the number "
-                  "of draws checked and shows *** there when more than " +
-                  std::to_string(MaxThreeColumns) +
-                  " are checked (from a row before " +
-                  std::to_string(count - MaxThreeColumns + 1) + ")");
+              Format(TrPlural("note: %1$d draw record: Rezult.txt has three "
+                              "columns for the number of draws checked and "
+                              "shows *** there when more than %2$d are "
+                              "checked (from a row before %3$d)",
+                              "note: %1$d draw records: Rezult.txt has three "
+                              "columns for the number of draws checked and "
+                              "shows *** there when more than %2$d are "
+                              "checked (from a row before %3$d)",
+                              count),
+                     {count, MaxThreeColumns, count - MaxThreeColumns + 1}));
   }
   int above = 0;
   int firstRow = 0;
@@ -89,12 +95,18 @@ void NoteAsterisks(const std::string& file, const RecordColumns& header,
   }
   if (above == 0) return;
   notes.Add(file, firstRow + 2, 1,
-            "note: " + CountOf(above, "draw number is", "draw numbers are") +
-                " above " + std::to_string(MaxThreeColumns) +
-                ", the first on this line: the line of the checked range in "
-                "Rezult.txt (\"С N ... до N ...\") has three columns for the "
-                "first and the last draw number checked and shows *** for "
-                "such a number");
+            Format(TrPlural("note: %1$d draw number is above %2$d, the first "
+                            "on this line: the line of the checked range in "
+                            "Rezult.txt (\"С N ... до N ...\") has three "
+                            "columns for the first and the last draw number "
+                            "checked and shows *** for such a number",
+                            "note: %1$d draw numbers are above %2$d, the first "
+                            "on this line: the line of the checked range in "
+                            "Rezult.txt (\"С N ... до N ...\") has three "
+                            "columns for the first and the last draw number "
+                            "checked and shows *** for such a number",
+                            above),
+                   {above, MaxThreeColumns}));
 }
 
 // What the forecast is checked against, once the history's header is read.
@@ -118,10 +130,14 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
   const RecordColumns headerColumns =
       records.FindTraps(0, HistoryHeaderLine, header);
   const LinePlace headerPlace{file.name, 1};
-  CheckHeaderMinimum(headerPlace, headerColumns, 0, "numbers per draw",
-                     history->numbersPerDraw, 1, "no drawn numbers", findings);
-  CheckHeaderMinimum(headerPlace, headerColumns, 2, "draw count",
-                     history->drawCount, 0, "no draw records", findings);
+  CheckHeaderMinimum(
+      headerPlace, headerColumns, 0, history->numbersPerDraw, 1,
+      Tr("numbers per draw %1$d is below %2$d; prognoz reads no drawn numbers"),
+      findings);
+  CheckHeaderMinimum(
+      headerPlace, headerColumns, 2, history->drawCount, 0,
+      Tr("draw count %1$d is below %2$d; prognoz reads no draw records"),
+      findings);
   const HistoryFacts facts{true, history->numberRange};
   if (!outcome.quantity.empty()) {
     records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
@@ -141,13 +157,14 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
     numbered.push_back(
         {history->drawNumber[row], place.line, columns.fields[0].first});
     CheckRecordNumbers(place, columns, 1, fields.subspan(1),
-                       history->numberRange, "", "draw", findings);
+                       history->numberRange, RangeOrigin::Given,
+                       GroupKind::Draw, findings);
     if (row > 0 && history->drawNumber[row] <= history->drawNumber[row - 1]) {
-      findings.Add(file.name, place.line, columns.fields[0].first,
-                   "draw number " + std::to_string(history->drawNumber[row]) +
-                       " does not increase (line " + std::to_string(row + 1) +
-                       " has " + std::to_string(history->drawNumber[row - 1]) +
-                       ")");
+      findings.Add(
+          file.name, place.line, columns.fields[0].first,
+          Format(Tr("draw number %1$d does not increase (line %2$d has %3$d)"),
+                 {history->drawNumber[row], row + 1,
+                  history->drawNumber[row - 1]}));
     }
   }
   if (outcome.failure != FailureNumber::None) {
@@ -180,11 +197,15 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
   const RecordColumns headerColumns =
       records.FindTraps(0, ForecastHeaderLine, header);
   const LinePlace headerPlace{file.name, 1};
-  CheckHeaderMinimum(headerPlace, headerColumns, 0, "numbers per combination",
+  CheckHeaderMinimum(headerPlace, headerColumns, 0,
                      forecast->numbersPerCombination, 1,
-                     "no numbers of a combination", findings);
-  CheckHeaderMinimum(headerPlace, headerColumns, 2, "combination count",
-                     forecast->combinationCount, 0, "no combination records",
+                     Tr("numbers per combination %1$d is below %2$d; prognoz "
+                        "reads no numbers of a combination"),
+                     findings);
+  CheckHeaderMinimum(headerPlace, headerColumns, 2, forecast->combinationCount,
+                     0,
+                     Tr("combination count %1$d is below %2$d; prognoz reads "
+                        "no combination records"),
                      findings);
   if (!outcome.quantity.empty()) {
     records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
@@ -195,8 +216,8 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
   // Without the history's range, only what no two-column field holds is
   // out of range.
   const int highest = history.headerRead ? history.numberRange : MaxFieldNumber;
-  const std::string_view rangeNote =
-      history.headerRead ? ", the history's number range" : "";
+  const RangeOrigin origin =
+      history.headerRead ? RangeOrigin::History : RangeOrigin::Given;
   for (int row = 0; row + 1 < taken; ++row) {
     const std::span<const std::int32_t> fields(
         forecast->combinations[row],
@@ -204,7 +225,7 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
     const RecordColumns columns =
         records.FindTraps(row + 1, CombinationRecordLine, fields);
     CheckRecordNumbers({file.name, row + 2}, columns, 0, fields, highest,
-                       rangeNote, "combination", findings);
+                       origin, GroupKind::Combination, findings);
   }
   if (outcome.failure != FailureNumber::None) {
     records.ReportFailure(outcome.failure, taken, shape.layout,

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "textio/message_format.h"
+#include "textio/translation.h"
+
 #include "files/filecheck/field_traps.h"
 
 namespace prognoz {
@@ -33,11 +36,16 @@ void CheckedRecords::FindExtraRecords(int read, std::int32_t announced) {
     if (extra++ == 0) firstLine = static_cast<int>(at) + 1;
   }
   if (extra == 0) return;
-  Messages().Add(Name(), firstLine, 0,
-                 CountOf(extra, "more record", "more records") + " after the " +
-                     std::to_string(announced) +
-                     " the header announces; prognoz does not read " +
-                     (extra == 1 ? "it" : "them"));
+  // TRANSLATORS: "2 more records after the 40 the header announces;
+  // prognoz does not read them".
+  Messages().Add(
+      Name(), firstLine, 0,
+      Format(TrPlural("%1$d more record after the %2$d the header announces; "
+                      "prognoz does not read it",
+                      "%1$d more records after the %2$d the header announces; "
+                      "prognoz does not read them",
+                      extra),
+             {extra, announced}));
 }
 
 }  // namespace prognoz

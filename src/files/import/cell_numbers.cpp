@@ -6,8 +6,10 @@
 #include <string>
 
 #include "files/import/import_text.h"
+#include "textio/message_format.h"
 #include "textio/message_list.h"
 #include "textio/text_chars.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -92,11 +94,11 @@ TableFault OffenceFault(const TableCell& cell, const Offence& offence,
                         std::string_view label) {
   if (offence.word.empty()) {
     return {cell.line, offence.column,
-            "empty cell in column " + std::string(label)};
+            Format(Tr("empty cell in column %s"), {label})};
   }
   return {cell.line, offence.column,
-          Quoted(offence.word) + " in column " + std::string(label) +
-              " is not an integer"};
+          Format(Tr("%1$s in column %2$s is not an integer"),
+                 {Quoted(offence.word), label})};
 }
 
 }  // namespace

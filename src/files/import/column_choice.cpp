@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "files/import/cell_numbers.h"
+#include "textio/message_format.h"
 #include "textio/text_chars.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -25,14 +27,15 @@ class ColumnFinder {
     std::optional<std::pair<int, int>> range;
     switch (item.kind) {
       case ColumnItem::Kind::Empty:
-        return OptionFault(option, "an empty item");
+        return OptionFault(option, Format(Tr("an empty item"), {}));
       case ColumnItem::Kind::Positions:
         range = PositionRange(item);
         break;
       case ColumnItem::Kind::Name:
         if (!heading_) {
-          return OptionFault(item.text,
-                             "there is no heading to find a name in");
+          return OptionFault(
+              item.text,
+              Format(Tr("there is no heading to find a name in"), {}));
         }
         range = NameRange(item);
         break;
@@ -46,8 +49,7 @@ class ColumnFinder {
 
   // A fault about the option's text alone, with no place in the file.
   bool OptionFault(std::string_view text, const std::string& what) {
-    faults_.push_back(
-        {0, 0, std::string(option_) + " " + Quoted(text) + ": " + what});
+    faults_.push_back({0, 0, ItemFault(text, what)});
     return false;
   }
 
@@ -56,10 +58,14 @@ class ColumnFinder {
 
   // A fault about how an item meets the first row, placed at its line.
   bool RowFault(std::string_view item, const std::string& what) {
-    faults_.push_back(
-        {first_.line, 0,
-         std::string(option_) + " " + Quoted(item) + ": " + what});
+    faults_.push_back({first_.line, 0, ItemFault(item, what)});
     return false;
+  }
+
+  // TRANSLATORS: "--columns \"Nr1-Nr7\": no column named \"Nr7\"; ...":
+  // the option, its item quoted, and what is wrong with it.
+  std::string ItemFault(std::string_view item, const std::string& what) const {
+    return Format(Tr("%1$s %2$s: %3$s"), {option_, Quoted(item), what});
   }
 
   std::optional<std::pair<int, int>> PositionRange(const ColumnItem& item) {
@@ -67,13 +73,15 @@ class ColumnFinder {
     const int last = item.last;
     const auto cells = static_cast<int>(first_.cells.size());
     if (first == 0 || last == 0) {
-      OptionFault(item.text, "positions count from 1");
+      OptionFault(item.text, Format(Tr("positions count from 1"), {}));
     } else if (first > last) {
-      OptionFault(item.text, "the range runs backwards; write " +
-                                 Quoted(item.lastText + "-" + item.firstText));
+      OptionFault(item.text,
+                  Format(Tr("the range runs backwards; write %s"),
+                         {Quoted(item.lastText + "-" + item.firstText)}));
     } else if (last > cells) {
-      RowFault(item.text, "the line has " + std::to_string(cells) +
-                              (cells == 1 ? " cell" : " cells"));
+      RowFault(item.text, Format(TrPlural("the line has %d cell",
+                                          "the line has %d cells", cells),
+                                 {cells}));
     } else {
       return std::pair{first - 1, last - 1};
     }
@@ -148,28 +156,36 @@ class ColumnFinder {
       }
     }
     if (cuts.size() > 1) {
-      RowFault(item, "reads as " + Quoted(cuts[0].first) + " to " +
-                         Quoted(cuts[0].last) + " and as " +
-                         Quoted(cuts[1].first) + " to " + Quoted(cuts[1].last) +
-                         "; give positions");
+      // TRANSLATORS: "reads as \"Nr1\" to \"Nr2-3\" and as \"Nr1-Nr2\" to
+      // \"3\"; give positions": two ways to cut a range of names.
+      RowFault(item, Format(Tr("reads as %1$s to %2$s and as %3$s to %4$s; "
+                               "give positions"),
+                            {Quoted(cuts[0].first), Quoted(cuts[0].last),
+                             Quoted(cuts[1].first), Quoted(cuts[1].last)}));
     } else if (cuts.size() == 1) {
       const Cut& cut = cuts.front();
       const int first = cut.firstLookup.column;
       const int last = cut.lastLookup.column;
       if (first <= last) return std::pair{first, last};
-      RowFault(
-          item,
-          "the range runs backwards (column " + std::to_string(first + 1) +
-              " to column " + std::to_string(last + 1) + "); write " +
-              Quoted(std::string(cut.last) + "-" + std::string(cut.first)));
+      RowFault(item,
+               Format(Tr("the range runs backwards (column %1$d to column "
+                         "%2$d); write %3$s"),
+                      {first + 1, last + 1,
+                       Quoted(std::string(cut.last) + "-" +
+                              std::string(cut.first))}));
     } else if (mixed) {
-      OptionFault(item,
-                  "a range runs from a name to a name or from a "
-                  "position to a position");
+      OptionFault(item, Format(Tr("a range runs from a name to a name or "
+                                  "from a position to a position"),
+                               {}));
     } else {
-      RowFault(item, (missing == item ? std::string("no column of that name")
-                                      : "no column named " + Quoted(missing)) +
-                         "; the heading's names are " + HeadingNames());
+      RowFault(item,
+               missing == item
+                   ? Format(Tr("no column of that name; the heading's names "
+                               "are %s"),
+                            {HeadingNames()})
+                   : Format(Tr("no column named %1$s; the heading's names "
+                               "are %2$s"),
+                            {Quoted(missing), HeadingNames()}));
     }
     return std::nullopt;
   }
@@ -177,10 +193,10 @@ class ColumnFinder {
   std::optional<std::pair<int, int>> TwiceFault(std::string_view item,
                                                 std::string_view name,
                                                 const NameLookup& lookup) {
-    RowFault(item, "the heading has " + Quoted(name) + " in columns " +
-                       std::to_string(lookup.column + 1) + " and " +
-                       std::to_string(lookup.second + 1) +
-                       "; give the position");
+    RowFault(item, Format(Tr("the heading has %1$s in columns %2$d and %3$d; "
+                             "give the position"),
+                          {Quoted(name), lookup.column + 1,
+                           lookup.second + 1}));
     return std::nullopt;
   }
 
@@ -210,8 +226,8 @@ bool ChosenTwice(ColumnFinder& finder, std::string_view option,
   const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
   if (twice == sorted.end()) return false;
   finder.OptionFault(
-      option, "column " + ColumnLabel(heading ? &first : nullptr, *twice) +
-                  " is chosen twice");
+      option, Format(Tr("column %s is chosen twice"),
+                     {ColumnLabel(heading ? &first : nullptr, *twice)}));
   return true;
 }
 

@@ -4,16 +4,20 @@
 #include <cstddef>
 #include <string>
 
+#include "textio/message_format.h"
 #include "textio/message_list.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
 
 enum class Step { With, Against, Same };
 
-std::string_view DirectionName(DateDirection direction) {
-  return direction == DateDirection::NewestFirst ? "newest first"
-                                                 : "oldest first";
+// TRANSLATORS: how dates run through a file, as the end of "the file's
+// dates run newest first".
+const char* DirectionName(DateDirection direction) {
+  return direction == DateDirection::NewestFirst ? Tr("newest first")
+                                                 : Tr("oldest first");
 }
 
 class OrderChecker {
@@ -33,11 +37,14 @@ class OrderChecker {
       check_.direction = DateDirection::Unknown;
       check_.faults.push_back(
           {0, 0,
-           "the dates rise from one row to the next " + std::to_string(rising) +
-               " times and fall as often, so the file's order cannot be "
-               "told; " +
-               names_.Option(Setting::SortByDate) +
-               " orders the draws by date"});
+           Format(TrPlural("the dates rise from one row to the next %1$d time "
+                           "and fall as often, so the file's order cannot be "
+                           "told; %2$s orders the draws by date",
+                           "the dates rise from one row to the next %1$d "
+                           "times and fall as often, so the file's order "
+                           "cannot be told; %2$s orders the draws by date",
+                           rising),
+                  {rising, names_.Option(Setting::SortByDate)})});
       return;
     }
     check_.direction = falling > rising ? DateDirection::NewestFirst
@@ -97,13 +104,21 @@ class OrderChecker {
     const DatedRow& here = atFirst ? a : b;
     const DatedRow& there = atFirst ? b : a;
     const bool later = there.date < here.date;
+    // TRANSLATORS: "date \"2024-05-08\" is later than \"2024-05-01\" on
+    // line 7 after it; the file's dates run oldest first".
+    const char* text =
+        later ? (atFirst ? Tr("date %1$s is later than %2$s on line %3$d "
+                              "after it; the file's dates run %4$s")
+                         : Tr("date %1$s is later than %2$s on line %3$d "
+                              "before it; the file's dates run %4$s"))
+              : (atFirst ? Tr("date %1$s is earlier than %2$s on line %3$d "
+                              "after it; the file's dates run %4$s")
+                         : Tr("date %1$s is earlier than %2$s on line %3$d "
+                              "before it; the file's dates run %4$s"));
     check_.faults.push_back(
         {here.line, here.column,
-         "date " + Quoted(here.text) + (later ? " is later" : " is earlier") +
-             " than " + Quoted(there.text) + " on line " +
-             std::to_string(there.line) + (atFirst ? " after" : " before") +
-             " it; the file's dates run " +
-             std::string(DirectionName(check_.direction))});
+         Format(text, {Quoted(here.text), Quoted(there.text), there.line,
+                       DirectionName(check_.direction)})});
   }
 
   void StretchFault(const DatedRow& first, const DatedRow& last) {
@@ -111,16 +126,16 @@ class OrderChecker {
     const DateDirection other = check_.direction == DateDirection::NewestFirst
                                     ? DateDirection::OldestFirst
                                     : DateDirection::NewestFirst;
-    check_.faults.push_back({first.line, first.column,
-                             "lines " + std::to_string(first.line) + "-" +
-                                 std::to_string(last.line) + " run " +
-                                 std::string(DirectionName(other)) +
-                                 ", against the file's order (" +
-                                 std::string(DirectionName(check_.direction)) +
-                                 "): " + Quoted(first.text) + " on line " +
-                                 std::to_string(first.line) + " to " +
-                                 Quoted(last.text) + " on line " +
-                                 std::to_string(last.line)});
+    // TRANSLATORS: "lines 12-15 run newest first, against the file's order
+    // (oldest first): \"2024-05-08\" on line 12 to \"2024-04-17\" on line
+    // 15".
+    check_.faults.push_back(
+        {first.line, first.column,
+         Format(Tr("lines %1$d-%2$d run %3$s, against the file's order "
+                   "(%4$s): %5$s on line %1$d to %6$s on line %2$d"),
+                {first.line, last.line, DirectionName(other),
+                 DirectionName(check_.direction), Quoted(first.text),
+                 Quoted(last.text)})});
   }
 
   std::span<const DatedRow> rows_;

@@ -12,6 +12,8 @@
 #include "input/draw_number_gaps.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
+#include "textio/message_format.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -32,8 +34,8 @@ class DrawLineReader {
         names_(names),
         lines_(text, static_cast<std::size_t>(options.skipFields) + 1,
                options.numbersPerDraw),
-        refusals_(inputName, "more lines refused"),
-        passedOver_(inputName, "more lines passed over") {}
+        refusals_(inputName, LineMessages::Kind::Refused),
+        passedOver_(inputName, LineMessages::Kind::PassedOver) {}
 
   void Read(int line, std::string_view text) {
     const std::size_t skip = static_cast<std::size_t>(options_.skipFields);
@@ -63,12 +65,19 @@ class DrawLineReader {
     }
     refusals_.CountDataLine();
     if (scan.count <= skip) {
-      refusals_.Add(line, 0,
-                    "too few numbers: no draw number after " +
-                        CountOf(skip, "skipped field", "skipped fields"),
-                    "every draw line has no integer left after " +
-                        names_.Option(Setting::SkipFields) + " " +
-                        std::to_string(skip) + "; it passes over too many");
+      refusals_.Add(
+          line, 0,
+          Format(TrPlural("too few numbers: no draw number after %d skipped "
+                          "field",
+                          "too few numbers: no draw number after %d skipped "
+                          "fields",
+                          static_cast<std::int64_t>(skip)),
+                 {skip}),
+          // TRANSLATORS: "every draw line has no integer left after
+          // --skip-fields 3; it passes over too many".
+          Format(Tr("every draw line has no integer left after %1$s %2$d; it "
+                    "passes over too many"),
+                 {names_.Option(Setting::SkipFields), skip}));
       return;
     }
     const std::span<const FreeFormNumber> numbers =
@@ -77,7 +86,8 @@ class DrawLineReader {
     const FreeFormNumber& drawNumber = found_[skip];
     bool sound = CheckDrawNumber(line, drawNumber);
     faults_.clear();
-    FindGroupFaults(numbers, Highest(), "", "draw", faults_);
+    FindGroupFaults(numbers, Highest(), RangeOrigin::Given, GroupKind::Draw,
+                    faults_);
     for (const NumberFault& fault : faults_) {
       refusals_.Add(line, fault.column, fault.text,
                     fault.outsideRange ? RangeHint() : std::string());
@@ -104,7 +114,8 @@ class DrawLineReader {
       return outcome;
     }
     if (draws_.empty()) {
-      outcome.Refuse(Refused::Files, inputName_, 0, 0, "no draw lines");
+      outcome.Refuse(Refused::Files, inputName_, 0, 0,
+                     Format(Tr("no draw lines"), {}));
       return outcome;
     }
     std::sort(draws_.begin(), draws_.end(),
@@ -115,11 +126,7 @@ class DrawLineReader {
     if (draws_.size() > static_cast<std::size_t>(MaxDraws)) {
       if (options_.keepLast == 0) {
         outcome.Refuse(Refused::Files, inputName_, 0, 0,
-                       CountOf(draws_.size(), "draw", "draws") +
-                           "; a history holds at most " +
-                           std::to_string(MaxDraws) + " (" +
-                           names_.Option(Setting::Last) + " " +
-                           std::to_string(MaxDraws) + " keeps the newest)");
+                       TooManyDrawsRefusal(draws_.size(), names_));
         return outcome;
       }
     }
@@ -153,14 +160,20 @@ class DrawLineReader {
   bool CheckCount(int line, std::span<const FreeFormNumber> numbers,
                   std::size_t drawn) {
     if (drawn == 0) {
-      refusals_.Add(line, 0, "no drawn numbers after the draw number");
+      refusals_.Add(line, 0,
+                    Format(Tr("no drawn numbers after the draw number"), {}));
       return false;
     }
     if (drawn > static_cast<std::size_t>(MaxNumbers)) {
-      refusals_.Add(line, 0,
-                    CountOf(drawn, "drawn number", "drawn numbers") +
-                        "; a draw holds at most " + std::to_string(MaxNumbers) +
-                        ": " + ElsewhereAdvice());
+      // TRANSLATORS: "25 drawn numbers; a draw holds at most 20: ..."; %3$s
+      // is the advice that ends several messages.
+      refusals_.Add(
+          line, 0,
+          Format(TrPlural("%1$d drawn number; a draw holds at most %2$d: %3$s",
+                          "%1$d drawn numbers; a draw holds at most %2$d: "
+                          "%3$s",
+                          static_cast<std::int64_t>(drawn)),
+                 {drawn, MaxNumbers, ElsewhereAdvice()}));
       return false;
     }
     const auto expected = static_cast<std::size_t>(lines_.Count());
@@ -172,34 +185,46 @@ class DrawLineReader {
                                       lines_.Count(), Record));
       return false;
     }
+    const auto n = static_cast<std::int64_t>(drawn);
     refusals_.Add(
         line, column,
-        std::string(drawn < expected ? "too few" : "too many") +
-            " numbers: " + CountOf(drawn, "drawn number", "drawn numbers") +
-            ", " + std::to_string(expected) + " expected",
-        "every draw line holds another count of drawn numbers than " +
-            std::to_string(expected) + ": " + names_.Option(Setting::Numbers) +
-            " gives how many a draw has; " + ElsewhereAdvice());
+        Format(drawn < expected
+                   ? TrPlural("too few numbers: %1$d drawn number, %2$d "
+                              "expected",
+                              "too few numbers: %1$d drawn numbers, %2$d "
+                              "expected",
+                              n)
+                   : TrPlural("too many numbers: %1$d drawn number, %2$d "
+                              "expected",
+                              "too many numbers: %1$d drawn numbers, %2$d "
+                              "expected",
+                              n),
+               {drawn, expected}),
+        // TRANSLATORS: "every draw line holds another count of drawn
+        // numbers than 6: --numbers gives how many a draw has; ...".
+        Format(Tr("every draw line holds another count of drawn numbers than "
+                  "%1$d: %2$s gives how many a draw has; %3$s"),
+               {expected, names_.Option(Setting::Numbers), ElsewhereAdvice()}));
     return false;
   }
 
   bool CheckDrawNumber(int line, const FreeFormNumber& number) {
     if (number.value < 1 || number.value > MaxDrawNumber) {
-      refusals_.Add(line, number.column,
-                    "draw number " + Excerpt(number.text) + " is outside 1.." +
-                        std::to_string(MaxDrawNumber),
-                    "every draw line starts with a draw number outside 1.." +
-                        std::to_string(MaxDrawNumber) +
-                        ", so the draw number is probably elsewhere: " +
-                        ElsewhereAdvice());
+      refusals_.Add(
+          line, number.column,
+          Format(Tr("draw number %1$s is outside 1..%2$d"),
+                 {Excerpt(number.text), MaxDrawNumber}),
+          Format(Tr("every draw line starts with a draw number outside "
+                    "1..%1$d, so the draw number is probably elsewhere: %2$s"),
+                 {MaxDrawNumber, ElsewhereAdvice()}));
       return false;
     }
     const auto [earlier, added] =
         firstLineOf_.try_emplace(static_cast<std::int32_t>(number.value), line);
     if (!added) {
       refusals_.Add(line, number.column,
-                    "draw number " + Excerpt(number.text) +
-                        " is also on line " + std::to_string(earlier->second));
+                    Format(Tr("draw number %1$s is also on line %2$d"),
+                           {Excerpt(number.text), earlier->second}));
       return false;
     }
     return true;
@@ -215,18 +240,24 @@ class DrawLineReader {
       const int step = draw.drawNumber > before.drawNumber ? 1 : -1;
       if (direction == 0) direction = step;
       if (step == direction) continue;
-      refusals_.Add(
-          draw.line, draw.column,
-          "draw number " + std::to_string(draw.drawNumber) + " is " +
-              (step > 0 ? "above " : "below ") +
-              std::to_string(before.drawNumber) + " on line " +
-              std::to_string(before.line) + ", though the draw numbers " +
-              (step > 0 ? "fall" : "rise") +
-              " before it: numbers that neither rise nor fall through the "
-              "file are probably no draw numbers, and the draw number is "
-              "elsewhere (" +
-              ElsewhereAdvice() + "); " + names_.Option(Setting::AnyOrder) +
-              " takes the draws in any order");
+      // TRANSLATORS: "draw number 17 is above 9 on line 3, though the draw
+      // numbers fall before it: ... (%4$s); --any-order takes the draws in
+      // any order".
+      const char* text =
+          step > 0 ? Tr("draw number %1$d is above %2$d on line %3$d, though "
+                        "the draw numbers fall before it: numbers that "
+                        "neither rise nor fall through the file are probably "
+                        "no draw numbers, and the draw number is elsewhere "
+                        "(%4$s); %5$s takes the draws in any order")
+                   : Tr("draw number %1$d is below %2$d on line %3$d, though "
+                        "the draw numbers rise before it: numbers that "
+                        "neither rise nor fall through the file are probably "
+                        "no draw numbers, and the draw number is elsewhere "
+                        "(%4$s); %5$s takes the draws in any order");
+      refusals_.Add(draw.line, draw.column,
+                    Format(text, {draw.drawNumber, before.drawNumber,
+                                  before.line, ElsewhereAdvice(),
+                                  names_.Option(Setting::AnyOrder)}));
       return;
     }
   }
@@ -236,16 +267,19 @@ class DrawLineReader {
   }
 
   std::string RangeHint() const {
-    return "every draw line has a number outside 1.." +
-           std::to_string(Highest()) + ": " + names_.Option(Setting::Range) +
-           " gives the lottery's numbers; " + ElsewhereAdvice();
+    return Format(Tr("every draw line has a number outside 1..%1$d: %2$s "
+                     "gives the lottery's numbers; %3$s"),
+                  {Highest(), names_.Option(Setting::Range), ElsewhereAdvice()});
   }
 
   // What most likely went wrong when every draw line has the same fault.
   std::string ElsewhereAdvice() const {
-    return names_.Option(Setting::SkipFields) +
-           " passes over the integers before the draw number, and " +
-           names_.Option(Setting::Columns) + " chooses the cells of a table";
+    // TRANSLATORS: the advice that ends several refusals: "--skip-fields
+    // passes over ..., and --columns chooses the cells of a table".
+    return Format(Tr("%1$s passes over the integers before the draw number, "
+                     "and %2$s chooses the cells of a table"),
+                  {names_.Option(Setting::SkipFields),
+                   names_.Option(Setting::Columns)});
   }
 
   std::string_view inputName_;
@@ -275,9 +309,20 @@ void SetNumberRange(std::string_view inputName, int numberRange,
   }
   history.numberRange = highest;
   messages.Add(inputName, 0, 0,
-               "note: number range " + std::to_string(highest) +
-                   " is the largest number drawn; " +
-                   names.Option(Setting::Range) + " sets it");
+               Format(Tr("note: number range %1$d is the largest number drawn; "
+                         "%2$s sets it"),
+                      {highest, names.Option(Setting::Range)}));
+}
+
+std::string TooManyDrawsRefusal(std::size_t draws, const SettingNames& names) {
+  // TRANSLATORS: "3500 draws; a history holds at most 3000 (--last 3000
+  // keeps the newest)".
+  return Format(TrPlural("%1$d draw; a history holds at most %2$d (%3$s %2$d "
+                         "keeps the newest)",
+                         "%1$d draws; a history holds at most %2$d (%3$s %2$d "
+                         "keeps the newest)",
+                         static_cast<std::int64_t>(draws)),
+                {draws, MaxDraws, names.Option(Setting::Last)});
 }
 
 Outcome ImportDraws(std::string_view inputName, std::string_view text,

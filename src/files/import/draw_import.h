@@ -2,6 +2,8 @@
 // as Tyraji.txt.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "files/import/import_tally.h"
@@ -35,6 +37,10 @@ struct DrawImportOptions {
 Outcome ImportDraws(std::string_view inputName, std::string_view text,
                     const DrawImportOptions& options, const SettingNames& names,
                     DrawHistory& history, ImportTally* tally = nullptr);
+
+// The refusal of `draws` draws, more than a history holds, naming the
+// option that keeps the newest as `names` does.
+std::string TooManyDrawsRefusal(std::size_t draws, const SettingNames& names);
 
 // Sets the number range of `history`, whose draws are filled in: to
 // `numberRange`, or, when that is 0, to the largest number drawn, with a

@@ -41,7 +41,7 @@ class DrawTableReader {
     rows_ = table_.DataRows();
     rank_.resize(rows_.size());
     for (std::size_t r = 0; r < rows_.size(); ++r) rank_[r] = r;
-    groups_ = table_.ReadGroups("draw");
+    groups_ = table_.ReadGroups(GroupKind::Draw);
     const std::span<const int> drawNumberColumn =
         table_.OptionColumns(DrawNumberOption);
     const bool byDrawNumber = !drawNumberColumn.empty();
@@ -65,9 +65,9 @@ class DrawTableReader {
   void ReadDrawNumbers(int column) {
     const std::string label = table_.Label(column);
     const std::string hint =
-        "every data row has no draw number in column " + label +
-        " that can be read: " + names_.Option(Setting::DrawNumber) +
-        " names the column of the draw numbers";
+        Format(Tr("every data row has no draw number in column %1$s that can "
+                  "be read: %2$s names the column of the draw numbers"),
+               {label, names_.Option(Setting::DrawNumber)});
     LineMessages& refusals = table_.Refusals();
     drawNumbers_.assign(rows_.size(), 0);
     drawNumberColumns_.assign(rows_.size(), 0);
@@ -89,15 +89,21 @@ class DrawTableReader {
       }
       const PlacedNumber& number = numbers.front();
       if (numbers.size() > 1) {
-        refusals.Add(cell.line, number.column,
-                     Quoted(TrimBlanks(cell.text)) + " in column " + label +
-                         " holds " + std::to_string(numbers.size()) +
-                         " integers; a draw number is one",
-                     hint);
+        // TRANSLATORS: "\"12 13\" in column Draw holds 2 integers; a draw
+        // number is one".
+        refusals.Add(
+            cell.line, number.column,
+            Format(TrPlural("%1$s in column %2$s holds %3$d integer; a draw "
+                            "number is one",
+                            "%1$s in column %2$s holds %3$d integers; a draw "
+                            "number is one",
+                            static_cast<std::int64_t>(numbers.size())),
+                   {Quoted(TrimBlanks(cell.text)), label, numbers.size()}),
+            hint);
       } else if (number.value < 1 || number.value > MaxDrawNumber) {
         refusals.Add(cell.line, number.column,
-                     "draw number " + Excerpt(number.text) + " is outside 1.." +
-                         std::to_string(MaxDrawNumber),
+                     Format(Tr("draw number %1$s is outside 1..%2$d"),
+                            {Excerpt(number.text), MaxDrawNumber}),
                      hint);
       } else {
         const auto value = static_cast<std::int32_t>(number.value);
@@ -107,9 +113,8 @@ class DrawTableReader {
           drawNumberColumns_[r] = number.column;
         } else {
           refusals.Add(cell.line, number.column,
-                       "draw number " + Excerpt(number.text) +
-                           " is also on line " +
-                           std::to_string(earlier->second));
+                       Format(Tr("draw number %1$s is also on line %2$d"),
+                              {Excerpt(number.text), earlier->second}));
         }
       }
     }
@@ -154,19 +159,20 @@ class DrawTableReader {
     if (step == dates.end()) return;  // one date throughout tells nothing
     const DatedRow& first = dates.front();
     const DatedRow& last = dates.back();
-    const std::string run =
-        "the dates run " + std::string(newestFirst ? "newest" : "oldest") +
-        " first, from " + Quoted(first.text) + " on line " +
-        std::to_string(first.line) + " to " + Quoted(last.text) + " on line " +
-        std::to_string(last.line);
-    const std::string& newestFirstOption = names_.Option(Setting::NewestFirst);
+    // TRANSLATORS: "the dates run newest first, from \"2024-05-01\" on line
+    // 2 to \"2020-01-04\" on line 230, but the rows are taken oldest first:
+    // --newest-first takes them from the newest down".
+    const char* text =
+        newestFirst
+            ? Tr("the dates run newest first, from %1$s on line %2$d to %3$s "
+                 "on line %4$d, but the rows are taken oldest first: %5$s "
+                 "takes them from the newest down")
+            : Tr("the dates run oldest first, from %1$s on line %2$d to %3$s "
+                 "on line %4$d, but %5$s takes the rows from the newest down");
     table_.Refusals().Add(
         0, 0,
-        run + (newestFirst
-                   ? ", but the rows are taken oldest first: " +
-                         newestFirstOption + " takes them from the newest down"
-                   : ", but " + newestFirstOption +
-                         " takes the rows from the newest down"));
+        Format(text, {Quoted(first.text), first.line, Quoted(last.text),
+                      last.line, names_.Option(Setting::NewestFirst)}));
   }
 
   // Oldest draw first; the draws of one row keep their option order.
@@ -193,15 +199,13 @@ class DrawTableReader {
   void Fill(bool byDrawNumber, DrawHistory& history) {
     const std::size_t count = groups_.size();
     if (count == 0) {
-      outcome_.Refuse(Refused::Files, inputName_, 0, 0, "no draws");
+      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
+                      Format(Tr("no draws"), {}));
       return;
     }
     if (count > static_cast<std::size_t>(MaxDraws) && options_.keepLast == 0) {
-      outcome_.Refuse(
-          Refused::Files, inputName_, 0, 0,
-          CountOf(count, "draw", "draws") + "; a history holds at most " +
-              std::to_string(MaxDraws) + " (" + names_.Option(Setting::Last) +
-              " " + std::to_string(MaxDraws) + " keeps the newest)");
+      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
+                      TooManyDrawsRefusal(count, names_));
     }
     const std::size_t kept =
         options_.keepLast > 0
@@ -242,22 +246,26 @@ class DrawTableReader {
   }
 
   std::string NumberingFault(std::int64_t newest, std::size_t kept) const {
-    const std::string past = ", past " + std::to_string(MaxDrawNumber);
-    const std::string& n = names_.Value(Setting::FirstNumber);
+    const std::string& option = names_.Option(Setting::FirstNumber);
     if (options_.firstNumber > 0) {
-      return names_.Option(Setting::FirstNumber) + " " +
-             std::to_string(options_.firstNumber) +
-             " numbers the newest of the " + CountOf(kept, "draw", "draws") +
-             " kept " + std::to_string(newest) + past + "; it takes at most " +
-             std::to_string(MaxDrawNumber - static_cast<std::int64_t>(kept) +
-                            1) +
-             " for them";
+      // TRANSLATORS: "--first-number 9000 numbers the newest of the 3000
+      // draws kept 11999, past 9999; it takes at most 7000 for them".
+      return Format(
+          TrPlural("%1$s %2$d numbers the newest of the %3$d draw kept %4$d, "
+                   "past %5$d; it takes at most %6$d for them",
+                   "%1$s %2$d numbers the newest of the %3$d draws kept %4$d, "
+                   "past %5$d; it takes at most %6$d for them",
+                   static_cast<std::int64_t>(kept)),
+          {option, options_.firstNumber, kept, newest, MaxDrawNumber,
+           MaxDrawNumber - static_cast<std::int64_t>(kept) + 1});
     }
-    return "the draws are numbered from 1 at the oldest of the file, so the "
-           "newest would be " +
-           std::to_string(newest) + past + ": " +
-           names_.Option(Setting::FirstNumber) + " " + n +
-           " numbers the oldest draw kept " + n + " instead";
+    // TRANSLATORS: "... so the newest would be 10500, past 9999:
+    // --first-number N numbers the oldest draw kept N instead".
+    return Format(Tr("the draws are numbered from 1 at the oldest of the "
+                     "file, so the newest would be %1$d, past %2$d: %3$s %4$s "
+                     "numbers the oldest draw kept %4$s instead"),
+                  {newest, MaxDrawNumber, option,
+                   names_.Value(Setting::FirstNumber)});
   }
 
   std::string_view inputName_;

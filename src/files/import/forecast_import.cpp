@@ -11,14 +11,16 @@
 #include "files/import/line_messages.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
+#include "textio/message_format.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
 
 std::string RangeHint(int highest, const SettingNames& names) {
-  return "every combination line has a number outside 1.." +
-         std::to_string(highest) + ": " + names.Option(Setting::Range) +
-         " gives the lottery's numbers";
+  return Format(Tr("every combination line has a number outside 1..%1$d: "
+                   "%2$s gives the lottery's numbers"),
+                {highest, names.Option(Setting::Range)});
 }
 
 class CombinationLineReader {
@@ -32,8 +34,8 @@ class CombinationLineReader {
                                          : MaxFieldNumber),
         forecast_(forecast),
         lines_(text, 0, 0),
-        refusals_(inputName, "more lines refused"),
-        passedOver_(inputName, "more lines passed over") {}
+        refusals_(inputName, LineMessages::Kind::Refused),
+        passedOver_(inputName, LineMessages::Kind::PassedOver) {}
 
   void Read(int line, std::string_view text) {
     // The most a combination holds; the line's other integers are only
@@ -62,7 +64,8 @@ class CombinationLineReader {
     refusals_.CountDataLine();
     if (!CheckCount(line, scan.count)) return;
     faults_.clear();
-    FindGroupFaults(found_, highest_, "", "combination", faults_);
+    FindGroupFaults(found_, highest_, RangeOrigin::Given,
+                    GroupKind::Combination, faults_);
     for (const NumberFault& fault : faults_) {
       refusals_.Add(
           line, fault.column, fault.text,
@@ -89,7 +92,8 @@ class CombinationLineReader {
       return outcome_;
     }
     if (count_ == 0) {
-      outcome_.Refuse(Refused::Files, inputName_, 0, 0, "no combination lines");
+      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
+                      Format(Tr("no combination lines"), {}));
       return outcome_;
     }
     if (!FitsInForecast(inputName_, static_cast<std::size_t>(count_),
@@ -113,10 +117,12 @@ class CombinationLineReader {
   // are as many as the file's combinations hold.
   bool CheckCount(int line, std::size_t held) {
     if (held > static_cast<std::size_t>(MaxNumbers)) {
-      refusals_.Add(line, 0,
-                    CountOf(held, "number", "numbers") +
-                        "; a combination holds at most " +
-                        std::to_string(MaxNumbers));
+      refusals_.Add(
+          line, 0,
+          Format(TrPlural("%1$d number; a combination holds at most %2$d",
+                          "%1$d numbers; a combination holds at most %2$d",
+                          static_cast<std::int64_t>(held)),
+                 {held, MaxNumbers}));
       return false;
     }
     const auto length = static_cast<std::size_t>(lines_.Count());
@@ -152,20 +158,26 @@ class CombinationLineReader {
 bool FitsInForecast(std::string_view inputName, std::size_t count,
                     MessageList& messages) {
   if (count <= static_cast<std::size_t>(MaxCombinations)) return true;
-  messages.Add(inputName, 0, 0,
-               std::to_string(count) +
-                   " combinations; a forecast holds at most " +
-                   std::to_string(MaxCombinations));
+  messages.Add(
+      inputName, 0, 0,
+      Format(TrPlural("%1$d combination; a forecast holds at most %2$d",
+                      "%1$d combinations; a forecast holds at most %2$d",
+                      static_cast<std::int64_t>(count)),
+             {count, MaxCombinations}));
   return false;
 }
 
 void WarnOfUncomparedNumbers(std::string_view inputName, int line,
                              std::size_t length, MessageList& messages) {
   if (length <= static_cast<std::size_t>(MaxComparedNumbers)) return;
-  messages.Add(inputName, line, 0,
-               "warning: " + CountOf(length, "number", "numbers") +
-                   " per combination; prognoz compares only the first " +
-                   std::to_string(MaxComparedNumbers));
+  messages.Add(
+      inputName, line, 0,
+      Format(TrPlural("warning: %1$d number per combination; prognoz compares "
+                      "only the first %2$d",
+                      "warning: %1$d numbers per combination; prognoz "
+                      "compares only the first %2$d",
+                      static_cast<std::int64_t>(length)),
+             {length, MaxComparedNumbers}));
 }
 
 Outcome ImportForecast(std::string_view inputName, std::string_view text,

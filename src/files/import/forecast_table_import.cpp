@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "files/import/forecast_import.h"
+#include "textio/message_format.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 
@@ -15,11 +17,12 @@ Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
   TableImport table(inputName, text, options, names);
   Outcome outcome = table.FindColumns({});
   if (!outcome.Sound()) return outcome;
-  const std::vector<RowGroup> groups = table.ReadGroups("combination");
+  const std::vector<RowGroup> groups = table.ReadGroups(GroupKind::Combination);
   table.Finish(outcome);
   if (!outcome.Sound()) return outcome;
   if (groups.empty()) {
-    outcome.Refuse(Refused::Files, inputName, 0, 0, "no combinations");
+    outcome.Refuse(Refused::Files, inputName, 0, 0,
+                   Format(Tr("no combinations"), {}));
     return outcome;
   }
   if (!FitsInForecast(inputName, groups.size(), outcome.messages)) {

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "textio/message_format.h"
+#include "textio/translation.h"
+
 namespace prognoz {
 
-LineMessages::LineMessages(std::string_view file, std::string_view rest)
-    : file_(file), rest_(rest) {}
+LineMessages::LineMessages(std::string_view file, Kind kind)
+    : file_(file), kind_(kind) {}
 
 void LineMessages::Add(int line, int column, std::string text,
                        std::string hint) {
@@ -44,9 +47,15 @@ void LineMessages::AddTo(MessageList& messages) const {
     }
   }
   if (lines > MaxListedLines) {
+    const int rest = lines - MaxListedLines;
     messages.Add(
         file_, 0, 0,
-        std::to_string(lines - MaxListedLines) + " " + rest_ + ", not listed");
+        Format(kind_ == Kind::Refused
+                   ? TrPlural("%d more line refused, not listed",
+                              "%d more lines refused, not listed", rest)
+                   : TrPlural("%d more line passed over, not listed",
+                              "%d more lines passed over, not listed", rest),
+               {rest}));
   }
   for (const std::string& text : closing_) messages.Add(file_, 0, 0, text);
   const std::string_view hint = SharedHint(lines);

@@ -20,9 +20,12 @@ inline constexpr int MaxListedLines = 20;
 
 class LineMessages {
  public:
-  // `file` names the input; `rest` follows the count of the lines not
-  // listed ("more lines refused").
-  LineMessages(std::string_view file, std::string_view rest);
+  // What the lines with messages are, as the count of those not listed
+  // says: "3 more lines refused", "3 more lines passed over".
+  enum class Kind { Refused, PassedOver };
+
+  // `file` names the input.
+  LineMessages(std::string_view file, Kind kind);
 
   // Counts a line read as data (a draw or a combination), refused or not.
   void CountDataLine() { ++dataLines_; }
@@ -56,7 +59,7 @@ class LineMessages {
   std::string_view SharedHint(int linesWithMessages) const;
 
   std::string file_;
-  std::string rest_;
+  Kind kind_;
   int dataLines_ = 0;
   std::vector<Entry> entries_;        // in the order added
   std::vector<std::string> closing_;  // in the order added

@@ -17,8 +17,8 @@ namespace {
 // The refusal of a group of `held` numbers where `others` groups hold the
 // `count` most of them hold.
 std::string OtherCountRefusal(std::size_t held, int others, int count,
-                              std::string_view group) {
-  const bool draw = group == "draw";
+                              GroupKind group) {
+  const bool draw = group == GroupKind::Draw;
   const auto n = static_cast<std::int64_t>(held);
   const std::string numbers =
       draw ? Format(
@@ -59,7 +59,7 @@ TableImport::TableImport(std::string_view inputName, std::string_view text,
       options_(options),
       names_(names),
       text_(InputAsUtf8(text, decoded_)),
-      refusals_(inputName, "more lines refused") {}
+      refusals_(inputName, LineMessages::Kind::Refused) {}
 
 Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
   Outcome outcome;
@@ -92,11 +92,15 @@ Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
     faults.insert(faults.end(), one.faults.begin(), one.faults.end());
     const std::vector<int>& found = one.draws.front();
     if (found.size() > 1 && !other.several) {
-      faults.push_back({0, 0,
-                        names_.Option(other.setting) + " " +
-                            Quoted(other.column->Text()) + " names " +
-                            std::to_string(found.size()) +
-                            " columns; it takes one"});
+      // TRANSLATORS: "--draw-number \"Nr1-Nr6\" names 6 columns; it takes
+      // one".
+      faults.push_back(
+          {0, 0,
+           Format(TrPlural("%1$s %2$s names %3$d column; it takes one",
+                           "%1$s %2$s names %3$d columns; it takes one",
+                           static_cast<std::int64_t>(found.size())),
+                  {names_.Option(other.setting), Quoted(other.column->Text()),
+                   found.size()})});
     } else {
       columns = found;
     }
@@ -108,7 +112,8 @@ Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
   }
   if (DataRows().empty()) {
     outcome.Refuse(Refused::Files, inputName_, first.line, 0,
-                   "no data rows after the heading on this line");
+                   Format(Tr("no data rows after the heading on this line"),
+                          {}));
     return outcome;
   }
   NoteDataLikeHeading(namesUsed);
@@ -130,9 +135,11 @@ void TableImport::NoteDataLikeHeading(bool namesUsed) {
     }
   }
   notes_.Add(inputName_, first.line, 0,
-             "note: this line is taken as the heading, since a cell of it is "
-             "not an integer, although its chosen cells hold integers; a draw "
-             "here is not read: put a heading line before it");
+             Format(Tr("note: this line is taken as the heading, since a cell "
+                       "of it is not an integer, although its chosen cells "
+                       "hold integers; a draw here is not read: put a "
+                       "heading line before it"),
+                    {}));
 }
 
 std::span<const TableRow> TableImport::DataRows() const {
@@ -147,7 +154,7 @@ std::string TableImport::Label(int column) const {
   return ColumnLabel(Heading(), column);
 }
 
-std::vector<RowGroup> TableImport::ReadGroups(std::string_view group) {
+std::vector<RowGroup> TableImport::ReadGroups(GroupKind group) {
   numbersPerGroup_ = options_.numbersPerGroup;
   if (numbersPerGroup_ == 0) TakeMostCommonCount();
   std::vector<RowGroup> groups;
@@ -192,34 +199,53 @@ void TableImport::TakeMostCommonCount() {
 }
 
 std::string TableImport::ColumnsAdvice() const {
-  return names_.Option(Setting::Columns) +
-         " chooses the cells that hold the numbers";
+  // TRANSLATORS: advice that ends several refusals: "--columns chooses the
+  // cells that hold the numbers".
+  return Format(Tr("%s chooses the cells that hold the numbers"),
+                {names_.Option(Setting::Columns)});
 }
 
 std::string TableImport::NumbersAdvice() const {
-  const std::string& k = names_.Value(Setting::Numbers);
-  return names_.Option(Setting::Numbers) + " " + k + " keeps the first " + k;
+  // TRANSLATORS: advice that ends several refusals: "--numbers K keeps the
+  // first K".
+  return Format(Tr("%1$s %2$s keeps the first %2$s"),
+                {names_.Option(Setting::Numbers),
+                 names_.Value(Setting::Numbers)});
 }
 
 bool TableImport::ReadGroup(const TableRow& row,
-                            const std::vector<int>& columns,
-                            std::string_view group, RowGroup& read) {
+                            const std::vector<int>& columns, GroupKind group,
+                            RowGroup& read) {
   numbers_.clear();
   std::vector<TableFault> faults;
   if (!ReadRowNumbers(row, columns, Heading(), numbers_, faults)) {
-    refusals_.Add(faults,
-                  "every data row has a chosen cell that holds no integers: " +
-                      ColumnsAdvice());
+    refusals_.Add(
+        faults,
+        Format(Tr("every data row has a chosen cell that holds no integers: "
+                  "%s"),
+               {ColumnsAdvice()}));
     return false;
   }
-  const std::string groupName(group);
+  const bool draw = group == GroupKind::Draw;
+  const auto held = static_cast<std::int64_t>(numbers_.size());
   if (numbers_.size() > static_cast<std::size_t>(MaxNumbers) &&
       options_.numbersPerGroup == 0) {
-    refusals_.Add(row.line, 0,
-                  CountOf(numbers_.size(), "number", "numbers") + " in a " +
-                      groupName + "; a " + groupName + " holds at most " +
-                      std::to_string(MaxNumbers) + ": " + ColumnsAdvice() +
-                      ", and " + NumbersAdvice());
+    // TRANSLATORS: "25 numbers in a draw; a draw holds at most 20:
+    // --columns chooses ..., and --numbers K keeps the first K".
+    refusals_.Add(
+        row.line, 0,
+        Format(draw ? TrPlural("%1$d number in a draw; a draw holds at most "
+                               "%2$d: %3$s, and %4$s",
+                               "%1$d numbers in a draw; a draw holds at most "
+                               "%2$d: %3$s, and %4$s",
+                               held)
+                    : TrPlural("%1$d number in a combination; a combination "
+                               "holds at most %2$d: %3$s, and %4$s",
+                               "%1$d numbers in a combination; a combination "
+                               "holds at most %2$d: %3$s, and %4$s",
+                               held),
+               {numbers_.size(), MaxNumbers, ColumnsAdvice(),
+                NumbersAdvice()}));
     return false;
   }
   const auto expected = static_cast<std::size_t>(numbersPerGroup_);
@@ -229,15 +255,27 @@ bool TableImport::ReadGroup(const TableRow& row,
   if (numbers_.size() != expected) {
     const bool few = numbers_.size() < expected;
     if (options_.numbersPerGroup > 0) {
+      const std::string& numbersOption = names_.Option(Setting::Numbers);
+      // TRANSLATORS: "too few numbers: 5 numbers in the draw, --numbers
+      // asks for 6".
       refusals_.Add(
           row.line, 0,
-          "too few numbers: " + CountOf(numbers_.size(), "number", "numbers") +
-              " in the " + groupName + ", " + names_.Option(Setting::Numbers) +
-              " asks for " + std::to_string(expected),
-          "every data row holds fewer numbers in a " + groupName +
-              " than the " + std::to_string(expected) + " " +
-              names_.Option(Setting::Numbers) +
-              " asks for: " + ColumnsAdvice());
+          Format(draw ? TrPlural("too few numbers: %1$d number in the draw, "
+                                 "%2$s asks for %3$d",
+                                 "too few numbers: %1$d numbers in the draw, "
+                                 "%2$s asks for %3$d",
+                                 held)
+                      : TrPlural("too few numbers: %1$d number in the "
+                                 "combination, %2$s asks for %3$d",
+                                 "too few numbers: %1$d numbers in the "
+                                 "combination, %2$s asks for %3$d",
+                                 held),
+                 {numbers_.size(), numbersOption, expected}),
+          Format(draw ? Tr("every data row holds fewer numbers in a draw than "
+                           "the %1$d %2$s asks for: %3$s")
+                      : Tr("every data row holds fewer numbers in a "
+                           "combination than the %1$d %2$s asks for: %3$s"),
+                 {expected, numbersOption, ColumnsAdvice()}));
     } else {
       refusals_.Add(row.line, few ? 0 : numbers_[expected].column,
                     OtherCountRefusal(numbers_.size(), groupsWithCount_,
@@ -248,17 +286,20 @@ bool TableImport::ReadGroup(const TableRow& row,
   const int highest =
       options_.numberRange > 0 ? options_.numberRange : MaxFieldNumber;
   std::vector<NumberFault> broken;
-  FindGroupFaults(numbers_, highest, "", group, broken);
+  FindGroupFaults(numbers_, highest, RangeOrigin::Given, group, broken);
   for (const NumberFault& fault : broken) {
-    refusals_.Add(row.line, fault.column, fault.text,
-                  fault.outsideRange
-                      ? "every data row has a number outside 1.." +
-                            std::to_string(highest) + ": " +
-                            names_.Option(Setting::Range) +
-                            " gives the lottery's numbers; " + ColumnsAdvice() +
-                            ", and " + NumbersAdvice() +
-                            " of each, leaving out a bonus"
-                      : std::string());
+    // TRANSLATORS: "every data row has a number outside 1..49: --range
+    // gives the lottery's numbers; --columns chooses ..., and --numbers K
+    // keeps the first K of each, leaving out a bonus".
+    refusals_.Add(
+        row.line, fault.column, fault.text,
+        fault.outsideRange
+            ? Format(Tr("every data row has a number outside 1..%1$d: %2$s "
+                        "gives the lottery's numbers; %3$s, and %4$s of each, "
+                        "leaving out a bonus"),
+                     {highest, names_.Option(Setting::Range), ColumnsAdvice(),
+                      NumbersAdvice()})
+            : std::string());
   }
   if (!broken.empty()) return false;
   read.count = numbersPerGroup_;

@@ -73,9 +73,8 @@ class TableImport {
   std::string Label(int column) const;
 
   // Reads one group per --columns option from each data row, in row and
-  // option order; every refused group is listed in Refusals(). `group` is
-  // "draw" or "combination".
-  std::vector<RowGroup> ReadGroups(std::string_view group);
+  // option order; every refused group is listed in Refusals().
+  std::vector<RowGroup> ReadGroups(GroupKind group);
 
   // The numbers per group, from --numbers or the count most groups whose
   // cells hold integers have (a tie goes to the larger).
@@ -96,7 +95,7 @@ class TableImport {
   void TakeMostCommonCount();
   // Reads the numbers of one group of `row`; false when it is refused.
   bool ReadGroup(const TableRow& row, const std::vector<int>& columns,
-                 std::string_view group, RowGroup& read);
+                 GroupKind group, RowGroup& read);
   void NoteDataLikeHeading(bool namesUsed);
   // What most likely helps when the numbers are not where they were
   // looked for.

@@ -5,15 +5,17 @@
 #include <limits>
 #include <utility>
 
+#include "textio/message_format.h"
 #include "textio/message_list.h"
 #include "textio/text_chars.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr const char* NoRowsText =
-    "no rows: the file is empty or holds only empty lines";
+    TrMark("no rows: the file is empty or holds only empty lines");
 
 bool IsBlankText(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsBlank);
@@ -110,8 +112,9 @@ class RowReader {
     while (true) {
       if (AtEnd()) {
         Fault(openLine, openColumn,
-              "the quote opened here is never closed; it is read as a plain "
-              "character");
+              Format(Tr("the quote opened here is never closed; it is read as "
+                        "a plain character"),
+                     {}));
         at_ = openAt;
         line_ = openLine;
         column_ = openColumn;
@@ -132,7 +135,8 @@ class RowReader {
     }
     while (IsBlank(Peek()) && Peek() != delimiter_) Advance();
     if (!AtLineEnd() && Peek() != delimiter_) {
-      Fault(line_, column_, "text after the closing quote of a cell");
+      Fault(line_, column_,
+            Format(Tr("text after the closing quote of a cell"), {}));
       ReadPlain(cell.text);
     }
   }
@@ -207,15 +211,16 @@ char FindDelimiter(std::string_view text) {
 
 std::string NoDelimiterText(std::pair<int, int> lines,
                             const SettingNames& names) {
-  std::string text = "no delimiter fits: none of ';' ',' tab '|' cuts ";
+  const std::string& option = names.Option(Setting::Delimiter);
   if (lines.first == lines.second) {
-    text += "this line into at least two cells";
-  } else {
-    text += "lines " + std::to_string(lines.first) + "-" +
-            std::to_string(lines.second) +
-            " into the same number of cells, at least two";
+    return Format(Tr("no delimiter fits: none of ';' ',' tab '|' cuts this "
+                     "line into at least two cells; %s gives it"),
+                  {option});
   }
-  return text + "; " + names.Option(Setting::Delimiter) + " gives it";
+  return Format(Tr("no delimiter fits: none of ';' ',' tab '|' cuts lines "
+                   "%1$d-%2$d into the same number of cells, at least two; "
+                   "%3$s gives it"),
+                {lines.first, lines.second, option});
 }
 
 }  // namespace
@@ -228,7 +233,7 @@ TableText ReadTableText(std::string_view bytes, const SettingNames& names,
   TableText table;
   const std::pair<int, int> sample = SampleLines(bytes);
   if (sample.first == 0) {
-    table.faults.push_back({0, 0, NoRowsText});
+    table.faults.push_back({0, 0, Format(Tr(NoRowsText), {})});
     return table;
   }
   if (!delimiter.has_value()) {
@@ -240,7 +245,9 @@ TableText ReadTableText(std::string_view bytes, const SettingNames& names,
   } else if (*delimiter == '"' || *delimiter == '\n' || *delimiter == '\r' ||
              *delimiter == 0) {
     table.faults.push_back(
-        {0, 0, "the delimiter cannot be a quote, a line end or NUL"});
+        {0, 0,
+         Format(Tr("the delimiter cannot be a quote, a line end or NUL"),
+                {})});
     return table;
   } else {
     table.delimiter = *delimiter;
@@ -252,7 +259,7 @@ TableText ReadTableText(std::string_view bytes, const SettingNames& names,
     table.rows.push_back(std::move(row));
   }
   if (table.rows.empty()) {
-    table.faults.push_back({0, 0, NoRowsText});
+    table.faults.push_back({0, 0, Format(Tr(NoRowsText), {})});
   }
   return table;
 }
@@ -275,8 +282,10 @@ std::string ColumnLabel(const TableRow* heading, int column) {
 TableFault MissingCellFault(const TableRow& row, std::string_view label) {
   const std::size_t cells = row.cells.size();
   return {row.line, 0,
-          "no cell in column " + std::string(label) + ": the line has " +
-              std::to_string(cells) + (cells == 1 ? " cell" : " cells")};
+          Format(TrPlural("no cell in column %1$s: the line has %2$d cell",
+                          "no cell in column %1$s: the line has %2$d cells",
+                          static_cast<std::int64_t>(cells)),
+                 {label, cells})};
 }
 
 }  // namespace prognoz

@@ -93,7 +93,7 @@ TEST(DateOrder, FindsTheDirectionAndEachPlaceAgainstIt) {
       {"as many rising as falling",
        {"2020-01-01", "2020-01-03", "2020-01-02"},
        "unknown first\n"
-       "in.csv: the dates rise from one row to the next 1 times and fall as "
+       "in.csv: the dates rise from one row to the next 1 time and fall as "
        "often, so the file's order cannot be told; --sort-by-date orders the "
        "draws by date\n"},
   };
