@@ -1,8 +1,5 @@
-// The words of the report's text and page and the sentences that carry
-// figures. Every word is a message of the catalog, in the language of the
-// one installed (textio/translation.h); the `language` each function takes
-// is that same language, and chooses how the figures are written and the
-// page's lang attribute.
+// The words of the report's text and page, in Russian or English, and the
+// sentences that carry figures.
 #pragma once
 
 #include <cstddef>
@@ -11,11 +8,12 @@
 
 #include "files/report/figures.h"
 #include "files/report/numbers.h"
-#include "textio/language.h"
 
 namespace prognoz {
 
-// The fixed words; every one is UTF-8 and lives as long as the catalog.
+enum class ReportLanguage { Russian, English };
+
+// The fixed words; every one is UTF-8.
 struct ReportWords {
   const char* languageTag;  // the page's lang attribute
   NumberStyle numberStyle;  // how the text and the page write figures
@@ -31,6 +29,8 @@ struct ReportWords {
   const char* expected;
   const char* ratio;
   const char* totalMatches;
+  const char* expectedInText;  // "expected by chance" within a sentence
+  const char* sdInText;        // "sd" within a sentence
   const char* sd;
   const char* z;
   const char* p;
@@ -66,67 +66,59 @@ struct ReportWords {
   const char* runNote;  // under the chart: how to read the band
 };
 
-// The words in the installed catalog's language, figures written as
-// `language` writes them.
-ReportWords WordsFor(Language language);
-
-// The line of the text that sums up the matches: "Total matches: 41;
-// expected by chance 37.5, sd 5.92, z 0.59, p 0.28", the test's figures
-// only when `test` is given.
-std::string TotalMatchesText(std::int64_t observed, const MatchTest* test,
-                             Language language);
+const ReportWords& WordsFor(ReportLanguage language);
 
 // "6 of 49".
-std::string LotteryText(const LotteryFigures& lottery, Language language);
+std::string LotteryText(const LotteryFigures& lottery, ReportLanguage language);
 // The rows, draw numbers and count of the checked draws.
-std::string RangeText(const RangeFigures& range, Language language);
+std::string RangeText(const RangeFigures& range, ReportLanguage language);
 // The combinations, their size and how many numbers of each are compared.
 std::string ForecastText(const ForecastFigures& forecast,
-                         Language language);
+                         ReportLanguage language);
 // Why the chance model does not apply, naming the row; "" when it does.
 std::string ChanceModelReason(const ChanceModelVerdict& verdict,
                               const LotteryFigures& lottery,
-                              Language language);
+                              ReportLanguage language);
 // Whether the forecast did better than chance at the 5 % level by the one
 // verdict over all the tests, naming the rare class that decided it; or
 // why chance cannot be judged.
 std::string VerdictSentence(const ReportFigures& figures,
-                            Language language);
+                            ReportLanguage language);
 // "h hits" or "h or more hits", as a table's cell ("6", "5 or more").
-std::string HitsLabel(int hits, bool orMore, Language language);
+std::string HitsLabel(int hits, bool orMore, ReportLanguage language);
 // The draws of a rare class: "Draws with 5 or more hits" (the top class
 // has no "or more").
 std::string RareClassTitle(const RareWinTest& test, int topClass,
-                           Language language);
+                           ReportLanguage language);
 // One rare class's test: "Draws with 5 or more hits: 3; at most 0.03704 by
 // chance, p 8.4 · 10⁻⁶".
 std::string RareWinText(const RareWinTest& test, int topClass,
-                        Language language);
+                        ReportLanguage language);
 // "4 tests: the smallest p of them, times 4, is the verdict's p."
-std::string VerdictNote(const ReportFigures& figures, Language language);
+std::string VerdictNote(const ReportFigures& figures, ReportLanguage language);
 // The heading of the top wins: "Wins with 5 or more hits".
 std::string TopWinsHeading(const ReportFigures& figures,
-                           Language language);
+                           ReportLanguage language);
 // Instead of the table of top wins when there are none.
-std::string TopWinsNone(const ReportFigures& figures, Language language);
+std::string TopWinsNone(const ReportFigures& figures, ReportLanguage language);
 // One win: "combination 4 (3, 11, 17, 25, 38, 44), draw 117: 6 hits".
 std::string TopWinText(const ReportFigures& figures, const TopWinFigures& win,
-                       Language language);
+                       ReportLanguage language);
 // The caution when a combination holds a checked draw whole; "" when none
 // does.
 std::string HeldDrawCaution(const ReportFigures& figures,
-                            Language language);
+                            ReportLanguage language);
 // The pairs counted in no class; "" when there are none.
 std::string AboveTopClassSentence(const ReportFigures& figures,
-                                  Language language);
+                                  ReportLanguage language);
 // "and 37 more", closing a list cut short.
-std::string MoreText(std::size_t more, Language language);
+std::string MoreText(std::size_t more, ReportLanguage language);
 // Instead of the report when the history `historyName` holds no draw: that
 // there is nothing to check and no file is written.
 std::string NoDrawsText(const std::string& historyName,
-                        Language language);
+                        ReportLanguage language);
 // The same when the forecast `forecastName` holds no combination.
 std::string NoCombinationsText(const std::string& forecastName,
-                               Language language);
+                               ReportLanguage language);
 
 }  // namespace prognoz
