@@ -204,6 +204,60 @@ TEST(RecordReader, TellsTrailingPadFromPadAcrossBlocks) {
   }
 }
 
+// A field of digits and blanks reads alike whole in the block, where it is
+// read in one go, and across the block's end, where it is read byte by
+// byte; so do the fields beside them that the one go leaves to the rest.
+TEST(RecordReader, ReadsAFieldAlikeWholeInTheBlockOrAcrossItsEnd) {
+  static constexpr FieldList Widths[] = {"I1", "I2", "I3", "I4", "I5",
+                                         "I6", "I7", "I8", "I9", "I10"};
+  struct Case {
+    std::string field;  // one column per character
+    FailureNumber failure;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"7", None, 7},
+      {" ", None, 0},
+      {"10", None, 10},
+      {"1 2 3", None, 123},
+      {"\t1\t2 ", None, 12},
+      {"000000001", None, 1},
+      {"999999999", None, 999999999},
+      {"         ", None, 0},
+      {"0 0 0 0 5", None, 5},
+      {"2147483647", None, 2147483647},
+      {"2147483648", FailureNumber::Overflow, 0},
+      {"-12345", None, -12345},
+      {"+9", None, 9},
+      {"12a", FailureNumber::InvalidNumber, 0},
+      {"1\xA0", FailureNumber::InvalidNumber, 0},
+  };
+  for (const Case& c : cases) {
+    const FieldList& list = Widths[c.field.size() - 1];
+    // Whole in the block, then starting at each place where it crosses.
+    std::vector<std::size_t> leads = {10};
+    for (std::size_t cut = 1; cut < c.field.size(); ++cut) {
+      leads.push_back(FileBlockSize - cut);
+    }
+    for (const std::size_t lead : leads) {
+      MemoryChannel file(Padded(lead, c.field + "\r\n 4\r\n"));
+      TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
+      std::int32_t first = 0;
+      ASSERT_EQ(RecordReader::TryRead(unit, OneField, first), None);
+      std::int32_t value = 0;
+      EXPECT_EQ(RecordReader::TryRead(unit, list, value), c.failure)
+          << ::testing::PrintToString(c.field) << " from " << lead;
+      EXPECT_EQ(value, c.value)
+          << ::testing::PrintToString(c.field) << " from " << lead;
+      if (c.failure != None) continue;
+      std::int32_t next = 0;
+      EXPECT_EQ(RecordReader::TryRead(unit, OneField, next), None);
+      EXPECT_EQ(next, 4) << ::testing::PrintToString(c.field) << " from "
+                         << lead;
+    }
+  }
+}
+
 constexpr FieldList ThreeFields = "I3, I3, I3";
 
 // What six statements read from `bytes`: each one's failure number, then
