@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "textio/field_cursor.h"
 #include "textio/field_list.h"
+#include "textio/fixed_record.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {
@@ -36,6 +38,29 @@ class RecordWriter {
     Write(report, list, values...);
   }
 
+  // The statement of a fixed record's list with a value for each of its
+  // fields: the same record, written without a walk over the list.
+  template <class... Values>
+  static void Write(TextUnit& unit, const FixedRecord& record,
+                    Values... values) {
+    static_assert((std::is_same_v<Values, std::int32_t> && ...),
+                  "a fixed record's fields take int32 values");
+    if constexpr (sizeof...(values) == 0) {
+      WriteFixed(unit, record, nullptr, 0);
+    } else {
+      const std::int32_t placed[] = {values...};
+      WriteFixed(unit, record, placed, sizeof...(values));
+    }
+  }
+
+  // The statement of `list`, a single repeated integer field such as 15I5,
+  // with `count` values whose fields are rendered already: side by side
+  // from `fields` on, each as wide as the list's field (field_texts.h
+  // renders them). Writes the records Write would write with the values;
+  // RecordSlack bytes past the fields may be read.
+  static void WriteFieldTexts(TextUnit& unit, const FieldList& list,
+                              const char* fields, std::size_t count);
+
   // The same statement, value by value. The unit and list must outlive the
   // writer, and Finish must be called once at the end.
   RecordWriter(TextUnit& unit, const FieldList& list);
@@ -58,11 +83,6 @@ class RecordWriter {
   // Consumes `count` integers, running through the repeats of each field
   // at once.
   void PutIntegers(const std::int32_t* values, std::size_t count);
-  // At the first field of a list that is a single repeated integer field,
-  // at the start of a record: fills whole records, one per `repeat` values,
-  // and returns how many values it placed; the walk is then where it would
-  // be had they been placed field by field.
-  std::size_t PutWholeRecords(const std::int32_t* values, std::size_t count);
   // Renders `count` integers into as many adjacent fields of `width`.
   void PlaceIntegers(const std::int32_t* values, std::size_t count, int width);
   void PlaceFixed(const FieldItem& field, float value);
@@ -71,6 +91,8 @@ class RecordWriter {
   // Append for a literal of the list.
   void AppendLiteral(std::string_view literal);
   void EndRecord();
+  static void WriteFixed(TextUnit& unit, const FixedRecord& record,
+                         const std::int32_t* values, std::size_t count);
 
   TextUnit& unit_;
   const FieldList& list_;
