@@ -1,6 +1,7 @@
 #include "textio/text_unit.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "textio/run_failure.h"
@@ -49,9 +50,19 @@ void TextUnit::EndAreaRecords(std::size_t length, std::size_t count) {
   if (outLength_ < FileBlockSize) return;
   // One whole block goes out; what lies past it starts the next one.
   const std::size_t rest = outLength_ - FileBlockSize;
+  assert(rest <= MaxRecordLength + RecordEndLength);
   outLength_ = FileBlockSize;
   FlushFile();
-  std::memmove(outBuffer_, outBuffer_ + FileBlockSize, rest);
+  // At most a record and its end: a few chunks, which the buffer's room
+  // past the block holds whole, rather than a call.
+  constexpr std::size_t MostRest = MaxRecordLength + RecordEndLength;
+  static_assert(FileBlockSize >= MostRest &&
+                (MostRest + RecordSlack - 1) / RecordSlack * RecordSlack <=
+                    sizeof outBuffer_ - FileBlockSize);
+  for (std::size_t done = 0; done < rest; done += RecordSlack) {
+    std::memcpy(outBuffer_ + done, outBuffer_ + FileBlockSize + done,
+                RecordSlack);
+  }
   outLength_ = rest;
 }
 
