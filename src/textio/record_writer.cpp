@@ -142,17 +142,6 @@ void CopyInChunks(char* to, const char* from, std::size_t length) {
   }
 }
 
-// Places `value` into the `width` columns at `field`, which hold blanks.
-void PlaceIntoBlanks(std::int32_t value, int width, char* field) {
-  if (width >= 4 && static_cast<std::uint32_t>(value) < FourColumnBound) {
-    std::memcpy(field + width - 4,
-                FourColumnTexts[static_cast<std::size_t>(value)].data(), 4);
-    return;
-  }
-  if (width < 4 && PlaceNarrowValue(value, width, field)) return;
-  PlaceInteger(value, width, field);
-}
-
 // The fields a write fills: its integer and fixed-point fields.
 constexpr auto IsWrittenField = [](const FieldItem& item) {
   return item.kind == ItemKind::Integer || item.kind == ItemKind::Fixed;
@@ -237,17 +226,10 @@ void RecordWriter::WriteFieldTexts(TextUnit& unit, const FieldList& list,
   unit.EndAreaRecord(rest * width);
 }
 
-void RecordWriter::WriteFixed(TextUnit& unit, const FixedRecord& record,
-                              const std::int32_t* values, std::size_t count) {
-  assert(count == static_cast<std::size_t>(record.FieldCount()));
-  char* at = unit.RecordArea();
-  CopyInChunks(at, record.Bytes(), record.Length());
-  for (std::size_t i = 0; i < count; ++i) {
-    const int field = static_cast<int>(i);
-    PlaceIntoBlanks(values[i], record.FieldWidth(field),
-                    at + record.FieldOffset(field));
-  }
-  unit.EndAreaRecord(record.Length());
+void RecordWriter::PlaceIntoBlanksSlowly(std::int32_t value, int width,
+                                         char* field) {
+  if (width < 4 && PlaceNarrowValue(value, width, field)) return;
+  PlaceInteger(value, width, field);
 }
 
 const FieldItem* RecordWriter::NextField() {

@@ -2,14 +2,17 @@
 // records to a text unit. Every line the program writes goes through it.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
 
 #include "textio/field_cursor.h"
 #include "textio/field_list.h"
+#include "textio/field_texts.h"
 #include "textio/fixed_record.h"
 #include "textio/text_unit.h"
 
@@ -39,18 +42,24 @@ class RecordWriter {
   }
 
   // The statement of a fixed record's list with a value for each of its
-  // fields: the same record, written without a walk over the list.
+  // fields: the same record, written without a walk over the list. Inline,
+  // so that a constant record's places and widths are constants too.
   template <class... Values>
   static void Write(TextUnit& unit, const FixedRecord& record,
                     Values... values) {
     static_assert((std::is_same_v<Values, std::int32_t> && ...),
                   "a fixed record's fields take int32 values");
-    if constexpr (sizeof...(values) == 0) {
-      WriteFixed(unit, record, nullptr, 0);
-    } else {
-      const std::int32_t placed[] = {values...};
-      WriteFixed(unit, record, placed, sizeof...(values));
-    }
+    assert(sizeof...(values) == static_cast<std::size_t>(record.FieldCount()));
+    char* const at = unit.RecordArea();
+    std::memcpy(at, record.Bytes(), record.Length());
+    int field = 0;
+    const auto place = [&](std::int32_t value) {
+      PlaceIntoBlanks(value, record.FieldWidth(field),
+                      at + record.FieldOffset(field));
+      ++field;
+    };
+    (place(values), ...);
+    unit.EndAreaRecord(record.Length());
   }
 
   // The statement of `list`, a single repeated integer field such as 15I5,
@@ -91,8 +100,19 @@ class RecordWriter {
   // Append for a literal of the list.
   void AppendLiteral(std::string_view literal);
   void EndRecord();
-  static void WriteFixed(TextUnit& unit, const FixedRecord& record,
-                         const std::int32_t* values, std::size_t count);
+  // Places `value` into the `width` columns at `field`, which hold blanks:
+  // right-aligned, asterisks when it does not fit.
+  static void PlaceIntoBlanks(std::int32_t value, int width, char* field) {
+    if (width >= 4 && static_cast<std::uint32_t>(value) <
+                          static_cast<std::uint32_t>(FieldTextValues)) {
+      std::memcpy(field + width - 4,
+                  FourColumnTextBytes() + 8 * static_cast<std::size_t>(value),
+                  4);
+      return;
+    }
+    PlaceIntoBlanksSlowly(value, width, field);
+  }
+  static void PlaceIntoBlanksSlowly(std::int32_t value, int width, char* field);
 
   TextUnit& unit_;
   const FieldList& list_;
