@@ -19,6 +19,15 @@ inline bool HasBitInstructions() {
   return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
 }
 
+// Compiles a function, and what it inlines, for AVX2.
+#define PROGNOZ_WIDE_VECTORS __attribute__((target("avx2")))
+
+// Whether the processor, and the system, run AVX2.
+inline bool HasWideVectors() {
+  static const bool present = __builtin_cpu_supports("avx2");
+  return present;
+}
+
 // `bits` without its lowest set bit (blsr), in a function compiled with
 // PROGNOZ_BIT_INSTRUCTIONS. The register it goes to is zeroed first: some
 // processors make blsr wait for what that register held last, which in a
@@ -35,6 +44,10 @@ inline std::uint64_t WithoutLowestBit(std::uint64_t bits) {
 #define PROGNOZ_BIT_INSTRUCTIONS
 
 inline bool HasBitInstructions() { return true; }
+
+#define PROGNOZ_WIDE_VECTORS
+
+inline bool HasWideVectors() { return false; }
 
 inline std::uint64_t WithoutLowestBit(std::uint64_t bits) {
   return bits & (bits - 1);

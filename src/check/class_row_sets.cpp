@@ -75,7 +75,8 @@ PROGNOZ_BIT_INSTRUCTIONS inline char* PlaceBitTexts(std::uint64_t bits,
 // bits of the class. The classes are constants, so that the ANDs are
 // unrolled and those that classes share are done once.
 template <int Classes>
-void SplitWords(const CountPlanes& planes, int words, RowSet* classRows) {
+[[gnu::always_inline]] inline void SplitWords(const CountPlanes& planes,
+                                              int words, RowSet* classRows) {
   constexpr int PlaneCount = std::bit_width(unsigned{Classes - 1});
   for (int w = 0; w < words; ++w) {
     std::uint64_t set[PlaneCount + 1];
@@ -96,14 +97,28 @@ void SplitWords(const CountPlanes& planes, int words, RowSet* classRows) {
   }
 }
 
+// SplitWords for the processor's wide vectors, four words at a time, and
+// for any other.
+template <int Classes>
+PROGNOZ_WIDE_VECTORS void SplitWordsWide(const CountPlanes& planes, int words,
+                                         RowSet* classRows) {
+  SplitWords<Classes>(planes, words, classRows);
+}
+
+template <int Classes>
+void SplitWordsNarrow(const CountPlanes& planes, int words, RowSet* classRows) {
+  SplitWords<Classes>(planes, words, classRows);
+}
+
 // SplitWords<Classes> for the `classes` of the call, 1 to MaxHitClasses.
 template <int... Counts>
 void SplitWordsInto(int classes, const CountPlanes& planes, int words,
                     RowSet* classRows,
                     std::integer_sequence<int, Counts...> /*counts*/) {
   using Split = void (*)(const CountPlanes&, int, RowSet*);
-  static constexpr Split Splits[] = {&SplitWords<Counts + 1>...};
-  Splits[classes - 1](planes, words, classRows);
+  static constexpr Split Wide[] = {&SplitWordsWide<Counts + 1>...};
+  static constexpr Split Narrow[] = {&SplitWordsNarrow<Counts + 1>...};
+  (HasWideVectors() ? Wide : Narrow)[classes - 1](planes, words, classRows);
 }
 
 // Places the texts of the rows in the first `words` words of `rows`,

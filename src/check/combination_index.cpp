@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "check/bit_instructions.h"
+
 namespace prognoz {
 namespace {
 
@@ -79,7 +81,7 @@ struct CountingPass {
   // PlaneCount planes hold every count; a carry out of the last one cannot
   // occur.
   template <int PlaneCount>
-  void Count() const {
+  [[gnu::always_inline]] inline void Count() const {
     for (int w = 0; w < words; w += BlockWords) {
       std::uint64_t block[PlaneCount][BlockWords] = {};
       int j = 0;
@@ -104,6 +106,13 @@ struct CountingPass {
     }
   }
 };
+
+// The counting pass compiled for the processor's wide vectors, where it
+// has them: a block of words in one register.
+template <int PlaneCount>
+PROGNOZ_WIDE_VECTORS void CountWide(const CountingPass& pass) {
+  pass.Count<PlaneCount>();
+}
 
 // Offset of `value` in the window; WindowValues or more when outside.
 std::uint32_t WindowOffset(const CombinationIndex& index, std::int32_t value) {
@@ -172,7 +181,11 @@ int CountRegularPlanes(const CombinationIndex& index, const std::int32_t* draw,
   if (planeCount > 0) {
     const CountingPass pass{sets, present, BlockedWordsFor(index.rowCount),
                             planes};
-    WithPlaneCount(planeCount, [&]<int P>() { pass.Count<P>(); });
+    if (HasWideVectors()) {
+      WithPlaneCount(planeCount, [&]<int P>() { CountWide<P>(pass); });
+    } else {
+      WithPlaneCount(planeCount, [&]<int P>() { pass.Count<P>(); });
+    }
   }
   return highest;
 }
