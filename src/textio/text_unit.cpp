@@ -53,16 +53,13 @@ void TextUnit::EndAreaRecords(std::size_t length, std::size_t count) {
   assert(rest <= MaxRecordLength + RecordEndLength);
   outLength_ = FileBlockSize;
   FlushFile();
-  // At most a record and its end: a few chunks, which the buffer's room
-  // past the block holds whole, rather than a call.
+  // At most a record and its end: always that many bytes, which the
+  // buffer's room past the block holds, in a few stores rather than a call
+  // for each of a report's tens of thousands of blocks.
   constexpr std::size_t MostRest = MaxRecordLength + RecordEndLength;
   static_assert(FileBlockSize >= MostRest &&
-                (MostRest + RecordSlack - 1) / RecordSlack * RecordSlack <=
-                    sizeof outBuffer_ - FileBlockSize);
-  for (std::size_t done = 0; done < rest; done += RecordSlack) {
-    std::memcpy(outBuffer_ + done, outBuffer_ + FileBlockSize + done,
-                RecordSlack);
-  }
+                MostRest <= sizeof outBuffer_ - FileBlockSize);
+  std::memcpy(outBuffer_, outBuffer_ + FileBlockSize, MostRest);
   outLength_ = rest;
 }
 
