@@ -73,11 +73,13 @@ PROGNOZ_BIT_INSTRUCTIONS inline char* PlaceBitTexts(std::uint64_t bits,
 // SplitIntoClasses for `Classes` classes: each class's rows, a word at a
 // time, as the AND over the planes of each plane or its complement by the
 // bits of the class. The classes are constants, so that the ANDs are
-// unrolled and those that classes share are done once.
+// unrolled and those that classes share are done once. Returns a bit for
+// each class with any rows.
 template <int Classes>
-[[gnu::always_inline]] inline void SplitWords(const CountPlanes& planes,
-                                              int words, RowSet* classRows) {
+[[gnu::always_inline]] inline std::uint32_t SplitWords(
+    const CountPlanes& planes, int words, RowSet* classRows) {
   constexpr int PlaneCount = std::bit_width(unsigned{Classes - 1});
+  std::uint64_t any[Classes] = {};
   for (int w = 0; w < words; ++w) {
     std::uint64_t set[PlaneCount + 1];
     std::uint64_t clear[PlaneCount + 1];
@@ -93,32 +95,41 @@ template <int Classes>
         rows &= ((c >> k) & 1) != 0 ? set[k] : clear[k];
       }
       classRows[c][w] = rows;
+      any[c] |= rows;
     }
   }
+  std::uint32_t classes = 0;
+  for (int c = 0; c < Classes; ++c) {
+    classes |= std::uint32_t{any[c] != 0} << c;
+  }
+  return classes;
 }
 
 // SplitWords for the processor's wide vectors, four words at a time, and
 // for any other.
 template <int Classes>
-PROGNOZ_WIDE_VECTORS void SplitWordsWide(const CountPlanes& planes, int words,
-                                         RowSet* classRows) {
-  SplitWords<Classes>(planes, words, classRows);
+PROGNOZ_WIDE_VECTORS std::uint32_t SplitWordsWide(const CountPlanes& planes,
+                                                  int words,
+                                                  RowSet* classRows) {
+  return SplitWords<Classes>(planes, words, classRows);
 }
 
 template <int Classes>
-void SplitWordsNarrow(const CountPlanes& planes, int words, RowSet* classRows) {
-  SplitWords<Classes>(planes, words, classRows);
+std::uint32_t SplitWordsNarrow(const CountPlanes& planes, int words,
+                               RowSet* classRows) {
+  return SplitWords<Classes>(planes, words, classRows);
 }
 
 // SplitWords<Classes> for the `classes` of the call, 1 to MaxHitClasses.
 template <int... Counts>
-void SplitWordsInto(int classes, const CountPlanes& planes, int words,
-                    RowSet* classRows,
-                    std::integer_sequence<int, Counts...> /*counts*/) {
-  using Split = void (*)(const CountPlanes&, int, RowSet*);
+std::uint32_t SplitWordsInto(int classes, const CountPlanes& planes, int words,
+                             RowSet* classRows,
+                             std::integer_sequence<int, Counts...> /*counts*/) {
+  using Split = std::uint32_t (*)(const CountPlanes&, int, RowSet*);
   static constexpr Split Wide[] = {&SplitWordsWide<Counts + 1>...};
   static constexpr Split Narrow[] = {&SplitWordsNarrow<Counts + 1>...};
-  (HasWideVectors() ? Wide : Narrow)[classes - 1](planes, words, classRows);
+  return (HasWideVectors() ? Wide : Narrow)[classes - 1](planes, words,
+                                                         classRows);
 }
 
 // Places the texts of the rows in the first `words` words of `rows`,
@@ -157,15 +168,17 @@ char* PlaceClassTextsIn(int steps, const RowSet& rows, int words, char* text,
 
 }  // namespace
 
-void SplitIntoClasses(const CountPlanes& planes, int highest, int rowCount,
-                      RowSet* classRows) {
+std::uint32_t SplitIntoClasses(const CountPlanes& planes, int highest,
+                               int rowCount, RowSet* classRows) {
   const int words = WordsFor(rowCount);
-  SplitWordsInto(highest + 1, planes, words, classRows,
-                 std::make_integer_sequence<int, MaxHitClasses>());
+  const std::uint32_t classes =
+      SplitWordsInto(highest + 1, planes, words, classRows,
+                     std::make_integer_sequence<int, MaxHitClasses>());
   // Past the last row the planes count 0: those bits are no rows of class 0.
   if (rowCount % 64 != 0) {
     classRows[0][words - 1] &= ~std::uint64_t{0} >> (64 - rowCount % 64);
   }
+  return classes;
 }
 
 int StepsFor(std::int32_t rows, int words) {
@@ -176,9 +189,10 @@ int StepsFor(std::int32_t rows, int words) {
   static constexpr std::int32_t MostPerWord[] = {31,  78,  125, 176,
                                                  229, 283, 338};
   static_assert(std::size(MostPerWord) + 1 == MostSteps / StepBlock);
-  const std::int32_t perWord = 16 * rows / std::max(words, 1);
+  // Compared without a division: 16 * rows / words > most.
   int block = 0;
-  while (block < std::ssize(MostPerWord) && perWord > MostPerWord[block]) {
+  while (block < std::ssize(MostPerWord) &&
+         16 * rows > MostPerWord[block] * words) {
     ++block;
   }
   return StepBlock * (block + 1);

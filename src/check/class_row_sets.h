@@ -13,9 +13,10 @@ namespace prognoz {
 // Splits rows 1 to `rowCount` (at most MaxCombinations) by their counts in
 // `planes`, whose first std::bit_width(highest) planes hold them, into the
 // classes 0 to `highest` (below MaxHitClasses): classRows[c] gets the rows
-// counting c in its first (rowCount + 63) / 64 words.
-void SplitIntoClasses(const CountPlanes& planes, int highest, int rowCount,
-                      RowSet* classRows);
+// counting c in its first (rowCount + 63) / 64 words. Returns a bit for
+// each class that may hold rows; a class without its bit holds none.
+std::uint32_t SplitIntoClasses(const CountPlanes& planes, int highest,
+                               int rowCount, RowSet* classRows);
 
 // Bits a step block of RenderClassFields takes, a multiple of 4 up to 32:
 // enough for most words of a class that had `rows` rows over `words`

@@ -68,19 +68,19 @@ HitCounts HitCounter::CountDrawHits(const NumberRow& draw, TextUnit& report) {
 HitCounts HitCounter::ListFromRowSets(const NumberRow& draw, TextUnit& report) {
   const int highest =
       CountRegularPlanes(storage_.index, draw, drawSize_, storage_.countPlanes);
-  SplitIntoClasses(storage_.countPlanes, highest, rowCount_,
-                   storage_.classRows);
+  const std::uint32_t withRows = SplitIntoClasses(
+      storage_.countPlanes, highest, rowCount_, storage_.classRows);
   RecordWriter::Write(report, HitListingHeader, forecast_.combinationCount);
   const int words = (rowCount_ + 63) / 64;
   // No row counts more than `highest`: the classes above it are empty.
   std::int32_t sizes[MaxHitClasses] = {};
   for (int c = 0; c < classes_.count_; ++c) {
-    if (c <= highest) {
-      const std::size_t size = RenderClassFields(
+    if (c <= highest && ((withRows >> c) & 1) != 0) {
+      sizes[c] = static_cast<std::int32_t>(RenderClassFields(
           storage_.classRows[c], words, StepsFor(classSizes_[c], words),
-          storage_.listingFields);
-      sizes[c] = classSizes_[c] = static_cast<std::int32_t>(size);
+          storage_.listingFields));
     }
+    if (c <= highest) classSizes_[c] = sizes[c];
     WriteClass(report, c, static_cast<std::size_t>(sizes[c]));
   }
   return CountsOf(sizes, classes_.count_);
