@@ -54,7 +54,7 @@ inline constexpr int MaxHitClasses = MaxNumbers + 1;
 
 // Bytes for the rendered list fields of one hit class: every row's field
 // and the room that rendering writes past the last.
-inline constexpr std::size_t ListingFieldBytes = 16 * 1024;
+inline constexpr std::size_t ListingFieldBytes = std::size_t{16} * 1024;
 
 // The hit counter's index of the forecast: for each value of a window, the
 // rows holding it. Built from the compared numbers of the rows once per

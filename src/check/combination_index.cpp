@@ -177,7 +177,8 @@ int CountRegularPlanes(const CombinationIndex& index, const std::int32_t* draw,
   // count is at most the smaller of the two sizes, else at most the draw's;
   // the planes need the bits of that bound.
   const int highest = repeats ? present : std::min(present, index.compared);
-  const int planeCount = std::bit_width(static_cast<unsigned>(highest));
+  const auto planeCount =
+      static_cast<int>(std::bit_width(static_cast<unsigned>(highest)));
   if (planeCount > 0) {
     const CountingPass pass{sets, present, BlockedWordsFor(index.rowCount),
                             planes};
@@ -194,7 +195,8 @@ void CountRegularRows(const CombinationIndex& index, const std::int32_t* draw,
                       int drawSize, CountPlanes& planes, std::uint8_t* hits) {
   const int highest = CountRegularPlanes(index, draw, drawSize, planes);
   const int words = BlockedWordsFor(index.rowCount);
-  const int planeCount = std::bit_width(static_cast<unsigned>(highest));
+  const auto planeCount =
+      static_cast<int>(std::bit_width(static_cast<unsigned>(highest)));
   if (planeCount == 0) {
     std::fill_n(hits, words * 64, 0);
     return;

@@ -29,7 +29,8 @@ inline constexpr std::size_t FieldTextSlack = 4;
 template <std::size_t Width>
 char* StartFieldTexts(char* fields) {
   static_assert(Width >= 4 && Width <= 8);
-  std::memcpy(fields, "    ", 4);
+  static constexpr char Blanks[4] = {' ', ' ', ' ', ' '};
+  std::memcpy(fields, Blanks, sizeof Blanks);
   return fields + Width - 4;
 }
 

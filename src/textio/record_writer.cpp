@@ -41,6 +41,9 @@ bool AllBelowFourColumnBound(const std::int32_t* values, std::size_t count) {
   return bits < FourColumnBound;
 }
 
+// The leading blanks of a field of up to 8 columns with a table text.
+constexpr char LeadingBlanks[4] = {' ', ' ', ' ', ' '};
+
 // Places values below FourColumnBound into `count` fields of `Columns` (4
 // to 8) from `field` on, blanks included: each text goes out with the next
 // field's leading blanks after it, so that a field is one table lookup and
@@ -121,7 +124,8 @@ void RenderIntegers(const std::int32_t* values, std::size_t count, int width,
   if (count == 1) {
     if (FitsFourColumnPath(width) &&
         static_cast<std::uint32_t>(values[0]) < FourColumnBound) {
-      std::memcpy(field, "    ", 4);  // the leading blanks, with some to spare
+      // The leading blanks, with some to spare.
+      std::memcpy(field, LeadingBlanks, sizeof LeadingBlanks);
       StoreFieldText(values[0], field + columns - 4);
       return;
     }

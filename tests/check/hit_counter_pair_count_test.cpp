@@ -210,8 +210,27 @@ std::string ExpectPairCounts(CounterRun& run, Counter& counter,
   return HitListingBytes(forecast.combinationCount, classes);
 }
 
+// The draws counted one after the other by a counter listing `way`, each
+// compared with the pair count, and the listings they wrote.
+void ExpectPairCountsOfDraws(Counter& counter,
+                             const std::vector<Numbers>& draws, int drawSize,
+                             bool regular, const ListingWay& way,
+                             const std::string& where) {
+  CounterRun run(counter.Forecast(), drawSize, counter.Storage(), way.listing);
+  if (regular && way.listing == HitCounter::Listing::Fastest) {
+    EXPECT_EQ(run.ListsFromRowSets(), HasBitInstructions()) << where;
+  }
+  std::string listings;
+  for (std::size_t d = 0; d < draws.size(); ++d) {
+    listings += ExpectPairCounts(run, counter, draws[d],
+                                 where + ", draw " + std::to_string(d + 1));
+  }
+  EXPECT_EQ(run.Report(), listings) << where;
+}
+
 // Random draws with repeats and combinations with and without repeats;
-// three draws go through one counter, each compared with the pair count.
+// three draws go through one counter, each compared with the pair count,
+// for both ways of listing.
 void CheckAgainstPairCount(const RandomData& data, std::uint32_t seed) {
   std::mt19937 random(seed);
   for (int trial = 0; trial < 30; ++trial) {
@@ -226,23 +245,12 @@ void CheckAgainstPairCount(const RandomData& data, std::uint32_t seed) {
                                          : RandomRows(candidates, random));
     counter.Forecast().numbersPerCombination =
         static_cast<std::int32_t>(Uniform(random, 0, 12));
-
+    const std::string where = "spread " + std::to_string(data.spread) +
+                              (data.extremes ? " with extremes" : "") +
+                              ", trial " + std::to_string(trial) + ", ";
     for (const ListingWay& way : ListingWays) {
-      const std::string where = "spread " + std::to_string(data.spread) +
-                                (data.extremes ? " with extremes" : "") +
-                                ", trial " + std::to_string(trial) + ", " +
-                                way.name;
-      CounterRun run(counter.Forecast(), drawSize, counter.Storage(),
-                     way.listing);
-      if (data.regular && way.listing == HitCounter::Listing::Fastest) {
-        EXPECT_EQ(run.ListsFromRowSets(), HasBitInstructions()) << where;
-      }
-      std::string listings;
-      for (std::size_t d = 0; d < draws.size(); ++d) {
-        listings += ExpectPairCounts(run, counter, draws[d],
-                                     where + ", draw " + std::to_string(d + 1));
-      }
-      EXPECT_EQ(run.Report(), listings) << where;
+      ExpectPairCountsOfDraws(counter, draws, drawSize, data.regular, way,
+                              where + way.name);
     }
   }
 }

@@ -245,27 +245,55 @@ std::vector<ListingCase> WordEdgeCases() {
   return cases;
 }
 
+void ExpectListing(const ListingCase& c, const ListingWay& way) {
+  Counter counter;
+  counter.SetCombinations(c.combinations);
+  counter.Forecast().numbersPerCombination = c.numbersPerCombination;
+  const Call call = counter.Count(c.draw, c.numbersPerDraw, way.listing);
+  const std::string where = c.name + ", " + way.name;
+  EXPECT_EQ(call.report,
+            HitListingBytes(static_cast<std::int32_t>(c.combinations.size()),
+                            c.classes))
+      << where;
+  EXPECT_TRUE(SameCounts(call.counts, c.counts))
+      << where << ": " << CountsText(call.counts);
+  EXPECT_EQ(call.comparedNumbers, std::max(c.numbersPerCombination, 0))
+      << where;
+}
+
 TEST(HitCounter, ListsEveryClassFromZeroToTheDrawSize) {
   std::vector<ListingCase> cases = ListingCases();
   for (ListingCase& edges : WordEdgeCases()) cases.push_back(edges);
   for (const ListingWay& way : ListingWays) {
-    for (const ListingCase& c : cases) {
-      Counter counter;
-      counter.SetCombinations(c.combinations);
-      counter.Forecast().numbersPerCombination = c.numbersPerCombination;
-      const Call call = counter.Count(c.draw, c.numbersPerDraw, way.listing);
-      const std::string where = c.name + ", " + way.name;
-      EXPECT_EQ(
-          call.report,
-          HitListingBytes(static_cast<std::int32_t>(c.combinations.size()),
-                          c.classes))
-          << where;
-      EXPECT_TRUE(SameCounts(call.counts, c.counts))
-          << where << ": " << CountsText(call.counts);
-      EXPECT_EQ(call.comparedNumbers, std::max(c.numbersPerCombination, 0))
-          << where;
-    }
+    for (const ListingCase& c : cases) ExpectListing(c, way);
   }
+}
+
+// Row i (from 0) of a forecast whose classes change from draw to draw
+// holds 1..HitsOfRow(i) and numbers no draw holds; the hits go round 0 to
+// 6 in runs of one row, of whole words and more, and of a few rows, so
+// that a class is dense in some words and empty in others.
+int HitsOfRow(int i) {
+  const int run = i < 300 ? 1 : i < 1200 ? 64 : i < 2000 ? 7 : 200;
+  return (i / run) % 7;
+}
+
+// That forecast's classes against a draw holding k of 1..6: a row of h
+// hits is in class min(h, k).
+HitClasses ClassesHolding(int k) {
+  HitClasses classes(7);
+  for (int i = 0; i < MaxCombinations; ++i) {
+    classes[static_cast<std::size_t>(std::min(HitsOfRow(i), k))].push_back(i +
+                                                                           1);
+  }
+  return classes;
+}
+
+HitCounts CountsOf(const HitClasses& classes) {
+  const auto size = [&](std::size_t c) {
+    return static_cast<std::int32_t>(classes[c].size());
+  };
+  return {size(2), size(3), size(4), size(5), size(6)};
 }
 
 // The listing from row sets takes each class's rows a block of bits at a
@@ -274,23 +302,17 @@ TEST(HitCounter, ListsEveryClassFromZeroToTheDrawSize) {
 // one class and rows in every class are listed all the same, draw after
 // draw.
 TEST(HitCounter, ListsClassesThatChangeFromDrawToDraw) {
-  // Row i (from 0) holds 1..HitsOfRow(i) and numbers no draw holds; the
-  // hits go round 0 to 6 in runs of one row, of whole words and more, and
-  // of a few rows, so that a class is dense in some words and empty in
-  // others.
-  const auto hitsOfRow = [](int i) {
-    const int run = i < 300 ? 1 : i < 1200 ? 64 : i < 2000 ? 7 : 200;
-    return (i / run) % 7;
-  };
-  std::vector<Numbers> rows;
+  std::vector<Numbers> rows(MaxCombinations);
   for (int i = 0; i < MaxCombinations; ++i) {
-    rows.push_back(WithHits(hitsOfRow(i), 6));
+    rows[static_cast<std::size_t>(i)] = WithHits(HitsOfRow(i), 6);
   }
-  // A draw holding k of 1..6 puts a row of h hits in class min(h, k); the
-  // other numbers are in no row.
-  const Numbers draws[] = {{1, 2, 3, 4, 5, 6},       {1, 90, 91, 92, 93, 94},
-                           {90, 91, 92, 93, 94, 95}, {1, 2, 3, 4, 5, 6},
-                           {1, 2, 3, 90, 91, 92},    {1, 2, 3, 4, 5, 90}};
+  // How many of 1..6 each draw holds; its other numbers are in no row.
+  const struct {
+    Numbers numbers;
+    int k;
+  } draws[] = {{{1, 2, 3, 4, 5, 6}, 6},       {{1, 90, 91, 92, 93, 94}, 1},
+               {{90, 91, 92, 93, 94, 95}, 0}, {{1, 2, 3, 4, 5, 6}, 6},
+               {{1, 2, 3, 90, 91, 92}, 3},    {{1, 2, 3, 4, 5, 90}, 5}};
   for (const ListingWay& way : ListingWays) {
     Counter counter;
     counter.SetCombinations(rows);
@@ -298,21 +320,10 @@ TEST(HitCounter, ListsClassesThatChangeFromDrawToDraw) {
     tests::CounterRun run(counter.Forecast(), 6, counter.Storage(),
                           way.listing);
     std::string expected;
-    for (const Numbers& draw : draws) {
-      const auto k = static_cast<int>(std::count_if(
-          draw.begin(), draw.end(), [](std::int32_t n) { return n <= 6; }));
-      HitClasses classes(7);
-      for (int i = 0; i < MaxCombinations; ++i) {
-        classes[static_cast<std::size_t>(std::min(hitsOfRow(i), k))].push_back(
-            i + 1);
-      }
-      const auto size = [&](int c) {
-        return static_cast<std::int32_t>(
-            classes[static_cast<std::size_t>(c)].size());
-      };
-      const HitCounts counts = run.Count(draw);
-      EXPECT_TRUE(
-          SameCounts(counts, {size(2), size(3), size(4), size(5), size(6)}))
+    for (const auto& draw : draws) {
+      const HitClasses classes = ClassesHolding(draw.k);
+      const HitCounts counts = run.Count(draw.numbers);
+      EXPECT_TRUE(SameCounts(counts, CountsOf(classes)))
           << way.name << ": " << CountsText(counts);
       expected += HitListingBytes(MaxCombinations, classes);
     }

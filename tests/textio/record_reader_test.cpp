@@ -204,6 +204,35 @@ TEST(RecordReader, TellsTrailingPadFromPadAcrossBlocks) {
   }
 }
 
+// What a field of `list` reads from `field` after a record of `lead`
+// bytes: the failure, the value and, when it succeeded, the value of the
+// record after it, which holds 4.
+struct FieldRead {
+  FailureNumber failure = None;
+  std::int32_t value = 0;
+  std::int32_t next = 0;
+  bool operator==(const FieldRead&) const = default;
+};
+
+void PrintTo(const FieldRead& read, std::ostream* out) {
+  *out << "failure " << static_cast<int>(read.failure) << ", value "
+       << read.value << ", next " << read.next;
+}
+
+FieldRead ReadFieldAfter(std::size_t lead, const std::string& field,
+                         const FieldList& list) {
+  MemoryChannel file(Padded(lead, field + "\r\n 4\r\n"));
+  TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
+  std::int32_t first = 0;
+  if (RecordReader::TryRead(unit, OneField, first) != None) return {};
+  FieldRead read;
+  read.failure = RecordReader::TryRead(unit, list, read.value);
+  if (read.failure == None) {
+    read.failure = RecordReader::TryRead(unit, OneField, read.next);
+  }
+  return read;
+}
+
 // A field of digits and blanks reads alike whole in the block, where it is
 // read in one go, and across the block's end, where it is read byte by
 // byte; so do the fields beside them that the one go leaves to the rest.
@@ -212,48 +241,33 @@ TEST(RecordReader, ReadsAFieldAlikeWholeInTheBlockOrAcrossItsEnd) {
                                          "I6", "I7", "I8", "I9", "I10"};
   struct Case {
     std::string field;  // one column per character
-    FailureNumber failure;
-    std::int32_t value;
+    FieldRead read;
   };
   const Case cases[] = {
-      {"7", None, 7},
-      {" ", None, 0},
-      {"10", None, 10},
-      {"1 2 3", None, 123},
-      {"\t1\t2 ", None, 12},
-      {"000000001", None, 1},
-      {"999999999", None, 999999999},
-      {"         ", None, 0},
-      {"0 0 0 0 5", None, 5},
-      {"2147483647", None, 2147483647},
-      {"2147483648", FailureNumber::Overflow, 0},
-      {"-12345", None, -12345},
-      {"+9", None, 9},
-      {"12a", FailureNumber::InvalidNumber, 0},
-      {"1\xA0", FailureNumber::InvalidNumber, 0},
+      {"7", {None, 7, 4}},
+      {" ", {None, 0, 4}},
+      {"10", {None, 10, 4}},
+      {"1 2 3", {None, 123, 4}},
+      {"\t1\t2 ", {None, 12, 4}},
+      {"000000001", {None, 1, 4}},
+      {"999999999", {None, 999999999, 4}},
+      {"         ", {None, 0, 4}},
+      {"0 0 0 0 5", {None, 5, 4}},
+      {"2147483647", {None, 2147483647, 4}},
+      {"2147483648", {FailureNumber::Overflow, 0, 0}},
+      {"-12345", {None, -12345, 4}},
+      {"+9", {None, 9, 4}},
+      {"12a", {FailureNumber::InvalidNumber, 0, 0}},
+      {"1\xA0", {FailureNumber::InvalidNumber, 0, 0}},
   };
   for (const Case& c : cases) {
     const FieldList& list = Widths[c.field.size() - 1];
     // Whole in the block, then starting at each place where it crosses.
-    std::vector<std::size_t> leads = {10};
+    EXPECT_EQ(ReadFieldAfter(10, c.field, list), c.read)
+        << ::testing::PrintToString(c.field);
     for (std::size_t cut = 1; cut < c.field.size(); ++cut) {
-      leads.push_back(FileBlockSize - cut);
-    }
-    for (const std::size_t lead : leads) {
-      MemoryChannel file(Padded(lead, c.field + "\r\n 4\r\n"));
-      TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
-      std::int32_t first = 0;
-      ASSERT_EQ(RecordReader::TryRead(unit, OneField, first), None);
-      std::int32_t value = 0;
-      EXPECT_EQ(RecordReader::TryRead(unit, list, value), c.failure)
-          << ::testing::PrintToString(c.field) << " from " << lead;
-      EXPECT_EQ(value, c.value)
-          << ::testing::PrintToString(c.field) << " from " << lead;
-      if (c.failure != None) continue;
-      std::int32_t next = 0;
-      EXPECT_EQ(RecordReader::TryRead(unit, OneField, next), None);
-      EXPECT_EQ(next, 4) << ::testing::PrintToString(c.field) << " from "
-                         << lead;
+      EXPECT_EQ(ReadFieldAfter(FileBlockSize - cut, c.field, list), c.read)
+          << ::testing::PrintToString(c.field) << " cut after " << cut;
     }
   }
 }

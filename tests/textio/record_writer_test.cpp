@@ -215,6 +215,22 @@ Output WrittenAfter(UnitKind kind, std::size_t lead, const FieldList& list,
   return {out.Bytes(), writes};
 }
 
+// Checks `values` rendered beforehand against their write by `list`, after
+// records that put them at several places in the file's block, and on the
+// console.
+template <std::size_t Width>
+void ExpectRenderedAsWritten(const FieldList& list, const char* name,
+                             const std::vector<std::int32_t>& values) {
+  for (const std::size_t lead : {0, 17, 76, 948, 1000, 1021}) {
+    for (const UnitKind kind : {UnitKind::File, UnitKind::Console}) {
+      EXPECT_EQ(WrittenAfter<Width>(kind, lead, list, values, true),
+                WrittenAfter<Width>(kind, lead, list, values, false))
+          << name << ", " << values.size() << " values after " << lead
+          << " bytes" << (kind == UnitKind::File ? "" : " on the console");
+    }
+  }
+}
+
 // Fields rendered beforehand go out as the write of their values would
 // send them: a record of a list's fields at a time, the last one short,
 // one empty record for no values, and the file's blocks where they were,
@@ -226,22 +242,9 @@ TEST_F(RecordWriterTest, RenderedFieldsWriteTheRecordsOfTheirValues) {
   for (const int count : {0, 1, 2, 14, 15, 16, 29, 30, 31, 400, 3000}) {
     std::vector<std::int32_t> values;
     for (int i = 1; i <= count; ++i) values.push_back(i * 7 % 10000);
-    for (const std::size_t lead : {0, 17, 76, 948, 1000, 1021}) {
-      for (const UnitKind kind : {UnitKind::File, UnitKind::Console}) {
-        const std::string where =
-            std::to_string(count) + " values after " + std::to_string(lead) +
-            " bytes" + (kind == UnitKind::File ? "" : " on the console");
-        EXPECT_EQ((WrittenAfter<5>(kind, lead, fifteen, values, true)),
-                  (WrittenAfter<5>(kind, lead, fifteen, values, false)))
-            << "15I5, " << where;
-        EXPECT_EQ((WrittenAfter<4>(kind, lead, four, values, true)),
-                  (WrittenAfter<4>(kind, lead, four, values, false)))
-            << "3I4, " << where;
-        EXPECT_EQ((WrittenAfter<8>(kind, lead, eight, values, true)),
-                  (WrittenAfter<8>(kind, lead, eight, values, false)))
-            << "10I8, " << where;
-      }
-    }
+    ExpectRenderedAsWritten<5>(fifteen, "15I5", values);
+    ExpectRenderedAsWritten<4>(four, "3I4", values);
+    ExpectRenderedAsWritten<8>(eight, "10I8", values);
   }
 }
 
