@@ -2,7 +2,8 @@
 // as the export and arbitrary options. The first line of the input holds
 // the options, separated by tabs: `columns=LIST` (repeatable),
 // `delimiter=C`, `numbers=K`, `range=N`, `last=COUNT`, `first-number=N`,
-// `draw-number=COLUMN`, `date=COLUMN`, `date-format=MDY|DMY`,
+// `draw-number=COLUMN`, `date=LIST` (one column or several, in the
+// notation of `columns`, read as one date), `date-format=MDY|DMY`,
 // `newest-first`, `sort-by-date`; what follows is the file. Options the
 // command line would refuse together are dropped as it would not run.
 // A history or a forecast that is imported must be one prognoz reads as

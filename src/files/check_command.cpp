@@ -57,9 +57,11 @@ int RunCheckCommand(std::span<char* const> arguments) {
   const FolderFile reportFile = InFolder(folder, "Rezult.txt");
   RecordsRead read;
   MessageList notes;
-  Outcome checked = CheckInputFiles(
-      ReadInputFile(historyFile.path, historyFile.name),
-      ReadInputFile(forecastFile.path, forecastFile.name), &read, &notes);
+  const InputFile historyInput =
+      ReadInputFile(historyFile.path, historyFile.name);
+  const InputFile forecastInput =
+      ReadInputFile(forecastFile.path, forecastFile.name);
+  Outcome checked = CheckInputFiles(historyInput, forecastInput, &read, &notes);
   if (const FailureNumber failure = BindingFailure(reportFile.path);
       failure != FailureNumber::None) {
     checked.Refuse(
@@ -70,6 +72,8 @@ int RunCheckCommand(std::span<char* const> arguments) {
   }
   MessageList& findings = checked.messages;
   const int count = findings.Count();
+  NameTheCommandThatWrites(historyInput, findings);
+  NameTheCommandThatWrites(forecastInput, findings);
   for (const std::string& note : notes.Lines()) findings.Add(note);
   // The records counted are those after the header line.
   const int draws = std::max(read.history - 1, 0);

@@ -3,9 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "input/input_files.h"
 #include "textio/file_names.h"
+#include "textio/file_output.h"
+#include "textio/message_format.h"
 #include "textio/platform.h"
 #include "textio/text_format.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -60,6 +64,30 @@ void PrintMessages(const MessageList& messages, std::FILE* stream) {
 
 void PrintText(std::string_view text) {
   platform::WriteText(platform::StandardOutput(), text.data(), text.size());
+}
+
+void NameTheCommandThatWrites(const InputFile& file, MessageList& messages) {
+  if (file.openFailure != FailureNumber::FileNotFound) return;
+  const bool history = file.name.ends_with("Tyraji.txt");
+  // TRANSLATORS: %1$s is the file, %2$s the program's name; "draws" and
+  // "forecast" are the commands, as typed.
+  messages.Add(Format(
+      history ? Tr("%1$s is missing: '%2$s draws' writes it from the results "
+                   "of the draws ('%2$s draws --help' tells how)")
+              : Tr("%1$s is missing: '%2$s forecast' writes it from the "
+                   "forecast's combinations ('%2$s forecast --help' tells "
+                   "how)"),
+      {file.name, CompanionName}));
+}
+
+std::string WroteLine(std::string_view command, std::string_view file,
+                      std::string_view what) {
+  const std::string who =
+      std::string(CompanionName) + " " + std::string(command);
+  const std::string_view name = file.empty() ? StandardOutputName : file;
+  if (what.empty()) return Format(Tr("%1$s: wrote %2$s"), {who, name});
+  // TRANSLATORS: "prognoz-files draws: wrote Tyraji.txt: 3000 draws, ...".
+  return Format(Tr("%1$s: wrote %2$s: %3$s"), {who, name, what});
 }
 
 int ExitStatus(const Outcome& outcome) {

@@ -9,6 +9,10 @@
 #include "textio/outcome.h"
 
 namespace prognoz {
+struct InputFile;
+}
+
+namespace prognoz {
 
 // Exit statuses of the companion.
 inline constexpr int ExitSound = 0;    // all well
@@ -31,6 +35,17 @@ void PrintMessages(const MessageList& messages, std::FILE* stream);
 
 // Writes `text` as it stands to standard output.
 void PrintText(std::string_view text);
+
+// When `file` (Tyraji.txt or Prognoz.txt) is not there, adds a line to
+// `messages` naming the command that writes it; else adds nothing.
+void NameTheCommandThatWrites(const InputFile& file, MessageList& messages);
+
+// The line a command that wrote a file prints on the error output:
+// "prognoz-files draws: wrote Tyraji.txt: ...". `file` is the file's name
+// as given, empty for standard output; `what` says what it holds, if
+// anything.
+std::string WroteLine(std::string_view command, std::string_view file,
+                      std::string_view what = {});
 
 // The exit status of a command whose work came to `outcome`.
 int ExitStatus(const Outcome& outcome);

@@ -168,6 +168,13 @@ OptionRow HelpRow(bool* help) {
           .help = {{{Mode::Both, "show this help"}}}};
 }
 
+OptionRow QuietRow(bool* quiet, const char* help) {
+  return {.name = "quiet",
+          .letter = 'q',
+          .target = FlagTarget{quiet},
+          .help = {{{Mode::Both, help}}}};
+}
+
 OptionRow LanguageRow(std::optional<Language>* language) {
   return {.name = "lang",
           .valueName = "ru|en",

@@ -88,6 +88,11 @@ struct OptionRow {
 // -h, --help, which every command has.
 OptionRow HelpRow(bool* help);
 
+// -q, --quiet, of the commands that write files: leaves out the lines that
+// say what was written, as `help` describes them; refusals, notes and
+// warnings stay.
+OptionRow QuietRow(bool* quiet, const char* help);
+
 // --lang ru|en, which every command takes: the language of its words. The
 // companion chooses it before the command runs (files/message_language.h);
 // the row refuses a value that names no language.

@@ -14,6 +14,8 @@
 #include "input/draw_history_writer.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
+#include "textio/message_format.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -34,6 +36,7 @@ struct DrawsOptions {
   int keepLast = 0;
   std::string outputFile;
   std::optional<Language> language;  // chosen before the command runs
+  bool quiet = false;
   bool helpAsked = false;
 
   const OptionRow skipFields{
@@ -73,7 +76,7 @@ struct DrawsOptions {
                  "the first draw has)"},
                 {Mode::FreeForm,
                  "drawn numbers per draw, 1 to 20\n"
-                 "(default: as many as the first draw line has)"}}}};
+                 "(default: as many as most draw lines have)"}}}};
   const OptionRow drawNumber{
       .name = "draw-number",
       .valueName = "COLUMN",
@@ -94,13 +97,17 @@ struct DrawsOptions {
       .help = {{{Mode::Table, "the rows run from the newest draw down"}}}};
   const OptionRow date{
       .name = "date",
-      .valueName = "COLUMN",
+      .valueName = "LIST",
       .target = TextTarget{&dateColumn},
       .help = {{{Mode::Table,
-                 "check the order of the rows by the dates of COLUMN:\n"
-                 "every place where a date goes against the file's\n"
-                 "order is refused (2025-08-29, 2025.08.29., 29.08.2025,\n"
-                 "09/26/2020, 26/09/2020, June 12 1982, 12 June 1982)"}}}};
+                 "check the order of the rows by their dates, in one\n"
+                 "column or several read as one date in order, named as\n"
+                 "for --columns (\"Date\", \"DD,MMM,YYYY\", \"3-5\"): every\n"
+                 "place where a date goes against the file's order is\n"
+                 "refused (2025-08-29, 2025-08-29T20:15:00.000,\n"
+                 "2025.08.29., 29.08.2025 21:00, 09/26/2020, 26/09/2020,\n"
+                 "June 12, 1982, 12 Jun 1982, 18-Jun-2022,\n"
+                 "Sat, 18 Jun 2022, 18 июня 2022 г.)"}}}};
   const OptionRow dateFormat{
       .name = "date-format",
       .valueName = "MDY|DMY",
@@ -130,14 +137,15 @@ struct DrawsOptions {
                  "keep only the COUNT newest draws, 1 to 3000, after\n"
                  "numbering (default: more than 3000 draws are refused)"}}}};
   const OptionRow output = OutputRow(&outputFile);
+  const OptionRow quietRow = QuietImportRow(&quiet);
   const OptionRow lang = LanguageRow(&language);
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[16] = {
-      &skipFields, &anyOrder,   &columns,     &delimiter,
-      &numbers,    &drawNumber, &firstNumber, &newestFirst,
-      &date,       &dateFormat, &sortByDate,  &range,
-      &last,       &output,     &lang,        &help};
+  const OptionRow* const rows[17] = {
+      &skipFields, &anyOrder,    &columns,     &delimiter, &numbers,
+      &drawNumber, &firstNumber, &newestFirst, &date,      &dateFormat,
+      &sortByDate, &range,       &last,        &output,    &quietRow,
+      &lang,       &help};
 
   DrawsOptions() = default;
   DrawsOptions(const DrawsOptions&) = delete;
@@ -214,6 +222,29 @@ Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
   return {};
 }
 
+// What a history written holds, for the line that says so: "3000 draws,
+// draw numbers 623–3622, 6 of 49; 3624 lines read, 2 passed over".
+std::string DrawsWritten(const DrawHistory& history, const ImportTally& tally) {
+  const std::int32_t count = history.drawCount;
+  const std::string draws =
+      count < tally.recordsRead
+          ? Format(TrPlural("%1$d draw, the newest of %2$d",
+                            "%1$d draws, the newest of %2$d", count),
+                   {count, tally.recordsRead})
+          : Format(TrPlural("%d draw", "%d draws", count), {count});
+  const std::int32_t first = history.drawNumber[0];
+  const std::int32_t last = history.drawNumber[count - 1];
+  const std::string numbers =
+      first == last ? Format(Tr("draw number %d"), {first})
+                    : Format(Tr("draw numbers %1$d–%2$d"), {first, last});
+  // TRANSLATORS: "3000 draws, draw numbers 623–3622, 6 of 49; 3624 lines
+  // read, 2 passed over": %3$d of %4$d is the lottery, numbers per draw
+  // and the number range.
+  return Format(Tr("%1$s, %2$s, %3$d of %4$d; %5$s"),
+                {draws, numbers, history.numbersPerDraw, history.numberRange,
+                 LinesReadText(tally)});
+}
+
 }  // namespace
 
 SettingNames DrawsSettingNames() {
@@ -243,15 +274,19 @@ int RunDrawsCommand(std::span<char* const> arguments) {
   const bool tableMode = line.Given(o.columns);
   const SettingNames names = o.Names();
   const auto history = std::make_unique<DrawHistory>();
-  return ImportAndWrite(
-      "draws", line.operand, o.outputFile,
-      [&](std::string_view name, std::string_view text) {
-        if (tableMode) {
-          return ImportDrawTable(name, text, o.table, names, *history);
-        }
-        return ImportDraws(name, text, o.freeForm, names, *history);
-      },
-      [&](TextUnit& unit) { WriteDrawHistory(unit, *history); });
+  ImportTally tally;
+  const ImportSteps steps{
+      .import =
+          [&](std::string_view name, std::string_view text) {
+            if (tableMode) {
+              return ImportDrawTable(name, text, o.table, names, *history,
+                                     &tally);
+            }
+            return ImportDraws(name, text, o.freeForm, names, *history, &tally);
+          },
+      .write = [&](TextUnit& unit) { WriteDrawHistory(unit, *history); },
+      .written = [&] { return DrawsWritten(*history, tally); }};
+  return ImportAndWrite("draws", line.operand, o.outputFile, steps, o.quiet);
 }
 
 }  // namespace prognoz

@@ -14,6 +14,8 @@
 #include "input/forecast_writer.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
+#include "textio/message_format.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -28,6 +30,7 @@ struct ForecastOptions {
   std::string delimiterText;
   std::string outputFile;
   std::optional<Language> language;  // chosen before the command runs
+  bool quiet = false;
   bool helpAsked = false;
 
   const OptionRow columns{
@@ -59,11 +62,12 @@ struct ForecastOptions {
                  "the lottery's numbers run from 1 to N, N at most 99\n"
                  "(default: 99)"}}}};
   const OptionRow output = OutputRow(&outputFile);
+  const OptionRow quietRow = QuietImportRow(&quiet);
   const OptionRow lang = LanguageRow(&language);
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[7] = {&columns, &delimiter, &numbers, &range,
-                                    &output,  &lang,      &help};
+  const OptionRow* const rows[8] = {&columns, &delimiter, &numbers, &range,
+                                    &output,  &quietRow,  &lang,    &help};
 
   ForecastOptions() = default;
   ForecastOptions(const ForecastOptions&) = delete;
@@ -80,6 +84,26 @@ struct ForecastOptions {
     return names;
   }
 };
+
+// What a forecast written holds, for the line that says so: "40
+// combinations of 6 numbers, 1..49; 41 lines read, 1 passed over".
+std::string ForecastWritten(const ForecastSet& forecast, int numberRange,
+                            const ImportTally& tally) {
+  const std::int32_t count = forecast.combinationCount;
+  const std::int32_t length = forecast.numbersPerCombination;
+  const std::string combinations =
+      Format(TrPlural("%d combination", "%d combinations", count), {count});
+  const std::string numbers =
+      Format(TrPlural("of %d number", "of %d numbers", length), {length});
+  if (numberRange == 0) {
+    // TRANSLATORS: "40 combinations of 6 numbers; 41 lines read, ...".
+    return Format(Tr("%1$s %2$s; %3$s"),
+                  {combinations, numbers, LinesReadText(tally)});
+  }
+  // TRANSLATORS: "40 combinations of 6 numbers, 1..49; 41 lines read, ...".
+  return Format(Tr("%1$s %2$s, 1..%3$d; %4$s"),
+                {combinations, numbers, numberRange, LinesReadText(tally)});
+}
 
 }  // namespace
 
@@ -107,15 +131,23 @@ int RunForecastCommand(std::span<char* const> arguments) {
   const bool tableMode = line.Given(o.columns);
   const SettingNames names = o.Names();
   const auto forecast = std::make_unique<ForecastSet>();
-  return ImportAndWrite(
-      "forecast", line.operand, o.outputFile,
-      [&](std::string_view name, std::string_view text) {
-        if (tableMode) {
-          return ImportForecastTable(name, text, o.table, names, *forecast);
-        }
-        return ImportForecast(name, text, o.freeForm, names, *forecast);
-      },
-      [&](TextUnit& unit) { WriteForecastSet(unit, *forecast); });
+  ImportTally tally;
+  const ImportSteps steps{
+      .import =
+          [&](std::string_view name, std::string_view text) {
+            if (tableMode) {
+              return ImportForecastTable(name, text, o.table, names, *forecast,
+                                         &tally);
+            }
+            return ImportForecast(name, text, o.freeForm, names, *forecast,
+                                  &tally);
+          },
+      .write = [&](TextUnit& unit) { WriteForecastSet(unit, *forecast); },
+      .written =
+          [&] {
+            return ForecastWritten(*forecast, o.freeForm.numberRange, tally);
+          }};
+  return ImportAndWrite("forecast", line.operand, o.outputFile, steps, o.quiet);
 }
 
 }  // namespace prognoz

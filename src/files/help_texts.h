@@ -60,12 +60,18 @@ number as the history grows at its newest end.
     {R"(
 Free-form text: one draw per line, the draw number, then the drawn numbers.
 The integers of a line may be separated by any characters other than
-digits ("1234;3;17;22;30;41;48", "1234  3 17 22 30 41 48", "1-2-3-4-5-6");
-a minus sign is a sign only where no digit stands before it. Lines without
-digits are passed over, and so are lines whose digits touch letters ("Nr1",
-a heading), with a note. The draws are written in ascending order of draw
-number; draw numbers that rise in one place and fall in another are
-refused, as they are most likely not draw numbers.
+digits and letters ("1234;3;17;22;30;41;48", "1234  3 17 22 30 41 48",
+"1-2-3-4-5-6", "№1234 3 17"); a minus sign is a sign only where no digit
+stands before it. A number with a letter glued to it, Latin or Cyrillic
+("1O", "4Z"), is never read as a number: a line whose integers all touch
+letters ("Nr1 Nr2", a heading) is passed over with a note, and one where
+only some do is refused. Every draw line must hold as many drawn numbers
+as most of them hold; a line of another count before the first draw line
+that holds letters is a title, passed over with a note. The text may be
+UTF-8 or in code page 1251 or 866. The draws are written in ascending
+order of draw number; draw numbers that rise in one place and fall in
+another are refused, as they are most likely not draw numbers, and gaps
+are noted.
 
 )",
      FreeFormList},
@@ -78,7 +84,9 @@ Nothing is written when anything is refused: too few or too many numbers, a
 number outside 1..N, a number repeated in a draw, a cell that is empty or
 not an integer, a draw number outside 1..9999 or on two rows, a date that
 cannot be read or goes against the file's order. The first 20 refused lines
-are named, the rest counted.
+are named, the rest counted. With draw numbers from the file, each gap in
+them is noted. Once written, one line on the error output says what: the
+draws, their numbers, the lottery, the lines read and passed over.
 
 Examples, one for each shape of export:
   Date,Num1,...,Num6,Bonus, quoted dates, oldest first; the newest 3000 of
@@ -110,7 +118,7 @@ as Prognoz.txt, to standard output or the file named by -o. With --columns
 INPUT is read as a table, as for 'prognoz-files draws'; without it, as
 free-form text.
 
-All combinations have as many numbers as the first, at most 20, and keep
+All combinations have as many numbers as most of them, at most 20, and keep
 their order: the hit listing of prognoz numbers them from 1. prognoz
 compares only the first 10 numbers of a combination; longer ones are
 written with a warning.
@@ -122,16 +130,20 @@ a chosen cell holds one number or several between blanks.
      TableList},
     {R"(
 Free-form text: one combination per line; the integers may be separated by
-any characters other than digits. Lines without digits are passed over,
-and so are lines whose digits touch letters, with a note.
+any characters other than digits and letters. A line whose integers all
+touch letters is passed over with a note, one where only some do is
+refused; a line of another count than most lines before the first
+combination, with letters in it, is a title, passed over with a note.
 
 )",
      FreeFormOrBothList},
     {R"(
 Nothing is written when anything is refused: another count of numbers than
-the first, a number outside 1..N, a number repeated in a combination, a
-cell that is empty or not an integer, more than 3000 combinations. The
-first 20 refused lines are named, the rest counted.
+most combinations hold, a number outside 1..N, a number repeated in a
+combination, a cell that is empty or not an integer, more than 3000
+combinations. The first 20 refused lines are named, the rest counted. Once
+written, one line on the error output says what: the combinations, their
+numbers, the lines read and passed over.
 
 Example: a forecast kept as a table, Name;N1;N2;N3;N4;N5;N6:
     prognoz-files forecast --columns N1-N6 --range 49 -o Prognoz.txt \
@@ -158,10 +170,12 @@ and what it would take silently although it is most likely a mistake:
   - a missing Rezult.txt, which prognoz needs to exist.
 
 Notes, which leave the exit status as it is, say what the report of
-prognoz will show as asterisks: the number of draws checked when more than
-999 are, and draw numbers above 999 in the line of the checked range. The
-last line sums up the draw and combination records read (the header lines
-not counted), the findings and the notes.
+prognoz will show as asterisks (the number of draws checked when more than
+999 are, and draw numbers above 999 in the line of the checked range) and
+each gap in the draw numbers. A missing Tyraji.txt or Prognoz.txt is named
+with the command that writes it. The last line sums up the draw and
+combination records read (the header lines not counted), the findings and
+the notes.
 
 )",
      BothList},
@@ -184,16 +198,21 @@ combination are compared, as prognoz compares them.
 Standard output gets, in UTF-8, the lottery, the checked draws, the forecast
 and the chance table: for every hit class the pairs of a combination and a
 checked draw with that many hits, beside the count chance alone would give
-and their ratio, then the total matches against chance (z, one-sided p) and
-whether the forecast beat chance at the 5 % level.
+and their ratio, then the total matches against chance (z, one-sided p),
+the rare classes of hits tested on their own, and whether the forecast beat
+chance at the 5 % level by one verdict over all these tests. The wins of the
+top two classes come first, with a caution when a combination holds every
+number of a checked draw: a forecast written after its draws shows this.
 
 )",
      BothList},
     {R"(
 PAGE and FILE are paths from the current folder, not from FOLDER. Each file
-is replaced only once it is complete; a file that cannot be written is
-named and left as it was. When Tyraji.txt holds no draw, that is said and
-nothing is written.
+is replaced only once it is complete, and a line on the error output names
+it; a file that cannot be written is named and left as it was. When
+Tyraji.txt holds no draw, or Prognoz.txt no combination, that is said and
+nothing is written; when either is missing, the command that writes it is
+named.
 
 Chance here means draws picked at random, each independent of the others:
 a lottery has no memory, so a forecast that beat chance on past draws says

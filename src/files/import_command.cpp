@@ -2,6 +2,8 @@
 
 #include "files/command_io.h"
 #include "textio/file_output.h"
+#include "textio/message_format.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 
@@ -55,11 +57,26 @@ Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
   return {};
 }
 
+OptionRow QuietImportRow(bool* quiet) {
+  return QuietRow(quiet,
+                  "leave out the line that says what was written;\n"
+                  "refusals, notes and warnings stay");
+}
+
+std::string LinesReadText(const ImportTally& tally) {
+  const std::string read =
+      Format(TrPlural("%d line read", "%d lines read", tally.linesRead),
+             {tally.linesRead});
+  const std::string passedOver = Format(
+      TrPlural("%d passed over", "%d passed over", tally.linesPassedOver),
+      {tally.linesPassedOver});
+  // TRANSLATORS: "3624 lines read, 2 passed over".
+  return Format(Tr("%1$s, %2$s"), {read, passedOver});
+}
+
 int ImportAndWrite(std::string_view command, const std::string& input,
-                   const std::string& output,
-                   const std::function<Outcome(std::string_view name,
-                                               std::string_view text)>& import,
-                   const std::function<void(TextUnit&)>& write) {
+                   const std::string& output, const ImportSteps& steps,
+                   bool quiet) {
   std::string name;
   std::string text;
   const Outcome read = ReadInputText(input, name, text);
@@ -67,7 +84,7 @@ int ImportAndWrite(std::string_view command, const std::string& input,
     PrintMessages(read.messages, stderr);
     return ExitStatus(read);
   }
-  Outcome outcome = import(name, text);
+  Outcome outcome = steps.import(name, text);
   if (outcome.refused == Refused::CommandLine) {
     return UsageError(command, outcome);
   }
@@ -77,7 +94,10 @@ int ImportAndWrite(std::string_view command, const std::string& input,
     PrintMessages(outcome.messages, stderr);
     return ExitStatus(outcome);
   }
-  outcome.Add(WriteOutputFile(output, write));
+  outcome.Add(WriteOutputFile(output, steps.write));
+  if (outcome.Sound() && !quiet) {
+    outcome.messages.Add(WroteLine(command, output, steps.written()));
+  }
   PrintMessages(outcome.messages, stderr);
   return ExitStatus(outcome);
 }

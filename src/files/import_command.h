@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "files/command_line.h"
+#include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
 #include "textio/outcome.h"
 #include "textio/text_unit.h"
@@ -39,14 +40,29 @@ Outcome CheckMode(const CommandLine& line,
 Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
                       std::optional<char>& delimiter);
 
-// Reads `input` (standard input when empty), imports it by `import`, which
-// is given its name for messages and its bytes, and writes what it
-// imported by `write` to `output` (standard output when empty). Every
-// message goes to the error output; returns the exit status of `command`.
+// -q, --quiet of draws and forecast.
+OptionRow QuietImportRow(bool* quiet);
+
+// How a command imports and writes its file.
+struct ImportSteps {
+  // Imports `text`, the input's bytes, `name` naming it in messages.
+  std::function<Outcome(std::string_view name, std::string_view text)> import;
+  // Writes what was imported.
+  std::function<void(TextUnit&)> write;
+  // What the file written holds, for the line that says so.
+  std::function<std::string()> written;
+};
+
+// Reads `input` (standard input when empty), imports it, and writes what
+// it imported to `output` (standard output when empty); then, unless
+// `quiet`, says what it wrote in one line. Every message goes to the error
+// output; returns the exit status of `command`.
 int ImportAndWrite(std::string_view command, const std::string& input,
-                   const std::string& output,
-                   const std::function<Outcome(std::string_view name,
-                                               std::string_view text)>& import,
-                   const std::function<void(TextUnit&)>& write);
+                   const std::string& output, const ImportSteps& steps,
+                   bool quiet);
+
+// "1234 lines read, 2 passed over", as the line that says what was written
+// ends.
+std::string LinesReadText(const ImportTally& tally);
 
 }  // namespace prognoz

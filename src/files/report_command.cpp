@@ -21,6 +21,7 @@
 #include "input/folder_files.h"
 #include "input/input_files.h"
 #include "input/input_tables.h"
+#include "input/table_rows.h"
 #include "textio/file_names.h"
 #include "textio/file_output.h"
 #include "textio/platform.h"
@@ -37,10 +38,12 @@ constexpr int MaxFromValue = 999'999'999;
 // table is never copied.
 struct ReportOptions {
   int fromRow = 1;                         // 1-based row of the history
+  int fromDrawNumber = 0;                  // where --from-draw starts
   std::string page;                        // empty: PageFileName in folder
   std::string json;                        // empty: none written
   std::string csv;                         // empty: none written
   std::optional<ReportLanguage> language;  // none: the locale's
+  bool quiet = false;
   bool helpAsked = false;
 
   // Whether the history has the row is known once it is read.
@@ -53,6 +56,16 @@ struct ReportOptions {
                  "check the draws from row ROW of Tyraji.txt, counted\n"
                  "from 1 as the question of prognoz counts them (not a\n"
                  "draw number), to the last (default: 1)"}}}};
+  // Which row that is is known once the history is read.
+  const OptionRow fromDraw{
+      .name = "from-draw",
+      .valueName = "NUMBER",
+      .target = NumberTarget{&fromDrawNumber, 0, MaxFromValue,
+                             "a draw number of Tyraji.txt, a whole number"},
+      .help = {{{Mode::Both,
+                 "check the draws from the first row whose draw number\n"
+                 "is NUMBER or more, to the last (the history need not\n"
+                 "be in order); not with --from"}}}};
   const OptionRow output{
       .name = "output",
       .letter = 'o',
@@ -61,10 +74,12 @@ struct ReportOptions {
       .help = {{{Mode::Both,
                  "write the report page as PAGE (default:\n"
                  "prognoz-report.html in FOLDER): one HTML file that\n"
-                 "needs nothing else, with the chance table, charts of\n"
-                 "the hits draw by draw, of the hit classes against\n"
-                 "chance and of how often each number was drawn, the 20\n"
-                 "best combinations and every hit class above 1"}}}};
+                 "needs nothing else, with the top wins, the chance\n"
+                 "table and the rare wins, charts of the run against\n"
+                 "chance, of the hits draw by draw, of the hit classes\n"
+                 "against chance and of how often each number was\n"
+                 "drawn, the 20 best combinations and every hit class\n"
+                 "above 1"}}}};
   const OptionRow jsonFile{
       .name = "json",
       .valueName = "FILE",
@@ -90,10 +105,14 @@ struct ReportOptions {
                  "English; the locale is named by the first of LC_ALL,\n"
                  "LC_MESSAGES and LANG that is set and not empty, else by\n"
                  "the system's settings, as on Windows)"}}}};
+  const OptionRow quietRow =
+      QuietRow(&quiet,
+               "leave out the lines that name the files written; the\n"
+               "figures, refusals and notes stay");
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[6] = {&from,    &output, &jsonFile,
-                                    &csvFile, &lang,   &help};
+  const OptionRow* const rows[8] = {&from,    &fromDraw, &output,   &jsonFile,
+                                    &csvFile, &lang,     &quietRow, &help};
 
   ReportOptions() = default;
   ReportOptions(const ReportOptions&) = delete;
@@ -176,6 +195,13 @@ int RunReportCommand(std::span<char* const> arguments) {
     return ExitSound;
   }
   if (!line.outcome.Sound()) return UsageError("report", line.outcome);
+  if (line.Given(taken.from) && line.Given(taken.fromDraw)) {
+    return UsageError("report",
+                      CommandLineFault(OptionName(taken.from) + " and " +
+                                       OptionName(taken.fromDraw) +
+                                       " do not go together: each says where "
+                                       "the check starts"));
+  }
   const std::string& folder = line.operand;
 
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
@@ -203,40 +229,68 @@ int RunReportCommand(std::span<char* const> arguments) {
   }
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
-  Outcome outcome = ReadHistoryFile(
-      ReadInputFile(historyFile.path, historyFile.name), *history);
-  outcome.Add(ReadForecastFile(
-      ReadInputFile(forecastFile.path, forecastFile.name), *forecast));
-  if (!outcome.Sound()) return Refuse(outcome);
+  const InputFile historyInput =
+      ReadInputFile(historyFile.path, historyFile.name);
+  const InputFile forecastInput =
+      ReadInputFile(forecastFile.path, forecastFile.name);
+  Outcome outcome = ReadHistoryFile(historyInput, *history);
+  outcome.Add(ReadForecastFile(forecastInput, *forecast));
+  if (!outcome.Sound()) {
+    NameTheCommandThatWrites(historyInput, outcome.messages);
+    NameTheCommandThatWrites(forecastInput, outcome.messages);
+    return Refuse(outcome);
+  }
 
   const ReportLanguage language =
       taken.language.value_or(LanguageOfLocale(UserLocaleName()));
-  if (history->drawCount < 1) {
+  if (RowsOf(*history) == 0) {
     PrintText(NoDrawsText(historyFile.name, language) + "\n");
     return ExitSound;
   }
-  if (taken.fromRow < 1 || taken.fromRow > history->drawCount) {
+  if (RowsOf(*forecast) == 0) {
+    PrintText(NoCombinationsText(forecastFile.name, language) + "\n");
+    return ExitSound;
+  }
+  if (line.Given(taken.fromDraw)) {
+    const std::optional<std::int32_t> row =
+        FirstRowFromDrawNumber(*history, taken.fromDrawNumber);
+    if (!row) {
+      outcome.Refuse(
+          Refused::Files, historyFile.name, 0, 0,
+          "no draw number is " + std::to_string(taken.fromDrawNumber) +
+              " or more; " + OptionName(taken.fromDraw) +
+              " takes a draw number up to " +
+              std::to_string(HighestDrawNumber(*history).value_or(0)) +
+              ", the highest in the history");
+      return Refuse(outcome);
+    }
+    taken.fromRow = *row;
+  }
+  if (!IsHistoryRow(*history, taken.fromRow)) {
     outcome.Refuse(Refused::Files, historyFile.name, 0, 0,
                    "row " + std::to_string(taken.fromRow) +
                        " is not in the history; " + OptionName(taken.from) +
                        " takes a row from 1 to " +
-                       std::to_string(history->drawCount));
+                       std::to_string(RowsOf(*history)));
     return Refuse(outcome);
   }
 
   const ReportFigures figures =
       CheckForReport(*history, *forecast, taken.fromRow,
                      {historyFile.name, forecastFile.name});
-  // Each file is written whatever became of the others.
+  // Each file is written whatever became of the others, and each one
+  // written is named.
   outcome.Add(PrintReportText(ReportText(figures, language)));
-  outcome.Add(
-      WriteWholeFile(outputs.front().path, ReportPage(figures, language)));
-  if (!taken.json.empty()) {
-    outcome.Add(WriteWholeFile(taken.json, ReportJson(figures)));
-  }
-  if (!taken.csv.empty()) {
-    outcome.Add(WriteWholeFile(taken.csv, ReportCsv(figures)));
-  }
+  const auto write = [&](const std::string& path, const std::string& bytes) {
+    const Outcome written = WriteWholeFile(path, bytes);
+    outcome.Add(written);
+    if (written.Sound() && !taken.quiet) {
+      outcome.messages.Add(WroteLine("report", path));
+    }
+  };
+  write(outputs.front().path, ReportPage(figures, language));
+  if (!taken.json.empty()) write(taken.json, ReportJson(figures));
+  if (!taken.csv.empty()) write(taken.csv, ReportCsv(figures));
   PrintMessages(outcome.messages, stderr);
   return ExitStatus(outcome);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "input/input_tables.h"
 
@@ -46,6 +47,24 @@ constexpr bool IsRowAmong(std::int32_t row, std::int32_t rows) {
 // Whether `row` is a row of the draw history, one a check may start from.
 constexpr bool IsHistoryRow(const DrawHistory& history, std::int32_t row) {
   return IsRowAmong(row, RowsOf(history));
+}
+
+// The first row, in row order, whose draw number is `drawNumber` or more,
+// where a check may start from a draw number; a history need not be
+// sorted. None when no row reaches it.
+constexpr std::optional<std::int32_t> FirstRowFromDrawNumber(
+    const DrawHistory& history, std::int64_t drawNumber) {
+  for (std::int32_t row = 1; row <= RowsOf(history); ++row)
+    if (history.drawNumber[row - 1] >= drawNumber) return row;
+  return std::nullopt;
+}
+
+// The highest draw number of the history; none without rows.
+constexpr std::optional<std::int32_t> HighestDrawNumber(
+    const DrawHistory& history) {
+  const std::int32_t rows = RowsOf(history);
+  if (rows == 0) return std::nullopt;
+  return *std::max_element(history.drawNumber, history.drawNumber + rows);
 }
 
 }  // namespace prognoz

@@ -3,19 +3,17 @@
 namespace prognoz {
 namespace {
 
-// One character read from UTF-8.
-struct Decoded {
-  std::size_t length = 1;  // the bytes it took
-  char32_t codePoint = ReplacementCharacter;
-  bool brokenOff = false;  // the text ended inside a well-formed start
-};
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// Reads the character at `utf8[at]` by the table of well-formed sequences:
-// the second byte's range depends on the first, so that overlong forms,
-// surrogates and values above U+10FFFF are malformed.
-Decoded DecodeAt(std::string_view utf8, std::size_t at) {
+}  // namespace
+
+// By the table of well-formed sequences: the second byte's range depends on
+// the first, so that overlong forms, surrogates and values above U+10FFFF
+// are malformed.
+Utf8Character DecodeUtf8At(std::string_view utf8, std::size_t at) {
   const auto lead = static_cast<unsigned char>(utf8[at]);
-  if (lead < 0x80) return {1, lead, false};
+  if (lead < 0x80) return {1, lead, true, false};
   int needed = 0;
   char32_t codePoint = 0;
   unsigned char low = 0x80;
@@ -34,19 +32,23 @@ Decoded DecodeAt(std::string_view utf8, std::size_t at) {
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;
   } else {
-    return {};
+    return {1, ReplacementCharacter, false, false};
   }
   std::size_t length = 1;
   for (int i = 0; i < needed; ++i) {
-    if (at + length == utf8.size()) return {length, ReplacementCharacter, true};
+    if (at + length == utf8.size()) {
+      return {length, ReplacementCharacter, false, true};
+    }
     const auto byte = static_cast<unsigned char>(utf8[at + length]);
-    if (byte < low || byte > high) return {length, ReplacementCharacter, false};
+    if (byte < low || byte > high) {
+      return {length, ReplacementCharacter, false, false};
+    }
     codePoint = (codePoint << 6) | (byte & 0x3Fu);
     ++length;
     low = 0x80;
     high = 0xBF;
   }
-  return {length, codePoint, false};
+  return {length, codePoint, true, false};
 }
 
 void AppendUtf8(char32_t codePoint, std::string& out) {
@@ -67,15 +69,10 @@ void AppendUtf8(char32_t codePoint, std::string& out) {
   }
 }
 
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-}  // namespace
-
 void AppendUtf16(std::string_view utf8, std::u16string& out) {
   std::size_t at = 0;
   while (at < utf8.size()) {
-    const Decoded decoded = DecodeAt(utf8, at);
+    const Utf8Character decoded = DecodeUtf8At(utf8, at);
     at += decoded.length;
     const char32_t c = decoded.codePoint;
     if (c < 0x10000) {
@@ -120,7 +117,7 @@ std::size_t CompleteUtf8Length(std::string_view utf8) {
   for (std::size_t back = 1; back <= 3 && back <= utf8.size(); ++back) {
     const std::size_t start = utf8.size() - back;
     if ((static_cast<unsigned char>(utf8[start]) & 0xC0) != 0x80) {
-      return DecodeAt(utf8, start).brokenOff ? start : utf8.size();
+      return DecodeUtf8At(utf8, start).brokenOff ? start : utf8.size();
     }
   }
   return utf8.size();

@@ -12,6 +12,22 @@ namespace prognoz {
 // What a malformed UTF-8 sequence or an unpaired surrogate becomes.
 inline constexpr char32_t ReplacementCharacter = 0xFFFD;
 
+// One character read from UTF-8.
+struct Utf8Character {
+  std::size_t length = 1;                     // the bytes it took, one at least
+  char32_t codePoint = ReplacementCharacter;  // U+FFFD when malformed
+  bool wellFormed = false;  // the bytes are a well-formed sequence
+  bool brokenOff = false;   // the text ended inside a well-formed start
+};
+
+// The character at `utf8[at]`, `at` before the end. A malformed sequence
+// takes the longest start of it that could have been well formed (one byte
+// at least), so that reading on finds the next character.
+Utf8Character DecodeUtf8At(std::string_view utf8, std::size_t at);
+
+// Appends `codePoint` to `out` as UTF-8.
+void AppendUtf8(char32_t codePoint, std::string& out);
+
 // Appends `utf8` to `out` as UTF-16. Each maximal part of a malformed
 // sequence (a stray continuation byte, a sequence broken off, an overlong
 // form, a surrogate, a value above U+10FFFF) becomes one U+FFFD, so no byte

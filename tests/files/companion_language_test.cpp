@@ -72,11 +72,16 @@ TEST(CompanionLanguage, LangElseTheLocaleChoosesTheWords) {
   }
 }
 
-void ExpectSoundRun(const RunResult& run, const std::string& output,
-                    const std::string& arguments) {
-  EXPECT_EQ(run.exitStatus, 0) << arguments;
-  EXPECT_EQ(run.standardOutput, output) << arguments;
-  EXPECT_EQ(run.errorOutput, "") << arguments;
+// Runs the companion with `arguments`, which must succeed with `output`
+// and `errors`.
+void ExpectSoundRun(const std::string& arguments, const std::string& input,
+                    const std::string& output, const std::string& errors) {
+  SCOPED_TRACE(arguments);
+  ScratchFolder folder;
+  const RunResult run = RunCompanionIn(folder, arguments, input);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput, output);
+  EXPECT_EQ(run.errorOutput, errors);
 }
 
 TEST(CompanionLanguage, EveryCommandTakesLang) {
@@ -84,20 +89,27 @@ TEST(CompanionLanguage, EveryCommandTakesLang) {
     std::string arguments;
     std::string input;
     std::string output;
+    std::string russian;  // the error output with --lang ru
+    std::string english;  // and with --lang=en
   };
   const Case cases[] = {
-      {"draws --range 49", FreeFormDraws, TwoDraws},
-      {"forecast", "1 7 13 25 38 44\n",
+      {"draws --range 49", FreeFormDraws, TwoDraws,
+       "prognoz-files draws: записано в <stdout>: 2 тиража, номера тиражей "
+       "1–2, 6 из 49; прочитаны 2 строки, пропущено 0\n",
+       "prognoz-files draws: wrote <stdout>: 2 draws, draw numbers 1–2, 6 of "
+       "49; 2 lines read, 0 passed over\n"},
+      {"forecast", "Прогноз на май\n1 7 13 25 38 44\n",
        " 6  0   1\r\n"
-       " 1  7 13 25 38 44\r\n"},
-      {"check --help", "", CheckHelp},
+       " 1  7 13 25 38 44\r\n",
+       "prognoz-files forecast: записано в <stdout>: 1 комбинация по 6 "
+       "номеров; прочитаны 2 строки, пропущена 1\n",
+       "prognoz-files forecast: wrote <stdout>: 1 combination of 6 numbers; "
+       "2 lines read, 1 passed over\n"},
+      {"check --help", "", CheckHelp, "", ""},
   };
-  for (const char* lang : {" --lang ru", " --lang=en"}) {
-    for (const Case& c : cases) {
-      ScratchFolder folder;
-      ExpectSoundRun(RunCompanionIn(folder, c.arguments + lang, c.input),
-                     c.output, c.arguments + lang);
-    }
+  for (const Case& c : cases) {
+    ExpectSoundRun(c.arguments + " --lang ru", c.input, c.output, c.russian);
+    ExpectSoundRun(c.arguments + " --lang=en", c.input, c.output, c.english);
   }
 }
 
@@ -120,7 +132,9 @@ TEST(CompanionLanguage, CyrillicFileAndFolderNames) {
   RunResult run = RunCompanionIn(
       folder, "draws --range 49 -o 'Тиражи декабрь.txt' результаты.csv");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            "prognoz-files draws: wrote Тиражи декабрь.txt: 2 draws, draw "
+            "numbers 1–2, 6 of 49; 2 lines read, 0 passed over\n");
   EXPECT_EQ(folder.Read("Тиражи декабрь.txt"), TwoDraws);
 
   // A message names the file as it was given.

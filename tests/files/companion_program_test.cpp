@@ -188,7 +188,40 @@ TEST(CompanionProgram, DrawsFromStandardInputToStandardOutput) {
       RunCompanionIn(folder, "draws --range 49", FreeFormDraws);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput, TwoDraws);
-  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            "prognoz-files draws: wrote <stdout>: 2 draws, draw numbers 1–2, "
+            "6 of 49; 2 lines read, 0 passed over\n");
+}
+
+TEST(CompanionProgram, QuietLeavesOutOnlyTheLinesThatSayWhatWasWritten) {
+  const std::string titled = "Результаты за декабрь 2024\n" + FreeFormDraws;
+  const std::string note =
+      "<stdin>:1: note: passed over as a title, not read as a draw: "
+      "\"Результаты за декабрь 2024\"\n";
+  struct Case {
+    std::string arguments;
+    std::string input;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"draws --range 49", titled,
+       note + "prognoz-files draws: wrote <stdout>: 2 draws, draw numbers 1–2, "
+              "6 of 49; 3 lines read, 1 passed over\n"},
+      {"draws --range 49 --quiet", titled, note},
+      {"draws --range 49 -q", titled, note},
+      {"forecast -q", "1 2 3 4 5 6 7 8 9 10 11\n",
+       "<stdin>:1: warning: 11 numbers per combination; prognoz compares "
+       "only the first 10\n"},
+      {"draws --range 49 --quiet", "Results\n",
+       "<stdin>: no draw lines\n"
+       "prognoz-files draws: nothing written\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    ScratchFolder folder;
+    const RunResult run = RunCompanionIn(folder, c.arguments, c.input);
+    EXPECT_EQ(run.errorOutput, c.errors);
+  }
 }
 
 TEST(CompanionProgram, OutputFileIsReplacedWholeAndNothingElseIsLeft) {
@@ -199,7 +232,9 @@ TEST(CompanionProgram, OutputFileIsReplacedWholeAndNothingElseIsLeft) {
       RunCompanionIn(folder, "draws --range=49 -o Tyraji.txt results.csv");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput, "");
-  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            "prognoz-files draws: wrote Tyraji.txt: 2 draws, draw numbers "
+            "1–2, 6 of 49; 2 lines read, 0 passed over\n");
   EXPECT_EQ(folder.Read("Tyraji.txt"), TwoDraws);
   EXPECT_EQ(FileNames(folder),
             (std::vector<std::string>{"Tyraji.txt", "results.csv"}));
@@ -284,7 +319,9 @@ TEST(CompanionProgram, ForecastWarnsOfNumbersThatAreNotCompared) {
             " 1  2  3  4  5  6  7  8  9 10 11\r\n");
   EXPECT_EQ(run.errorOutput,
             "<stdin>:1: warning: 11 numbers per combination; prognoz "
-            "compares only the first 10\n");
+            "compares only the first 10\n"
+            "prognoz-files forecast: wrote <stdout>: 1 combination of 11 "
+            "numbers; 1 line read, 0 passed over\n");
 }
 
 }  // namespace

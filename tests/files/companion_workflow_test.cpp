@@ -79,8 +79,42 @@ TEST(CompanionWorkflow, CheckReportsAMissingInputFileAsPrognozWould) {
   EXPECT_EQ(run.standardOutput,
             "Tyraji.txt: prognoz refuses the file: run-time error F6416, file "
             "not found\n"
+            "Tyraji.txt is missing: 'prognoz-files draws' writes it from the "
+            "results of the draws ('prognoz-files draws --help' tells how)\n"
             "prognoz-files check: 0 draw records read from Tyraji.txt and 2 "
             "combination records from Prognoz.txt; 1 finding\n");
+}
+
+TEST(CompanionWorkflow, CheckAndReportNameTheCommandThatWritesAMissingFile) {
+  const std::string forecastMissing =
+      "Prognoz.txt is missing: 'prognoz-files forecast' writes it from the "
+      "forecast's combinations ('prognoz-files forecast --help' tells how)\n";
+  ScratchFolder folder;
+  folder.Write("Tyraji.txt", " 6 49   1\r\n   1   1 2 3 4 5 6\r\n");
+  folder.Write("Rezult.txt", "");
+  const RunResult check = RunCompanionIn(folder, "check");
+  EXPECT_EQ(check.exitStatus, 1);
+  EXPECT_EQ(check.standardOutput,
+            "Prognoz.txt: prognoz refuses the file: run-time error F6416, file "
+            "not found\n" +
+                forecastMissing +
+                "prognoz-files check: 1 draw record read from Tyraji.txt and "
+                "0 combination records from Prognoz.txt; 1 finding\n");
+  const RunResult report = RunCompanionIn(folder, "report");
+  EXPECT_EQ(report.exitStatus, 1);
+  EXPECT_EQ(report.standardOutput, "");
+  EXPECT_EQ(report.errorOutput,
+            "Prognoz.txt: prognoz refuses the file: run-time error F6416, file "
+            "not found\n" +
+                forecastMissing + "prognoz-files report: nothing written\n");
+  const RunResult russian = RunCompanionIn(folder, "report --lang ru");
+  EXPECT_EQ(russian.errorOutput,
+            "Prognoz.txt: prognoz refuses the file: run-time error F6416, file "
+            "not found\n"
+            "Prognoz.txt не найден: его записывает команда «prognoz-files "
+            "forecast» из комбинаций прогноза (см. «prognoz-files forecast "
+            "--help»)\n"
+            "prognoz-files report: nothing written\n");
 }
 
 TEST(CompanionWorkflow, ImportedFilesAreCheckedCleanAndRunByPrognoz) {

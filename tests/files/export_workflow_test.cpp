@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/run_records.h"
+#include "support/cp1251_text.h"
 #include "support/history_text.h"
 #include "support/program_runner.h"
 #include "support/transcript.h"
@@ -61,6 +62,7 @@ struct ShapeCase {
   std::string history;    // the Tyraji.txt it writes
   int firstDraw;
   int lastDraw;
+  std::string written;  // what the line that says so says of it
 };
 
 TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
@@ -76,10 +78,12 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
   const ShapeCase cases[] = {
       {"lotto649.csv", lotto,
        "--columns Num1-Num6 --range 49 --last 3000 -o Tyraji.txt lotto649.csv",
-       lottoHistory, 1, 3},
+       lottoHistory, 1, 3,
+       "3 draws, draw numbers 1–3, 6 of 49; 4 lines read, 1 passed over"},
       {"lotto649.csv", lotto,
        "--columns 2-7 --range 49 --last 3000 -o Tyraji.txt lotto649.csv",
-       lottoHistory, 1, 3},
+       lottoHistory, 1, 3,
+       "3 draws, draw numbers 1–3, 6 of 49; 4 lines read, 1 passed over"},
       {"keno.csv",
        "\xEF\xBB\xBF\r\n"
        "Year;Week;Day;Date;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6;Nr7;Nr8;Nr9;Nr10;Nr11;"
@@ -93,7 +97,8 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
                              36, 53, 57, 58, 67, 68, 69, 72, 77, 79}},
                         {2, {3,  6,  9,  22, 24, 38, 44, 46, 50, 54,
                              55, 59, 60, 62, 64, 65, 66, 68, 69, 77}}}),
-       1, 2},
+       1, 2,
+       "2 draws, draw numbers 1–2, 20 of 80; 3 lines read, 1 passed over"},
       {"hatos.csv",
        "Year;Week;Date;Nr_of_6;Pay_6;Nr_of_5;Pay_5;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6\n"
        "2025;34;2025.08.24.;0;0 Ft;76;174 445 Ft;9;13;24;26;30;42\n"
@@ -101,7 +106,7 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
        "--columns Nr1-Nr6 --range 45 --newest-first -o Tyraji.txt hatos.csv",
        HistoryText(
            45, {{1, {4, 21, 26, 31, 33, 37}}, {2, {9, 13, 24, 26, 30, 42}}}),
-       1, 2},
+       1, 2, "2 draws, draw numbers 1–2, 6 of 45; 3 lines read, 1 passed over"},
       {"otos.csv",
        "Year;Week;Date;Nr_of_5;Pay_5;Nr1;Nr2;Nr3;Nr4;Nr5\n"
        "2025;35;2025.08.30.;0;0 Ft;12;35;52;71;88\n"
@@ -109,7 +114,7 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
        "--columns Nr1-Nr5 --range 90 --newest-first --last 3000 -o Tyraji.txt "
        "otos.csv",
        HistoryText(90, {{1, {4, 17, 29, 63, 90}}, {2, {12, 35, 52, 71, 88}}}),
-       1, 2},
+       1, 2, "2 draws, draw numbers 1–2, 5 of 90; 3 lines read, 1 passed over"},
       {"skandi.csv",
        "Year;Week;Date;Nr_of_7;Pay_7;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6;Nr7;Nr1_hand;"
        "Nr2_hand;Nr3_hand;Nr4_hand;Nr5_hand;Nr6_hand;Nr7_hand\n"
@@ -122,7 +127,7 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
                         {2, {1, 3, 5, 7, 9, 11, 13}},
                         {3, {1, 5, 12, 14, 23, 31, 35}},
                         {4, {12, 13, 18, 19, 24, 27, 31}}}),
-       1, 4},
+       1, 4, "4 draws, draw numbers 1–4, 7 of 35; 3 lines read, 1 passed over"},
       {"powerball.csv",
        "Draw Date,Winning Numbers,Multiplier\n"
        "09/26/2020,11 21 27 36 62 24,3\n"
@@ -135,7 +140,7 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
                         {2, {8, 17, 49, 52, 59}},
                         {3, {11, 21, 27, 36, 62}},
                         {4, {1, 2, 3, 4, 5}}}),
-       1, 4},
+       1, 4, "4 draws, draw numbers 1–4, 5 of 69; 5 lines read, 1 passed over"},
   };
   for (const ShapeCase& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -143,7 +148,8 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
     folder.Write(c.file, c.bytes);
     const RunResult draws = RunCompanionIn(folder, "draws " + c.arguments);
     EXPECT_EQ(draws.exitStatus, 0);
-    EXPECT_EQ(draws.errorOutput, "");
+    EXPECT_EQ(draws.errorOutput,
+              "prognoz-files draws: wrote Tyraji.txt: " + c.written + "\n");
     EXPECT_EQ(folder.Read("Tyraji.txt"), c.history);
     const int count = c.lastDraw - c.firstDraw + 1;
     CheckAndRun(folder, count, c.firstDraw, c.lastDraw);
@@ -160,8 +166,132 @@ TEST(ExportWorkflow, AForecastKeptAsATable) {
       folder,
       "forecast --columns N1-N5 --range 49 -o Prognoz.txt forecast.csv");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            "prognoz-files forecast: wrote Prognoz.txt: 2 combinations of 5 "
+            "numbers, 1..49; 3 lines read, 1 passed over\n");
   EXPECT_EQ(folder.Read("Prognoz.txt"), SmallForecast);
+}
+
+// A UK-style download: newest first, dates as 18-Jun-2022, the draw number
+// in a column of its own, draws 2612-2614 missing, no line end after the
+// last row.
+TEST(ExportWorkflow, ANewestFirstExportWithDashedDatesAndAGap) {
+  ScratchFolder folder;
+  folder.Write("lotto-draws.csv",
+               "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus "
+               "Ball,Ball Set,Machine,DrawNumber\r\n"
+               "18-Jun-2022,3,11,22,33,41,59,12,4,Arthur,2617\r\n"
+               "15-Jun-2022,8,17,25,36,44,52,1,4,Arthur,2616\r\n"
+               "11-Jun-2022,2,9,19,28,47,55,30,2,Lancelot,2615\r\n"
+               "28-May-2022,5,14,23,31,40,58,7,3,Arthur,2611\r\n"
+               "25-May-2022,6,13,27,34,45,50,20,3,Arthur,2610");
+  const RunResult draws = RunCompanionIn(
+      folder,
+      "draws --columns 'Ball 1-Ball 6' --range 59 --draw-number DrawNumber "
+      "--date DrawDate -o Tyraji.txt lotto-draws.csv");
+  EXPECT_EQ(draws.exitStatus, 0);
+  EXPECT_EQ(draws.errorOutput,
+            "lotto-draws.csv:4:43: note: draws 2612–2614 are missing, between "
+            "2611 and 2615\n"
+            "prognoz-files draws: wrote Tyraji.txt: 5 draws, draw numbers "
+            "2610–2617, 6 of 59; 6 lines read, 1 passed over\n");
+  EXPECT_EQ(folder.Read("Tyraji.txt"),
+            HistoryText(59, {{2610, {6, 13, 27, 34, 45, 50}},
+                             {2611, {5, 14, 23, 31, 40, 58}},
+                             {2615, {2, 9, 19, 28, 47, 55}},
+                             {2616, {8, 17, 25, 36, 44, 52}},
+                             {2617, {3, 11, 22, 33, 41, 59}}}));
+
+  folder.Write("Prognoz.txt", SmallForecast);
+  folder.Write("Rezult.txt", "");
+  const RunResult check = RunCompanionIn(folder, "check");
+  EXPECT_EQ(check.exitStatus, 0);
+  EXPECT_EQ(check.standardOutput,
+            "Tyraji.txt:2:1: note: 5 draw numbers are above 999, the first on "
+            "this line: the line of the checked range in Rezult.txt (\"С N "
+            "... до N ...\") has three columns for the first and the last "
+            "draw number checked and shows *** for such a number\n"
+            "Tyraji.txt:4:1: note: draws 2612–2614 are missing, between 2611 "
+            "and 2615\n"
+            "prognoz-files check: 5 draw records read from Tyraji.txt and 2 "
+            "combination records from Prognoz.txt; no findings, 2 notes\n");
+  RunOptions options;
+  options.standardInput = "1\r\n";
+  const RunResult run = RunProgramIn(folder, options);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_NE(folder.Read("Rezult.txt")
+                .find(ReportOf(CheckedRangeRecords(5, 2610, 2617))),
+            std::string::npos);
+}
+
+// What the commands say when they refuse, pass over or point elsewhere, as
+// a user running them sees it.
+TEST(ExportWorkflow, EachWhyIsSaidOnTheErrorOutput) {
+  struct Case {
+    const char* file;
+    std::string bytes;
+    std::string arguments;
+    int exitStatus;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"forecast.txt",
+       tests::Cp1251("Мой прогноз 6 из 49, декабрь\r\n1 7 13 25 38 44\r\n"
+                     "1О 20 30 40 45 49\r\n4 11 20 27 35 44\r\n"),
+       "forecast --range 49 -o Prognoz.txt forecast.txt", 1,
+       "forecast.txt:1: note: passed over as a title, not read as a "
+       "combination: \"Мой прогноз 6 из 49, декабрь\"\n"
+       "forecast.txt:3:1: \"1О\" is not a number: a letter is glued to its "
+       "digits\n"
+       "prognoz-files forecast: nothing written\n"},
+      {"forecast.txt",
+       "Мой прогноз 6 из 49, декабрь\n1 7 13 25 38 44\n1 7\n"
+       "4 11 20 27 35 44\n",
+       "forecast --range 49 -o Prognoz.txt forecast.txt", 1,
+       "forecast.txt:1: note: passed over as a title, not read as a "
+       "combination: \"Мой прогноз 6 из 49, декабрь\"\n"
+       "forecast.txt:3: 2 numbers where 2 other lines hold 6\n"
+       "prognoz-files forecast: nothing written\n"},
+      {"results.csv", "Date;N1;N2\n18/Jun/2022;1;2\n11/Jun/2022;3;4\n",
+       "draws --columns N1-N2 --date Date -o Tyraji.txt results.csv", 1,
+       "results.csv:2:1: \"18/Jun/2022\" in column \"Date\" is not a date\n"
+       "results.csv:3:1: \"11/Jun/2022\" in column \"Date\" is not a date\n"
+       "results.csv: no date in column \"Date\" can be read, the first being "
+       "\"18/Jun/2022\"; the forms read are 2025-08-29; 2025.08.29; "
+       "29.08.2025; 09/26/2020; 26/09/2020; 18-Jun-2022; 18 Jun 2022; Sat, "
+       "18 Jun 2022; June 18, 2022; Saturday, June 18, 2022; 18 июня 2022 "
+       "г., each with a time after it or not\n"
+       "prognoz-files draws: nothing written\n"},
+      {"results.csv",
+       "Day,Month,Year,N1,N2\n7,Jul,2021,1,2\n14,Jul,2021,3,4\n"
+       "21,Jul,2021,5,6\n",
+       "draws --columns N1-N2 --range 9 --date Day,Month,Year -o Tyraji.txt "
+       "results.csv",
+       0,
+       "prognoz-files draws: wrote Tyraji.txt: 3 draws, draw numbers 1–3, 2 "
+       "of 9; 4 lines read, 1 passed over\n"},
+      {"results.csv",
+       "Date;N1;N2\n2020-01-01;1;2\n2020-01-08;1;2\n2020-01-22;1;2\n"
+       "2020-01-15;1;2\n2020-01-29;1;2\n",
+       "draws --columns N1-N2 --date Date -o Tyraji.txt results.csv", 1,
+       "results.csv:5:1: date \"2020-01-15\" is earlier than \"2020-01-22\" "
+       "on line 4 before it; the file's dates run oldest first\n"
+       "results.csv: the file looks like runs of rows glued in different "
+       "orders, not like a row mistyped: --sort-by-date orders its draws by "
+       "date\n"
+       "prognoz-files draws: nothing written\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    ScratchFolder folder;
+    folder.Write(c.file, c.bytes);
+    const RunResult run = RunCompanionIn(folder, c.arguments);
+    EXPECT_EQ(run.exitStatus, c.exitStatus);
+    EXPECT_EQ(run.errorOutput, c.errors);
+    EXPECT_EQ(folder.Exists("Tyraji.txt") || folder.Exists("Prognoz.txt"),
+              c.exitStatus == 0);
+  }
 }
 
 std::string ReadWhole(const std::string& path) {
@@ -221,7 +351,10 @@ TEST_F(RealSixOf49Export, TheNewest3000AreNumberedOverAllDraws) {
         folder_, "draws --columns " + std::string(columns) +
                      " --range 49 --last 3000 -o Tyraji.txt lotto649.csv");
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.errorOutput, "");
+    EXPECT_EQ(run.errorOutput,
+              "prognoz-files draws: wrote Tyraji.txt: 3000 draws, the newest "
+              "of 3622, draw numbers 623–3622, 6 of 49; 3623 lines read, 1 "
+              "passed over\n");
     EXPECT_EQ(folder_.Read("Tyraji.txt"), history);
   }
   CheckAndRun(folder_, 3000, 623, 3622);

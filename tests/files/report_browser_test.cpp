@@ -1,7 +1,10 @@
 // The report page as a browser shows it: headless Chromium opens the page
-// of an example folder from its file, its rendered DOM must hold the JSON's
-// figures and the charts' shapes, and a screenshot is left under build/ for
-// a person to look at. Skipped, saying so, where no Chromium is installed.
+// of each example folder, in each language, from its file, in a window of
+// a phone's width (390 pixels) and of a desktop's (1280); the rendered DOM
+// must hold the JSON's figures and the charts' shapes, the page must never
+// scroll sideways, and every chart text must be at least 9 pixels high and
+// inside its chart. A screenshot of each is left under build/ for a person
+// to look at. Skipped, saying so, where no Chromium is installed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/devtools_browser.h"
 #include "support/json_value.h"
 #include "support/program_runner.h"
 
@@ -23,7 +27,6 @@ using tests::CompanionCommand;
 using tests::JsonValue;
 using tests::RunOptions;
 using tests::RunProgramIn;
-using tests::RunResult;
 using tests::ScratchFolder;
 
 // PROGNOZ_CHROMIUM, else the first chromium on PATH; empty when none.
@@ -45,37 +48,6 @@ std::string FindChromium() {
     start = end + 1;
   }
   return {};
-}
-
-std::string Quoted(const std::string& text) {
-  std::string quoted = "'";
-  for (const char c : text)
-    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-// Runs headless Chromium on the page in `folder` with `action`
-// ("--dump-dom" or a screenshot), in a profile of its own that nothing
-// reaches out from: no network services, no updates, no first-run pages.
-RunResult RunChromium(const std::string& chromium, const ScratchFolder& folder,
-                      const std::string& page, const std::string& action) {
-  const std::string profile = folder.PathOf("chromium-profile");
-  fs::create_directory(profile);
-  std::string command = "HOME=" + Quoted(profile) + " timeout 120 " +
-                        Quoted(chromium) +
-                        " --headless --disable-gpu --disable-quic "
-                        "--no-first-run --disable-background-networking "
-                        "--disable-component-update --disable-sync "
-                        "--user-data-dir=" +
-                        Quoted(profile);
-  // Chromium's sandbox refuses to start as root.
-  if (::geteuid() == 0) command += " --no-sandbox";
-  command += " " + action + " " + Quoted("file://" + folder.PathOf(page));
-  RunOptions options;
-  options.command = command;
-  RunResult run = RunProgramIn(folder, options);
-  fs::remove_all(profile);
-  return run;
 }
 
 // The element the DOM holds that begins with `start`, up to its first '>';
@@ -140,20 +112,90 @@ void ExpectTheCharts(const std::string& dom, const JsonValue& json) {
   EXPECT_EQ(missing, std::vector<std::string>());
 }
 
+// What the page measures in the browser: the window's width and the
+// page's, the chart texts, and those less than 9 pixels high or reaching
+// out of their chart, named by chart and text.
+constexpr char MeasureScript[] = R"((() => {
+  const root = document.documentElement;
+  const texts = [...document.querySelectorAll('svg.chart text')];
+  const chart = t => t.closest('svg.chart');
+  const name = t => chart(t).id + ': ' + t.textContent;
+  const outside = t => {
+    const r = t.getBoundingClientRect();
+    const c = chart(t).getBoundingClientRect();
+    return r.left < c.left - 0.5 || r.right > c.right + 0.5 ||
+        r.top < c.top - 0.5 || r.bottom > c.bottom + 0.5;
+  };
+  return JSON.stringify({
+    window: root.clientWidth,
+    page: root.scrollWidth,
+    texts: texts.length,
+    small: texts.filter(t => t.getBoundingClientRect().height < 9)
+        .map(t => name(t) + ', ' + t.getBoundingClientRect().height + ' px'),
+    outside: texts.filter(outside).map(name),
+  });
+})())";
+
+std::vector<std::string> Strings(const JsonValue& array) {
+  std::vector<std::string> strings;
+  for (std::size_t i = 0; i < array.Size(); ++i)
+    strings.push_back(array[i].Text());
+  return strings;
+}
+
+// That the page laid out `width` pixels wide does not scroll sideways and
+// that every chart text is readable and inside its chart.
+void ExpectReadableAt(tests::DevToolsBrowser& browser, int width) {
+  const JsonValue measured = browser.EvaluateJson(MeasureScript);
+  EXPECT_EQ(measured["window"].Integer(), width);
+  EXPECT_LE(measured["page"].Integer(), measured["window"].Integer())
+      << "the page scrolls sideways";
+  EXPECT_GT(measured["texts"].Integer(), 50);
+  EXPECT_EQ(Strings(measured["small"]), std::vector<std::string>());
+  EXPECT_EQ(Strings(measured["outside"]), std::vector<std::string>());
+}
+
 // Leaves a screenshot of the page in the build folder.
-void SaveScreenshot(const std::string& chromium, const ScratchFolder& folder,
-                    const std::string& example) {
+void SaveScreenshot(tests::DevToolsBrowser& browser, const std::string& name) {
   const std::string screenshot =
-      std::string(PROGNOZ_BINARY_DIR) + "/report-page-" + example + ".png";
+      std::string(PROGNOZ_BINARY_DIR) + "/report-page-" + name + ".png";
   fs::remove(screenshot);
-  const RunResult shot =
-      RunChromium(chromium, folder, "prognoz-report.html",
-                  "--screenshot=" + Quoted(screenshot) +
-                      " --window-size=1200,2400 --hide-scrollbars");
-  EXPECT_EQ(shot.exitStatus, 0) << shot.errorOutput;
+  browser.SaveScreenshot(screenshot);
   EXPECT_GT(fs::exists(screenshot) ? fs::file_size(screenshot) : 0, 10000U)
       << screenshot;
   std::cout << "[ screenshot ] " << screenshot << "\n";
+}
+
+// Writes the page of `example` in `language` and looks at it in `browser`
+// at each width.
+void ExpectThePageOf(tests::DevToolsBrowser& browser, const char* example,
+                     const char* language) {
+  SCOPED_TRACE(testing::Message() << example << ", " << language);
+  ScratchFolder folder;
+  for (const char* name : {"Tyraji.txt", "Prognoz.txt"})
+    fs::copy_file(fs::path(PROGNOZ_SOURCE_DIR) / "examples" / example / name,
+                  folder.PathOf(name));
+  RunOptions report;
+  report.command =
+      CompanionCommand() + " report --json report.json --lang " + language;
+  ASSERT_EQ(RunProgramIn(folder, report).exitStatus, 0);
+  const JsonValue json = JsonValue::Parse(folder.Read("report.json"));
+  for (const int width : {1280, 390}) {
+    SCOPED_TRACE(testing::Message() << width << " pixels wide");
+    browser.SetWindow(width, 900);
+    browser.Open("file://" + folder.PathOf("prognoz-report.html"));
+    const std::string dom =
+        browser
+            .EvaluateJson("JSON.stringify(document.documentElement.outerHTML)")
+            .Text();
+    ASSERT_EQ(dom.rfind("<html lang=\"" + std::string(language) + "\">", 0), 0U)
+        << dom.substr(0, 200);
+    ExpectTheChanceTableOfTheJson(dom, json);
+    ExpectTheCharts(dom, json);
+    ExpectReadableAt(browser, width);
+    SaveScreenshot(browser, std::string(example) + "-" + language + "-" +
+                                std::to_string(width));
+  }
 }
 
 TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
@@ -162,34 +204,11 @@ TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
     GTEST_SKIP() << "no Chromium to open the page in: install Debian's "
                     "chromium, or name one in PROGNOZ_CHROMIUM";
   }
-  struct Case {
-    const char* example;
-    const char* language;
-  };
-  for (const Case c : {Case{"20-of-80", "en"}, Case{"6-of-49", "ru"}}) {
-    SCOPED_TRACE(c.example);
-    ScratchFolder folder;
-    for (const char* name : {"Tyraji.txt", "Prognoz.txt"})
-      fs::copy_file(
-          fs::path(PROGNOZ_SOURCE_DIR) / "examples" / c.example / name,
-          folder.PathOf(name));
-    RunOptions report;
-    report.command =
-        CompanionCommand() + " report --json report.json --lang " + c.language;
-    ASSERT_EQ(RunProgramIn(folder, report).exitStatus, 0);
-    const JsonValue json = JsonValue::Parse(folder.Read("report.json"));
-
-    const RunResult run =
-        RunChromium(chromium, folder, "prognoz-report.html", "--dump-dom");
-    ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
-    const std::string& dom = run.standardOutput;
-    ASSERT_NE(dom.find("<html lang=\"" + std::string(c.language) + "\">"),
-              std::string::npos)
-        << dom.substr(0, 200);
-    ExpectTheChanceTableOfTheJson(dom, json);
-    ExpectTheCharts(dom, json);
-    SaveScreenshot(chromium, folder, c.example);
-  }
+  const ScratchFolder profile;
+  tests::DevToolsBrowser browser(chromium, profile.PathOf("chromium"));
+  for (const char* example : {"20-of-80", "6-of-49"})
+    for (const char* language : {"en", "ru"})
+      ExpectThePageOf(browser, example, language);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "e2e/run_records.h"
@@ -138,7 +139,10 @@ void ExpectAgreementOn(const std::string& example, int fromRow,
   const RunResult report = RunCompanion(
       folder, "report --from " + row + " --json r.json --csv r.csv --lang en");
   ASSERT_EQ(report.exitStatus, 0) << report.errorOutput;
-  EXPECT_EQ(report.errorOutput, "");
+  EXPECT_EQ(report.errorOutput,
+            "prognoz-files report: wrote prognoz-report.html\n"
+            "prognoz-files report: wrote r.json\n"
+            "prognoz-files report: wrote r.csv\n");
   EXPECT_EQ(report.standardOutput.rfind(lotteryLine, 0), 0U);
   ASSERT_EQ(RunPrognoz(folder, row).exitStatus, 0);
   const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
@@ -197,7 +201,8 @@ TEST(ReportCommand, WholeTextAndThePageInTheFolder) {
       RunCompanion(folder, "report lottery --from 4 --lang en");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.standardOutput, SmallReportInEnglish());
-  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            "prognoz-files report: wrote lottery/prognoz-report.html\n");
   const std::string page = folder.Read("lottery/prognoz-report.html");
   EXPECT_NE(page.find("<dd id=\"overview-files\">lottery/Tyraji.txt"),
             std::string::npos);
@@ -232,6 +237,185 @@ TEST(ReportCommand, LanguageComesFromLangElseFromTheLocale) {
             .find(c.russian ? "<html lang=\"ru\">" : "<html lang=\"en\">"),
         std::string::npos);
   }
+}
+
+// Lines of `text` cut at CR LF.
+std::vector<std::string> RecordLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end = text.find("\r\n"); end != std::string::npos;
+       start = end + 2, end = text.find("\r\n", start))
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+std::string RecordText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// The example 6 of 49 with the draws of history rows 210, 250 and 290 (draw
+// numbers 410, 450 and 490) copied into forecast combinations 4, 5 and 18,
+// as a forecast written after its draws would hold them.
+void WriteForecastHoldingThreeDraws(const ScratchFolder& folder) {
+  CopyExample("6-of-49", folder);
+  const std::vector<std::string> draws = RecordLines(folder.Read("Tyraji.txt"));
+  std::vector<std::string> forecast = RecordLines(folder.Read("Prognoz.txt"));
+  for (const auto& [combination, row] :
+       {std::pair{4, 210}, std::pair{5, 250}, std::pair{18, 290}}) {
+    // A draw line: its number in columns 1-4, two blanks, then 6 numbers
+    // of two columns; a combination line: numbers of two columns apart.
+    const std::string& draw = draws[static_cast<std::size_t>(row)];
+    std::string line;
+    for (std::size_t i = 0; i < 6; ++i)
+      line += (i == 0 ? "" : " ") + draw.substr(6 + 2 * i, 2);
+    forecast[static_cast<std::size_t>(combination)] = line;
+  }
+  folder.Write("Prognoz.txt", RecordText(forecast));
+}
+
+// That `text` holds every one of `parts`, naming each it lacks.
+void ExpectHoldsAll(const std::string& text,
+                    const std::vector<std::string>& parts) {
+  for (const std::string& part : parts)
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+}
+
+// The verdict, decided by the jackpots, and the three held draws first
+// among the wins, in draw order, as the JSON gives them.
+void ExpectTheJackpotsInTheJson(const JsonValue& json) {
+  const JsonValue& verdict = json["verdict"];
+  EXPECT_EQ(std::tuple(verdict["better"].Text(), verdict["decidedBy"].Integer(),
+                       json["containsCheckedDraw"].Text()),
+            std::tuple("true", 6, "true"));
+  EXPECT_LT(verdict["p"].Number(), 1e-10);
+  const JsonValue& wins = json["topWins"];
+  std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> first;
+  for (std::size_t i = 0; i < std::min<std::size_t>(wins.Size(), 3); ++i)
+    first.emplace_back(wins[i]["combination"].Integer(),
+                       wins[i]["drawNumber"].Integer(),
+                       wins[i]["hits"].Integer());
+  EXPECT_EQ(first,
+            (std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>>{
+                {4, 410, 6}, {5, 450, 6}, {18, 490, 6}}));
+}
+
+TEST(ReportCommand, AForecastHoldingThreeCheckedDrawsIsBetterByTheJackpots) {
+  ScratchFolder folder;
+  WriteForecastHoldingThreeDraws(folder);
+  const RunResult run =
+      RunCompanion(folder, "report --from 201 --json r.json --lang en");
+  ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+  const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  EXPECT_EQ(json["range"]["firstDrawNumber"].Integer(), 401);
+  ExpectTheJackpotsInTheJson(json);
+  ExpectHoldsAll(
+      run.standardOutput,
+      {"\nCaution: combination 4 holds every number of draw 410, one of the "
+       "checked draws, and so do 2 more pairs. A forecast written after its "
+       "draws shows this; check it only against the draws after it was "
+       "made.\nWins with 5 or more hits:\n"
+       "  combination 4 (13, 19, 23, 26, 37, 49), draw 410: 6 hits\n"
+       "  combination 5 (19, 23, 34, 35, 41, 42), draw 450: 6 hits\n"
+       "  combination 18 (2, 7, 16, 24, 40, 45), draw 490: 6 hits\n",
+       "\nThe forecast did better than chance at the 5 % level (p = ",
+       "): 3 draws with 6 hits, at most 0.0002860 expected by chance.\n"});
+  ExpectHoldsAll(folder.Read("prognoz-report.html"),
+                 {"<p id=\"caution\" class=\"caution\">Caution: ",
+                  "<p id=\"verdict\" class=\"verdict better\">"});
+}
+
+TEST(ReportCommand, ARandomForecastIsNotShownToBeBetter) {
+  ScratchFolder folder;
+  CopyExample("6-of-49", folder);
+  const RunResult run = RunCompanion(folder, "report --json r.json --lang en");
+  ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+  const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  EXPECT_EQ(json["verdict"]["better"].Text(), "false");
+  EXPECT_EQ(json["containsCheckedDraw"].Text(), "false");
+  EXPECT_EQ(json["rareWins"].Size(), 2U);  // 5 or more hits, and 6
+  EXPECT_NE(run.standardOutput.find(
+                "\nThe forecast was not shown to be better than chance (p = "),
+            std::string::npos)
+      << run.standardOutput;
+}
+
+// A history of draws numbered out of order, 103 missing: 101, 102, 105,
+// 104, 107, 106 in rows 1 to 6; and the forecast of the small case.
+void WriteUnsortedCase(const ScratchFolder& folder) {
+  folder.Write("Tyraji.txt",
+               " 3  8   6\r\n"
+               " 101   1 2 3\r\n"
+               " 102   4 5 6\r\n"
+               " 105   6 7 8\r\n"
+               " 104   1 2 6\r\n"
+               " 107   3 4 7\r\n"
+               " 106   2 5 8\r\n");
+  folder.Write("Prognoz.txt",
+               " 3  0   2\r\n"
+               " 1  2  3\r\n"
+               " 3  4  5\r\n");
+}
+
+// That the report from the first row reaching `drawNumber` is the report
+// from `row`: its text and every file it writes.
+void ExpectFromDrawIsFromRow(int drawNumber, int row) {
+  SCOPED_TRACE(drawNumber);
+  ScratchFolder byDraw;
+  ScratchFolder byRow;
+  WriteUnsortedCase(byDraw);
+  WriteUnsortedCase(byRow);
+  const std::string options = "report --lang en --json r.json --csv r.csv ";
+  const RunResult fromDraw = RunCompanion(
+      byDraw, options + "--from-draw " + std::to_string(drawNumber));
+  const RunResult fromRow =
+      RunCompanion(byRow, options + "--from " + std::to_string(row));
+  ASSERT_EQ(fromDraw.exitStatus, 0) << fromDraw.errorOutput;
+  EXPECT_EQ(fromDraw.standardOutput, fromRow.standardOutput);
+  EXPECT_EQ(fromDraw.errorOutput, fromRow.errorOutput);
+  for (const char* name : {"prognoz-report.html", "r.json", "r.csv"})
+    EXPECT_EQ(byDraw.Read(name), byRow.Read(name)) << name;
+}
+
+TEST(ReportCommand, FromDrawStartsAtTheFirstRowReachingTheNumber) {
+  ExpectFromDrawIsFromRow(103, 3);  // missing: the next one up, 105
+  ExpectFromDrawIsFromRow(104, 3);  // 105 comes before 104
+  ExpectFromDrawIsFromRow(106, 5);  // 107 comes before 106
+  ExpectFromDrawIsFromRow(107, 5);
+  ExpectFromDrawIsFromRow(1, 1);
+}
+
+TEST(ReportCommand, ANumberNoDrawReachesIsRefusedNamingTheHighest) {
+  ScratchFolder folder;
+  WriteUnsortedCase(folder);
+  const RunResult run = RunCompanion(folder, "report --from-draw 108");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.errorOutput,
+            "Tyraji.txt: no draw number is 108 or more; --from-draw takes a "
+            "draw number up to 107, the highest in the history\n"
+            "prognoz-files report: nothing written\n");
+  EXPECT_EQ(FileNames(folder),
+            (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
+}
+
+TEST(ReportCommand, AForecastWithoutCombinationsIsSaidAndNothingIsWritten) {
+  ScratchFolder folder;
+  WriteSmallCase(folder);
+  folder.Write("Prognoz.txt", " 3  0   0\r\n");
+  RunResult run = RunCompanion(folder, "report --json r.json --lang en");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput,
+            "The forecast in Prognoz.txt holds no combination: nothing to "
+            "check, and no file is written.\n");
+  EXPECT_EQ(run.errorOutput, "");
+  run = RunCompanion(folder, "report --lang ru");
+  EXPECT_EQ(run.standardOutput,
+            "В прогнозе Prognoz.txt нет ни одной комбинации — проверять "
+            "нечего, файлы отчёта не записываются.\n");
+  EXPECT_EQ(FileNames(folder),
+            (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
 }
 
 TEST(ReportCommand, AnEmptyHistoryIsSaidAndNothingIsWritten) {
@@ -279,7 +463,9 @@ TEST(ReportCommand, RefusesWhatPrognozRefusesWithItsFailureNumber) {
       {"a missing history",
        [](const ScratchFolder& f) { fs::remove(f.PathOf("Tyraji.txt")); },
        "Tyraji.txt: prognoz refuses the file: run-time error F6416, file not "
-       "found\n",
+       "found\n"
+       "Tyraji.txt is missing: 'prognoz-files draws' writes it from the "
+       "results of the draws ('prognoz-files draws --help' tells how)\n",
        "F6416: OPEN(Tyraji.txt)"},
       {"a history that cannot be read",
        [](const ScratchFolder& f) {
@@ -351,9 +537,12 @@ TEST(ReportCommand, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten) {
   };
   const Case cases[] = {
       {"report -o no/such/page.html --json r.json",
-       "no/such/page.html: cannot create a file in its folder\n",
+       "no/such/page.html: cannot create a file in its folder\n"
+       "prognoz-files report: wrote r.json\n",
        {"Prognoz.txt", "Tyraji.txt", "a-folder", "r.json"}},
       {"report --json r.json --csv a-folder",
+       "prognoz-files report: wrote prognoz-report.html\n"
+       "prognoz-files report: wrote r.json\n"
        "a-folder: is a folder; name the file to write\n",
        {"Prognoz.txt", "Tyraji.txt", "a-folder", "prognoz-report.html",
         "r.json"}},
@@ -396,8 +585,25 @@ TEST(ReportCommand, AFileThatCannotBeWrittenWholeIsLeftAsItWas) {
   options.standardOutputPath = "/dev/full";
   run = RunProgramIn(folder, options);
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.errorOutput, "<stdout>: could not be written\n");
+  EXPECT_EQ(run.errorOutput,
+            "<stdout>: could not be written\n"
+            "prognoz-files report: wrote prognoz-report.html\n");
   EXPECT_NE(folder.Read("prognoz-report.html"), "old page");
+}
+
+TEST(ReportCommand, QuietLeavesOutTheLinesNamingTheFilesWritten) {
+  ScratchFolder folder;
+  WriteSmallCase(folder);
+  for (const char* quiet : {" --quiet", " -q"}) {
+    const RunResult run = RunCompanion(
+        folder, std::string("report --from 4 --lang en --json r.json") + quiet);
+    EXPECT_EQ(run.exitStatus, 0) << quiet;
+    EXPECT_EQ(run.standardOutput, SmallReportInEnglish()) << quiet;
+    EXPECT_EQ(run.errorOutput, "") << quiet;
+  }
+  const RunResult russian = RunCompanion(folder, "report --from 4 --lang ru");
+  EXPECT_EQ(russian.errorOutput,
+            "prognoz-files report: записано в prognoz-report.html\n");
 }
 
 TEST(ReportCommand, UsageErrorsEndWithStatus2) {
@@ -410,6 +616,15 @@ TEST(ReportCommand, UsageErrorsEndWithStatus2) {
       {"--from -1",
        "--from takes a row of Tyraji.txt, a whole number, not '-1'"},
       {"--from", "option '--from' needs a value"},
+      {"--from-draw x",
+       "--from-draw takes a draw number of Tyraji.txt, a whole number, not "
+       "'x'"},
+      {"--from 4 --from-draw 104",
+       "--from and --from-draw do not go together: each says where the check "
+       "starts"},
+      {"--from-draw=104 --from=1",
+       "--from and --from-draw do not go together: each says where the check "
+       "starts"},
       {"--lang de", "--lang takes ru or en, not 'de'"},
       {"--lang=", "--lang takes ru or en, not ''"},
       {"-o ''", "--output needs a file name"},

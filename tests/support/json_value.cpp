@@ -1,5 +1,6 @@
 #include "support/json_value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -47,6 +48,49 @@ class JsonParser {
     return true;
   }
 
+  // The four hex digits of a u escape (a backslash, u and the digits), from
+  // `at_`.
+  unsigned HexEscape() {
+    unsigned code = 0;
+    const auto [end, error] = std::from_chars(
+        text_.data() + at_, text_.data() + std::min(at_ + 4, text_.size()),
+        code, 16);
+    if (error != std::errc() || end != text_.data() + at_ + 4)
+      Fail("four hex digits expected");
+    at_ += 4;
+    return code;
+  }
+
+  // The code point of a u escape whose backslash and u are read, a
+  // surrogate pair taken whole.
+  unsigned EscapedCodePoint() {
+    const unsigned code = HexEscape();
+    if (code < 0xD800 || code > 0xDBFF) return code;
+    if (!TakeWord("\\u")) Fail("a low surrogate expected");
+    const unsigned low = HexEscape();
+    if (low < 0xDC00 || low > 0xDFFF) Fail("a low surrogate expected");
+    return 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+  }
+
+  static void AppendUtf8(unsigned code, std::string& text) {
+    const auto byte = [](unsigned bits) { return static_cast<char>(bits); };
+    if (code < 0x80) {
+      text += byte(code);
+    } else if (code < 0x800) {
+      text += byte(0xC0 | (code >> 6));
+      text += byte(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      text += byte(0xE0 | (code >> 12));
+      text += byte(0x80 | ((code >> 6) & 0x3F));
+      text += byte(0x80 | (code & 0x3F));
+    } else {
+      text += byte(0xF0 | (code >> 18));
+      text += byte(0x80 | ((code >> 12) & 0x3F));
+      text += byte(0x80 | ((code >> 6) & 0x3F));
+      text += byte(0x80 | (code & 0x3F));
+    }
+  }
+
   std::string String() {
     Expect('"');
     std::string value;
@@ -71,17 +115,9 @@ class JsonParser {
           case 'f':
             c = '\f';
             break;
-          case 'u': {
-            unsigned code = 0;
-            const auto [end, error] = std::from_chars(
-                text_.data() + at_, text_.data() + at_ + 4, code, 16);
-            if (error != std::errc() || end != text_.data() + at_ + 4 ||
-                code > 0x7F)
-              Fail("an escape of ASCII expected");
-            at_ += 4;
-            c = static_cast<char>(code);
-            break;
-          }
+          case 'u':
+            AppendUtf8(EscapedCodePoint(), value);
+            continue;
           default:
             c = escaped;
         }
@@ -149,6 +185,12 @@ const JsonValue& JsonValue::operator[](std::string_view name) const {
   for (const auto& [memberName, value] : members_)
     if (memberName == name) return value;
   throw std::runtime_error("no JSON member '" + std::string(name) + "'");
+}
+
+const JsonValue* JsonValue::Find(std::string_view name) const {
+  for (const auto& [memberName, value] : members_)
+    if (memberName == name) return &value;
+  return nullptr;
 }
 
 const JsonValue& JsonValue::operator[](std::size_t index) const {

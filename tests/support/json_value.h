@@ -1,6 +1,6 @@
 // A JSON document read back for tests: enough of JSON to look into what
-// the programs write (objects, arrays, strings without \u escapes beyond
-// ASCII, numbers, true, false, null).
+// the programs and the browser write (objects, arrays, strings, their \u
+// escapes made UTF-8, numbers, true, false, null).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,9 @@ class JsonValue {
   bool IsNull() const { return kind_ == Kind::Null; }
   // The member `name` of an object; throws when there is none.
   const JsonValue& operator[](std::string_view name) const;
+  // The member `name` of an object; null when there is none, or when this
+  // is no object.
+  const JsonValue* Find(std::string_view name) const;
   // Element `index` of an array; throws when there is none.
   const JsonValue& operator[](std::size_t index) const;
   // The elements of an array, or the members of an object.

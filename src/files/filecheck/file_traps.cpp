@@ -5,8 +5,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/filecheck/record_traps.h"
+#include "input/draw_number_gaps.h"
 #include "input/input_files.h"
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
@@ -126,6 +128,7 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
     return facts;
   }
 
+  std::vector<NumberedDraw> numbered;
   for (int row = 0; row + 1 < taken; ++row) {
     std::int32_t values[MaxRecordFields] = {history->drawNumber[row]};
     std::copy_n(history->drawnNumbers[row], shape.numberFields, values + 1);
@@ -134,6 +137,8 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
     const RecordColumns columns =
         records.FindTraps(row + 1, DrawRecordLine, fields);
     const LinePlace place{file.name, row + 2};
+    numbered.push_back(
+        {history->drawNumber[row], place.line, columns.fields[0].first});
     CheckRecordNumbers(place, columns, 1, fields.subspan(1),
                        history->numberRange, "", "draw", findings);
     if (row > 0 && history->drawNumber[row] <= history->drawNumber[row - 1]) {
@@ -151,6 +156,7 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
     records.FindExtraRecords(taken, history->drawCount);
     if (notes != nullptr) {
       NoteAsterisks(file.name, headerColumns, *history, *notes);
+      NoteDrawNumberGaps(file.name, numbered, *notes);
     }
   }
   return facts;

@@ -18,7 +18,8 @@ struct RecordsRead {
 // One finding per fault, in the order of the files and their lines; the
 // outcome refuses the files when there is any. Puts the records read into
 // `read` and adds to `notes`, each when given, what prognoz's report will
-// show as asterisks for a history prognoz reads whole.
+// show as asterisks and the gaps in the draw numbers, for a history prognoz
+// reads whole.
 Outcome CheckInputFiles(const InputFile& history, const InputFile& forecast,
                         RecordsRead* read = nullptr,
                         MessageList* notes = nullptr);

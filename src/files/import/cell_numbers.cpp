@@ -5,21 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "files/import/import_text.h"
 #include "textio/message_list.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
-
-constexpr std::string_view NoBreakSpace = "\xC2\xA0";
-
-// The length of the blank at the start of `text`: a space, a tab or a
-// no-break space (spreadsheets write one between digit groups); 0 if none.
-std::size_t BlankLength(std::string_view text) {
-  if (text.empty()) return 0;
-  if (IsBlank(text.front())) return 1;
-  return text.starts_with(NoBreakSpace) ? NoBreakSpace.size() : 0;
-}
 
 // Whether `word` (no blanks in it) is an integer, with an optional minus.
 bool IsInteger(std::string_view word) {
@@ -41,19 +32,26 @@ std::int64_t IntegerValue(std::string_view word) {
   return negative ? -magnitude : magnitude;
 }
 
+// The blank at `text[at]`, as BlankLength finds it, ASCII looked at here.
+std::size_t BlankAt(std::string_view text, std::size_t at) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  if (byte < 0x80) return IsBlank(text[at]) ? 1 : 0;
+  return BlankLength(text, at);
+}
+
 // Calls `visit(word, offset)` for each run of non-blank characters of
 // `text`, offset in bytes, until it returns false; false if it did.
 template <typename Visit>
 bool ForEachWord(std::string_view text, Visit visit) {
   std::size_t at = 0;
   while (at < text.size()) {
-    const std::size_t blank = BlankLength(text.substr(at));
+    const std::size_t blank = BlankAt(text, at);
     if (blank > 0) {
       at += blank;
       continue;
     }
     const std::size_t start = at;
-    while (at < text.size() && BlankLength(text.substr(at)) == 0) ++at;
+    while (at < text.size() && BlankAt(text, at) == 0) ++at;
     if (!visit(text.substr(start, at - start), start)) return false;
   }
   return true;
@@ -103,14 +101,39 @@ TableFault OffenceFault(const TableCell& cell, const Offence& offence,
 
 }  // namespace
 
-bool HoldsIntegers(std::string_view text) {
-  bool any = false;
+bool HoldsIntegers(std::string_view text) { return IntegersIn(text) > 0; }
+
+std::size_t IntegersIn(std::string_view text) {
+  // Cells of digits, blanks and signs alone, as nearly every cell is, are
+  // counted here; any other byte takes the general way.
+  std::size_t count = 0;
+  bool inWord = false;    // a word has started
+  bool hasDigit = false;  // and holds a digit
+  bool general = false;
+  for (const char c : text) {
+    if (IsBlank(c)) {
+      if (inWord && !hasDigit) return 0;
+      inWord = false;
+    } else if (IsDigit(c)) {
+      if (!inWord) ++count;
+      inWord = hasDigit = true;
+    } else if (c == '-' && !inWord) {
+      ++count;
+      inWord = true;
+      hasDigit = false;
+    } else {
+      general = true;
+      break;
+    }
+  }
+  if (!general) return inWord && !hasDigit ? 0 : count;
+  count = 0;
   const bool all =
-      ForEachWord(text, [&any](std::string_view word, std::size_t) {
-        any = true;
+      ForEachWord(text, [&count](std::string_view word, std::size_t) {
+        ++count;
         return IsInteger(word);
       });
-  return any && all;
+  return all ? count : 0;
 }
 
 std::optional<TableFault> ReadCellNumbers(

@@ -1,5 +1,6 @@
 // The integers of a chosen cell of a table export: one integer, or several
-// between blanks (`11 21 27 36 62 24`), in order. Blanks around them and
+// between blanks (`11 21 27 36 62 24`; the blanks of import_text.h, the
+// no-break and thin spaces too), in order. Blanks around them and
 // leading zeros are fine, and a minus sign directly before the digits is
 // the number's sign, so the range check names `-5`; anything else refuses
 // the cell.
@@ -19,6 +20,10 @@ namespace prognoz {
 // Whether `text` holds integers only, one or several between blanks; a
 // blank or empty text does not.
 bool HoldsIntegers(std::string_view text);
+
+// How many integers `text` holds when it holds integers only; 0 when it
+// holds anything else or nothing.
+std::size_t IntegersIn(std::string_view text);
 
 // Appends the integers of `cell` to `numbers`, their text viewing the
 // cell's (which must outlive them), their column counted in characters on

@@ -89,6 +89,11 @@ class OrderChecker {
     const bool firstAlone = i == 0 || InOrder(rows_[i - 1], b);
     const bool secondAlone = i + 2 >= rows_.size() || InOrder(a, rows_[i + 2]);
     const bool atFirst = firstAlone && !secondAlone;
+    // Away from the ends, two rows that each fit the other's neighbours
+    // stand swapped: a run of two.
+    if (firstAlone && secondAlone && i > 0 && i + 2 < rows_.size()) {
+      check_.runs = true;
+    }
     const DatedRow& here = atFirst ? a : b;
     const DatedRow& there = atFirst ? b : a;
     const bool later = there.date < here.date;
@@ -102,6 +107,7 @@ class OrderChecker {
   }
 
   void StretchFault(const DatedRow& first, const DatedRow& last) {
+    check_.runs = true;
     const DateDirection other = check_.direction == DateDirection::NewestFirst
                                     ? DateDirection::OldestFirst
                                     : DateDirection::NewestFirst;

@@ -17,6 +17,11 @@ enum class DateDirection { OldestFirst, NewestFirst, Unknown };
 struct DateOrderCheck {
   DateDirection direction = DateDirection::OldestFirst;  // the file's way
   std::vector<TableFault> faults;  // each place that goes against it
+  // Whether a place against the direction is a run of two rows or more (a
+  // stretch, or two rows that stand swapped between neighbours that agree
+  // with both), as when runs of rows were glued in different orders,
+  // rather than rows out of place alone, as a typo puts them.
+  bool runs = false;
 };
 
 // The direction of `rows` is the one most pairs of neighbouring rows agree

@@ -5,15 +5,76 @@
 #include <cstdio>
 #include <utility>
 
+#include "files/import/import_text.h"
+#include "textio/message_format.h"
 #include "textio/message_list.h"
 #include "textio/text_chars.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
 
-constexpr std::array<std::string_view, 12> MonthNames = {
-    "january", "february", "march",     "april",   "may",      "june",
-    "july",    "august",   "september", "october", "november", "december"};
+// The names of a month a date may give: English, and Russian in the
+// nominative and the genitive, all in lower case.
+struct MonthNames {
+  std::string_view english;
+  std::string_view nominative;
+  std::string_view genitive;
+};
+
+constexpr std::array<MonthNames, 12> Months = {{
+    {"january", "январь", "января"},
+    {"february", "февраль", "февраля"},
+    {"march", "март", "марта"},
+    {"april", "апрель", "апреля"},
+    {"may", "май", "мая"},
+    {"june", "июнь", "июня"},
+    {"july", "июль", "июля"},
+    {"august", "август", "августа"},
+    {"september", "сентябрь", "сентября"},
+    {"october", "октябрь", "октября"},
+    {"november", "ноябрь", "ноября"},
+    {"december", "декабрь", "декабря"},
+}};
+
+// The weekdays a date may start with, in lower case: English names (cut to
+// three letters or more too) and Russian ones, full or in two letters.
+constexpr std::array<std::string_view, 7> EnglishWeekdays = {
+    "monday", "tuesday",  "wednesday", "thursday",
+    "friday", "saturday", "sunday"};
+constexpr std::array<std::string_view, 14> RussianWeekdays = {
+    "понедельник", "вторник",     "среда", "четверг", "пятница",
+    "суббота",     "воскресенье", "пн",    "вт",      "ср",
+    "чт",          "пт",          "сб",    "вс"};
+
+// The shortest cut of a month's or a weekday's name that is read: three
+// letters, where no two names of either kind begin alike.
+constexpr int ShortestCut = 3;
+
+// The month `word` names, whole or cut, from 1; 0 for none.
+int MonthNumber(std::string_view word) {
+  const std::string lower = LowerCase(word);
+  if (CharacterCount(lower) < ShortestCut) return 0;
+  for (std::size_t i = 0; i < Months.size(); ++i) {
+    const MonthNames& names = Months.at(i);
+    for (const std::string_view name :
+         {names.english, names.nominative, names.genitive}) {
+      if (name.starts_with(lower)) return static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
+}
+
+bool IsWeekday(std::string_view word) {
+  const std::string lower = LowerCase(word);
+  const bool english =
+      CharacterCount(lower) >= ShortestCut &&
+      std::any_of(
+          EnglishWeekdays.begin(), EnglishWeekdays.end(),
+          [&lower](std::string_view day) { return day.starts_with(lower); });
+  return english || std::find(RussianWeekdays.begin(), RussianWeekdays.end(),
+                              lower) != RussianWeekdays.end();
+}
 
 bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -28,19 +89,6 @@ int DaysInMonth(int year, int month) {
 bool InCalendar(const DrawDate& date) {
   return date.month >= 1 && date.month <= 12 && date.day >= 1 &&
          date.day <= DaysInMonth(date.year, date.month);
-}
-
-// The month a name or its abbreviation stands for, from 1; 0 for none.
-int MonthNumber(std::string_view word) {
-  std::string lower;
-  for (const char c : word) lower += AsciiLower(c);
-  for (std::size_t i = 0; i < MonthNames.size(); ++i) {
-    const std::string_view name = MonthNames.at(i);
-    if (lower == name || lower == name.substr(0, 3)) {
-      return static_cast<int>(i) + 1;
-    }
-  }
-  return lower == "sept" ? 9 : 0;
 }
 
 // Walks a date's text one part at a time; each step either takes its part
@@ -78,8 +126,32 @@ class DateScanner {
   // A run of letters, all of it; empty when none stands here.
   std::string_view Word() {
     const std::size_t start = at_;
-    while (at_ < text_.size() && IsAsciiLetter(text_[at_])) ++at_;
+    while (const std::size_t letter = LetterLength(text_, at_)) at_ += letter;
     return text_.substr(start, at_ - start);
+  }
+
+  // A weekday and what parts it from the date (`Sat, `, `Saturday `),
+  // taken only when it is one.
+  void Weekday() {
+    const std::size_t start = at_;
+    if (IsWeekday(Word())) {
+      Char('.');
+      Char(',');
+      if (Blanks()) return;
+    }
+    at_ = start;
+  }
+
+  // What may follow a year in Russian: `г.`, ` г.`, ` года`.
+  void YearWord() {
+    const std::size_t start = at_;
+    Blanks();
+    const std::string word = LowerCase(Word());
+    if (word == "г" || word == "года") {
+      Char('.');
+      return;
+    }
+    at_ = start;
   }
 
   // The end of the text, or a time of day, `T20:15` (with `allowT`) or
@@ -129,8 +201,12 @@ bool DotsYearFirstForm(std::string_view text, DrawDate& d) {
 
 bool DotsDayFirstForm(std::string_view text, DrawDate& d) {
   DateScanner s(text);
-  return s.Number(1, 2, d.day) && s.Char('.') && s.Number(1, 2, d.month) &&
-         s.Char('.') && s.Number(4, 4, d.year) && s.EndOrTime(false);
+  if (!s.Number(1, 2, d.day) || !s.Char('.') || !s.Number(1, 2, d.month) ||
+      !s.Char('.') || !s.Number(4, 4, d.year)) {
+    return false;
+  }
+  s.YearWord();
+  return s.EndOrTime(false);
 }
 
 // Read month first until the file tells otherwise.
@@ -140,29 +216,43 @@ bool SlashForm(std::string_view text, DrawDate& d) {
          s.Char('/') && s.Number(4, 4, d.year) && s.EndOrTime(false);
 }
 
-// `June 12, 1982`, `Jun. 12 1982`: the month's word, empty for another
+// `June 12, 1982`, `Sat, Jun. 12 1982`: the month's word, empty for another
 // shape.
 std::string_view MonthFirstForm(std::string_view text, DrawDate& d) {
   DateScanner s(text);
+  s.Weekday();
   const std::string_view word = s.Word();
   if (word.empty()) return {};
   s.Char('.');
   if (!s.Blanks() || !s.Number(1, 2, d.day)) return {};
   const bool comma = s.Char(',');
   const bool blanks = s.Blanks();
-  if (!(comma || blanks) || !s.Number(4, 4, d.year) || !s.AtEnd()) return {};
+  if (!(comma || blanks) || !s.Number(4, 4, d.year)) return {};
+  s.YearWord();
+  if (!s.EndOrTime(false)) return {};
   return word;
 }
 
-// `12 June 1982`, `12 Jun, 1982`: the month's word, empty for another shape.
+// `12 June 1982`, `12 Jun, 1982`, `18-Jun-2022`, `сб, 18 июня 2022 г.`:
+// the month's word, empty for another shape.
 std::string_view DayFirstForm(std::string_view text, DrawDate& d) {
   DateScanner s(text);
-  if (!s.Number(1, 2, d.day) || !s.Blanks()) return {};
+  s.Weekday();
+  if (!s.Number(1, 2, d.day)) return {};
+  const bool dashes = s.Char('-');
+  if (!dashes && !s.Blanks()) return {};
   const std::string_view word = s.Word();
   if (word.empty()) return {};
   s.Char('.');
-  s.Char(',');
-  if (!s.Blanks() || !s.Number(4, 4, d.year) || !s.AtEnd()) return {};
+  if (dashes) {
+    if (!s.Char('-')) return {};
+  } else {
+    s.Char(',');
+    if (!s.Blanks()) return {};
+  }
+  if (!s.Number(4, 4, d.year)) return {};
+  s.YearWord();
+  if (!s.EndOrTime(false)) return {};
   return word;
 }
 
@@ -184,16 +274,26 @@ DateReading ReadDate(std::string_view text) {
   return reading;
 }
 
+// The month's name as a message gives it, in the nominative.
+const char* MonthName(int month) {
+  const std::array<const char*, 12> names = {
+      Tr("January"),   Tr("February"), Tr("March"),    Tr("April"),
+      Tr("May"),       Tr("June"),     Tr("July"),     Tr("August"),
+      Tr("September"), Tr("October"),  Tr("November"), Tr("December")};
+  return names.at(month - 1);
+}
+
 // Why `date` is not in the calendar.
 std::string CalendarFault(const DrawDate& date) {
   if (date.month < 1 || date.month > 12) {
-    return "there is no month " + std::to_string(date.month);
+    return Format(Tr("there is no month %d"), {date.month});
   }
-  if (date.day < 1) return "there is no day 0";
-  std::string name(MonthNames.at(date.month - 1));
-  name[0] = static_cast<char>(name[0] - 'a' + 'A');
-  return name + " " + std::to_string(date.year) + " has " +
-         std::to_string(DaysInMonth(date.year, date.month)) + " days";
+  if (date.day < 1) return Format(Tr("there is no day 0"), {});
+  const int days = DaysInMonth(date.year, date.month);
+  // TRANSLATORS: "June 2020 has 30 days"; %1$s is the month's name.
+  return Format(
+      TrPlural("%1$s %2$d has %3$d day", "%1$s %2$d has %3$d days", days),
+      {MonthName(date.month), date.year, days});
 }
 
 DrawDate Swapped(DrawDate date) {
@@ -201,50 +301,105 @@ DrawDate Swapped(DrawDate date) {
   return date;
 }
 
-std::string_view OrderName(SlashOrder order) {
-  return order == SlashOrder::MonthFirst ? "month first" : "day first";
+// The date of a row as its cells give it: one cell's text, or the texts
+// of several joined as the header says; the column of its first cell.
+struct DateText {
+  std::string text;
+  int column = 0;
+};
+
+bool AllIntegers(std::span<const std::string_view> parts) {
+  return std::all_of(parts.begin(), parts.end(), [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), IsDigit);
+  });
 }
+
+std::string Joined(std::span<const std::string_view> parts) {
+  const char between = !AllIntegers(parts)         ? ' '
+                       : parts.front().size() == 4 ? '-'
+                                                   : '/';
+  std::string text;
+  for (const std::string_view part : parts) {
+    if (!text.empty()) text += between;
+    text += part;
+  }
+  return text;
+}
+
+// Which of the forms are read, for the message when none was.
+constexpr const char* FormsRead =
+    "2025-08-29; 2025.08.29; 29.08.2025; 09/26/2020; 26/09/2020; "
+    "18-Jun-2022; 18 Jun 2022; Sat, 18 Jun 2022; June 18, 2022; "
+    "Saturday, June 18, 2022; 18 июня 2022 г.";
 
 // Reads the date cells of the rows, holding the dates with slashes back
 // until the file has said how to read them.
 class DateReader {
  public:
-  DateReader(int column, std::string_view label, const SettingNames& names,
+  DateReader(const DateColumns& where, const SettingNames& names,
              DrawDates& dates)
-      : column_(column), label_(label), names_(names), dates_(dates) {}
+      : columns_(where.columns), names_(names), dates_(dates) {
+    std::string labels;
+    for (const std::string& label : where.labels) {
+      if (!labels.empty()) labels += ", ";
+      labels += label;
+    }
+    where_ = where.labels.size() == 1 ? Format(Tr("in column %s"), {labels})
+                                      : Format(Tr("in columns %s"), {labels});
+    for (const std::string& label : where.labels) labels_.push_back(label);
+  }
 
   void Read(std::size_t index, const TableRow& row) {
-    const auto at = static_cast<std::size_t>(column_);
-    if (at >= row.cells.size()) {
-      dates_.faults.push_back(MissingCellFault(row, label_));
+    std::vector<std::string_view> parts;
+    int column = 0;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+      const auto at = static_cast<std::size_t>(columns_[i]);
+      if (at >= row.cells.size()) {
+        dates_.faults.push_back(MissingCellFault(row, labels_.at(i)));
+        return;
+      }
+      const TableCell& cell = row.cells[at];
+      const std::string_view text = TrimBlanks(cell.text);
+      if (i == 0) {
+        column =
+            cell.column +
+            CharacterCount(std::string_view(cell.text).substr(
+                0, static_cast<std::size_t>(text.data() - cell.text.data())));
+      }
+      parts.push_back(text);
+    }
+    const bool empty =
+        std::all_of(parts.begin(), parts.end(),
+                    [](std::string_view part) { return part.empty(); });
+    DatedRow dated{index,
+                   row.cells[static_cast<std::size_t>(columns_.front())].line,
+                   column,
+                   {},
+                   empty ? std::string() : Joined(parts)};
+    if (empty) {
+      Fault(dated, Format(Tr("empty date %s"), {where_}));
       return;
     }
-    const TableCell& cell = row.cells[at];
-    const std::string_view text = TrimBlanks(cell.text);
-    const int column =
-        cell.column +
-        CharacterCount(std::string_view(cell.text).substr(
-            0, static_cast<std::size_t>(text.data() - cell.text.data())));
-    DatedRow dated{index, cell.line, column, {}, text};
-    if (text.empty()) {
-      Fault(dated, "empty date in column " + std::string(label_));
-      return;
-    }
-    const DateReading reading = ReadDate(text);
+    if (firstWritten_.empty()) firstWritten_ = dated.text;
+    const DateReading reading = ReadDate(dated.text);
     dated.date = reading.date;
     switch (reading.form) {
       case Form::Date:
+        inAForm_ = true;
         Take(dated, SlashOrder::Undecided);
         return;
       case Form::Slashes:
+        inAForm_ = true;
         slashed_.push_back(dated);
         return;
       case Form::UnknownMonth:
         Fault(dated,
-              Named(dated) + ": no month is called " + Quoted(reading.word));
+              Format(Tr("%1$s %2$s: no month is called %3$s"),
+                     {Quoted(dated.text), where_, Quoted(reading.word)}));
         return;
       case Form::Unreadable:
-        Fault(dated, Named(dated) + " is not a date");
+        Fault(dated, Format(Tr("%1$s %2$s is not a date"),
+                            {Quoted(dated.text), where_}));
         return;
     }
   }
@@ -264,13 +419,17 @@ class DateReader {
                      [](const TableFault& a, const TableFault& b) {
                        return a.line < b.line;
                      });
+    if (!inAForm_ && !firstWritten_.empty()) {
+      // TRANSLATORS: %1$s is "in column ...", %2$s the first date quoted,
+      // %3$s the list of forms, which stays as it is.
+      dates_.noneRead = Format(
+          Tr("no date %1$s can be read, the first being %2$s; the forms read "
+             "are %3$s, each with a time after it or not"),
+          {where_, Quoted(firstWritten_), FormsRead});
+    }
   }
 
  private:
-  std::string Named(const DatedRow& dated) const {
-    return Quoted(dated.text) + " in column " + std::string(label_);
-  }
-
   void Fault(const DatedRow& dated, std::string text) {
     dates_.faults.push_back({dated.line, dated.column, std::move(text)});
   }
@@ -279,15 +438,17 @@ class DateReader {
   void Take(DatedRow dated, SlashOrder order) {
     if (order == SlashOrder::DayFirst) dated.date = Swapped(dated.date);
     if (InCalendar(dated.date)) {
-      dates_.rows.push_back(dated);
+      dates_.rows.push_back(std::move(dated));
       return;
     }
-    std::string text = Named(dated) + ": " + CalendarFault(dated.date);
-    if (order != SlashOrder::Undecided) {
-      text +=
-          " (dates with slashes read " + std::string(OrderName(order)) + ")";
+    std::string why = CalendarFault(dated.date);
+    if (order == SlashOrder::MonthFirst) {
+      why = Format(Tr("%s (dates with slashes read month first)"), {why});
+    } else if (order == SlashOrder::DayFirst) {
+      why = Format(Tr("%s (dates with slashes read day first)"), {why});
     }
-    Fault(dated, std::move(text));
+    Fault(dated,
+          Format(Tr("%1$s %2$s: %3$s"), {Quoted(dated.text), where_, why}));
   }
 
   // Takes a date with slashes when the file has not settled how they read:
@@ -295,7 +456,9 @@ class DateReader {
   void TakeUnsettled(const DatedRow& dated) {
     const bool asMonthFirst = InCalendar(dated.date);
     if (!asMonthFirst && !InCalendar(Swapped(dated.date))) {
-      Fault(dated, Named(dated) + " is not a date, month first or day first");
+      Fault(dated, Format(Tr("%1$s %2$s is not a date, month first or day "
+                             "first"),
+                          {Quoted(dated.text), where_}));
     } else if (asMonthFirst && dated.date.month == dated.date.day) {
       dates_.rows.push_back(dated);
     }
@@ -325,21 +488,24 @@ class DateReader {
       const bool monthFirstEarlier = monthFirst->row < dayFirst->row;
       const DatedRow& earlier = monthFirstEarlier ? *monthFirst : *dayFirst;
       const DatedRow& later = monthFirstEarlier ? *dayFirst : *monthFirst;
-      Fault(later, Named(later) + " reads only " +
-                       (monthFirstEarlier ? "day first" : "month first") +
-                       ", but \"" + std::string(earlier.text) + "\" on line " +
-                       std::to_string(earlier.line) + " reads only " +
-                       (monthFirstEarlier ? "month first" : "day first") +
-                       "; " + DateFormatNamed() + " says which the file uses");
+      const char* text =
+          monthFirstEarlier
+              ? Tr("%1$s %2$s reads only day first, but %3$s on line %4$d "
+                   "reads only month first; %5$s says which the file uses")
+              : Tr("%1$s %2$s reads only month first, but %3$s on line %4$d "
+                   "reads only day first; %5$s says which the file uses");
+      Fault(later,
+            Format(text, {Quoted(later.text), where_, Quoted(earlier.text),
+                          earlier.line, DateFormatNamed()}));
       return SlashOrder::Undecided;
     }
     if (monthFirst != nullptr) return SlashOrder::MonthFirst;
     if (dayFirst != nullptr) return SlashOrder::DayFirst;
     if (either != nullptr) {
-      Fault(*either, Named(*either) +
-                         " reads month first or day first, and no date of the "
-                         "file tells which; " +
-                         DateFormatNamed() + " says it");
+      Fault(*either,
+            Format(Tr("%1$s %2$s reads month first or day first, and no date "
+                      "of the file tells which; %3$s says it"),
+                   {Quoted(either->text), where_, DateFormatNamed()}));
     }
     return SlashOrder::Undecided;
   }
@@ -350,20 +516,23 @@ class DateReader {
            names_.Value(Setting::DateFormat);
   }
 
-  int column_;
-  std::string_view label_;
+  std::span<const int> columns_;
+  std::vector<std::string> labels_;  // of each column, as messages name it
+  std::string where_;                // "in column ...", "in columns ..."
   const SettingNames& names_;
   DrawDates& dates_;
   std::vector<DatedRow> slashed_;  // dates with slashes, month first
+  std::string firstWritten_;       // the first date that is not empty
+  bool inAForm_ = false;           // a date was written in a form read
 };
 
 }  // namespace
 
-DrawDates ReadDrawDates(std::span<const TableRow> rows, int column,
-                        std::string_view label, SlashOrder given,
+DrawDates ReadDrawDates(std::span<const TableRow> rows,
+                        const DateColumns& where, SlashOrder given,
                         const SettingNames& names) {
   DrawDates dates;
-  DateReader reader(column, label, names, dates);
+  DateReader reader(where, names, dates);
   for (std::size_t i = 0; i < rows.size(); ++i) reader.Read(i, rows[i]);
   reader.Finish(given);
   return dates;

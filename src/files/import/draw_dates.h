@@ -1,11 +1,18 @@
 // The draw dates of a table export, read to check the order of its rows,
-// never to guess it. The forms read: `2025-08-29` (a time after it, such as
-// `2025-08-29T20:15` or `2025-08-29 20:15:00`, is passed over, as after the
-// other numeric forms), `2025.08.29` with or without a final dot,
-// `29.08.2025`, `09/26/2020` month first or `26/09/2020` day first, and
-// English month names, full or in three letters (`Sept` too), in any case:
-// `June 12, 1982`, `Jun 12 1982`, `12 June 1982`. A day or month of one
-// digit is fine; a year has four.
+// never to guess it. The forms read, each with a time after it or not
+// (`2025-08-29T20:15:00.000`, `29.08.2025 21:00`), which is passed over:
+// `2025-08-29`; `2025.08.29` with or without a final dot; `29.08.2025`;
+// `09/26/2020` month first or `26/09/2020` day first; and month names,
+// English or Russian, in any case, full or cut to three letters or more
+// (`Jun`, `Sept`, `июн`, `сент`; Russian ones in the nominative or the
+// genitive, `май`, `мая`), perhaps with a dot: `June 12, 1982`,
+// `Jun 12 1982`, `12 June 1982`, `18-Jun-2022`, `18 июня 2022 г.`, each
+// perhaps after a weekday (`Sat, 18 Jun 2022`, `Saturday, June 18, 2022`,
+// `сб, 18 июня 2022`). A day or month of one digit is fine; a year has four.
+// A date may stand in several columns (`7`, `Jul`, `2021`): their cells are
+// read as one date in column order, between blanks, or, when they are all
+// numbers, as `2021-7-7` when the first has four digits and as `7/7/2021`
+// otherwise.
 #pragma once
 
 #include <compare>
@@ -34,29 +41,38 @@ struct DrawDate {
 enum class SlashOrder { Undecided, MonthFirst, DayFirst };
 
 struct DatedRow {
-  std::size_t row = 0;    // index in the rows given
-  int line = 0;           // where the date stands
-  int column = 0;         //   in characters from 1
-  DrawDate date;          //
-  std::string_view text;  // as written, blanks around it trimmed
+  std::size_t row = 0;  // index in the rows given
+  int line = 0;         // where the date stands
+  int column = 0;       //   in characters from 1
+  DrawDate date;        //
+  std::string text;     // as written, blanks around it trimmed; the cells
+                        // of a date in several columns as they are read
 };
 
 struct DrawDates {
   std::vector<DatedRow> rows;  // rows whose date was read, in order
   SlashOrder slashOrder = SlashOrder::Undecided;  // as given or settled
   std::vector<TableFault> faults;                 // each refused row, by line
+  // When dates were written but none in a form that is read: the first of
+  // them quoted and the forms that are; empty otherwise.
+  std::string noneRead;
 };
 
-// Reads the date in the 0-based `column` of each of `rows`, which must
-// outlive the result; `label` names the column in faults (ColumnLabel). A
-// row whose date cell is missing, empty, unreadable or not in the calendar
-// is refused, and so are all dates with slashes when the file holds both a
-// date that reads only month first and one that reads only day first, or,
-// with `given` Undecided, when no date of the file tells how to read them
-// and some read either way as different dates. `names` names the options
-// a fault points to.
-DrawDates ReadDrawDates(std::span<const TableRow> rows, int column,
-                        std::string_view label, SlashOrder given,
+// The column or columns the dates stand in, as messages name them.
+struct DateColumns {
+  std::span<const int> columns;         // 0-based, the date's parts in order
+  std::span<const std::string> labels;  // each as ColumnLabel names it
+};
+
+// Reads the date in `where` of each of `rows`. A row whose date cell is
+// missing, empty, unreadable or not in the calendar is refused, and so are
+// all dates with slashes when the file holds both a date that reads only
+// month first and one that reads only day first, or, with `given`
+// Undecided, when no date of the file tells how to read them and some read
+// either way as different dates. `names` names the options a fault points
+// to.
+DrawDates ReadDrawDates(std::span<const TableRow> rows,
+                        const DateColumns& where, SlashOrder given,
                         const SettingNames& names);
 
 // `date` as `2025-08-29`.

@@ -5,8 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "files/import/free_form_lines.h"
 #include "files/import/free_form_numbers.h"
+#include "files/import/import_text.h"
 #include "files/import/line_messages.h"
+#include "input/draw_number_gaps.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
 
@@ -22,22 +25,37 @@ struct ImportedDraw {
 
 class DrawLineReader {
  public:
-  DrawLineReader(std::string_view inputName, const DrawImportOptions& options,
-                 const SettingNames& names)
+  DrawLineReader(std::string_view inputName, std::string_view text,
+                 const DrawImportOptions& options, const SettingNames& names)
       : inputName_(inputName),
         options_(options),
         names_(names),
+        lines_(text, static_cast<std::size_t>(options.skipFields) + 1,
+               options.numbersPerDraw),
         refusals_(inputName, "more lines refused"),
-        passedOver_(inputName, "more lines passed over"),
-        numbersPerDraw_(options.numbersPerDraw) {}
+        passedOver_(inputName, "more lines passed over") {}
 
   void Read(int line, std::string_view text) {
-    if (stopped_) return;
     ScanFreeFormNumbers(text, found_);
-    if (found_.empty()) return;  // a heading or an empty line
-    if (const FreeFormNumber* glued = FindGluedNumber(found_)) {
-      passedOver_.Add(line, glued->column, GluedNote(text, *glued, "draw"));
-      return;
+    switch (lines_.Sort(text, found_)) {
+      case LineKind::Blank:
+      case LineKind::Text:
+        return;
+      case LineKind::Heading:
+        passedOver_.Add(line, found_.front().column,
+                        HeadingNote(text, found_.front(), Record));
+        return;
+      case LineKind::Title:
+        passedOver_.Add(line, 0, TitleNote(text, Record));
+        return;
+      case LineKind::Glued: {
+        refusals_.CountDataLine();
+        const FreeFormNumber& glued = *FindGluedNumber(found_);
+        refusals_.Add(line, glued.column, GluedRefusal(text, glued));
+        return;
+      }
+      case LineKind::Data:
+        break;
     }
     refusals_.CountDataLine();
     const std::size_t skip = static_cast<std::size_t>(options_.skipFields);
@@ -52,23 +70,7 @@ class DrawLineReader {
     }
     const std::span<const FreeFormNumber> numbers =
         std::span<const FreeFormNumber>(found_).subspan(skip + 1);
-    if (numbersPerDraw_ == 0 && !TakeNumbersPerDraw(line, numbers.size())) {
-      return;
-    }
-    const auto expected = static_cast<std::size_t>(numbersPerDraw_);
-    if (numbers.size() != expected) {
-      const bool few = numbers.size() < expected;
-      refusals_.Add(
-          line, few ? 0 : numbers[expected].column,
-          std::string(few ? "too few" : "too many") + " numbers: " +
-              CountOf(numbers.size(), "drawn number", "drawn numbers") + ", " +
-              std::to_string(expected) + " expected",
-          "every draw line holds another count of drawn numbers than " +
-              std::to_string(expected) + ": " +
-              names_.Option(Setting::Numbers) + " gives how many a draw has; " +
-              ElsewhereAdvice());
-      return;
-    }
+    if (!CheckCount(line, numbers)) return;
     const FreeFormNumber& drawNumber = found_[skip];
     bool sound = CheckDrawNumber(line, drawNumber);
     faults_.clear();
@@ -89,7 +91,7 @@ class DrawLineReader {
 
   // Puts the draws read into `history`, refusing the files when the input
   // is refused.
-  Outcome Finish(DrawHistory& history) {
+  Outcome Finish(DrawHistory& history, ImportTally& tally) {
     Outcome outcome;
     if (!options_.anyOrder) CheckOrder();
     passedOver_.AddTo(outcome.messages);
@@ -122,34 +124,58 @@ class DrawLineReader {
         draws_.size() > static_cast<std::size_t>(options_.keepLast)) {
       first = draws_.size() - static_cast<std::size_t>(options_.keepLast);
     }
-    history.numbersPerDraw = numbersPerDraw_;
+    history.numbersPerDraw = lines_.Count();
     history.drawCount = static_cast<std::int32_t>(draws_.size() - first);
+    std::vector<NumberedDraw> kept;
     for (std::size_t r = first; r < draws_.size(); ++r) {
       const std::size_t row = r - first;
       history.drawNumber[row] = draws_[r].drawNumber;
       std::copy_n(draws_[r].numbers, MaxNumbers, history.drawnNumbers[row]);
+      kept.push_back({draws_[r].drawNumber, draws_[r].line, draws_[r].column});
     }
+    NoteDrawNumberGaps(inputName_, kept, outcome.messages);
     SetNumberRange(inputName_, options_.numberRange, names_, history,
                    outcome.messages);
+    tally.linesRead = lines_.LinesRead();
+    tally.recordsRead = static_cast<int>(draws_.size());
+    tally.linesPassedOver = tally.linesRead - tally.recordsRead;
     return outcome;
   }
 
  private:
-  // The first draw line decides how many numbers every draw has.
-  bool TakeNumbersPerDraw(int line, std::size_t drawn) {
+  static constexpr FreeFormRecord Record = FreeFormRecord::Draw;
+
+  // Whether the line's drawn numbers are as many as the file's draws hold.
+  bool CheckCount(int line, std::span<const FreeFormNumber> numbers) {
+    const std::size_t drawn = numbers.size();
     if (drawn == 0) {
       refusals_.Add(line, 0, "no drawn numbers after the draw number");
-    } else if (drawn > static_cast<std::size_t>(MaxNumbers)) {
+      return false;
+    }
+    if (drawn > static_cast<std::size_t>(MaxNumbers)) {
       refusals_.Add(line, 0,
                     CountOf(drawn, "drawn number", "drawn numbers") +
                         "; a draw holds at most " + std::to_string(MaxNumbers) +
                         ": " + ElsewhereAdvice());
-    } else {
-      numbersPerDraw_ = static_cast<int>(drawn);
-      return true;
+      return false;
     }
-    // The other lines cannot be judged without the count.
-    stopped_ = true;
+    const auto expected = static_cast<std::size_t>(lines_.Count());
+    if (drawn == expected) return true;
+    const int column = drawn < expected ? 0 : numbers[expected].column;
+    if (options_.numbersPerDraw == 0) {
+      refusals_.Add(line, column,
+                    OtherCountRefusal(drawn, lines_.LinesWithCount(),
+                                      lines_.Count(), Record));
+      return false;
+    }
+    refusals_.Add(
+        line, column,
+        std::string(drawn < expected ? "too few" : "too many") +
+            " numbers: " + CountOf(drawn, "drawn number", "drawn numbers") +
+            ", " + std::to_string(expected) + " expected",
+        "every draw line holds another count of drawn numbers than " +
+            std::to_string(expected) + ": " + names_.Option(Setting::Numbers) +
+            " gives how many a draw has; " + ElsewhereAdvice());
     return false;
   }
 
@@ -221,10 +247,9 @@ class DrawLineReader {
   std::string_view inputName_;
   const DrawImportOptions& options_;
   const SettingNames& names_;
+  FreeFormLines lines_;
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text, not draws
-  int numbersPerDraw_;                 // K, once known
-  bool stopped_ = false;               // K could not be taken; lines not read
   std::vector<FreeFormNumber> found_;  // the current line's integers
   std::vector<NumberFault> faults_;    // the current draw's
   std::vector<ImportedDraw> draws_;    // sound draws, in input order
@@ -253,12 +278,17 @@ void SetNumberRange(std::string_view inputName, int numberRange,
 
 Outcome ImportDraws(std::string_view inputName, std::string_view text,
                     const DrawImportOptions& options, const SettingNames& names,
-                    DrawHistory& history) {
-  DrawLineReader reader(inputName, options, names);
-  ForEachLine(text, [&reader](int line, std::string_view lineText) {
+                    DrawHistory& history, ImportTally* tally) {
+  std::string storage;
+  const std::string_view utf8 = InputAsUtf8(text, storage);
+  DrawLineReader reader(inputName, utf8, options, names);
+  ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });
-  return reader.Finish(history);
+  ImportTally counted;
+  Outcome outcome = reader.Finish(history, counted);
+  if (tally != nullptr) *tally = counted;
+  return outcome;
 }
 
 }  // namespace prognoz

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
 #include "input/input_tables.h"
 #include "textio/message_list.h"
@@ -12,24 +13,28 @@
 namespace prognoz {
 
 struct DrawImportOptions {
-  int numbersPerDraw = 0;  // K; 0 takes it from the first draw line
+  int numbersPerDraw = 0;  // K; 0 takes the count most draw lines hold
   int numberRange = 0;     // N; 0 when not given
   int skipFields = 0;      // integers before the draw number on each line
   int keepLast = 0;        // the newest draws kept; 0 refuses over MaxDraws
   bool anyOrder = false;   // draw numbers may neither rise nor fall
 };
 
-// Reads one draw per line of `text` into `history`, in ascending order of
-// draw number. Lines without digits are passed over, and so are lines whose
-// digits touch a letter (`Nr1`), with a note. Draw numbers that rise in one
-// place of the file and fall in another are refused unless `anyOrder`.
+// Reads one draw per line of `text` (in its encoding, import_text.h) into
+// `history`, in ascending order of draw number, as FreeFormLines sorts the
+// lines: lines without digits are passed over, and so are headings whose
+// digits all touch letters (`Nr1`) and a title before the first draw line,
+// with a note; a line with a letter glued to some of its numbers (`1О`)
+// and a draw line of another count than the file's are refused. Draw
+// numbers that rise in one place of the file and fall in another are
+// refused unless `anyOrder`; gaps in the draw numbers written are noted.
 // The outcome refuses the files when the input is refused, its messages
 // naming the offending lines; `history` is then not to be written.
 // `inputName` names the input in messages, `names` the options they point
-// to.
+// to; `tally`, when given, gets what was read.
 Outcome ImportDraws(std::string_view inputName, std::string_view text,
                     const DrawImportOptions& options, const SettingNames& names,
-                    DrawHistory& history);
+                    DrawHistory& history, ImportTally* tally = nullptr);
 
 // Sets the number range of `history`, whose draws are filled in: to
 // `numberRange`, or, when that is 0, to the largest number drawn, with a

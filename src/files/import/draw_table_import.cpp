@@ -7,13 +7,17 @@
 #include "files/import/cell_numbers.h"
 #include "files/import/date_order.h"
 #include "files/import/draw_import.h"
+#include "input/draw_number_gaps.h"
 #include "input/input_layouts.h"
+#include "textio/message_format.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
 
-// The single-column options, in the order TableImport is given them.
-enum SingleOption : std::size_t { DrawNumberOption, DateOption };
+// The options naming columns besides --columns, in the order TableImport
+// is given them.
+enum OtherOption : std::size_t { DrawNumberOption, DateOption };
 
 const ColumnList* GivenList(const std::optional<ColumnList>& list) {
   return list.has_value() ? &*list : nullptr;
@@ -29,25 +33,33 @@ class DrawTableReader {
         table_(inputName, text, options.table, names) {}
 
   Outcome Import(DrawHistory& history) {
-    const SingleColumnOption singles[] = {
+    const ColumnOption others[] = {
         {Setting::DrawNumber, GivenList(options_.drawNumberColumn)},
-        {Setting::Date, GivenList(options_.dateColumn)}};
-    outcome_ = table_.FindColumns(singles);
+        {Setting::Date, GivenList(options_.dateColumn), true}};
+    outcome_ = table_.FindColumns(others);
     if (!outcome_.Sound()) return outcome_;
     rows_ = table_.DataRows();
     rank_.resize(rows_.size());
     for (std::size_t r = 0; r < rows_.size(); ++r) rank_[r] = r;
     groups_ = table_.ReadGroups("draw");
-    const int drawNumberColumn = table_.SingleColumn(DrawNumberOption);
-    if (drawNumberColumn >= 0) ReadDrawNumbers(drawNumberColumn);
-    const int dateColumn = table_.SingleColumn(DateOption);
-    if (dateColumn >= 0) ReadDates(dateColumn, drawNumberColumn < 0);
+    const std::span<const int> drawNumberColumn =
+        table_.OptionColumns(DrawNumberOption);
+    const bool byDrawNumber = !drawNumberColumn.empty();
+    if (byDrawNumber) ReadDrawNumbers(drawNumberColumn.front());
+    const std::span<const int> dateColumns = table_.OptionColumns(DateOption);
+    if (!dateColumns.empty()) ReadDates(dateColumns, !byDrawNumber);
     table_.Finish(outcome_);
     if (!outcome_.Sound()) return outcome_;
-    PutInOrder(drawNumberColumn >= 0);
-    Fill(drawNumberColumn >= 0, history);
+    PutInOrder(byDrawNumber);
+    Fill(byDrawNumber, history);
+    if (outcome_.Sound()) {
+      tally_ = table_.Tally(static_cast<int>(groups_.size()));
+    }
     return outcome_;
   }
+
+  // What was read, once Import is done.
+  const ImportTally& Tally() const { return tally_; }
 
  private:
   void ReadDrawNumbers(int column) {
@@ -58,6 +70,7 @@ class DrawTableReader {
         " names the column of the draw numbers";
     LineMessages& refusals = table_.Refusals();
     drawNumbers_.assign(rows_.size(), 0);
+    drawNumberColumns_.assign(rows_.size(), 0);
     std::unordered_map<std::int32_t, int> firstLineOf;
     std::vector<PlacedNumber> numbers;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -91,6 +104,7 @@ class DrawTableReader {
         const auto [earlier, added] = firstLineOf.try_emplace(value, row.line);
         if (added) {
           drawNumbers_[r] = value;
+          drawNumberColumns_[r] = number.column;
         } else {
           refusals.Add(cell.line, number.column,
                        "draw number " + std::string(number.text) +
@@ -101,15 +115,14 @@ class DrawTableReader {
     }
   }
 
-  void ReadDates(int column, bool directionMatters) {
-    const std::string label = table_.Label(column);
+  void ReadDates(std::span<const int> columns, bool directionMatters) {
+    std::vector<std::string> labels;
+    for (const int column : columns) labels.push_back(table_.Label(column));
     DrawDates dates =
-        ReadDrawDates(rows_, column, label, options_.dateFormat, names_);
+        ReadDrawDates(rows_, {columns, labels}, options_.dateFormat, names_);
     LineMessages& refusals = table_.Refusals();
-    refusals.Add(dates.faults,
-                 "every data row has no date in column " + label +
-                     " that can be read: " + names_.Option(Setting::Date) +
-                     " names the column of the dates");
+    refusals.Add(dates.faults);
+    if (!dates.noneRead.empty()) refusals.AddClosing(dates.noneRead);
     if (options_.sortByDate) {
       SortByDate(dates.rows);
       for (std::size_t i = 0; i < dates.rows.size(); ++i) {
@@ -119,6 +132,12 @@ class DrawTableReader {
     }
     const DateOrderCheck check = CheckDateOrder(dates.rows, names_);
     refusals.Add(check.faults);
+    if (check.runs) {
+      refusals.AddClosing(Format(
+          Tr("the file looks like runs of rows glued in different orders, "
+             "not like a row mistyped: %s orders its draws by date"),
+          {names_.Option(Setting::SortByDate)}));
+    }
     if (directionMatters) CheckDirection(check.direction, dates.rows);
   }
 
@@ -203,6 +222,7 @@ class DrawTableReader {
     if (!outcome_.Sound()) return;
     history.numbersPerDraw = table_.NumbersPerGroup();
     history.drawCount = static_cast<std::int32_t>(kept);
+    std::vector<NumberedDraw> numbered;
     for (std::size_t i = first; i < count; ++i) {
       const RowGroup& group = groups_[i];
       const std::size_t row = i - first;
@@ -211,7 +231,12 @@ class DrawTableReader {
                        : static_cast<std::int32_t>(
                              oldestNumber + static_cast<std::int64_t>(i));
       std::copy_n(group.numbers, MaxNumbers, history.drawnNumbers[row]);
+      if (byDrawNumber) {
+        numbered.push_back({history.drawNumber[row], rows_[group.row].line,
+                            drawNumberColumns_[group.row]});
+      }
     }
+    NoteDrawNumberGaps(inputName_, numbered, outcome_.messages);
     SetNumberRange(inputName_, options_.table.numberRange, names_, history,
                    outcome_.messages);
   }
@@ -243,15 +268,21 @@ class DrawTableReader {
   std::span<const TableRow> rows_;         // the data rows
   std::vector<RowGroup> groups_;           // the sound draws
   std::vector<std::int32_t> drawNumbers_;  // per data row, from its column
-  std::vector<std::size_t> rank_;          // per data row, its place by date
+  std::vector<int> drawNumberColumns_;     // per data row, where it stands
+  ImportTally tally_;
+  std::vector<std::size_t> rank_;  // per data row, its place by date
 };
 
 }  // namespace
 
 Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
                         const DrawTableOptions& options,
-                        const SettingNames& names, DrawHistory& history) {
-  return DrawTableReader(inputName, text, options, names).Import(history);
+                        const SettingNames& names, DrawHistory& history,
+                        ImportTally* tally) {
+  DrawTableReader reader(inputName, text, options, names);
+  Outcome outcome = reader.Import(history);
+  if (tally != nullptr) *tally = reader.Tally();
+  return outcome;
 }
 
 }  // namespace prognoz

@@ -37,9 +37,10 @@ struct DrawTableOptions {
 // messages, `names` the options they point to. The outcome refuses the
 // command line when an option names what the table does not have, and the
 // files when anything of them is refused; `history` is then not to be
-// written.
+// written. `tally`, when given, gets what was read.
 Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
                         const DrawTableOptions& options,
-                        const SettingNames& names, DrawHistory& history);
+                        const SettingNames& names, DrawHistory& history,
+                        ImportTally* tally = nullptr);
 
 }  // namespace prognoz

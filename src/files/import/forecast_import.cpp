@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "check/check_tables.h"
+#include "files/import/free_form_lines.h"
 #include "files/import/free_form_numbers.h"
+#include "files/import/import_text.h"
 #include "files/import/line_messages.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
@@ -21,7 +23,7 @@ std::string RangeHint(int highest, const SettingNames& names) {
 
 class CombinationLineReader {
  public:
-  CombinationLineReader(std::string_view inputName,
+  CombinationLineReader(std::string_view inputName, std::string_view text,
                         const ForecastImportOptions& options,
                         const SettingNames& names, ForecastSet& forecast)
       : inputName_(inputName),
@@ -29,29 +31,34 @@ class CombinationLineReader {
         highest_(options.numberRange > 0 ? options.numberRange
                                          : MaxFieldNumber),
         forecast_(forecast),
+        lines_(text, 0, 0),
         refusals_(inputName, "more lines refused"),
         passedOver_(inputName, "more lines passed over") {}
 
   void Read(int line, std::string_view text) {
-    if (stopped_) return;
     ScanFreeFormNumbers(text, found_);
-    if (found_.empty()) return;  // a heading or an empty line
-    if (const FreeFormNumber* glued = FindGluedNumber(found_)) {
-      passedOver_.Add(line, glued->column,
-                      GluedNote(text, *glued, "combination"));
-      return;
+    switch (lines_.Sort(text, found_)) {
+      case LineKind::Blank:
+      case LineKind::Text:
+        return;
+      case LineKind::Heading:
+        passedOver_.Add(line, found_.front().column,
+                        HeadingNote(text, found_.front(), Record));
+        return;
+      case LineKind::Title:
+        passedOver_.Add(line, 0, TitleNote(text, Record));
+        return;
+      case LineKind::Glued: {
+        refusals_.CountDataLine();
+        const FreeFormNumber& glued = *FindGluedNumber(found_);
+        refusals_.Add(line, glued.column, GluedRefusal(text, glued));
+        return;
+      }
+      case LineKind::Data:
+        break;
     }
     refusals_.CountDataLine();
-    if (length_ == 0 && !TakeLength(line)) return;
-    if (found_.size() != length_) {
-      const bool few = found_.size() < length_;
-      refusals_.Add(line, few ? 0 : found_[length_].column,
-                    std::string(few ? "too few" : "too many") +
-                        " numbers: " + std::to_string(found_.size()) + ", " +
-                        std::to_string(length_) + " as on line " +
-                        std::to_string(firstLine_));
-      return;
-    }
+    if (!CheckCount(line)) return;
     faults_.clear();
     FindGroupFaults(found_, highest_, "", "combination", faults_);
     for (const NumberFault& fault : faults_) {
@@ -62,7 +69,7 @@ class CombinationLineReader {
     if (!faults_.empty()) return;
     // Past the capacity the combinations are only counted, for the message.
     if (count_ < MaxCombinations) {
-      for (std::size_t j = 0; j < length_; ++j) {
+      for (std::size_t j = 0; j < found_.size(); ++j) {
         forecast_.combinations[count_][j] =
             static_cast<std::int32_t>(found_[j].value);
       }
@@ -72,7 +79,7 @@ class CombinationLineReader {
 
   // Completes the forecast's header, refusing the files when the input is
   // refused.
-  Outcome Finish() {
+  Outcome Finish(ImportTally& tally) {
     passedOver_.AddTo(outcome_.messages);
     refusals_.AddTo(outcome_.messages);
     if (!refusals_.Empty()) {
@@ -88,28 +95,40 @@ class CombinationLineReader {
       outcome_.refused = Refused::Files;
       return outcome_;
     }
-    forecast_.numbersPerCombination = static_cast<std::int32_t>(length_);
+    forecast_.numbersPerCombination = lines_.Count();
     forecast_.ignoredHeaderValue = 0;
     forecast_.combinationCount = count_;
+    tally.linesRead = lines_.LinesRead();
+    tally.recordsRead = count_;
+    tally.linesPassedOver = tally.linesRead - count_;
     return outcome_;
   }
 
  private:
-  // The first combination decides the length of all of them.
-  bool TakeLength(int line) {
-    if (found_.size() > static_cast<std::size_t>(MaxNumbers)) {
+  static constexpr FreeFormRecord Record = FreeFormRecord::Combination;
+
+  // Whether the line holds as many numbers as the file's combinations.
+  bool CheckCount(int line) {
+    const std::size_t held = found_.size();
+    if (held > static_cast<std::size_t>(MaxNumbers)) {
       refusals_.Add(line, 0,
-                    CountOf(found_.size(), "number", "numbers") +
+                    CountOf(held, "number", "numbers") +
                         "; a combination holds at most " +
                         std::to_string(MaxNumbers));
-      // The other lines have no length to be judged by.
-      stopped_ = true;
       return false;
     }
-    length_ = found_.size();
-    firstLine_ = line;
-    WarnOfUncomparedNumbers(inputName_, line, length_, outcome_.messages);
-    return true;
+    const auto length = static_cast<std::size_t>(lines_.Count());
+    if (held == length) {
+      if (firstLine_ == 0) {
+        firstLine_ = line;
+        WarnOfUncomparedNumbers(inputName_, line, length, outcome_.messages);
+      }
+      return true;
+    }
+    refusals_.Add(line, held < length ? 0 : found_[length].column,
+                  OtherCountRefusal(held, lines_.LinesWithCount(),
+                                    lines_.Count(), Record));
+    return false;
   }
 
   std::string_view inputName_;
@@ -117,12 +136,11 @@ class CombinationLineReader {
   int highest_;  // numbers run from 1 to this
   ForecastSet& forecast_;
   Outcome outcome_;  // the warning so far, then every message
+  FreeFormLines lines_;
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text
-  std::size_t length_ = 0;             // M, once known
-  int firstLine_ = 0;                  // the line M was taken from
+  int firstLine_ = 0;                  // the first combination's line
   int count_ = 0;                      // sound combinations
-  bool stopped_ = false;               // M could not be taken; lines not read
   std::vector<FreeFormNumber> found_;  // the current line's integers
   std::vector<NumberFault> faults_;    // the current combination's
 };
@@ -150,12 +168,18 @@ void WarnOfUncomparedNumbers(std::string_view inputName, int line,
 
 Outcome ImportForecast(std::string_view inputName, std::string_view text,
                        const ForecastImportOptions& options,
-                       const SettingNames& names, ForecastSet& forecast) {
-  CombinationLineReader reader(inputName, options, names, forecast);
-  ForEachLine(text, [&reader](int line, std::string_view lineText) {
+                       const SettingNames& names, ForecastSet& forecast,
+                       ImportTally* tally) {
+  std::string storage;
+  const std::string_view utf8 = InputAsUtf8(text, storage);
+  CombinationLineReader reader(inputName, utf8, options, names, forecast);
+  ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });
-  return reader.Finish();
+  ImportTally counted;
+  Outcome outcome = reader.Finish(counted);
+  if (tally != nullptr) *tally = counted;
+  return outcome;
 }
 
 }  // namespace prognoz

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
 #include "input/input_tables.h"
 #include "textio/outcome.h"
@@ -15,16 +16,20 @@ struct ForecastImportOptions {
   int numberRange = 0;  // N; 0 when not given
 };
 
-// Reads one combination per line of `text` into `forecast`, in input order;
-// all combinations must have as many numbers as the first. Lines without
-// digits are passed over, and so are lines whose digits touch a letter
-// (`Nr1`), with a note. The outcome refuses the files when the input is
-// refused, its messages naming every offending line. A combination longer
-// than prognoz compares gives a warning only. `names` names the options the
-// messages point to.
+// Reads one combination per line of `text` (in its encoding, import_text.h)
+// into `forecast`, in input order, as FreeFormLines sorts the lines: all
+// combinations hold the count most lines hold; lines without digits are
+// passed over, and so are headings whose digits all touch letters (`N1`)
+// and a title before the first combination, with a note; a line with a
+// letter glued to some of its numbers and one of another count are refused.
+// The outcome refuses the files when the input is refused, its messages
+// naming every offending line. A combination longer than prognoz compares
+// gives a warning only. `names` names the options the messages point to;
+// `tally`, when given, gets what was read.
 Outcome ImportForecast(std::string_view inputName, std::string_view text,
                        const ForecastImportOptions& options,
-                       const SettingNames& names, ForecastSet& forecast);
+                       const SettingNames& names, ForecastSet& forecast,
+                       ImportTally* tally = nullptr);
 
 // Whether `count` combinations fit in a forecast; refuses them in
 // `messages` if not.

@@ -10,7 +10,8 @@ namespace prognoz {
 
 Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
                             const TableImportOptions& options,
-                            const SettingNames& names, ForecastSet& forecast) {
+                            const SettingNames& names, ForecastSet& forecast,
+                            ImportTally* tally) {
   TableImport table(inputName, text, options, names);
   Outcome outcome = table.FindColumns({});
   if (!outcome.Sound()) return outcome;
@@ -34,6 +35,7 @@ Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
   for (std::size_t i = 0; i < groups.size(); ++i) {
     std::copy_n(groups[i].numbers, MaxNumbers, forecast.combinations[i]);
   }
+  if (tally != nullptr) *tally = table.Tally(static_cast<int>(groups.size()));
   return outcome;
 }
 

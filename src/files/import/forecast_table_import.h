@@ -14,10 +14,11 @@ namespace prognoz {
 // --columns option from each row, in row and option order, all as long as
 // the first (or the first --numbers of each). A combination longer than
 // prognoz compares gives a warning only. `inputName` names the input in
-// messages, `names` the options they point to. The outcome refuses as
-// ImportDrawTable's does.
+// messages, `names` the options they point to; `tally`, when given, gets
+// what was read. The outcome refuses as ImportDrawTable's does.
 Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
                             const TableImportOptions& options,
-                            const SettingNames& names, ForecastSet& forecast);
+                            const SettingNames& names, ForecastSet& forecast,
+                            ImportTally* tally = nullptr);
 
 }  // namespace prognoz

@@ -2,28 +2,11 @@
 
 #include <algorithm>
 
+#include "files/import/import_text.h"
 #include "textio/message_list.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {
-namespace {
-
-// Letters of other scripts are not looked at, so `№1234` stays a number.
-bool IsWordLetter(char c) { return IsAsciiLetter(c) || c == '_'; }
-
-// The run of letters, digits and `_` around `number`, a number scanned
-// from `line`, as it stands there.
-std::string_view WordAround(std::string_view line,
-                            const FreeFormNumber& number) {
-  auto start = static_cast<std::size_t>(number.text.data() - line.data());
-  std::size_t end = start + number.text.size();
-  const auto inWord = [](char c) { return IsDigit(c) || IsWordLetter(c); };
-  while (start > 0 && inWord(line[start - 1])) --start;
-  while (end < line.size() && inWord(line[end])) ++end;
-  return line.substr(start, end - start);
-}
-
-}  // namespace
 
 void ScanFreeFormNumbers(std::string_view line,
                          std::vector<FreeFormNumber>& numbers) {
@@ -41,7 +24,7 @@ void ScanFreeFormNumbers(std::string_view line,
     }
     const std::size_t start = at;
     if (negative) ++at;
-    const bool letterBefore = start > 0 && IsWordLetter(line[start - 1]);
+    const bool letterBefore = LetterBefore(line, start);
     std::int64_t magnitude = 0;
     while (at < line.size() && IsDigit(line[at])) {
       const int digit = line[at] - '0';
@@ -52,7 +35,7 @@ void ScanFreeFormNumbers(std::string_view line,
                       : magnitude * 10 + digit;
       ++at;
     }
-    const bool letterAfter = at < line.size() && IsWordLetter(line[at]);
+    const bool letterAfter = LetterLength(line, at) > 0;
     numbers.push_back({.value = negative ? -magnitude : magnitude,
                        .text = line.substr(start, at - start),
                        .column = column,
@@ -68,10 +51,31 @@ const FreeFormNumber* FindGluedNumber(std::span<const FreeFormNumber> numbers) {
   return glued == numbers.end() ? nullptr : &*glued;
 }
 
-std::string GluedNote(std::string_view line, const FreeFormNumber& glued,
-                      std::string_view record) {
-  return "note: passed over, not read as a " + std::string(record) + ": " +
-         Quoted(WordAround(line, glued)) + " has letters glued to its digits";
+std::string_view WordAround(std::string_view line,
+                            const FreeFormNumber& number) {
+  auto start = static_cast<std::size_t>(number.text.data() - line.data());
+  std::size_t end = start + number.text.size();
+  for (;;) {
+    if (start > 0 && IsDigit(line[start - 1])) {
+      --start;
+    } else if (LetterBefore(line, start)) {
+      do {
+        --start;
+      } while (!StartsCharacter(line[start]));
+    } else {
+      break;
+    }
+  }
+  for (;;) {
+    if (end < line.size() && IsDigit(line[end])) {
+      ++end;
+    } else if (const std::size_t letter = LetterLength(line, end)) {
+      end += letter;
+    } else {
+      break;
+    }
+  }
+  return line.substr(start, end - start);
 }
 
 void ForEachLine(std::string_view text,

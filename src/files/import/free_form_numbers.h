@@ -23,20 +23,20 @@ using FreeFormNumber = PlacedNumber;
 // The integers of `line` in order: runs of digits, a minus sign directly
 // before a run being its sign unless a digit stands before the minus, so
 // `-5` is never read as 5 and `1-2-3` is 1, 2 and 3. Every other character
-// separates them. Columns count characters (UTF-8 code points).
+// separates them; a number with a letter touching it (the letters of
+// import_text.h, in any script) is marked glued. `line` is UTF-8, and
+// columns count its characters (code points).
 void ScanFreeFormNumbers(std::string_view line,
                          std::vector<FreeFormNumber>& numbers);
 
-// The first of `numbers` with a letter or `_` glued to it (`Nr1`, `2nd`),
-// which makes its line text, a heading most likely, rather than numbers;
-// null when there is none.
+// The first of `numbers` with a letter or `_` glued to it (`Nr1`, `2nd`,
+// `1О`); null when there is none.
 const FreeFormNumber* FindGluedNumber(std::span<const FreeFormNumber> numbers);
 
-// The note on `line` passed over at `glued`, one of its numbers: the line
-// is not read as a `record` ("draw", "combination"), and the word around
-// the number (`Nr1` for the 1 of `Nr1;Nr2`) shows why.
-std::string GluedNote(std::string_view line, const FreeFormNumber& glued,
-                      std::string_view record);
+// The run of letters and digits around `number`, one scanned from `line`,
+// as it stands there: `Nr1` for the 1 of `Nr1;Nr2`.
+std::string_view WordAround(std::string_view line,
+                            const FreeFormNumber& number);
 
 // Calls `visit` with each line of `text` and its number, from 1; a line
 // ends at a line feed, and a last line without one is a line too.

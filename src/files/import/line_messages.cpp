@@ -20,6 +20,10 @@ void LineMessages::Add(std::span<const TableFault> faults,
   }
 }
 
+void LineMessages::AddClosing(std::string text) {
+  closing_.push_back(std::move(text));
+}
+
 void LineMessages::AddTo(MessageList& messages) const {
   // Messages of a line stay in the order they were added.
   std::vector<const Entry*> sorted;
@@ -44,6 +48,7 @@ void LineMessages::AddTo(MessageList& messages) const {
         file_, 0, 0,
         std::to_string(lines - MaxListedLines) + " " + rest_ + ", not listed");
   }
+  for (const std::string& text : closing_) messages.Add(file_, 0, 0, text);
   const std::string_view hint = SharedHint(lines);
   if (!hint.empty()) messages.Add(file_, 0, 0, hint);
 }

@@ -34,10 +34,14 @@ class LineMessages {
   // Each fault, placed as it is, with one hint for all of them.
   void Add(std::span<const TableFault> faults, std::string_view hint = {});
 
+  // A message about the whole file that sums up what the lines' messages
+  // show, given after them: it never refuses by itself.
+  void AddClosing(std::string text);
+
   bool Empty() const { return entries_.empty(); }
 
   // Adds the messages of the first MaxListedLines lines, a line counting
-  // the lines left out, and the hint when it applies.
+  // the lines left out, the closing messages and the hint when it applies.
   void AddTo(MessageList& messages) const;
 
  private:
@@ -54,7 +58,8 @@ class LineMessages {
   std::string file_;
   std::string rest_;
   int dataLines_ = 0;
-  std::vector<Entry> entries_;  // in the order added
+  std::vector<Entry> entries_;        // in the order added
+  std::vector<std::string> closing_;  // in the order added
 };
 
 }  // namespace prognoz

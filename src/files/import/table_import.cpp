@@ -1,14 +1,41 @@
 #include "files/import/table_import.h"
 
 #include <algorithm>
+#include <array>
 
 #include "files/import/cell_numbers.h"
 #include "files/import/column_choice.h"
+#include "files/import/import_text.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
+#include "textio/message_format.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
+
+// The refusal of a group of `held` numbers where `others` groups hold the
+// `count` most of them hold.
+std::string OtherCountRefusal(std::size_t held, int others, int count,
+                              std::string_view group) {
+  const bool draw = group == "draw";
+  const auto n = static_cast<std::int64_t>(held);
+  const std::string numbers =
+      draw ? Format(
+                 TrPlural("%d number in the draw", "%d numbers in the draw", n),
+                 {held})
+           : Format(TrPlural("%d number in the combination",
+                             "%d numbers in the combination", n),
+                    {held});
+  const std::string elsewhere =
+      draw ? Format(TrPlural("%d other draw holds %d", "%d other draws hold %d",
+                             others),
+                    {others, count})
+           : Format(TrPlural("%d other combination holds %d",
+                             "%d other combinations hold %d", others),
+                    {others, count});
+  return Format(Tr("%1$s where %2$s"), {numbers, elsewhere});
+}
 
 // Puts column choice faults into `messages` as usage errors: those about
 // the option's text alone without the file's name.
@@ -31,10 +58,10 @@ TableImport::TableImport(std::string_view inputName, std::string_view text,
     : inputName_(inputName),
       options_(options),
       names_(names),
-      text_(text),
+      text_(InputAsUtf8(text, decoded_)),
       refusals_(inputName, "more lines refused") {}
 
-Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
+Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
   Outcome outcome;
   table_ = ReadTableText(text_, names_, options_.delimiter);
   if (table_.rows.empty()) {
@@ -45,8 +72,8 @@ Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
   refusals_.Add(table_.faults);
 
   bool namesUsed = ColumnsUseNames(options_.columns);
-  for (const SingleColumnOption& single : singles) {
-    if (single.column != nullptr && single.column->UsesNames()) {
+  for (const ColumnOption& other : others) {
+    if (other.column != nullptr && other.column->UsesNames()) {
       namesUsed = true;
     }
   }
@@ -57,21 +84,21 @@ Outcome TableImport::FindColumns(std::span<const SingleColumnOption> singles) {
       ChooseColumns(options_.columns, first, heading_, names_);
   groupColumns_ = std::move(choice.draws);
   std::vector<TableFault> faults = std::move(choice.faults);
-  for (const SingleColumnOption& single : singles) {
-    int& column = singleColumns_.emplace_back(-1);
-    if (single.column == nullptr) continue;
-    ColumnChoice one = ChooseColumns(std::span(single.column, 1), first,
-                                     heading_, names_, single.setting);
+  for (const ColumnOption& other : others) {
+    std::vector<int>& columns = optionColumns_.emplace_back();
+    if (other.column == nullptr) continue;
+    ColumnChoice one = ChooseColumns(std::span(other.column, 1), first,
+                                     heading_, names_, other.setting);
     faults.insert(faults.end(), one.faults.begin(), one.faults.end());
     const std::vector<int>& found = one.draws.front();
-    if (found.size() > 1) {
+    if (found.size() > 1 && !other.several) {
       faults.push_back({0, 0,
-                        names_.Option(single.setting) + " \"" +
-                            single.column->Text() + "\" names " +
+                        names_.Option(other.setting) + " \"" +
+                            other.column->Text() + "\" names " +
                             std::to_string(found.size()) +
                             " columns; it takes one"});
-    } else if (found.size() == 1) {
-      column = found.front();
+    } else {
+      columns = found;
     }
   }
   if (!faults.empty()) {
@@ -122,18 +149,46 @@ std::string TableImport::Label(int column) const {
 
 std::vector<RowGroup> TableImport::ReadGroups(std::string_view group) {
   numbersPerGroup_ = options_.numbersPerGroup;
+  if (numbersPerGroup_ == 0) TakeMostCommonCount();
   std::vector<RowGroup> groups;
   const std::span<const TableRow> rows = DataRows();
-  for (std::size_t r = 0; r < rows.size() && !stopped_; ++r) {
+  for (std::size_t r = 0; r < rows.size(); ++r) {
     refusals_.CountDataLine();
     for (const std::vector<int>& columns : groupColumns_) {
       RowGroup read;
       read.row = r;
       if (ReadGroup(rows[r], columns, group, read)) groups.push_back(read);
-      if (stopped_) break;
     }
   }
   return groups;
+}
+
+void TableImport::TakeMostCommonCount() {
+  std::array<int, MaxNumbers + 1> groups{};  // per count, the groups of it
+  for (const TableRow& row : DataRows()) {
+    for (const std::vector<int>& columns : groupColumns_) {
+      std::size_t count = 0;
+      for (const int column : columns) {
+        const auto at = static_cast<std::size_t>(column);
+        const std::size_t held =
+            at < row.cells.size() ? IntegersIn(row.cells[at].text) : 0;
+        if (held == 0) {
+          count = 0;  // a group its faults refuse counts for no count
+          break;
+        }
+        count += held;
+      }
+      if (count >= 1 && count <= static_cast<std::size_t>(MaxNumbers)) {
+        ++groups.at(count);
+      }
+    }
+  }
+  for (int count = MaxNumbers; count >= 1; --count) {
+    if (groups.at(count) > groups.at(numbersPerGroup_)) {
+      numbersPerGroup_ = count;
+    }
+  }
+  groupsWithCount_ = groups.at(numbersPerGroup_);
 }
 
 std::string TableImport::ColumnsAdvice() const {
@@ -158,19 +213,14 @@ bool TableImport::ReadGroup(const TableRow& row,
     return false;
   }
   const std::string groupName(group);
-  if (numbersPerGroup_ == 0) {
-    if (numbers_.size() > static_cast<std::size_t>(MaxNumbers)) {
-      refusals_.Add(row.line, 0,
-                    CountOf(numbers_.size(), "number", "numbers") + " in a " +
-                        groupName + "; a " + groupName + " holds at most " +
-                        std::to_string(MaxNumbers) + ": " + ColumnsAdvice() +
-                        ", and " + NumbersAdvice());
-      // The other groups have no count to be judged by.
-      stopped_ = true;
-      return false;
-    }
-    numbersPerGroup_ = static_cast<int>(numbers_.size());
-    firstGroupLine_ = row.line;
+  if (numbers_.size() > static_cast<std::size_t>(MaxNumbers) &&
+      options_.numbersPerGroup == 0) {
+    refusals_.Add(row.line, 0,
+                  CountOf(numbers_.size(), "number", "numbers") + " in a " +
+                      groupName + "; a " + groupName + " holds at most " +
+                      std::to_string(MaxNumbers) + ": " + ColumnsAdvice() +
+                      ", and " + NumbersAdvice());
+    return false;
   }
   const auto expected = static_cast<std::size_t>(numbersPerGroup_);
   if (options_.numbersPerGroup > 0 && numbers_.size() > expected) {
@@ -178,23 +228,20 @@ bool TableImport::ReadGroup(const TableRow& row,
   }
   if (numbers_.size() != expected) {
     const bool few = numbers_.size() < expected;
-    const std::string counted =
-        CountOf(numbers_.size(), "number", "numbers") + " in the " + groupName;
     if (options_.numbersPerGroup > 0) {
-      refusals_.Add(row.line, 0,
-                    "too few numbers: " + counted + ", " +
-                        names_.Option(Setting::Numbers) + " asks for " +
-                        std::to_string(expected),
-                    "every data row holds fewer numbers in a " + groupName +
-                        " than the " + std::to_string(expected) + " " +
-                        names_.Option(Setting::Numbers) +
-                        " asks for: " + ColumnsAdvice());
+      refusals_.Add(
+          row.line, 0,
+          "too few numbers: " + CountOf(numbers_.size(), "number", "numbers") +
+              " in the " + groupName + ", " + names_.Option(Setting::Numbers) +
+              " asks for " + std::to_string(expected),
+          "every data row holds fewer numbers in a " + groupName +
+              " than the " + std::to_string(expected) + " " +
+              names_.Option(Setting::Numbers) +
+              " asks for: " + ColumnsAdvice());
     } else {
       refusals_.Add(row.line, few ? 0 : numbers_[expected].column,
-                    std::string(few ? "too few" : "too many") +
-                        " numbers: " + counted + ", " +
-                        std::to_string(expected) + " as in the first on line " +
-                        std::to_string(firstGroupLine_));
+                    OtherCountRefusal(numbers_.size(), groupsWithCount_,
+                                      numbersPerGroup_, group));
     }
     return false;
   }
@@ -219,6 +266,23 @@ bool TableImport::ReadGroup(const TableRow& row,
     read.numbers[j] = static_cast<std::int32_t>(numbers_[j].value);
   }
   return true;
+}
+
+ImportTally TableImport::Tally(int records) const {
+  ImportTally tally;
+  std::size_t at = text_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  while (at < text_.size()) {
+    std::size_t end = text_.find('\n', at);
+    if (end == std::string_view::npos) end = text_.size();
+    if (text_.substr(at, end - at).find_first_not_of(" \t\r") !=
+        std::string_view::npos) {
+      ++tally.linesRead;
+    }
+    at = end + 1;
+  }
+  tally.linesPassedOver = tally.linesRead - static_cast<int>(DataRows().size());
+  tally.recordsRead = records;
+  return tally;
 }
 
 void TableImport::Finish(Outcome& outcome) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/import/column_list.h"
+#include "files/import/import_tally.h"
 #include "files/import/line_messages.h"
 #include "files/import/setting_names.h"
 #include "files/import/table_text.h"
@@ -31,10 +32,12 @@ struct TableImportOptions {
   int numberRange = 0;      // N; 0 accepts 1..99
 };
 
-// An option naming one column, such as --date.
-struct SingleColumnOption {
-  Setting setting;           // the column it names
+// An option naming a column besides --columns, such as --draw-number, or
+// several, such as --date.
+struct ColumnOption {
+  Setting setting;           // the columns it names
   const ColumnList* column;  // its value; null when it is not given
+  bool several = false;      // it may name several columns, read in order
 };
 
 // A draw or a combination read soundly from a data row.
@@ -47,18 +50,21 @@ struct RowGroup {
 class TableImport {
  public:
   // `inputName`, `text`, `options` and `names` must outlive this; `names`
-  // names the options messages point to.
+  // names the options messages point to. The text is read in its encoding
+  // (import_text.h), and every cell and message is UTF-8.
   TableImport(std::string_view inputName, std::string_view text,
               const TableImportOptions& options, const SettingNames& names);
 
-  // Reads the table and finds the columns of --columns and of `singles`.
+  // Reads the table and finds the columns of --columns and of `others`.
   // Sound when all is found; refuses the command line when an option names
   // what the table does not have, and the files when they hold no table or
   // no data row.
-  Outcome FindColumns(std::span<const SingleColumnOption> singles);
+  Outcome FindColumns(std::span<const ColumnOption> others);
 
-  // The column of singles[i], -1 when it was not given.
-  int SingleColumn(std::size_t i) const { return singleColumns_.at(i); }
+  // The columns of others[i], in order; none when it was not given.
+  std::span<const int> OptionColumns(std::size_t i) const {
+    return optionColumns_.at(i);
+  }
 
   std::span<const TableRow> DataRows() const;
   // The heading, or null when the first row is data.
@@ -71,7 +77,8 @@ class TableImport {
   // "draw" or "combination".
   std::vector<RowGroup> ReadGroups(std::string_view group);
 
-  // The numbers per group, from --numbers or from the first sound group.
+  // The numbers per group, from --numbers or the count most groups whose
+  // cells hold integers have (a tie goes to the larger).
   int NumbersPerGroup() const { return numbersPerGroup_; }
 
   // Where every refusal goes, for the command's own checks too.
@@ -81,7 +88,12 @@ class TableImport {
   // a line was refused.
   void Finish(Outcome& outcome);
 
+  // What was read, `records` the draws or combinations of the data rows.
+  ImportTally Tally(int records) const;
+
  private:
+  // Takes the count most groups hold as the numbers per group.
+  void TakeMostCommonCount();
   // Reads the numbers of one group of `row`; false when it is refused.
   bool ReadGroup(const TableRow& row, const std::vector<int>& columns,
                  std::string_view group, RowGroup& read);
@@ -95,14 +107,14 @@ class TableImport {
   std::string_view inputName_;
   const TableImportOptions& options_;
   const SettingNames& names_;
-  std::string_view text_;
+  std::string decoded_;    // the text turned into UTF-8, when it was not
+  std::string_view text_;  // the text as UTF-8
   TableText table_;
-  bool heading_ = false;                        // the first row is the heading
-  std::vector<std::vector<int>> groupColumns_;  // per --columns option
-  std::vector<int> singleColumns_;              // per single-column option
+  bool heading_ = false;                         // the first row is the heading
+  std::vector<std::vector<int>> groupColumns_;   // per --columns option
+  std::vector<std::vector<int>> optionColumns_;  // per other option
   int numbersPerGroup_ = 0;
-  bool stopped_ = false;  // the first group was too long to judge others
-  int firstGroupLine_ = 0;
+  int groupsWithCount_ = 0;  // the groups that hold numbersPerGroup_
   LineMessages refusals_;
   MessageList notes_;
   std::vector<PlacedNumber> numbers_;  // the group being read

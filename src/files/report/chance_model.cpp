@@ -4,6 +4,31 @@
 #include <cmath>
 
 namespace prognoz {
+namespace {
+
+// The natural logarithm of the binomial law's term C(n, k) p^k (1-p)^(n-k).
+double LogBinomialTerm(double n, double p, double k) {
+  return std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1) +
+         k * std::log(p) + (n - k) * std::log1p(-p);
+}
+
+// Sums terms that fall from 1 by the factors `next` gives, until they no
+// longer change the sum.
+template <typename Next>
+double FallingSum(Next next) {
+  double sum = 1;
+  double term = 1;
+  while (true) {
+    const double factor = next();
+    if (factor <= 0) break;
+    term *= factor;
+    sum += term;
+    if (term < sum * 1e-17) break;
+  }
+  return sum;
+}
+
+}  // namespace
 
 RowFault FindRowFault(std::span<const std::int32_t> numbers, int numberRange) {
   for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -80,6 +105,77 @@ MatchTest TestTotalMatches(std::int64_t observed, const MatchMoments& moments) {
     test.p = 0.5 * std::erfc(test.z / std::sqrt(2.0));
   }
   return test;
+}
+
+std::vector<double> AtLeastProbabilities(
+    std::span<const double> probabilities) {
+  std::vector<double> atLeast(probabilities.size());
+  double sum = 0;
+  for (std::size_t h = probabilities.size(); h-- > 0;) {
+    sum += probabilities[h];
+    atLeast[h] = sum;
+  }
+  if (!atLeast.empty()) atLeast.front() = 1;  // every pair has 0 or more
+  return atLeast;
+}
+
+double BinomialUpperTail(std::int64_t trials, double p, std::int64_t atLeast) {
+  if (atLeast <= 0 || p >= 1) return 1;
+  if (atLeast > trials || p <= 0) return 0;
+  const auto n = static_cast<double>(trials);
+  const double odds = p / (1 - p);
+  const double mode = std::floor((n + 1) * p);
+  // Above the mode the terms fall from `atLeast` on: summed relative to the
+  // first, which is taken in log space. At or below it the tail is large,
+  // and 1 less the lower tail, whose terms fall from atLeast - 1 down.
+  if (static_cast<double>(atLeast) > mode) {
+    auto j = static_cast<double>(atLeast);
+    const double sum = FallingSum([&] {
+      if (j >= n) return 0.0;
+      const double factor = (n - j) / (j + 1) * odds;
+      j += 1;
+      return factor;
+    });
+    return std::exp(LogBinomialTerm(n, p, static_cast<double>(atLeast)) +
+                    std::log(sum));
+  }
+  auto j = static_cast<double>(atLeast - 1);
+  const double sum = FallingSum([&] {
+    if (j <= 0) return 0.0;
+    const double factor = j / ((n - j + 1) * odds);
+    j -= 1;
+    return factor;
+  });
+  const double lower = std::exp(
+      LogBinomialTerm(n, p, static_cast<double>(atLeast - 1)) + std::log(sum));
+  return std::max(0.0, 1 - lower);
+}
+
+std::vector<RareWinTest> TestRareWins(
+    const ChanceShape& shape, std::span<const double> atLeast,
+    std::span<const std::int64_t> drawsReaching) {
+  std::vector<RareWinTest> tests;
+  const auto combinations = static_cast<double>(shape.combinations);
+  const auto draws = static_cast<double>(shape.checkedDraws);
+  for (std::size_t h = 1; h < atLeast.size() && h < drawsReaching.size(); ++h) {
+    const double perDraw = combinations * atLeast[h];
+    if (perDraw <= 0 || perDraw > RareClassBound) continue;
+    const std::int64_t reached = drawsReaching[h];
+    tests.push_back({static_cast<int>(h), reached, draws * perDraw,
+                     BinomialUpperTail(shape.checkedDraws, perDraw, reached)});
+  }
+  return tests;
+}
+
+CombinedVerdict CombineTests(double matchesP,
+                             std::span<const RareWinTest> rareWins) {
+  CombinedVerdict verdict{matchesP, 0};
+  for (const RareWinTest& test : rareWins) {
+    if (test.p < verdict.p) verdict = {test.p, test.hits};
+  }
+  verdict.p =
+      std::min(1.0, static_cast<double>(rareWins.size() + 1) * verdict.p);
+  return verdict;
 }
 
 }  // namespace prognoz

@@ -1,7 +1,9 @@
 // What chance alone gives a forecast: draws taken as uniformly random
 // K-subsets of 1..N, independent of each other and of the forecast. The hit
 // classes follow the hypergeometric law; the total of all hits is tested
-// against its mean and standard deviation with the normal approximation.
+// against its mean and standard deviation with the normal approximation;
+// the rare classes are tested on their own with the binomial law, and one
+// verdict is drawn over all the tests.
 #pragma once
 
 #include <cstdint>
@@ -78,5 +80,54 @@ MatchMoments TotalMatchMoments(const ChanceShape& shape,
 
 // z and the one-sided p-value of the observed total T.
 MatchTest TestTotalMatches(std::int64_t observed, const MatchMoments& moments);
+
+// P(>= h) for h = 0 .. top from P(h) of HitClassProbabilities: the chance
+// that a combination has h or more hits in one draw. Summed from the top
+// class down, so that the small tails keep their digits.
+std::vector<double> AtLeastProbabilities(std::span<const double> probabilities);
+
+// P(X >= atLeast) for X of the binomial law of `trials` trials of chance
+// `p` each: 1 for atLeast <= 0, 0 above `trials`. Computed in log space, so
+// that tails down to 1e-300 keep about eleven significant digits; a tail
+// below the range of double is 0.
+double BinomialUpperTail(std::int64_t trials, double p, std::int64_t atLeast);
+
+// A class is tested on its own when chance gives a draw a pair of that
+// class or above at most this often: once in a hundred draws.
+inline constexpr double RareClassBound = 0.01;
+
+// The test of one rare class h over the checked draws. With P(>= h) the
+// chance of one pair, pi_h = NC * P(>= h) bounds the chance that a draw has
+// such a pair (the union bound), so p bounds the chance p-value from above.
+struct RareWinTest {
+  int hits = 0;               // h
+  std::int64_t draws = 0;     // Z_h: draws where a combination had h or more
+  double expectedAtMost = 0;  // D * pi_h: at most this many such draws
+  double p = 1;               // P(Binomial(D, pi_h) >= Z_h)
+};
+
+// The tests of every class h >= 1 with 0 < pi_h <= RareClassBound, in
+// rising h; fixed by the lottery and the forecast's shape, whatever the
+// draws. `atLeast` is AtLeastProbabilities; `drawsReaching` has an entry
+// for each class: entry h is Z_h.
+std::vector<RareWinTest> TestRareWins(
+    const ChanceShape& shape, std::span<const double> atLeast,
+    std::span<const std::int64_t> drawsReaching);
+
+// The level below which the verdict says the forecast did better.
+inline constexpr double VerdictLevel = 0.05;
+
+// The one verdict over the total-matches test and the m rare-class tests:
+// p = min(1, (m + 1) * the smallest p of them), Bonferroni's bound.
+struct CombinedVerdict {
+  double p = 1;
+  int decidedBy = 0;  // 0: the total matches; else the rare class, its h
+  bool Better() const { return p < VerdictLevel; }
+};
+
+// The total matches decide a tie with a rare class; among rare classes the
+// lowest class does.
+CombinedVerdict CombineTests(double matchesP,
+                             std::span<const RareWinTest> rareWins);
 
 }  // namespace prognoz

@@ -14,16 +14,20 @@ namespace prognoz {
 namespace {
 
 // The frame of every chart, in the SVG's own units; the page scales it to
-// its width.
+// its width. The margins hold labels of up to some 25 units, the size the
+// page gives chart text at a phone's width.
 constexpr double Width = 900;
-constexpr double Height = 320;
-constexpr double Left = 72;
-constexpr double Right = 16;
-constexpr double Top = 32;  // room for the legend above the plot
-constexpr double Bottom = 56;
+constexpr double Height = 344;
+constexpr double Left = 120;
+constexpr double Right =
+    40;                     // room for the last draw number, centred on its bar
+constexpr double Top = 44;  // room for the legend above the plot
+constexpr double Bottom = 76;
 constexpr double PlotWidth = Width - Left - Right;
 constexpr double PlotHeight = Height - Top - Bottom;
 constexpr double PlotBottom = Top + PlotHeight;
+constexpr double FootLabelY = PlotBottom + 32;  // baselines below the plot
+constexpr double AxisTitleY = Height - 8;
 
 // A coordinate with at most one decimal.
 std::string Coord(double value) {
@@ -45,7 +49,7 @@ std::int64_t TickStep(std::int64_t highest) {
 
 std::string Open(const char* id, const char* heading) {
   return std::string("<svg id=\"") + id +
-         "\" class=\"chart\" viewBox=\"0 0 900 320\" role=\"img\" "
+         "\" class=\"chart\" viewBox=\"0 0 900 344\" role=\"img\" "
          "aria-labelledby=\"" +
          id + "-title\"><title id=\"" + id + "-title\">" + HtmlText(heading) +
          "</title>\n";
@@ -66,37 +70,60 @@ std::string Line(double x1, double y1, double x2, double y2,
          Coord(y2) + "\"/>";
 }
 
+// A scale's label at the height `y` it marks, centred on it whatever the
+// text's size.
+std::string TickLabel(double y, const std::string& text) {
+  return "<text x=\"" + Coord(Left - 8) + "\" y=\"" + Coord(y) +
+         "\" dy=\"0.35em\" text-anchor=\"end\">" + HtmlText(text) + "</text>";
+}
+
+// The title of the x axis, under the foot labels.
+std::string XTitle(const char* title) {
+  return Text(Left + PlotWidth / 2, AxisTitleY, "middle", title, "title");
+}
+
+// The title of the y axis, turned along it at the left edge.
+std::string YTitle(const char* title) {
+  return "<text class=\"title\" text-anchor=\"middle\" transform=\"translate(" +
+         Coord(24) + " " + Coord(Top + PlotHeight / 2) + ") rotate(-90)\">" +
+         HtmlText(title) + "</text>";
+}
+
 // The axis titles, the frame's foot line and the grid of a linear count
 // axis from 0 to `highest`.
 std::string LinearAxes(std::int64_t highest, const char* xTitle,
-                       const char* yTitle) {
+                       const char* yTitle, NumberStyle style) {
   std::string svg = "<g class=\"axis\">";
   const std::int64_t step = TickStep(highest);
   for (std::int64_t tick = 0; tick <= highest; tick += step) {
     const double y = PlotBottom - PlotHeight * static_cast<double>(tick) /
                                       static_cast<double>(highest);
     svg += Line(Left, y, Left + PlotWidth, y, tick == 0 ? "foot" : "grid");
-    svg += Text(Left - 6, y + 4, "end", IntegerText(tick));
+    svg += TickLabel(y, CountText(tick, style));
   }
-  svg += Text(Left + PlotWidth / 2, Height - 8, "middle", xTitle, "title");
-  svg += "<text class=\"title\" text-anchor=\"middle\" transform=\"translate(" +
-         Coord(16) + " " + Coord(Top + PlotHeight / 2) + ") rotate(-90)\">" +
-         HtmlText(yTitle) + "</text>";
+  svg += XTitle(xTitle) + YTitle(yTitle);
   return svg + "</g>\n";
 }
 
-// The legend entries in a row above the plot.
-std::string Legend(
-    const std::vector<std::pair<std::string, std::string>>& classesAndLabels) {
-  std::string svg = "<g class=\"legend\">";
-  double x = Left + 8;
-  for (const auto& [cssClass, label] : classesAndLabels) {
-    svg += "<rect class=\"" + cssClass + "\" x=\"" + Coord(x) +
-           "\" y=\"10\" width=\"10\" height=\"10\"/>";
-    svg += Text(x + 14, 19, "start", label);
-    x += 24 + 8 * static_cast<double>(CharacterCount(label));
+// A legend entry: the swatch's class and glyph, and the label.
+struct LegendEntry {
+  std::string swatchClass;
+  const char* swatch;  // "■" for an area, "—" for a line
+  std::string label;
+};
+
+// The legend in a row above the plot: one text, so that its entries keep
+// their spacing at any size of text.
+std::string Legend(const std::vector<LegendEntry>& entries) {
+  std::string svg =
+      "<text class=\"legend\" x=\"" + Coord(Left) + "\" y=\"26\">";
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    svg += "<tspan class=\"" + entries[i].swatchClass + "\"";
+    if (i > 0) svg += " dx=\"1.2em\"";
+    svg += std::string(">") + entries[i].swatch + "</tspan>\u00A0" +
+           HtmlText(entries[i].label);
   }
-  return svg + "</g>\n";
+  return svg + "</text>\n";
 }
 
 // The plot area as a nested SVG of its own units, `across` by `up`,
@@ -130,10 +157,40 @@ void AppendBar(std::string& path, std::int64_t x, std::int64_t y,
 constexpr std::int64_t Slot = 10;
 std::int64_t BarWidth(std::size_t bars) { return bars <= 300 ? 8 : Slot; }
 
-// The decade 10^k as text: "0.001" to "1000000", else "1e-5".
-std::string DecadeText(int k) {
-  if (k >= -3 && k <= 6) return FixedText(std::pow(10.0, k), std::max(0, -k));
-  return "1e" + IntegerText(k);
+// A step of 1, 2 or 5 times a power of ten, 1/100 or more, that divides
+// a span of `span` into at most about four parts.
+double RealTickStep(double span) {
+  double step = 0.01;
+  while (true) {
+    for (const double factor : {1.0, 2.0, 5.0})
+      if (span / (step * factor) <= 4.5) return step * factor;
+    step *= 10;
+  }
+}
+
+// The decimals a tick of `step` needs: none from 1 up.
+int StepDecimals(double step) { return step >= 1 ? 0 : step >= 0.1 ? 1 : 2; }
+
+// The x of the point after checked draw i - 1 in the run chart: 0 is the
+// start.
+double RunX(std::size_t i, std::size_t draws) {
+  return Left + PlotWidth * static_cast<double>(i) /
+                    static_cast<double>(std::max<std::size_t>(draws, 1));
+}
+
+// At most six draw numbers along the foot, the first and last among them,
+// each at the x `xOf` gives its index.
+template <typename XOf>
+std::string DrawNumberLabels(const ReportFigures& figures, XOf xOf) {
+  const std::size_t drawCount = figures.draws.size();
+  std::string svg = "<g class=\"axis\">";
+  const std::size_t labels = std::min<std::size_t>(drawCount, 6);
+  for (std::size_t j = 0; j < labels; ++j) {
+    const std::size_t i = labels == 1 ? 0 : j * (drawCount - 1) / (labels - 1);
+    svg += Text(xOf(i), FootLabelY, "middle",
+                IntegerText(figures.draws[i].drawNumber));
+  }
+  return svg + "</g>\n";
 }
 
 }  // namespace
@@ -151,7 +208,8 @@ std::string DrawChartSvg(const ReportFigures& figures,
     highest = std::max(highest, stack);
   }
   highest = std::max<std::int64_t>(highest, 1);
-  svg += LinearAxes(highest, words.drawAxis, words.combinationsAxis);
+  svg += LinearAxes(highest, words.drawAxis, words.combinationsAxis,
+                    words.numberStyle);
   if (figures.topClass < 2) {
     svg += Text(Left + PlotWidth / 2, Top + PlotHeight / 2, "middle",
                 words.drawChartNone, "note");
@@ -184,20 +242,13 @@ std::string DrawChartSvg(const ReportFigures& figures,
   }
   svg += "</svg>\n";
 
-  // At most six draw numbers along the foot, the first and last among them.
-  svg += "<g class=\"axis\">";
-  const std::size_t labels = std::min<std::size_t>(drawCount, 6);
-  for (std::size_t j = 0; j < labels; ++j) {
-    const std::size_t i = labels == 1 ? 0 : j * (drawCount - 1) / (labels - 1);
-    const double x = Left + PlotWidth * (static_cast<double>(i) + 0.5) /
-                                static_cast<double>(drawCount);
-    svg += Text(x, PlotBottom + 18, "middle",
-                IntegerText(figures.draws[i].drawNumber));
-  }
-  svg += "</g>\n";
-  std::vector<std::pair<std::string, std::string>> legend;
+  svg += DrawNumberLabels(figures, [drawCount](std::size_t i) {
+    return Left + PlotWidth * (static_cast<double>(i) + 0.5) /
+                      static_cast<double>(drawCount);
+  });
+  std::vector<LegendEntry> legend;
   for (int h = 2; h <= figures.topClass; ++h)
-    legend.emplace_back("hits-" + IntegerText(h), IntegerText(h));
+    legend.push_back({"hits-" + IntegerText(h), "■", IntegerText(h)});
   return svg + Legend(legend) + "</svg>\n";
 }
 
@@ -235,14 +286,9 @@ std::string ClassChartSvg(const ReportFigures& figures,
   for (int k = foot; k <= head; k += every) {
     const double y = yOf(std::pow(10.0, k));
     svg += Line(Left, y, Left + PlotWidth, y, k == foot ? "foot" : "grid");
-    svg += Text(Left - 6, y + 4, "end", DecadeText(k));
+    svg += TickLabel(y, PowerOfTenText(k, words.numberStyle));
   }
-  svg += Text(Left + PlotWidth / 2, Height - 8, "middle", words.classAxis,
-              "title");
-  svg += "<text class=\"title\" text-anchor=\"middle\" transform=\"translate(" +
-         Coord(16) + " " + Coord(Top + PlotHeight / 2) + ") rotate(-90)\">" +
-         HtmlText(words.pairsAxis) + "</text>";
-  svg += "</g>\n";
+  svg += XTitle(words.classAxis) + YTitle(words.pairsAxis) + "</g>\n";
 
   const double group =
       PlotWidth / static_cast<double>(figures.hitClasses.size());
@@ -267,18 +313,17 @@ std::string ClassChartSvg(const ReportFigures& figures,
       svg += Text(x + bar / 2, PlotBottom - 4, "middle", "0", "zero");
     } else {
       rect("observed", x, static_cast<double>(hitClass.observed),
-           IntegerText(hitClass.observed));
+           CountText(hitClass.observed, words.numberStyle));
     }
     if (hitClass.expected)
       rect("expected", x + bar, *hitClass.expected,
-           FigureText(*hitClass.expected));
-    svg += Text(x + bar, PlotBottom + 18, "middle", label);
+           FigureText(*hitClass.expected, words.numberStyle));
+    svg += Text(x + bar, FootLabelY, "middle", label);
     svg += "\n";
   }
-  std::vector<std::pair<std::string, std::string>> legend{
-      {"observed", words.observed}};
+  std::vector<LegendEntry> legend{{"observed", "■", words.observed}};
   if (figures.chanceModel.Applies())
-    legend.emplace_back("expected", words.expected);
+    legend.push_back({"expected", "■", words.expected});
   return svg + Legend(legend) + "</svg>\n";
 }
 
@@ -291,7 +336,8 @@ std::string FrequencyChartSvg(const ReportFigures& figures,
       1, frequency.empty()
              ? 0
              : *std::max_element(frequency.begin(), frequency.end()));
-  svg += LinearAxes(highest, words.numberAxis, words.timesDrawnAxis);
+  svg += LinearAxes(highest, words.numberAxis, words.timesDrawnAxis,
+                    words.numberStyle);
   const auto numbers = static_cast<std::int64_t>(frequency.size());
 
   // Inside the plot a number is one slot wide, a draw of it one unit high.
@@ -316,12 +362,12 @@ std::string FrequencyChartSvg(const ReportFigures& figures,
     svg += "<line id=\"expected-frequency\" class=\"expected-line\" x1=\"" +
            Coord(Left) + "\" y1=\"" + Coord(y) + "\" x2=\"" +
            Coord(Left + PlotWidth) + "\" y2=\"" + Coord(y) + "\"><title>" +
-           HtmlText(words.expected) + ": " + FigureText(expected) +
-           "</title></line>\n";
+           HtmlText(words.expected) + ": " +
+           FigureText(expected, words.numberStyle) + "</title></line>\n";
   }
 
   if (figures.chanceModel.Applies())
-    svg += Legend({{"expected-line", words.expected}});
+    svg += Legend({{"swatch-expected-line", "—", words.expected}});
 
   // Numbers along the foot: every one up to 20, else some 15 or fewer.
   svg += "<g class=\"axis\">";
@@ -330,9 +376,86 @@ std::string FrequencyChartSvg(const ReportFigures& figures,
     if (number != 1 && number % step != 0) continue;
     const double x = Left + PlotWidth * (static_cast<double>(number) - 0.5) /
                                 static_cast<double>(numbers);
-    svg += Text(x, PlotBottom + 18, "middle", IntegerText(number));
+    svg += Text(x, FootLabelY, "middle", IntegerText(number));
   }
   return svg + "</g>\n</svg>\n";
+}
+
+std::string RunChartSvg(const ReportFigures& figures, ReportLanguage language) {
+  const ReportWords& words = WordsFor(language);
+  std::string svg = Open("run-chart", words.runChartHeading);
+  const std::size_t draws = figures.draws.size();
+  const MatchTest test = figures.matches.test.value_or(MatchTest{});
+  const double count = static_cast<double>(std::max<std::size_t>(draws, 1));
+  const double perDraw = test.expected / count;
+  const double variancePerDraw = test.sd * test.sd / count;
+
+  // The run: after i draws, their matches less i times the expectation.
+  std::vector<double> run(draws + 1);
+  std::int64_t matches = 0;
+  for (std::size_t i = 0; i < draws; ++i) {
+    matches += figures.draws[i].matches;
+    run[i + 1] =
+        static_cast<double>(matches) - static_cast<double>(i + 1) * perDraw;
+  }
+  const auto bandAt = [&](std::size_t i) {
+    return 2 * std::sqrt(static_cast<double>(i) * variancePerDraw);
+  };
+  double low =
+      std::min(*std::min_element(run.begin(), run.end()), -bandAt(draws));
+  double high =
+      std::max(*std::max_element(run.begin(), run.end()), bandAt(draws));
+  if (high - low <= 0) {
+    low = -1;
+    high = 1;
+  }
+  const double step = RealTickStep(high - low);
+  const auto lowTick = static_cast<std::int64_t>(std::floor(low / step));
+  const auto highTick = static_cast<std::int64_t>(std::ceil(high / step));
+  low = static_cast<double>(lowTick) * step;
+  high = static_cast<double>(highTick) * step;
+  const auto yOf = [&](double value) {
+    return PlotBottom - PlotHeight * (value - low) / (high - low);
+  };
+
+  svg += "<g class=\"axis\">";
+  for (std::int64_t tick = lowTick; tick <= highTick; ++tick) {
+    const double value = static_cast<double>(tick) * step;
+    svg += Line(Left, yOf(value), Left + PlotWidth, yOf(value),
+                tick == 0 ? "foot" : "grid");
+    svg += TickLabel(yOf(value),
+                     FixedText(value, StepDecimals(step), words.numberStyle));
+  }
+  svg += XTitle(words.drawAxis) + "</g>\n";
+
+  // The band at some 200 points at most: it is smooth.
+  const std::size_t points = std::min<std::size_t>(draws, 200);
+  svg += "<path id=\"run-band\" class=\"band\" d=\"";
+  // Out along the upper edge, back along the lower one.
+  for (std::size_t j = 0; j <= 2 * points + 1; ++j) {
+    const bool back = j > points;
+    const std::size_t step = back ? 2 * points + 1 - j : j;
+    const std::size_t i = points == 0 ? 0 : step * draws / points;
+    svg += j == 0 ? 'M' : 'L';
+    svg += Coord(RunX(i, draws));
+    svg += ' ';
+    svg += Coord(yOf(back ? -bandAt(i) : bandAt(i)));
+  }
+  svg += "Z\"/>\n";
+  svg += "<path id=\"run-line\" class=\"run-line\" d=\"";
+  for (std::size_t i = 0; i <= draws; ++i) {
+    svg += i == 0 ? "M" : "L";
+    svg += Coord(RunX(i, draws));
+    svg += ' ';
+    svg += Coord(yOf(run[i]));
+  }
+  svg += "\"/>\n";
+  svg += DrawNumberLabels(
+      figures, [draws](std::size_t i) { return RunX(i + 1, draws); });
+  return svg +
+         Legend({{"swatch-run-line", "—", words.runLine},
+                 {"swatch-band", "■", words.runBand}}) +
+         "</svg>\n";
 }
 
 }  // namespace prognoz

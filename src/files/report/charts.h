@@ -1,5 +1,6 @@
 // The report page's charts, each one inline SVG element written from the
-// figures. Ids and classes a browser test can find:
+// figures, its labels and legend placed to fit text of the size the page
+// gives them at a phone's width. Ids and classes a browser test can find:
 // - svg#draw-chart: the checked draws side by side (in row order, labelled
 //   with their draw numbers), and for each the combinations with 2, 3, ..
 //   hits stacked; one path per class, path#draw-chart-h<h> of class
@@ -8,6 +9,9 @@
 //   latter only where the chance model applies), on a logarithmic scale, so
 //   that classes orders of magnitude apart stay readable; a class with
 //   nothing observed shows text.zero at the foot.
+// - svg#run-chart, where the chance model applies: path#run-line, the
+//   total matches of the draws so far less their expectation, draw by draw,
+//   over path#run-band, ±2 standard deviations of chance for as many draws.
 // - svg#frequency-chart: how often each number was drawn, as
 //   path#frequency-bars, with line#expected-frequency at D * K / N where the
 //   chance model applies.
@@ -25,5 +29,6 @@ std::string ClassChartSvg(const ReportFigures& figures,
                           ReportLanguage language);
 std::string FrequencyChartSvg(const ReportFigures& figures,
                               ReportLanguage language);
+std::string RunChartSvg(const ReportFigures& figures, ReportLanguage language);
 
 }  // namespace prognoz

@@ -55,6 +55,19 @@ void AddExpectedFigures(const ReportInput& input, ReportFigures& figures) {
       ++holders[static_cast<std::size_t>(number - 1)];
   figures.matches.test = TestTotalMatches(figures.matches.observed,
                                           TotalMatchMoments(shape, holders));
+
+  // Entry h: the draws in which some combination had h or more hits.
+  std::vector<std::int64_t> reaching(figures.hitClasses.size());
+  for (const DrawFigures& draw : figures.draws) {
+    std::int64_t reached = 0;
+    for (std::size_t h = draw.classCounts.size(); h-- > 0;) {
+      reached += draw.classCounts[h];
+      if (reached > 0) ++reaching[h];
+    }
+  }
+  figures.rareWins =
+      TestRareWins(shape, AtLeastProbabilities(probabilities), reaching);
+  figures.verdict = CombineTests(figures.matches.test->p, figures.rareWins);
 }
 
 // Everything that does not depend on the hit counts.
@@ -92,12 +105,70 @@ ReportFigures FixedFigures(const ReportInput& input, int compared) {
   return figures;
 }
 
+// Whether the compared numbers of `combination` hold every number of
+// `draw`.
+bool HoldsDraw(std::span<const std::int32_t> combination,
+               std::span<const std::int32_t> draw) {
+  return std::all_of(draw.begin(), draw.end(), [&](std::int32_t number) {
+    return std::find(combination.begin(), combination.end(), number) !=
+           combination.end();
+  });
+}
+
+// The wins of the top two classes as CountPairs meets them, in draw and
+// combination order, the top class's apart, so that a flood of the lower
+// class cannot crowd out the top one; and the draws held whole.
+class TopWinCollector {
+ public:
+  TopWinCollector(const ReportInput& input, ReportFigures& figures)
+      : input_(input), figures_(figures) {}
+
+  // Takes the pair of combination `c` and draw `d`, with `hits` hits, at
+  // least topWinHits.
+  void Add(std::size_t c, std::size_t d, std::int32_t hits) {
+    ++figures_.topWinCount;
+    std::vector<TopWinFigures>& kept = hits >= figures_.topClass ? top_ : next_;
+    if (kept.size() < TopWinsKept)
+      kept.push_back({c, figures_.draws[d].drawNumber, hits});
+    const std::span<const std::int32_t> compared =
+        figures_.combinations[c].numbers;
+    const std::vector<std::int32_t>& drawn = input_.draws[d].numbers;
+    if (hits < static_cast<std::int32_t>(drawn.size()) || drawn.empty() ||
+        compared.size() < drawn.size() || !HoldsDraw(compared, drawn))
+      return;
+    HeldDrawFigures& held = figures_.heldDraws;
+    if (held.pairs++ == 0)
+      held = {1, figures_.combinations[c].row, figures_.draws[d].drawNumber};
+  }
+
+  // Puts the kept wins into the figures, most hits first.
+  void Finish() {
+    std::stable_sort(top_.begin(), top_.end(),
+                     [](const TopWinFigures& a, const TopWinFigures& b) {
+                       return a.hits > b.hits;
+                     });
+    top_.insert(top_.end(), next_.begin(), next_.end());
+    if (top_.size() > TopWinsKept) top_.resize(TopWinsKept);
+    figures_.topWins = std::move(top_);
+  }
+
+ private:
+  const ReportInput& input_;  // for the draws' numbers
+  ReportFigures& figures_;
+  std::vector<TopWinFigures> top_;   // of the top class and above
+  std::vector<TopWinFigures> next_;  // of the class below it
+};
+
 // The one pass over every (combination, draw) pair. It touches only the
 // draw's class counts, two arrays and, when a draw equals or beats a
-// combination's best, that combination's list of best draws.
-void CountPairs(const DrawHitsSource& drawHits, ReportFigures& figures) {
+// combination's best, that combination's list of best draws; and it hands
+// the wins of the top two classes to the collector.
+void CountPairs(const ReportInput& input, const DrawHitsSource& drawHits,
+                ReportFigures& figures) {
   const std::size_t combinationCount = figures.combinations.size();
   const int top = figures.topClass;
+  figures.topWinHits = std::max(1, top - 1);
+  TopWinCollector wins(input, figures);
   std::vector<std::int64_t> matches(combinationCount);
   std::vector<std::int32_t> best(combinationCount, -1);
   std::int64_t total = 0;
@@ -108,6 +179,7 @@ void CountPairs(const DrawHitsSource& drawHits, ReportFigures& figures) {
     const std::span<const std::int32_t> hits = drawHits(d);
     assert(hits.size() == combinationCount);
     std::int64_t above = 0;
+    std::int64_t drawMatches = 0;
     for (std::size_t c = 0; c < combinationCount; ++c) {
       const std::int32_t h = hits[c];
       assert(h >= 0);
@@ -116,7 +188,8 @@ void CountPairs(const DrawHitsSource& drawHits, ReportFigures& figures) {
       } else {
         ++above;
       }
-      total += h;
+      drawMatches += h;
+      if (h >= figures.topWinHits) wins.Add(c, d, h);
       matches[c] += h;
       if (h < best[c]) continue;
       std::vector<std::int32_t>& bestDraws =
@@ -128,8 +201,11 @@ void CountPairs(const DrawHitsSource& drawHits, ReportFigures& figures) {
       bestDraws.push_back(draw.drawNumber);
     }
     draw.aboveTopClass = above;
+    draw.matches = drawMatches;
     figures.aboveTopClass += above;
+    total += drawMatches;
   }
+  wins.Finish();
   figures.matches.observed = total;
   for (std::size_t c = 0; c < combinationCount; ++c) {
     figures.combinations[c].matches = matches[c];
@@ -159,10 +235,9 @@ void AddClassTotals(ReportFigures& figures) {
 
 ReportFigures BuildReportFigures(const ReportInput& input,
                                  const DrawHitsSource& drawHits) {
-  const int compared =
-      std::clamp(input.numbersPerCombination, 0, MaxComparedNumbers);
+  const int compared = NumbersCompared(input.numbersPerCombination);
   ReportFigures figures = FixedFigures(input, compared);
-  CountPairs(drawHits, figures);
+  CountPairs(input, drawHits, figures);
   AddClassTotals(figures);
   figures.chanceModel = Verdict(input, compared);
   if (figures.chanceModel.Applies()) AddExpectedFigures(input, figures);

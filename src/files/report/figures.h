@@ -59,6 +59,27 @@ struct DrawFigures {
   std::int32_t drawNumber = 0;
   std::vector<std::int64_t> classCounts;  // combinations with 0..top hits
   std::int64_t aboveTopClass = 0;  // combinations with more hits than top
+  std::int64_t matches = 0;        // the hits of every combination, summed
+};
+
+// A pair of the top two classes: a combination and a checked draw in which
+// it had topWinHits or more hits.
+struct TopWinFigures {
+  std::size_t combination = 0;  // index into ReportFigures::combinations
+  std::int32_t drawNumber = 0;
+  std::int32_t hits = 0;
+};
+
+// The most top wins the figures keep; the count goes on past them.
+inline constexpr std::size_t TopWinsKept = 1000;
+
+// The pairs in which a combination holds every number of the checked draw
+// (it equals the draw or contains it): a forecast written after its draws
+// shows them. Only a combination of K numbers or more compared can.
+struct HeldDrawFigures {
+  std::int64_t pairs = 0;
+  int combinationRow = 0;  // the first such pair, in draw order
+  std::int32_t drawNumber = 0;
 };
 
 // The total of all hits against chance.
@@ -121,6 +142,17 @@ struct ReportFigures {
   std::vector<std::int64_t> numberFrequency;  // entry x-1: times x was drawn
   ChanceModelVerdict chanceModel;
   std::vector<SummaryClassFigures> summary;  // 2 .. topClass
+  // The least hits of a top win, max(1, topClass - 1); the wins, most hits
+  // first, then in draw order and in combination order, TopWinsKept at
+  // most, those of the top class (and above) kept first; and their count.
+  int topWinHits = 1;
+  std::vector<TopWinFigures> topWins;
+  std::int64_t topWinCount = 0;
+  HeldDrawFigures heldDraws;
+  // Where the chance model applies: the rare classes' tests, in rising
+  // class, and the one verdict over them and the total matches.
+  std::vector<RareWinTest> rareWins;
+  std::optional<CombinedVerdict> verdict;
 };
 
 // Gathers the figures in one pass over the hit counts, which must hold one

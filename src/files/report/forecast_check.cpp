@@ -8,6 +8,7 @@
 #include "check/check_tables.h"
 #include "check/hit_counter.h"
 #include "input/input_tables.h"
+#include "input/table_rows.h"
 
 namespace prognoz {
 namespace {
@@ -16,13 +17,8 @@ namespace {
 // readers keep counts within the table.
 std::vector<std::int32_t> FirstNumbers(const NumberRow& row,
                                        std::int32_t count) {
-  const auto size = static_cast<std::size_t>(std::clamp(count, 0, MaxNumbers));
+  const auto size = static_cast<std::size_t>(NumbersPerRow(count));
   return {row, row + size};
-}
-
-// The last row the table holds.
-std::int32_t LastRow(const DrawHistory& history) {
-  return std::clamp(history.drawCount, 0, MaxDraws);
 }
 
 }  // namespace
@@ -36,15 +32,12 @@ ReportInput ReportInputOf(const DrawHistory& history,
   input.numbersPerDraw = history.numbersPerDraw;
   input.numberRange = history.numberRange;
   input.numbersPerCombination = forecast.numbersPerCombination;
-  for (std::int32_t row = std::max(fromRow, 1); row <= LastRow(history);
-       ++row) {
+  for (std::int32_t row = std::max(fromRow, 1); row <= RowsOf(history); ++row) {
     input.draws.push_back(
         {row, history.drawNumber[row - 1],
          FirstNumbers(history.drawnNumbers[row - 1], history.numbersPerDraw)});
   }
-  const std::int32_t combinations =
-      std::clamp(forecast.combinationCount, 0, MaxCombinations);
-  for (std::int32_t row = 1; row <= combinations; ++row) {
+  for (std::int32_t row = 1; row <= RowsOf(forecast); ++row) {
     input.combinations.push_back(
         {row, FirstNumbers(forecast.combinations[row - 1],
                            forecast.numbersPerCombination)});

@@ -114,6 +114,48 @@ std::string ReportJson(const ReportFigures& figures) {
                 .Text());
 
   elements.clear();
+  for (const RareWinTest& test : figures.rareWins)
+    elements.push_back(
+        JsonObject()
+            .Add("hits", test.hits)
+            .Add("draws", test.draws)
+            .Add("expectedAtMost", std::optional<double>(test.expectedAtMost))
+            .Add("p", std::optional<double>(test.p))
+            .Text());
+  AddLinesMember(json, "rareWins", elements);
+  const std::optional<CombinedVerdict>& combined = figures.verdict;
+  AddMember(json, "verdict",
+            JsonObject()
+                .Add("p", combined ? std::optional<double>(combined->p)
+                                   : std::nullopt)
+                .Add("better", !combined            ? "null"
+                               : combined->Better() ? "true"
+                                                    : "false")
+                .Add("decidedBy", !combined ? std::string("null")
+                                  : combined->decidedBy == 0
+                                      ? std::string("\"matches\"")
+                                      : IntegerText(combined->decidedBy))
+                .Text());
+
+  elements.clear();
+  for (const TopWinFigures& win : figures.topWins) {
+    const CombinationFigures& combination =
+        figures.combinations[win.combination];
+    elements.push_back(
+        JsonObject()
+            .Add("combination", combination.row)
+            .Add("numbers", IntegerArray(std::span<const std::int32_t>(
+                                combination.numbers)))
+            .Add("drawNumber", win.drawNumber)
+            .Add("hits", win.hits)
+            .Text());
+  }
+  AddLinesMember(json, "topWins", elements);
+  AddMember(json, "topWinCount", IntegerText(figures.topWinCount));
+  AddMember(json, "containsCheckedDraw",
+            figures.heldDraws.pairs > 0 ? "true" : "false");
+
+  elements.clear();
   for (const SummaryClassFigures& summary : figures.summary)
     elements.push_back(JsonObject()
                            .Add("hits", summary.hits)

@@ -10,7 +10,9 @@ namespace prognoz {
 // One object, its members on lines of their own and each element of a long
 // array on a line of its own; UTF-8, LF line ends. Expected figures are
 // null when the chance model does not apply, and chanceModel.reason is null
-// when it does. Doubles in their shortest exact form.
+// when it does, and so are the verdict's members. Doubles in their shortest
+// exact form. topWins lists at most TopWinsKept wins; topWinCount counts
+// them all.
 std::string ReportJson(const ReportFigures& figures);
 
 }  // namespace prognoz

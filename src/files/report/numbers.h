@@ -1,5 +1,7 @@
 // The number texts of the report's outputs: the same digits whatever the
-// process's locale, a point before the decimals, no digit grouping.
+// process's locale. The JSON and the page's data values take them plain (a
+// point before the decimals, no grouping); the text and the page show them
+// as the reader writes them, in a NumberStyle.
 #pragma once
 
 #include <cstdint>
@@ -7,21 +9,44 @@
 
 namespace prognoz {
 
+// How a reader writes a number: the decimal mark, and what stands between
+// the groups of three digits of a whole part of four digits or more.
+struct NumberStyle {
+  const char* decimalMark;
+  const char* groupSeparator;  // "" for none
+};
+
+// A point and no grouping: the JSON's form, and the English text's.
+inline constexpr NumberStyle PlainNumbers{".", ""};
+// A decimal comma and a no-break space between thousands: 13 078,9.
+inline constexpr NumberStyle RussianNumbers{",", "\u00A0"};
+
+// Plain, for numbers that name (rows, draw numbers) and for data values.
 std::string IntegerText(std::int64_t value);
+
+// A count as the reader writes it: exact, its thousands grouped.
+std::string CountText(std::int64_t value, NumberStyle style);
 
 // The shortest text that reads back as exactly `value` (JSON, data values);
 // "null" for a value that is not finite, which the figures never hold.
 std::string ExactText(double value);
 
-// At least four significant digits and one decimal, for expected counts,
-// ratios and averages ("2731.5", "27.32", "0.0008581"); below 1e-6 in
-// exponent form ("3.142e-09").
-std::string FigureText(double value);
+// Expected counts, ratios and averages: four significant digits ("27.32",
+// "0.0008580"), one decimal from 1000 up so that no whole digit is lost
+// ("2731.5"), "0" for 0, and below 1e-6 a power of ten ("3.142 · 10⁻⁹").
+std::string FigureText(double value, NumberStyle style);
 
 // Fixed point with `decimals` digits, never "-0.00".
-std::string FixedText(double value, int decimals);
+std::string FixedText(double value, int decimals,
+                      NumberStyle style = PlainNumbers);
 
-// A p-value: three decimals, "< 0.001" below that.
-std::string PValueText(double p);
+// A p-value: three decimals from 0.01 up ("0.070"), two significant
+// digits below ("0.0052"), below 0.0001 two significant digits times a
+// power of ten ("1.4 · 10⁻¹²"), and "< 10⁻³⁰⁰" below 10^-300.
+std::string PValueText(double p, NumberStyle style);
+
+// 10^k as a scale's label: "1", "10", "100" and "1000" written out (its
+// thousands grouped), the others as a power ("10⁻²", "10⁶").
+std::string PowerOfTenText(int k, NumberStyle style);
 
 }  // namespace prognoz

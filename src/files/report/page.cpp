@@ -13,20 +13,32 @@
 namespace prognoz {
 namespace {
 
+// Chart text is sized in the charts' own units, which the page scales to
+// its width: from 12 units on a desktop it grows as the window narrows, so
+// that it stays readable at a phone's 390 pixels.
 constexpr const char* Style =
     "body{font-family:system-ui,sans-serif;color:#222;background:#fff;"
     "max-width:960px;margin:1.5em auto;padding:0 1em;line-height:1.4}"
     "h1{font-size:1.5em}h2{font-size:1.15em;margin-top:1.6em}"
-    "dl{display:grid;grid-template-columns:max-content auto;gap:.2em 1em}"
-    "dt{font-weight:bold}dd{margin:0}"
+    "h3{font-size:1em;margin-top:1.2em}"
+    "dl{display:grid;grid-template-columns:max-content minmax(0,1fr);"
+    "gap:.2em 1em}"
+    "dt{font-weight:bold}dd{margin:0;overflow-wrap:anywhere}"
+    ".table-box{overflow-x:auto}"
     "table{border-collapse:collapse;margin:.5em 0}"
     "th,td{border:1px solid #ccc;padding:.2em .6em}"
     "td{text-align:right;font-variant-numeric:tabular-nums}"
-    "td.numbers,td.best-draws{text-align:left}"
+    "td.numbers,td.best-draws{text-align:left}td.numbers{white-space:nowrap}"
+    "tr.top-win td{background:#fff3c4}"
+    "tr.top-win td.best-hits,td.hits{font-weight:bold}"
     ".verdict{font-weight:bold}.better{color:#1a6b1a}"
+    ".caution{font-weight:bold;border-left:4px solid #c0392b;"
+    "background:#fdecea;padding:.4em .8em}"
     ".note{color:#555;font-style:italic}"
     "svg.chart{display:block;width:100%;height:auto;margin:.5em 0}"
-    "svg text{font:12px sans-serif;fill:#333}svg .title{font-weight:bold}"
+    "svg text{font-family:sans-serif;"
+    "font-size:max(12px,calc(31.8px - 1.99vw));fill:#333}"
+    "svg .title{font-weight:bold}"
     ".grid{stroke:#e4e4e4}.foot{stroke:#666}"
     ".hits-2{fill:#c6dbef}.hits-3{fill:#9ecae1}.hits-4{fill:#6baed6}"
     ".hits-5{fill:#4292c6}.hits-6{fill:#2171b5}.hits-7{fill:#fd8d3c}"
@@ -34,8 +46,16 @@ constexpr const char* Style =
     ".observed{fill:#3182bd}.expected{fill:#fdae6b}"
     ".frequency{fill:#6baed6}"
     ".expected-line{stroke:#e6550d;stroke-width:2;stroke-dasharray:6 4;"
-    "fill:none}"
-    "@media print{body{max-width:none;margin:0}section{break-inside:avoid}}";
+    "fill:none}.swatch-expected-line{fill:#e6550d}"
+    ".run-line{stroke:#08519c;stroke-width:2;fill:none}"
+    ".swatch-run-line{fill:#08519c}.band,.swatch-band{fill:#fdd0a2}"
+    "@media (max-width:600px){dl{display:block}dd{margin:0 0 .4em}"
+    "table{font-size:.875em}th,td{padding:.2em .35em}}"
+    "@media print{body{max-width:none;margin:0}section{break-inside:avoid}"
+    ".table-box{overflow:visible}svg text{font-size:12px}}";
+
+// The most top wins the page lists; the JSON has more.
+constexpr std::size_t TopWinsOnPage = 100;
 
 // A figure cell: the shown text and the exact value.
 std::string Cell(const std::string& id, const std::string& shown,
@@ -45,8 +65,19 @@ std::string Cell(const std::string& id, const std::string& shown,
   return cell + " data-value=\"" + exact + "\">" + shown + "</td>";
 }
 
-std::string CountCell(const std::string& id, std::int64_t value) {
-  return Cell(id, IntegerText(value), IntegerText(value));
+std::string CountCell(const std::string& id, std::int64_t value,
+                      NumberStyle style) {
+  return Cell(id, CountText(value, style), IntegerText(value));
+}
+
+std::string FigureCell(const std::string& id, double value, NumberStyle style) {
+  return Cell(id, FigureText(value, style), ExactText(value));
+}
+
+// A table in a box of its own, which scrolls sideways when the table is
+// wider than the page.
+std::string Boxed(const std::string& table) {
+  return "<div class=\"table-box\">\n" + table + "</div>\n";
 }
 
 std::string Heading(const std::vector<const char*>& labels) {
@@ -74,53 +105,146 @@ std::string Overview(const ReportFigures& figures, ReportLanguage language) {
          "</dl>\n";
 }
 
-std::string ChanceSection(const ReportFigures& figures,
-                          ReportLanguage language) {
+std::string NumberList(const std::vector<std::int32_t>& numbers,
+                       std::size_t shown, ReportLanguage language) {
+  std::string text;
+  for (std::size_t i = 0; i < std::min(shown, numbers.size()); ++i) {
+    if (i > 0) text += ", ";
+    text += IntegerText(numbers[i]);
+  }
+  if (numbers.size() > shown)
+    text += " " + MoreText(numbers.size() - shown, language);
+  return text;
+}
+
+// The wins of the top two classes, first on the page.
+std::string TopWinsSection(const ReportFigures& figures,
+                           ReportLanguage language) {
   const ReportWords& words = WordsFor(language);
+  std::string html = "<section id=\"top-wins-section\">\n<h2>" +
+                     HtmlText(TopWinsHeading(figures, language)) + "</h2>\n";
+  if (figures.topWins.empty()) {
+    return html + "<p id=\"top-wins-none\">" +
+           HtmlText(TopWinsNone(figures, language)) + "</p>\n</section>\n";
+  }
+  std::string table = "<table id=\"top-wins\">\n<thead>" +
+                      Heading({words.combination, words.numbers,
+                               words.drawNumber, words.hits}) +
+                      "</thead>\n<tbody>\n";
+  const std::size_t shown = std::min(figures.topWins.size(), TopWinsOnPage);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const TopWinFigures& win = figures.topWins[i];
+    const CombinationFigures& combination =
+        figures.combinations[win.combination];
+    table +=
+        "<tr class=\"top-win\"><td class=\"combination\">" +
+        IntegerText(combination.row) + "</td><td class=\"numbers\">" +
+        NumberList(combination.numbers, combination.numbers.size(), language) +
+        "</td><td class=\"draw\">" + IntegerText(win.drawNumber) +
+        "</td><td class=\"hits\">" + IntegerText(win.hits) + "</td></tr>\n";
+  }
+  html += Boxed(table + "</tbody>\n</table>\n");
+  const auto more = static_cast<std::size_t>(figures.topWinCount) - shown;
+  if (more > 0)
+    html += "<p id=\"top-wins-more\">" + HtmlText(MoreText(more, language)) +
+            "</p>\n";
+  return html + "</section>\n";
+}
+
+// The chance table.
+std::string ChanceTable(const ReportFigures& figures, NumberStyle style,
+                        const ReportWords& words) {
   const bool model = figures.matches.test.has_value();
-  std::string html =
-      "<section id=\"chance\">\n<h2>" + HtmlText(words.chanceHeading) +
-      "</h2>\n<p>" + HtmlText(words.chanceExplanation) +
-      "</p>\n<table id=\"chance-table\">\n<thead>" +
+  std::string table =
+      "<table id=\"chance-table\">\n<thead>" +
       (model
            ? Heading({words.hits, words.observed, words.expected, words.ratio})
            : Heading({words.hits, words.observed})) +
       "</thead>\n<tbody>\n";
   for (const HitClassFigures& hitClass : figures.hitClasses) {
     const std::string id = "chance-h" + IntegerText(hitClass.hits);
-    html += "<tr id=\"" + id + "\"><th>" + IntegerText(hitClass.hits) +
-            "</th>" + CountCell(id + "-observed", hitClass.observed);
+    table += "<tr id=\"" + id + "\"><th>" + IntegerText(hitClass.hits) +
+             "</th>" + CountCell(id + "-observed", hitClass.observed, style);
     if (model) {
       const double expected = hitClass.expected.value_or(0);
-      html += Cell(id + "-expected", FigureText(expected), ExactText(expected));
+      table += FigureCell(id + "-expected", expected, style);
       if (expected > 0) {
-        const double ratio = static_cast<double>(hitClass.observed) / expected;
-        html += Cell(id + "-ratio", FigureText(ratio), ExactText(ratio));
+        table += FigureCell(id + "-ratio",
+                            static_cast<double>(hitClass.observed) / expected,
+                            style);
       } else {
-        html += "<td id=\"" + id + "-ratio\">–</td>";
+        table += "<td id=\"" + id + "-ratio\">–</td>";
       }
     }
-    html += "</tr>\n";
+    table += "</tr>\n";
   }
-  html += "</tbody>\n</table>\n<table id=\"matches-table\">\n<thead>";
-  html += model ? Heading({"", words.observed, words.expected, words.sd,
-                           words.z, words.p})
-                : Heading({"", words.observed});
-  html += "</thead>\n<tbody>\n<tr><th>" + HtmlText(words.totalMatches) +
-          "</th>" + CountCell("matches-observed", figures.matches.observed);
+  return table + "</tbody>\n</table>\n";
+}
+
+// The total matches against chance.
+std::string MatchesTable(const ReportFigures& figures, NumberStyle style,
+                         const ReportWords& words) {
+  const bool model = figures.matches.test.has_value();
+  std::string table = "<table id=\"matches-table\">\n<thead>";
+  table += model ? Heading({"", words.observed, words.expected, words.sd,
+                            words.z, words.p})
+                 : Heading({"", words.observed});
+  table += "</thead>\n<tbody>\n<tr><th>" + HtmlText(words.totalMatches) +
+           "</th>" +
+           CountCell("matches-observed", figures.matches.observed, style);
   if (model) {
     const MatchTest& test = *figures.matches.test;
-    html += Cell("matches-expected", FigureText(test.expected),
-                 ExactText(test.expected)) +
-            Cell("matches-sd", FigureText(test.sd), ExactText(test.sd)) +
-            Cell("matches-z", FixedText(test.z, 2), ExactText(test.z)) +
-            Cell("matches-p", HtmlText(PValueText(test.p)), ExactText(test.p));
+    table += FigureCell("matches-expected", test.expected, style) +
+             FigureCell("matches-sd", test.sd, style) +
+             Cell("matches-z", FixedText(test.z, 2, style), ExactText(test.z)) +
+             Cell("matches-p", HtmlText(PValueText(test.p, style)),
+                  ExactText(test.p));
   }
-  html += "</tr>\n</tbody>\n</table>\n";
+  return table + "</tr>\n</tbody>\n</table>\n";
+}
+
+// The rare classes' tests, where the chance model applies.
+std::string RareWins(const ReportFigures& figures, ReportLanguage language) {
+  const ReportWords& words = WordsFor(language);
+  const NumberStyle style = words.numberStyle;
+  std::string html = "<h3>" + HtmlText(words.rareHeading) + "</h3>\n<p>" +
+                     HtmlText(words.rareExplanation) + "</p>\n";
+  if (figures.rareWins.empty())
+    return html + "<p id=\"rare-none\">" + HtmlText(words.rareNone) + "</p>\n";
+  std::string table =
+      "<table id=\"rare-wins\">\n<thead>" +
+      Heading({words.hits, words.rareDraws, words.rareExpected, words.p}) +
+      "</thead>\n<tbody>\n";
+  for (const RareWinTest& test : figures.rareWins) {
+    const std::string id = "rare-h" + IntegerText(test.hits);
+    table +=
+        "<tr id=\"" + id + "\"><th>" +
+        HtmlText(HitsLabel(test.hits, test.hits < figures.topClass, language)) +
+        "</th>" + CountCell(id + "-draws", test.draws, style) +
+        FigureCell(id + "-expected", test.expectedAtMost, style) +
+        Cell(id + "-p", HtmlText(PValueText(test.p, style)),
+             ExactText(test.p)) +
+        "</tr>\n";
+  }
+  return html + Boxed(table + "</tbody>\n</table>\n") +
+         "<p id=\"verdict-note\">" + HtmlText(VerdictNote(figures, language)) +
+         "</p>\n";
+}
+
+std::string ChanceSection(const ReportFigures& figures,
+                          ReportLanguage language) {
+  const ReportWords& words = WordsFor(language);
+  const NumberStyle style = words.numberStyle;
+  std::string html = "<section id=\"chance\">\n<h2>" +
+                     HtmlText(words.chanceHeading) + "</h2>\n<p>" +
+                     HtmlText(words.chanceExplanation) + "</p>\n" +
+                     Boxed(ChanceTable(figures, style, words)) +
+                     Boxed(MatchesTable(figures, style, words));
+  if (figures.verdict) html += RareWins(figures, language);
 
   const char* verdictClass = "not-applicable";
-  if (model)
-    verdictClass = figures.matches.test->p < 0.05 ? "better" : "no-better";
+  if (figures.verdict)
+    verdictClass = figures.verdict->Better() ? "better" : "no-better";
   html += std::string("<p id=\"verdict\" class=\"verdict ") + verdictClass +
           "\">" + HtmlText(VerdictSentence(figures, language)) + "</p>\n";
   const std::string above = AboveTopClassSentence(figures, language);
@@ -134,18 +258,6 @@ std::string ChartSection(const char* id, const char* heading,
                          const std::string& svg) {
   return std::string("<section id=\"") + id + "\">\n<h2>" + HtmlText(heading) +
          "</h2>\n" + svg + "</section>\n";
-}
-
-std::string NumberList(const std::vector<std::int32_t>& numbers,
-                       std::size_t shown, ReportLanguage language) {
-  std::string text;
-  for (std::size_t i = 0; i < std::min(shown, numbers.size()); ++i) {
-    if (i > 0) text += ", ";
-    text += IntegerText(numbers[i]);
-  }
-  if (numbers.size() > shown)
-    text += " " + MoreText(numbers.size() - shown, language);
-  return text;
 }
 
 std::string BestSection(const ReportFigures& figures, ReportLanguage language) {
@@ -163,26 +275,28 @@ std::string BestSection(const ReportFigures& figures, ReportLanguage language) {
                         return left.matches > right.matches;
                       return left.row < right.row;
                     });
-  std::string html = "<section id=\"best\">\n<h2>" +
-                     HtmlText(words.bestHeading) +
-                     "</h2>\n<table id=\"best-combinations\">\n<thead>" +
-                     Heading({words.row, words.numbers, words.matches,
-                              words.bestHits, words.bestDraws}) +
-                     "</thead>\n<tbody>\n";
+  std::string table = "<table id=\"best-combinations\">\n<thead>" +
+                      Heading({words.combination, words.numbers, words.matches,
+                               words.bestHits, words.bestDraws}) +
+                      "</thead>\n<tbody>\n";
   for (std::size_t i = 0; i < shown; ++i) {
     const CombinationFigures& combination = figures.combinations[order[i]];
-    html +=
-        "<tr class=\"combination\"><td class=\"row\">" +
-        IntegerText(combination.row) + "</td><td class=\"numbers\">" +
+    const bool won = combination.bestHits >= figures.topWinHits;
+    table +=
+        std::string("<tr class=\"combination") + (won ? " top-win" : "") +
+        "\"><td class=\"row\">" + IntegerText(combination.row) +
+        "</td><td class=\"numbers\">" +
         NumberList(combination.numbers, combination.numbers.size(), language) +
-        "</td><td class=\"matches\">" + IntegerText(combination.matches) +
+        "</td><td class=\"matches\">" +
+        CountText(combination.matches, words.numberStyle) +
         "</td><td class=\"best-hits\">" + IntegerText(combination.bestHits) +
         "</td><td class=\"best-draws\">" +
         HtmlText(
             NumberList(combination.bestDrawNumbers, BestDrawsShown, language)) +
         "</td></tr>\n";
   }
-  return html + "</tbody>\n</table>\n</section>\n";
+  return "<section id=\"best\">\n<h2>" + HtmlText(words.bestHeading) +
+         "</h2>\n" + Boxed(table + "</tbody>\n</table>\n") + "</section>\n";
 }
 
 std::string SummarySection(const ReportFigures& figures,
@@ -192,18 +306,18 @@ std::string SummarySection(const ReportFigures& figures,
                      HtmlText(words.summaryHeading) + "</h2>\n";
   if (figures.summary.empty())
     return html + "<p>" + HtmlText(words.drawChartNone) + "</p>\n</section>\n";
-  html += "<table id=\"class-summary\">\n<thead>" +
-          Heading({words.hits, words.total, words.averagePerDraw}) +
-          "</thead>\n<tbody>\n";
+  std::string table = "<table id=\"class-summary\">\n<thead>" +
+                      Heading({words.hits, words.total, words.averagePerDraw}) +
+                      "</thead>\n<tbody>\n";
   for (const SummaryClassFigures& summary : figures.summary) {
     const std::string id = "summary-h" + IntegerText(summary.hits);
-    html += "<tr id=\"" + id + "\"><th>" + IntegerText(summary.hits) + "</th>" +
-            CountCell(id + "-total", summary.total) +
-            Cell(id + "-average", FigureText(summary.average),
-                 ExactText(summary.average)) +
-            "</tr>\n";
+    table += "<tr id=\"" + id + "\"><th>" + IntegerText(summary.hits) +
+             "</th>" +
+             CountCell(id + "-total", summary.total, words.numberStyle) +
+             FigureCell(id + "-average", summary.average, words.numberStyle) +
+             "</tr>\n";
   }
-  return html + "</tbody>\n</table>\n</section>\n";
+  return html + Boxed(table + "</tbody>\n</table>\n") + "</section>\n";
 }
 
 }  // namespace
@@ -218,7 +332,19 @@ std::string ReportPage(const ReportFigures& figures, ReportLanguage language) {
       HtmlText(words.title) + "</title>\n<style>" + Style +
       "</style>\n</head>\n<body>\n<h1>" + HtmlText(words.title) + "</h1>\n";
   html += Overview(figures, language);
+  const std::string caution = HeldDrawCaution(figures, language);
+  if (!caution.empty())
+    html +=
+        "<p id=\"caution\" class=\"caution\">" + HtmlText(caution) + "</p>\n";
+  html += TopWinsSection(figures, language);
   html += ChanceSection(figures, language);
+  if (figures.matches.test) {
+    html += ChartSection("run", words.runChartHeading,
+                         RunChartSvg(figures, language) +
+                             "<p id=\"run-note\" "
+                             "class=\"note\">" +
+                             HtmlText(words.runNote) + "</p>\n");
+  }
   html += ChartSection("draws", words.drawChartHeading,
                        DrawChartSvg(figures, language));
   html += ChartSection("classes", words.classChartHeading,

@@ -4,21 +4,33 @@
 // Ids a browser test can find (h is a hit class):
 // - #overview with #overview-lottery, #overview-range, #overview-forecast,
 //   #overview-files;
+// - p#caution when a combination holds every number of a checked draw;
+// - section#top-wins-section, first: table#top-wins of the wins of the top
+//   two classes, rows tr.top-win with td.combination, td.numbers, td.draw,
+//   td.hits, then p#top-wins-more when the page lists fewer than there are;
+//   or p#top-wins-none;
 // - table#chance-table, its rows tr#chance-h<h> and cells
 //   #chance-h<h>-observed, #chance-h<h>-expected, #chance-h<h>-ratio (the
 //   last two only where the chance model applies);
 // - table#matches-table with #matches-observed and, where the model
 //   applies, #matches-expected, #matches-sd, #matches-z, #matches-p;
+// - where the model applies, table#rare-wins, rows tr#rare-h<h> with
+//   #rare-h<h>-draws, #rare-h<h>-expected, #rare-h<h>-p, and
+//   p#verdict-note; or p#rare-none;
 // - p#verdict (class better, no-better or not-applicable; the reason when
 //   the model does not apply), p#above-top-class when pairs are in no
 //   class, p#memory-note;
-// - the charts of report_charts.h: svg#draw-chart, svg#class-chart,
+// - the charts of charts.h: svg#run-chart with p#run-note under it (where
+//   the model applies), svg#draw-chart, svg#class-chart,
 //   svg#frequency-chart;
-// - table#best-combinations, rows tr.combination with td.row, td.numbers,
-//   td.matches, td.best-hits, td.best-draws;
+// - table#best-combinations, rows tr.combination (tr.top-win too when the
+//   combination had a top win) with td.row, td.numbers, td.matches,
+//   td.best-hits, td.best-draws;
 // - table#class-summary with #summary-h<h>-total, #summary-h<h>-average.
 // Every figure cell carries its exact value in data-value, in the JSON's
-// form, beside the rounded text it shows.
+// form, beside the rounded text it shows; every table stands in a
+// div.table-box, which scrolls sideways when the table is wider than the
+// page.
 #pragma once
 
 #include <string>

@@ -10,6 +10,9 @@
 namespace prognoz {
 namespace {
 
+// The top wins the text lists; the page lists more.
+constexpr std::size_t TopWinsInText = 10;
+
 // Characters, not bytes, so that Cyrillic headings align.
 std::size_t CodePoints(const std::string& text) {
   return static_cast<std::size_t>(CharacterCount(text));
@@ -38,11 +41,22 @@ std::string AlignedTable(const std::vector<std::vector<std::string>>& rows) {
 
 std::string ReportText(const ReportFigures& figures, ReportLanguage language) {
   const ReportWords& words = WordsFor(language);
+  const NumberStyle style = words.numberStyle;
   std::string text =
       std::string(words.lottery) + ": " +
       LotteryText(figures.lottery, language) + "\n" + words.checkedDraws +
       ": " + RangeText(figures.range, language) + "\n" + words.forecast + ": " +
       ForecastText(figures.forecast, language) + "\n";
+  const std::string caution = HeldDrawCaution(figures, language);
+  if (!caution.empty()) text += caution + "\n";
+  if (!figures.topWins.empty()) {
+    text += TopWinsHeading(figures, language) + ":\n";
+    const std::size_t shown = std::min(figures.topWins.size(), TopWinsInText);
+    for (std::size_t i = 0; i < shown; ++i)
+      text += "  " + TopWinText(figures, figures.topWins[i], language) + "\n";
+    const auto more = static_cast<std::size_t>(figures.topWinCount) - shown;
+    if (more > 0) text += "  " + MoreText(more, language) + "\n";
+  }
 
   const bool model = figures.matches.test.has_value();
   std::vector<std::vector<std::string>> rows;
@@ -53,28 +67,32 @@ std::string ReportText(const ReportFigures& figures, ReportLanguage language) {
   }
   for (const HitClassFigures& hitClass : figures.hitClasses) {
     rows.push_back(
-        {IntegerText(hitClass.hits), IntegerText(hitClass.observed)});
+        {IntegerText(hitClass.hits), CountText(hitClass.observed, style)});
     if (model) {
       const double expected = hitClass.expected.value_or(0);
-      rows.back().push_back(FigureText(expected));
+      rows.back().push_back(FigureText(expected, style));
       rows.back().push_back(
           expected > 0
-              ? FigureText(static_cast<double>(hitClass.observed) / expected)
+              ? FigureText(static_cast<double>(hitClass.observed) / expected,
+                           style)
               : "–");
     }
   }
   text += AlignedTable(rows);
 
   text += std::string(words.totalMatches) + ": " +
-          IntegerText(figures.matches.observed);
+          CountText(figures.matches.observed, style);
   if (model) {
     const MatchTest& test = *figures.matches.test;
     text += "; " + std::string(words.expectedInText) + " " +
-            FigureText(test.expected) + ", " + words.sdInText + " " +
-            FigureText(test.sd) + ", z " + FixedText(test.z, 2) + ", p " +
-            PValueText(test.p);
+            FigureText(test.expected, style) + ", " + words.sdInText + " " +
+            FigureText(test.sd, style) + ", z " + FixedText(test.z, 2, style) +
+            ", p " + PValueText(test.p, style);
   }
-  text += "\n" + VerdictSentence(figures, language) + "\n";
+  text += "\n";
+  for (const RareWinTest& test : figures.rareWins)
+    text += RareWinText(test, figures.topClass, language) + "\n";
+  text += VerdictSentence(figures, language) + "\n";
   const std::string above = AboveTopClassSentence(figures, language);
   if (!above.empty()) text += above + "\n";
   text += std::string(words.memoryNote) + "\n";

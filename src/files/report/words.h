@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/report/figures.h"
+#include "files/report/numbers.h"
 
 namespace prognoz {
 
@@ -15,6 +16,7 @@ enum class ReportLanguage { Russian, English };
 // The fixed words; every one is UTF-8.
 struct ReportWords {
   const char* languageTag;  // the page's lang attribute
+  NumberStyle numberStyle;  // how the text and the page write figures
   const char* title;
   const char* lottery;
   const char* checkedDraws;
@@ -44,7 +46,7 @@ struct ReportWords {
   const char* numberAxis;
   const char* timesDrawnAxis;
   const char* bestHeading;
-  const char* row;
+  const char* combination;
   const char* numbers;
   const char* matches;
   const char* bestHits;
@@ -52,6 +54,16 @@ struct ReportWords {
   const char* summaryHeading;
   const char* total;
   const char* averagePerDraw;
+  const char* drawNumber;
+  const char* rareHeading;
+  const char* rareExplanation;  // what a rare class is and its test
+  const char* rareNone;         // when no class is rare enough
+  const char* rareDraws;
+  const char* rareExpected;
+  const char* runChartHeading;
+  const char* runLine;  // the legend of the run
+  const char* runBand;  // the legend of chance's band
+  const char* runNote;  // under the chart: how to read the band
 };
 
 const ReportWords& WordsFor(ReportLanguage language);
@@ -67,9 +79,34 @@ std::string ForecastText(const ForecastFigures& forecast,
 std::string ChanceModelReason(const ChanceModelVerdict& verdict,
                               const LotteryFigures& lottery,
                               ReportLanguage language);
-// Whether the forecast did better than chance at the 5 % level, or why that
-// cannot be said.
+// Whether the forecast did better than chance at the 5 % level by the one
+// verdict over all the tests, naming the rare class that decided it; or
+// why chance cannot be judged.
 std::string VerdictSentence(const ReportFigures& figures,
+                            ReportLanguage language);
+// "h hits" or "h or more hits", as a table's cell ("6", "5 or more").
+std::string HitsLabel(int hits, bool orMore, ReportLanguage language);
+// The draws of a rare class: "Draws with 5 or more hits" (the top class
+// has no "or more").
+std::string RareClassTitle(const RareWinTest& test, int topClass,
+                           ReportLanguage language);
+// One rare class's test: "Draws with 5 or more hits: 3; at most 0.03704 by
+// chance, p 8.4 · 10⁻⁶".
+std::string RareWinText(const RareWinTest& test, int topClass,
+                        ReportLanguage language);
+// "4 tests: the smallest p of them, times 4, is the verdict's p."
+std::string VerdictNote(const ReportFigures& figures, ReportLanguage language);
+// The heading of the top wins: "Wins with 5 or more hits".
+std::string TopWinsHeading(const ReportFigures& figures,
+                           ReportLanguage language);
+// Instead of the table of top wins when there are none.
+std::string TopWinsNone(const ReportFigures& figures, ReportLanguage language);
+// One win: "combination 4 (3, 11, 17, 25, 38, 44), draw 117: 6 hits".
+std::string TopWinText(const ReportFigures& figures, const TopWinFigures& win,
+                       ReportLanguage language);
+// The caution when a combination holds a checked draw whole; "" when none
+// does.
+std::string HeldDrawCaution(const ReportFigures& figures,
                             ReportLanguage language);
 // The pairs counted in no class; "" when there are none.
 std::string AboveTopClassSentence(const ReportFigures& figures,
@@ -80,5 +117,8 @@ std::string MoreText(std::size_t more, ReportLanguage language);
 // there is nothing to check and no file is written.
 std::string NoDrawsText(const std::string& historyName,
                         ReportLanguage language);
+// The same when the forecast `forecastName` holds no combination.
+std::string NoCombinationsText(const std::string& forecastName,
+                               ReportLanguage language);
 
 }  // namespace prognoz

@@ -182,12 +182,18 @@ std::string HistoryOf(int count, int firstNumber) {
   return text;
 }
 
-TEST(FileCheck, NotesWhatTheReportShowsAsAsterisks) {
+TEST(FileCheck, NotesWhatTheReportShowsAsAsterisksAndGaps) {
   struct Case {
     const char* what;
     std::string history;
     std::string notes;
   };
+  const std::string gapped =
+      " 6 49   4\r\n"
+      "   1   1 2 3 4 5 6\r\n"
+      "   2   1 2 3 4 5 6\r\n"
+      "   5   1 2 3 4 5 6\r\n"
+      "   7   1 2 3 4 5 6\r\n";
   const Case cases[] = {
       {"999 draws numbered up to 999", HistoryOf(999, 1), ""},
       {"1000 draws", HistoryOf(1000, 1),
@@ -205,6 +211,15 @@ TEST(FileCheck, NotesWhatTheReportShowsAsAsterisks) {
        "checked and shows *** for such a number\n"},
       {"a history prognoz refuses gets no notes",
        HistoryOf(3, 999).substr(0, 30), ""},
+      {"gaps in the draw numbers", gapped,
+       "Tyraji.txt:4:1: note: draws 3–4 are missing, between 2 and 5\n"
+       "Tyraji.txt:5:1: note: draw 6 is missing, between 5 and 7\n"},
+      {"a draw number that falls is a finding, no gap",
+       " 6 49   3\r\n"
+       "   5   1 2 3 4 5 6\r\n"
+       "   6   1 2 3 4 5 6\r\n"
+       "   1   1 2 3 4 5 6\r\n",
+       ""},
   };
   for (const Case& c : cases) {
     MessageList notes;

@@ -138,18 +138,34 @@ TEST(CellNumbers, LeavesTheNumbersAsTheyWereWhenACellIsRefused) {
   EXPECT_EQ(numbers.size(), 1U);
 }
 
-TEST(CellNumbers, TellsCellsOfIntegersOnly) {
+TEST(CellNumbers, CountsTheIntegersOfCellsOfIntegersOnly) {
   const struct {
     std::string_view text;
-    bool integers;
+    std::size_t integers;  // 0: not a cell of integers
   } cases[] = {
-      {"7", true},      {" 07 ", true}, {"11 21 27", true},
-      {"-5", true},     {"", false},    {"  ", false},
-      {"Nr1", false},   {"1.5", false}, {"2025-08-29", false},
-      {"1 2 x", false},
+      {"7", 1},
+      {" 07 ", 1},
+      {"11 21 27", 3},
+      {"11\t21  27 ", 3},
+      {"-5", 1},
+      {"-5 -6", 2},
+      {"", 0},
+      {"  ", 0},
+      {"-", 0},
+      {"5 -", 0},
+      {"5-", 0},
+      {"--5", 0},
+      {"Nr1", 0},
+      {"1.5", 0},
+      {"2025-08-29", 0},
+      {"1 2 x", 0},
+      {"1\u00A0234", 2},  // a no-break space between digit groups
+      {"1\u2009234 5", 3},
+      {"2О", 0},  // a Cyrillic О
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(HoldsIntegers(c.text), c.integers) << c.text;
+    EXPECT_EQ(IntegersIn(c.text), c.integers) << c.text;
+    EXPECT_EQ(HoldsIntegers(c.text), c.integers > 0) << c.text;
   }
 }
 

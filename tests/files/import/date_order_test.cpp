@@ -117,8 +117,10 @@ TEST(DateOrder, NamesTheDatesAsWrittenInTheExport) {
       "\"February 18, 2023\",10\n"
       "\"March 4, 2023\",11\n",
       Names);
+  constexpr int first[] = {0};
+  const std::string label[] = {"\"Date\""};
   const DrawDates dates =
-      ReadDrawDates(std::span(table.rows).subspan(1), 0, "\"Date\"",
+      ReadDrawDates(std::span(table.rows).subspan(1), {first, label},
                     SlashOrder::Undecided, Names);
   const DateOrderCheck check = CheckDateOrder(dates.rows, Names);
   MessageList messages;

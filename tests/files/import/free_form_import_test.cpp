@@ -13,6 +13,8 @@
 #include "files/import/line_messages.h"
 #include "input/draw_history_writer.h"
 #include "input/forecast_writer.h"
+#include "support/cp1251_text.h"
+#include "support/cp866_text.h"
 #include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 
@@ -117,10 +119,20 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
             " 6 49   1\r\n"
             "   2   5 911263347\r\n",
             ""),
-      Draws("too few and too many numbers", SixOf49,
+      Draws("too few and too many numbers against the most lines'", SixOf49,
+            "1 3 17 22 30 41 48\n2 5 9 11 26 33\n3 5 9 11 26 33 47 48\n"
+            "4 5 9 11 26 33 47\n",
+            "",
+            "in.txt:2: 5 drawn numbers where 2 other lines hold 6\n"
+            "in.txt:3:19: 7 drawn numbers where 2 other lines hold 6\n"),
+      Draws("too few and too many numbers against the given count",
+            {.numbersPerDraw = 6, .numberRange = 49},
             "1 3 17 22 30 41 48\n2 5 9 11 26 33\n3 5 9 11 26 33 47 48\n", "",
             "in.txt:2: too few numbers: 5 drawn numbers, 6 expected\n"
             "in.txt:3:19: too many numbers: 7 drawn numbers, 6 expected\n"),
+      Draws("a tie of counts goes to the larger", SixOf49,
+            "1 3 17 22 30 41 48\n2 5 9 11 26 33\n", "",
+            "in.txt:2: 5 drawn numbers where 1 other line holds 6\n"),
       Draws("outside the range", SixOf49,
             "1 3 17 22 30 41 50\n2 0 9 11 26 33 47\n", "",
             "in.txt:1:17: number 50 is outside 1..49\n"
@@ -189,10 +201,12 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
           " 1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 99\r\n",
           "in.txt:1: warning: 20 numbers per combination; prognoz "
           "compares only the first 10\n"),
-      Forecast("another length than the first line", Range49,
-               "1 7 13 25 38 44\n1 7 13 25 38\n1 7 13 25 38 44 45\n", "",
-               "in.txt:2: too few numbers: 5, 6 as on line 1\n"
-               "in.txt:3:17: too many numbers: 7, 6 as on line 1\n"),
+      Forecast("another length than most lines", Range49,
+               "1 7 13 25 38\n1 7 13 25 38 44\n1 7 13 25 38 44 45\n"
+               "4 11 20 27 35 44\n",
+               "",
+               "in.txt:1: 5 numbers where 2 other lines hold 6\n"
+               "in.txt:3:17: 7 numbers where 2 other lines hold 6\n"),
       Forecast("outside the range", Range49,
                "1 7 13 25 38 50\n0 7 13 25 38 44\n", "",
                "in.txt:1:14: number 50 is outside 1..49\n"
@@ -212,6 +226,122 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
                TwoCombinations,
                "in.txt:1:2: note: passed over, not read as a combination: "
                "\"N1\" has letters glued to its digits\n"),
+  };
+  for (const ImportCase& c : cases) {
+    const Imported imported = Import(c);
+    EXPECT_EQ(imported.file, c.file) << c.what;
+    EXPECT_EQ(imported.messages, c.messages) << c.what;
+  }
+}
+
+// The misreads a person's typing invites: letters glued to digits in each
+// encoding a Russian editor saves, the separators that must stay
+// separators, a glued line among data, headings, a title and a line of
+// another count; each written, passed over or refused exactly so.
+TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
+  using tests::Cp1251;
+  using tests::Cp866;
+  const std::string combination = "4 11 20 27 35 44\n";
+  const std::string draw = "2 5 9 11 26 33 47\n";
+  const std::string gluedAfter =
+      "in.txt:2:1: \"1О\" is not a number: a letter is glued to its digits\n";
+  const std::string gluedAtEnd =
+      "in.txt:2:16: \"4З\" is not a number: a letter is glued to its "
+      "digits\n";
+  const std::string drawGlued =
+      "in.txt:2:4: \"О5\" is not a number: a letter is glued to its digits\n";
+  const ImportCase cases[] = {
+      // A letter glued after the digits, before them, at the line's end.
+      Forecast("UTF-8 О glued after a digit", Range49,
+               combination + "1О 20 30 40 45 49\n", "", gluedAfter),
+      Forecast("code page 1251 О glued after a digit", Range49,
+               combination + Cp1251("1О 20 30 40 45 49\n"), "", gluedAfter),
+      Forecast("code page 866 О glued after a digit", Range49,
+               combination + Cp866("1О 20 30 40 45 49\n"), "", gluedAfter),
+      Forecast("UTF-8 З glued at the end", Range49,
+               combination + "10 20 30 40 45 4З\n", "", gluedAtEnd),
+      Forecast("code page 1251 З glued at the end", Range49,
+               combination + Cp1251("10 20 30 40 45 4З\n"), "", gluedAtEnd),
+      Forecast("code page 866 З glued at the end", Range49,
+               combination + Cp866("10 20 30 40 45 4З\n"), "", gluedAtEnd),
+      Forecast("Latin O glued amid the forecast", Range49,
+               "1 7 13 25 38 44\n1O 20 30 40 45 49\n" + combination, "",
+               "in.txt:2:1: \"1O\" is not a number: a letter is glued to its "
+               "digits\n"),
+      Draws("UTF-8 О glued before a digit", SixOf49,
+            "1 3 17 22 30 41 48\n2 О5 9 11 26 33 47\n", "", drawGlued),
+      Draws("code page 1251 О glued before a digit", SixOf49,
+            Cp1251("1 3 17 22 30 41 48\n2 О5 9 11 26 33 47\n"), "", drawGlued),
+      Draws("code page 866 О glued before a digit", SixOf49,
+            Cp866("1 3 17 22 30 41 48\n2 О5 9 11 26 33 47\n"), "", drawGlued),
+      Draws("a glued line after data, its other lines still read", SixOf49,
+            "1 3 17 22 30 41 48\n" + draw + "3 5 9 11 26 33 47a\n", "",
+            "in.txt:3:16: \"47a\" is not a number: a letter is glued to its "
+            "digits\n"),
+      // № and every kind of space between numbers stay separators.
+      Draws("№ in UTF-8", SixOf49, "№1 3 17 22 30 41 48\n№2 5 9 11 26 33 47\n",
+            TwoDraws, ""),
+      Draws("№ in code page 1251", SixOf49,
+            Cp1251("№1 3 17 22 30 41 48\n№2 5 9 11 26 33 47\n"), TwoDraws, ""),
+      Draws("№ in code page 866", SixOf49,
+            Cp866("№1 3 17 22 30 41 48\n№2 5 9 11 26 33 47\n"), TwoDraws, ""),
+      Draws("no-break, thin and narrow spaces and dashes", SixOf49,
+            "1\u00A03\u200917\u202F22\u201330\u201441 48\n" + draw, TwoDraws,
+            ""),
+      Draws("no-break spaces in code page 1251", SixOf49,
+            Cp1251("1\u00A03\u00A017\u00A022\u00A030\u00A041\u00A048\n") + draw,
+            TwoDraws, ""),
+      // Headings and titles are passed over with a note, wherever a
+      // heading stands and before the data for a title.
+      Forecast("a heading repeated on a pasted page", Range49,
+               "N1 N2 N3 N4 N5 N6\n1 7 13 25 38 44\nN1 N2 N3 N4 N5 N6\n" +
+                   combination,
+               TwoCombinations,
+               "in.txt:1:2: note: passed over, not read as a combination: "
+               "\"N1\" has letters glued to its digits\n"
+               "in.txt:3:2: note: passed over, not read as a combination: "
+               "\"N1\" has letters glued to its digits\n"),
+      Draws("a heading repeated on a pasted page", SixOf49,
+            "Draw Nr1 Nr2 Nr3 Nr4 Nr5 Nr6\n1 3 17 22 30 41 48\n"
+            "Draw Nr1 Nr2 Nr3 Nr4 Nr5 Nr6\n" +
+                draw,
+            TwoDraws,
+            "in.txt:1:8: note: passed over, not read as a draw: \"Nr1\" has "
+            "letters glued to its digits\n"
+            "in.txt:3:8: note: passed over, not read as a draw: \"Nr1\" has "
+            "letters glued to its digits\n"),
+      Forecast("№ and no-break spaces between combination numbers", Range49,
+               Cp1251("№1\u00A07 13 25 38 44\n4\u00A011 20 27 35 44\n"),
+               TwoCombinations, ""),
+      Forecast("a title line", Range49,
+               "Мой прогноз 6 из 49, декабрь\n1 7 13 25 38 44\n" + combination,
+               TwoCombinations,
+               "in.txt:1: note: passed over as a title, not read as a "
+               "combination: \"Мой прогноз 6 из 49, декабрь\"\n"),
+      Forecast("a title line in code page 1251 with a glued year", Range49,
+               Cp1251("Мой прогноз 6 из 49 на декабрь 2024г\r\n"
+                      "1 7 13 25 38 44\r\n4 11 20 27 35 44\r\n"),
+               TwoCombinations,
+               "in.txt:1: note: passed over as a title, not read as a "
+               "combination: \"Мой прогноз 6 из 49 на декабрь 2024г\"\n"),
+      Forecast("a title of one combination", Range49,
+               "Прогноз 6 из 49\n1 7 13 25 38 44\n",
+               " 6  0   1\r\n 1  7 13 25 38 44\r\n",
+               "in.txt:1: note: passed over as a title, not read as a "
+               "combination: \"Прогноз 6 из 49\"\n"),
+      Draws("a title line", SixOf49,
+            "Тиражи за декабрь 2024\n1 3 17 22 30 41 48\n" + draw, TwoDraws,
+            "in.txt:1: note: passed over as a title, not read as a draw: "
+            "\"Тиражи за декабрь 2024\"\n"),
+      Forecast("a title-like line after the data is refused", Range49,
+               "1 7 13 25 38 44\nПрогноз 6 из 49\n" + combination, "",
+               "in.txt:2: 2 numbers where 2 other lines hold 6\n"),
+      Forecast("a line of another count without letters is refused", Range49,
+               "6 49\n1 7 13 25 38 44\n" + combination, "",
+               "in.txt:1: 2 numbers where 2 other lines hold 6\n"),
+      Draws("a line of another count", SixOf49,
+            "1 3 17 22 30 41 48\n" + draw + "3 1 2\n", "",
+            "in.txt:3: 2 drawn numbers where 2 other lines hold 6\n"),
   };
   for (const ImportCase& c : cases) {
     const Imported imported = Import(c);

@@ -75,6 +75,9 @@ TEST(FreeFormNumbers, MarksDigitsGluedToLetters) {
       {"2nd draw: 3 17", "2@1 glued 3@11 17@13"},
       {"1 399 223 625 Ft", "1@1 399@3 223@7 625@11"},
       {"Nr-1", "-1@3 glued"},
+      {"1О 20 4З", "1@1 glued 20@4 4@7 glued"},  // Cyrillic О and З
+      {"Ω1 é2 ї3", "1@2 glued 2@5 glued 3@8 glued"},
+      {"№1234 1\u00A02\u20093\u20134", "1234@2 1@7 2@9 3@11 4@13"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Scanned(c.line), c.numbers) << c.line;

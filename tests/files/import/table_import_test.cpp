@@ -16,7 +16,9 @@
 #include "files/import/draw_table_import.h"
 #include "files/import/forecast_table_import.h"
 #include "input/draw_history_writer.h"
+#include "input/draw_number_gaps.h"
 #include "input/forecast_writer.h"
+#include "support/cp1251_text.h"
 #include "support/history_text.h"
 #include "textio/memory_channel.h"
 #include "textio/text_unit.h"
@@ -321,6 +323,31 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
                  }),
             "Date;N1;N2\n07/08/2020;1;2\n05/06/2020;3;4\n",
             HistoryText(49, {{1, {3, 4}}, {2, {1, 2}}})),
+      DateForm("day, month's cut and year between dashes", "18-Jun-2022",
+               "11-Jun-2022"),
+      DateForm("a weekday first", "Sat, 18 Jun 2022",
+               "Saturday, June 11, 2022"),
+      DateForm("ISO dates with a time and its fraction",
+               "2022-06-18T00:00:00.000", "2022-06-11T00:00:00.000"),
+      DateForm("a date with a time", "18.06.2022 21:00", "11.06.2022 21:00"),
+      DateForm("Russian months in the genitive, cut and with a year's word",
+               "18 июня 2022 г.", "11 июн 2022"),
+      Draws("a date in three columns, by name",
+            With(Columns({"N1-N2"}, 49),
+                 [](DrawTableOptions& o) {
+                   o.dateColumn = "DD,MMM,YYYY";
+                   o.newestFirst = true;
+                 }),
+            "DD,MMM,YYYY,N1,N2\n14,Jul,2021,1,2\n7,Jul,2021,3,4\n",
+            HistoryText(49, {{1, {3, 4}}, {2, {1, 2}}})),
+      Draws("a date in three columns, by position",
+            With(Columns({"4-5"}, 49),
+                 [](DrawTableOptions& o) { o.dateColumn = "1-3"; }),
+            "7,7,2021,1,2\n14,7,2021,3,4\n",
+            HistoryText(49, {{1, {1, 2}}, {2, {3, 4}}})),
+      Draws("a Cyrillic letter glued in a cell of code page 1251",
+            Columns({"N1-N2"}, 49), tests::Cp1251("N1;N2\n1;2\n2О;3\n"), "",
+            "in.csv:3:1: \"2О\" in column \"N1\" is not an integer\n"),
       Draws(
           "draws numbered up to 9999",
           With(tenThousand, [](DrawTableOptions& o) { o.firstNumber = 7000; }),
@@ -399,15 +426,19 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "in.csv:2:31: number 50 is outside 1..49\n"
             "in.csv:3:28: number 33 repeats in the draw (first at column "
             "19)\n"),
-      Draws("another count of numbers than the first draw",
+      Draws("another count of numbers than most draws hold",
             Columns({"Winning Numbers"}, 69),
             "Draw Date,Winning Numbers\n09/26/2020,11 21 27 36 62\n"
-            "09/23/2020,08 17 49 52 59 01\n09/19/2020,05 09 11 26\n",
+            "09/23/2020,08 17 49 52 59 01\n09/19/2020,05 09 11 26\n"
+            "09/16/2020,01 02 03 04 05\n",
             "",
-            "in.csv:3:27: too many numbers: 6 numbers in the draw, 5 as in the "
-            "first on line 2\n"
-            "in.csv:4: too few numbers: 4 numbers in the draw, 5 as in the "
-            "first on line 2\n"),
+            "in.csv:3:27: 6 numbers in the draw where 2 other draws hold 5\n"
+            "in.csv:4: 4 numbers in the draw where 2 other draws hold 5\n"),
+      Forecast("another count than most combinations hold, the first too",
+               {.columns = {"A"}, .numberRange = 49},
+               "A;B\n1 7;x\n4 11 20;x\n5 6 7;x\n", "",
+               "in.csv:2: 2 numbers in the combination where 2 other "
+               "combinations hold 3\n"),
       Draws("fewer numbers than --numbers keeps", powerball,
             "Draw Date,Winning Numbers\n09/23/2020,11 21 27 36 62 24\n"
             "09/26/2020,08 17 49 52\n",
@@ -464,9 +495,11 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
                    "\"Num2\", \"Num3\", \"Num4\", \"Num5\", \"Num6\", "
                    "\"Bonus\"\n"),
       WrongOptions(
-          "a date option naming several columns",
-          With(lotto, [](DrawTableOptions& o) { o.dateColumn = "Num1-Num2"; }),
-          Lotto649, "--date \"Num1-Num2\" names 2 columns; it takes one\n"),
+          "a draw-number option naming several columns",
+          With(lotto,
+               [](DrawTableOptions& o) { o.drawNumberColumn = "Num1-Num2"; }),
+          Lotto649,
+          "--draw-number \"Num1-Num2\" names 2 columns; it takes one\n"),
 
       // Free-form text.
       FreeForm(
@@ -524,6 +557,86 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
     EXPECT_EQ(imported.file, c.file) << c.what;
     EXPECT_EQ(imported.messages, c.messages) << c.what;
   }
+}
+
+// Rows of two numbers dated as given, oldest first, with --date.
+ExportCase Dated(const char* what, const std::vector<std::string>& dates,
+                 std::string messages) {
+  std::string input = "Date;N1;N2\n";
+  for (const std::string& date : dates) input += date + ";1;2\n";
+  return Draws(what,
+               With(Columns({"N1-N2"}, 49),
+                    [](DrawTableOptions& o) { o.dateColumn = "Date"; }),
+               input, "", std::move(messages));
+}
+
+TEST(TableImport, TheOrderHintTellsATypoFromRunsGlued) {
+  const std::string runs =
+      "in.csv: the file looks like runs of rows glued in different orders, "
+      "not like a row mistyped: --sort-by-date orders its draws by date\n";
+  const ExportCase cases[] = {
+      Dated("a single typo",
+            {"2020-01-01", "2020-01-08", "2021-01-15", "2020-01-22",
+             "2020-01-29"},
+            "in.csv:4:1: date \"2021-01-15\" is later than \"2020-01-22\" on "
+            "line 5 after it; the file's dates run oldest first\n"),
+      Dated("a run of two rows",
+            {"2020-01-01", "2020-01-08", "2020-01-22", "2020-01-15",
+             "2020-01-29"},
+            "in.csv:5:1: date \"2020-01-15\" is earlier than \"2020-01-22\" "
+            "on line 4 before it; the file's dates run oldest first\n" +
+                runs),
+      Dated("long runs",
+            {"2020-01-01", "2020-01-08", "2020-01-15", "2020-02-19",
+             "2020-02-12", "2020-02-05", "2020-01-29", "2020-02-26",
+             "2020-03-04", "2020-03-11", "2020-03-18"},
+            "in.csv:5:1: lines 5-8 run newest first, against the file's "
+            "order (oldest first): \"2020-02-19\" on line 5 to \"2020-01-29\" "
+            "on line 8\n" +
+                runs),
+  };
+  for (const ExportCase& c : cases) {
+    const Imported imported = Import(c);
+    EXPECT_EQ(imported.status, c.status) << c.what;
+    EXPECT_EQ(imported.messages, c.messages) << c.what;
+  }
+}
+
+TEST(TableImport, GapsInTheDrawNumbersAreNoted) {
+  const DrawTableOptions options =
+      With(Columns({"N1-N2"}, 49),
+           [](DrawTableOptions& o) { o.drawNumberColumn = "Draw"; });
+  const ExportCase noted = Draws(
+      "newest first, two gaps", options,
+      "Draw;N1;N2\n2615;1;2\n2611;3;4\n2610;5;6\n2608;7;8\n",
+      HistoryText(
+          49, {{2608, {7, 8}}, {2610, {5, 6}}, {2611, {3, 4}}, {2615, {1, 2}}}),
+      "in.csv:2:1: note: draws 2612–2614 are missing, between 2611 and "
+      "2615\n"
+      "in.csv:4:1: note: draw 2609 is missing, between 2608 and 2610\n");
+  const Imported imported = Import(noted);
+  EXPECT_EQ(imported.status, Refused::Nothing);
+  EXPECT_EQ(imported.file, noted.file);
+  EXPECT_EQ(imported.messages, noted.messages);
+
+  // Every other draw number: 24 gaps, 20 named.
+  std::string input = "Draw;N1;N2\n";
+  std::string named;
+  for (int draw = 1; draw <= 49; draw += 2) {
+    input += std::to_string(draw) + ";1;2\n";
+    const int line = (draw + 1) / 2 + 1;
+    if (draw > 1 && line <= MaxNamedGaps + 2) {
+      named += "in.csv:" + std::to_string(line) + ":1: note: draw " +
+               std::to_string(draw - 1) + " is missing, between " +
+               std::to_string(draw - 2) + " and " + std::to_string(draw) + "\n";
+    }
+  }
+  const Imported many = Import(Draws("many gaps", options, input, "x"));
+  EXPECT_EQ(many.status, Refused::Nothing);
+  EXPECT_EQ(many.messages,
+            named +
+                "in.csv: note: 4 more gaps in the draw numbers, not "
+                "listed\n");
 }
 
 TEST(TableImport, MoreCombinationsThanAForecastHoldsAreRefused) {

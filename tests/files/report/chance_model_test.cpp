@@ -196,6 +196,177 @@ TEST(ChanceModel, PIsTheUpperTailOfTheStandardNormal) {
   }
 }
 
+TEST(ChanceModel, AtLeastProbabilitiesSumTheClassesFromTheTop) {
+  // 6 of 49: 13983816 draws in all, of which C(6, h) C(43, 6 - h) give a
+  // combination h hits.
+  const std::vector<double> atLeast =
+      AtLeastProbabilities(HitClassProbabilities({6, 49, 6, 1, 1}));
+  ASSERT_EQ(atLeast.size(), 7u);
+  EXPECT_EQ(atLeast[0], 1);
+  for (int h = 1; h <= 6; ++h) {
+    std::uint64_t draws = 0;
+    for (int j = h; j <= 6; ++j) draws += Choose(6, j) * Choose(43, 6 - j);
+    ExpectRelativelyNear(atLeast[static_cast<std::size_t>(h)],
+                         static_cast<double>(draws) / 13983816, 1e-14);
+  }
+  EXPECT_TRUE(AtLeastProbabilities({}).empty());
+}
+
+// P(X >= k) for X of the binomial law with p = 1/d, exactly: the sum of
+// C(n, j) (d-1)^(n-j) over j >= k, out of d^n, for d^n below 2^64.
+double ExactTailOfOneIn(int d, int n, int k) {
+  std::uint64_t favourable = 0;
+  std::uint64_t all = 1;
+  for (int i = 0; i < n; ++i) all *= static_cast<std::uint64_t>(d);
+  for (int j = k; j <= n; ++j) {
+    std::uint64_t ways = Choose(n, j);
+    for (int i = 0; i < n - j; ++i) ways *= static_cast<std::uint64_t>(d - 1);
+    favourable += ways;
+  }
+  return static_cast<double>(favourable) / static_cast<double>(all);
+}
+
+TEST(ChanceModel, BinomialTailMatchesEveryOutcomeOfSmallCases) {
+  struct Case {
+    int d, n;  // p = 1/d, n trials
+  };
+  for (const Case c : {Case{4, 10}, Case{8, 20}, Case{2, 1}, Case{100, 9}}) {
+    for (int k = 0; k <= c.n + 1; ++k) {
+      SCOPED_TRACE(::testing::Message()
+                   << "n " << c.n << ", p 1/" << c.d << ", k " << k);
+      const double tail = BinomialUpperTail(c.n, 1.0 / c.d, k);
+      if (k > c.n) {
+        EXPECT_EQ(tail, 0);
+      } else {
+        ExpectRelativelyNear(tail, ExactTailOfOneIn(c.d, c.n, k), 1e-13);
+      }
+    }
+  }
+}
+
+// The tail summed term by term in long double, whose range holds every
+// term of these cases, with C(n, j) built up factor by factor.
+double LongDoubleTail(int n, double p, int k) {
+  long double choose = 1;
+  long double sum = 0;
+  const long double q = 1 - static_cast<long double>(p);
+  for (int j = 0; j <= n; ++j) {
+    if (j >= k)
+      sum += choose * std::pow(static_cast<long double>(p), j) *
+             std::pow(q, n - j);
+    choose = choose * (n - j) / (j + 1);
+  }
+  return static_cast<double>(sum);
+}
+
+struct FarTailCase {
+  std::int64_t n;
+  double p;
+  std::int64_t k;
+  double near;  // the order of the tail
+};
+
+void ExpectFarTail(const FarTailCase& c) {
+  SCOPED_TRACE(::testing::Message()
+               << "n " << c.n << ", p " << c.p << ", k " << c.k);
+  const double tail = BinomialUpperTail(c.n, c.p, c.k);
+  ExpectRelativelyNear(
+      tail, LongDoubleTail(static_cast<int>(c.n), c.p, static_cast<int>(c.k)),
+      5e-11);
+  EXPECT_GT(tail, c.near / 10);
+  EXPECT_LT(tail, c.near * 10);
+}
+
+TEST(ChanceModel, BinomialTailKeepsItsDigitsFarOut) {
+  const FarTailCase cases[] = {
+      // Three draws of 100 with a jackpot of 20 combinations of 6 of 49.
+      {100, 20.0 / 13983816, 3, 4.730180535279987e-13},
+      {100, 20.0 / 13983816, 1, 1.430e-4},
+      {3000, 0.01, 20, 0.96},  // below the mean: 1 less the lower tail
+      {3000, 0.01, 30, 0.54},
+      {3000, 0.01, 31, 0.47},
+      {3000, 0.01, 200, 2.66e-95},
+      {3000, 0.01, 398, 1e-299},
+      {3000, 0.001, 1, 0.95},
+  };
+  for (const FarTailCase& c : cases) ExpectFarTail(c);
+}
+
+TEST(ChanceModel, BinomialTailBelowTheRangeOfDoubleIsZeroNotNan) {
+  EXPECT_EQ(BinomialUpperTail(3000, 0.01, 2000), 0);
+  EXPECT_EQ(BinomialUpperTail(5, 0, 1), 0);
+  EXPECT_EQ(BinomialUpperTail(5, 0, 0), 1);
+  EXPECT_EQ(BinomialUpperTail(5, 1, 5), 1);
+}
+
+std::vector<std::tuple<int, std::int64_t, double>> Shown(
+    const std::vector<RareWinTest>& tests) {
+  std::vector<std::tuple<int, std::int64_t, double>> shown;
+  shown.reserve(tests.size());
+  for (const RareWinTest& test : tests)
+    shown.emplace_back(test.hits, test.draws, test.expectedAtMost);
+  return shown;
+}
+
+TEST(ChanceModel, RareClassesAreThoseChanceGivesADrawAtMostOnceInAHundred) {
+  const std::vector<double> atLeast =
+      AtLeastProbabilities(HitClassProbabilities({6, 49, 6, 1, 1}));
+  const std::vector<std::int64_t> reaching = {100, 80, 40, 9, 4, 3, 3};
+  // 20 combinations: pi_4 = 20 * 13804 / 13983816 is 0.0197, over the bound.
+  const std::vector<RareWinTest> twenty =
+      TestRareWins({6, 49, 6, 20, 100}, atLeast, reaching);
+  ASSERT_EQ(twenty.size(), 2u);
+  EXPECT_EQ(std::tuple(twenty[0].hits, twenty[0].draws, twenty[1].hits,
+                       twenty[1].draws),
+            std::tuple(5, 3, 6, 3));
+  ExpectRelativelyNear(twenty[0].expectedAtMost, 100 * 20 * 259 / 13983816.0,
+                       1e-14);
+  ExpectRelativelyNear(twenty[1].expectedAtMost, 100 * 20 / 13983816.0, 1e-14);
+  ExpectRelativelyNear(twenty[1].p, 4.730180535279987e-13, 1e-11);
+  // 3000 combinations: pi_5 = 0.0556, only the jackpot is rare.
+  const std::vector<RareWinTest> many =
+      TestRareWins({6, 49, 6, 3000, 100}, atLeast, reaching);
+  ASSERT_EQ(many.size(), 1u);
+  EXPECT_EQ(many[0].hits, 6);
+  // No combination: nothing can be won, so nothing is tested.
+  EXPECT_EQ(Shown(TestRareWins({6, 49, 6, 0, 100}, atLeast, reaching)),
+            Shown({}));
+}
+
+TEST(ChanceModel, VerdictIsBonferroniOverAllTheTests) {
+  struct Case {
+    const char* what;
+    double matchesP;
+    std::vector<double> rareP;  // classes 5, 6, ... in order
+    double p;
+    int decidedBy;
+    bool better;
+  };
+  const Case cases[] = {
+      {"decided by the matches", 0.01, {0.5, 0.2}, 0.03, 0, true},
+      {"a matches p of 0.02 alone no longer passes",
+       0.02,
+       {1, 1},
+       0.06,
+       0,
+       false},
+      {"decided by a class", 0.07, {0.3, 4.7e-13}, 3 * 4.7e-13, 6, true},
+      {"a tie goes to the matches", 0.2, {0.2}, 0.4, 0, false},
+      {"never above 1", 0.446, {1, 1, 1}, 1, 0, false},
+      {"no rare class: the matches alone", 0.04, {}, 0.04, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<RareWinTest> rare;
+    for (std::size_t i = 0; i < c.rareP.size(); ++i)
+      rare.push_back({5 + static_cast<int>(i), 1, 0.1, c.rareP[i]});
+    const CombinedVerdict verdict = CombineTests(c.matchesP, rare);
+    EXPECT_DOUBLE_EQ(verdict.p, c.p);
+    EXPECT_EQ(verdict.decidedBy, c.decidedBy);
+    EXPECT_EQ(verdict.Better(), c.better);
+  }
+}
+
 TEST(ChanceModel, FindRowFaultReportsTheFirstFault) {
   struct Case {
     std::vector<std::int32_t> numbers;

@@ -234,6 +234,82 @@ TEST(ReportFigures, BestDrawsAreEveryDrawWithTheMostHitsInRowOrder) {
             CombinationRow(5, {4, 6, 8}, 3, 1, {104, 105, 106}));
 }
 
+using WinRow = std::tuple<int, std::int32_t, std::int32_t>;
+// The top wins as (combination row, draw number, hits).
+std::vector<WinRow> Wins(const ReportFigures& figures) {
+  std::vector<WinRow> wins;
+  for (const TopWinFigures& win : figures.topWins)
+    wins.emplace_back(figures.combinations[win.combination].row, win.drawNumber,
+                      win.hits);
+  return wins;
+}
+
+TEST(ReportFigures, TopWinsMostHitsFirstThenInDrawAndCombinationOrder) {
+  ReportInput input = SmallReportInput();
+  input.combinations.push_back({3, {2, 5, 8}});  // draw 106
+  input.combinations.push_back({4, {6, 2, 1}});  // draw 104, in another order
+  const ReportFigures figures = FiguresOf(input);
+  EXPECT_EQ(figures.topWinHits, 2);
+  EXPECT_EQ(Wins(figures),
+            (std::vector<WinRow>{
+                {4, 104, 3}, {3, 106, 3}, {1, 104, 2}, {2, 105, 2}}));
+  EXPECT_EQ(figures.topWinCount, 4);
+  const HeldDrawFigures& held = figures.heldDraws;
+  EXPECT_EQ(std::tuple(held.pairs, held.combinationRow, held.drawNumber),
+            std::tuple(2, 4, 104));
+  std::vector<std::int64_t> matches;
+  for (const DrawFigures& draw : figures.draws) matches.push_back(draw.matches);
+  EXPECT_EQ(matches, (Counts{2 + 0 + 1 + 3, 1 + 2 + 0 + 0, 1 + 1 + 3 + 1}));
+}
+
+TEST(ReportFigures, AFloodOfTheLowerClassKeepsTheTopWins) {
+  ReportInput input = SmallReportInput();
+  input.combinations = {{1, {1, 2, 3}}};
+  input.draws.clear();
+  for (int row = 1; row <= 1001; ++row)
+    input.draws.push_back({row, row, {1, 2, 4}});  // 2 hits
+  input.draws.push_back({1002, 1002, {3, 2, 1}});  // 3 hits: held whole
+  const ReportFigures figures = FiguresOf(input);
+  ASSERT_EQ(figures.topWins.size(), TopWinsKept);
+  EXPECT_EQ(Wins(figures).front(), WinRow(1, 1002, 3));
+  EXPECT_EQ(Wins(figures).back(), WinRow(1, 999, 2));
+  EXPECT_EQ(figures.topWinCount, 1002);
+  EXPECT_EQ(figures.heldDraws.pairs, 1);
+}
+
+TEST(ReportFigures, FewerComparedNumbersThanDrawnHoldNoDraw) {
+  // 20 of 80 with 10 compared: all ten in the draw is the top class, not
+  // the draw held whole.
+  ReportInput input;
+  input.numbersPerDraw = 20;
+  input.numberRange = 80;
+  input.numbersPerCombination = 10;
+  Numbers drawn;
+  for (std::int32_t x = 1; x <= 20; ++x) drawn.push_back(x);
+  input.draws = {{1, 7, drawn}};
+  input.combinations = {{1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
+  const ReportFigures figures = FiguresOf(input);
+  EXPECT_EQ(Wins(figures), (std::vector<WinRow>{{1, 7, 10}}));
+  EXPECT_EQ(figures.topWinHits, 9);
+  EXPECT_EQ(figures.heldDraws.pairs, 0);
+}
+
+TEST(ReportFigures, RareWinsAndTheVerdictWhereTheModelApplies) {
+  const ReportFigures held = FiguresOf(tests::HeldDrawsInput());
+  ASSERT_EQ(held.rareWins.size(), 1u);
+  EXPECT_EQ(std::tuple(held.rareWins[0].hits, held.rareWins[0].draws),
+            std::tuple(3, 2));
+  ASSERT_TRUE(held.verdict.has_value());
+  EXPECT_EQ(held.verdict->decidedBy, 3);
+  EXPECT_DOUBLE_EQ(held.verdict->p, 2 * held.rareWins[0].p);
+
+  ReportInput broken = SmallReportInput();
+  broken.draws[0].numbers[0] = 9;  // outside 1..8
+  const ReportFigures outside = FiguresOf(broken);
+  EXPECT_TRUE(outside.rareWins.empty());
+  EXPECT_FALSE(outside.verdict.has_value());
+}
+
 TEST(ReportFigures, NoDrawsGiveZerosAndNoEvidence) {
   ReportInput input = SmallReportInput();
   input.draws.clear();

@@ -32,6 +32,17 @@ TEST(ReportJson, SmallCaseWhole) {
       "  \"matches\": {\"observed\": 7, \"expected\": 6.75, \"sd\": "
       "1.677050983124842, \"z\": 0.149071198499986, \"p\": "
       "0.44074872609550675},\n"
+      "  \"rareWins\": [],\n"
+      "  \"verdict\": {\"p\": 0.44074872609550675, \"better\": false, "
+      "\"decidedBy\": \"matches\"},\n"
+      "  \"topWins\": [\n"
+      "    {\"combination\": 1, \"numbers\": [1, 2, 3], \"drawNumber\": 104, "
+      "\"hits\": 2},\n"
+      "    {\"combination\": 2, \"numbers\": [3, 4, 5], \"drawNumber\": 105, "
+      "\"hits\": 2}\n"
+      "  ],\n"
+      "  \"topWinCount\": 2,\n"
+      "  \"containsCheckedDraw\": false,\n"
       "  \"hitClassSummary\": [\n"
       "    {\"hits\": 2, \"total\": 2, \"average\": 0.6666666666666666},\n"
       "    {\"hits\": 3, \"total\": 0, \"average\": 0}\n"
@@ -97,6 +108,14 @@ TEST(ReportJson, ExpectedFiguresAreNullWithoutTheChanceModel) {
       "  \"aboveTopClass\": 0,\n"
       "  \"matches\": {\"observed\": 2, \"expected\": null, \"sd\": null, "
       "\"z\": null, \"p\": null},\n"
+      "  \"rareWins\": [],\n"
+      "  \"verdict\": {\"p\": null, \"better\": null, \"decidedBy\": null},\n"
+      "  \"topWins\": [\n"
+      "    {\"combination\": 1, \"numbers\": [1, 2], \"drawNumber\": 9, "
+      "\"hits\": 2}\n"
+      "  ],\n"
+      "  \"topWinCount\": 1,\n"
+      "  \"containsCheckedDraw\": true,\n"
       "  \"hitClassSummary\": [\n"
       "    {\"hits\": 2, \"total\": 1, \"average\": 1}\n"
       "  ],\n"
@@ -118,6 +137,27 @@ TEST(ReportJson, ExpectedFiguresAreNullWithoutTheChanceModel) {
       "}\n");
 }
 
+TEST(ReportJson, RareWinsVerdictAndTopWinsOfAForecastHoldingItsDraws) {
+  const std::string json =
+      ReportJson(tests::FiguresOf(tests::HeldDrawsInput()));
+  for (const char* member :
+       {"\n  \"rareWins\": [\n"
+        "    {\"hits\": 3, \"draws\": 2, \"expectedAtMost\": "
+        "0.002463054187192118, \"p\": 2.726402297086543e-06}\n"
+        "  ],\n"
+        "  \"verdict\": {\"p\": 5.452804594173086e-06, \"better\": true, "
+        "\"decidedBy\": 3},\n"
+        "  \"topWins\": [\n"
+        "    {\"combination\": 1, \"numbers\": [1, 2, 3], \"drawNumber\": 24, "
+        "\"hits\": 3},\n"
+        "    {\"combination\": 1, \"numbers\": [1, 2, 3], \"drawNumber\": 29, "
+        "\"hits\": 3}\n"
+        "  ],\n"
+        "  \"topWinCount\": 2,\n"
+        "  \"containsCheckedDraw\": true,\n"})
+    EXPECT_NE(json.find(member), std::string::npos) << json;
+}
+
 TEST(ReportJson, EmptyListsStayOnTheirLine) {
   ReportInput input = RepeatedNumberInput();
   input.numbersPerCombination = 1;  // top class 1: no summary
@@ -126,6 +166,7 @@ TEST(ReportJson, EmptyListsStayOnTheirLine) {
   input.numberRange = 0;
   const std::string json = ReportJson(tests::FiguresOf(input));
   EXPECT_NE(json.find("\n  \"hitClassSummary\": [],\n"), std::string::npos);
+  EXPECT_NE(json.find("\n  \"topWins\": [],\n"), std::string::npos);
   EXPECT_NE(json.find("\n  \"draws\": [],\n"), std::string::npos);
   EXPECT_NE(json.find("\n  \"combinations\": [],\n"), std::string::npos);
   EXPECT_NE(json.find("\n  \"numberFrequency\": [],\n"), std::string::npos);

@@ -67,8 +67,8 @@ TEST(ReportPage, ChanceTableHoldsEveryClassBesideChance) {
       "data-value=\"1.677050983124842\">1.677</td><td id=\"matches-z\" "
       "data-value=\"0.149071198499986\">0.15</td><td id=\"matches-p\" "
       "data-value=\"0.44074872609550675\">0.441</td></tr>",
-      "<p id=\"verdict\" class=\"verdict no-better\">The forecast did not do "
-      "better than chance at the 5 % level (p = 0.441).</p>",
+      "<p id=\"verdict\" class=\"verdict no-better\">The forecast was not "
+      "shown to be better than chance (p = 0.441).</p>",
       "<p id=\"memory-note\" class=\"note\">A lottery has no memory: a "
       "forecast that beat chance on past draws says nothing certain of the "
       "next draw.</p>");
@@ -79,24 +79,45 @@ TEST(ReportPage, ChartsAreInlineSvgWithOnePathPerClass) {
   const std::string page =
       ReportPage(FiguresOf(SmallReportInput()), ReportLanguage::English);
   ExpectHolds(
-      page, "<svg id=\"draw-chart\" class=\"chart\" viewBox=\"0 0 900 320\"",
+      page, "<svg id=\"draw-chart\" class=\"chart\" viewBox=\"0 0 900 344\"",
       // Draws 104 and 105 have one combination with 2 hits each.
       "<path id=\"draw-chart-h2\" class=\"hits-2\" "
       "d=\"M1 0h8v1h-8zM11 0h8v1h-8z\"/>",
       "<path id=\"draw-chart-h3\" class=\"hits-3\" d=\"\"/>", ">104</text>",
       ">106</text>", "<svg id=\"class-chart\"",
-      "<text x=\"747\" y=\"260\" text-anchor=\"middle\" "
+      "<text x=\"735.1\" y=\"264\" text-anchor=\"middle\" "
       "class=\"zero\">0</text>",
       "<svg id=\"frequency-chart\"",
       // Number 2 was drawn twice, every other one once.
       "<path id=\"frequency-bars\" class=\"frequency\" d=\"M1 1h8v1h-8zM11 "
       "0h8v2h-8zM21 1h8v1h-8z",
       "<line id=\"expected-frequency\"");
-  // Three observed bars (class 3 has none), four expected ones, and a
-  // legend entry for each kind.
-  EXPECT_EQ(Occurrences(page, "<rect class=\"observed\" x="), 3u + 1);
-  EXPECT_EQ(Occurrences(page, "<rect class=\"expected\" x="), 4u + 1);
-  EXPECT_EQ(Occurrences(page, "<path "), 3u);
+  // Three observed bars (class 3 has none), four expected ones, a legend
+  // entry for each kind; and the run's line and band.
+  EXPECT_EQ(Occurrences(page, "<rect class=\"observed\" x="), 3u);
+  EXPECT_EQ(Occurrences(page, "<rect class=\"expected\" x="), 4u);
+  ExpectHolds(page,
+              "<text class=\"legend\" x=\"120\" y=\"26\"><tspan "
+              "class=\"observed\">■</tspan>\u00A0Observed<tspan "
+              "class=\"expected\" dx=\"1.2em\">■</tspan>\u00A0Expected by "
+              "chance</text>");
+  EXPECT_EQ(Occurrences(page, "<path "), 5u);
+}
+
+TEST(ReportPage, RunChartIsTheMatchesLessExpectedInsideChancesBand) {
+  const std::string page =
+      ReportPage(FiguresOf(SmallReportInput()), ReportLanguage::English);
+  // 2, 3 and 2 matches against 2.25 a draw: -0.25, 0.5, 0.25 after each;
+  // the band reaches 2 * 1.677 at the end, so the scale runs from -4 to 4
+  // in steps of 2, 28 units to 1.
+  ExpectHolds(page, "<svg id=\"run-chart\" class=\"chart\"",
+              "<path id=\"run-line\" class=\"run-line\" d=\"M120 156L366.7 "
+              "163L613.3 142L860 149\"/>",
+              "<path id=\"run-band\" class=\"band\" d=\"M120 156L366.7 "
+              "101.8L613.3 79.3L860 62.1L860 249.9L613.3 232.7L366.7 210.2L120 "
+              "156Z\"/>",
+              ">-4</text>", ">4</text>",
+              "<p id=\"run-note\" class=\"note\">The band holds draw by draw");
 }
 
 TEST(ReportPage, SelfContainedWithoutScript) {
@@ -120,17 +141,17 @@ TEST(ReportPage, BestCombinationsByMatchesThenRow) {
   const std::string page =
       ReportPage(FiguresOf(input), ReportLanguage::English);
   ExpectHolds(page,
-              "<tr class=\"combination\"><td class=\"row\">1</td><td "
+              "<tr class=\"combination top-win\"><td class=\"row\">1</td><td "
               "class=\"numbers\">1, 2, 3</td><td class=\"matches\">4</td><td "
               "class=\"best-hits\">2</td><td "
               "class=\"best-draws\">104</td></tr>\n"
-              "<tr class=\"combination\"><td class=\"row\">2</td>",
+              "<tr class=\"combination top-win\"><td class=\"row\">2</td>",
               "<td class=\"row\">3</td><td class=\"numbers\">6, 7, "
               "8</td><td class=\"matches\">3</td><td "
               "class=\"best-hits\">1</td><td class=\"best-draws\">104, "
               "105, 106</td></tr>",
               "<td class=\"row\">20</td>");
-  EXPECT_EQ(Occurrences(page, "<tr class=\"combination\">"), 20u);
+  EXPECT_EQ(Occurrences(page, "<tr class=\"combination"), 20u);
   ExpectLacks(page, "<td class=\"row\">21</td>");
 }
 
@@ -174,8 +195,11 @@ TEST(ReportPage, InRussian) {
               "<h1>Лучше ли прогноз случайного выбора?</h1>",
               "<dd id=\"overview-lottery\">3 из 8</dd>",
               "<th>Ожидается при случайном выборе</th>",
-              "Прогноз не лучше случайного выбора на уровне 5 % (p = "
-              "0.441).",
+              "Не доказано, что прогноз лучше случайного выбора (p = "
+              "0,441).",
+              "<th>Комбинация</th>",
+              "<td id=\"chance-h3-expected\" "
+              "data-value=\"0.10714285714285714\">0,1071</td>",
               "У лотереи нет памяти",
               "<title id=\"draw-chart-title\">Комбинации с 2 и более "
               "совпадениями по тиражам</title>");
@@ -210,9 +234,60 @@ TEST(ReportPage, WithoutTheChanceModelNoExpectedFigures) {
       "judged here: combination 1 holds 12, outside 1..8. No expected "
       "figures are given.</p>",
       "<p id=\"memory-note\"");
-  ExpectLacks(page, "-expected\"", "-ratio\"", "matches-sd",
+  ExpectLacks(page, "-expected\"", "-ratio\"", "matches-sd", "run-chart",
+              "rare-wins", "Rare wins",
               "<rect class=\"expected\" x=", "expected-frequency",
               "Expected by chance");
+}
+
+TEST(ReportPage, TopWinsAndTheCautionComeFirstAndTheRareClassDecides) {
+  const std::string page =
+      ReportPage(FiguresOf(tests::HeldDrawsInput()), ReportLanguage::English);
+  const std::size_t caution = page.find("<p id=\"caution\" class=\"caution\">");
+  const std::size_t wins = page.find("<section id=\"top-wins-section\">");
+  const std::size_t chance = page.find("<section id=\"chance\">");
+  EXPECT_LT(page.find("</dl>"), caution);
+  EXPECT_LT(caution, wins);
+  EXPECT_LT(wins, chance);
+  ExpectHolds(
+      page,
+      "<p id=\"caution\" class=\"caution\">Caution: combination 1 holds every "
+      "number of draw 24, one of the checked draws, and so does 1 more pair.",
+      "<h2>Wins with 2 or more hits</h2>\n<div class=\"table-box\">\n<table "
+      "id=\"top-wins\">\n<thead><tr><th>Combination</th><th>Numbers</th><th>"
+      "Draw number</th><th>Hits</th></tr></thead>\n<tbody>\n<tr "
+      "class=\"top-win\"><td class=\"combination\">1</td><td "
+      "class=\"numbers\">1, 2, 3</td><td class=\"draw\">24</td><td "
+      "class=\"hits\">3</td></tr>\n<tr class=\"top-win\"><td "
+      "class=\"combination\">1</td><td class=\"numbers\">1, 2, 3</td><td "
+      "class=\"draw\">29</td><td class=\"hits\">3</td></tr>\n</tbody>",
+      "<tr id=\"rare-h3\"><th>3</th><td id=\"rare-h3-draws\" "
+      "data-value=\"2\">2</td><td id=\"rare-h3-expected\" "
+      "data-value=\"0.002463054187192118\">0.002463</td><td "
+      "id=\"rare-h3-p\" data-value=\"2.7264",
+      ">2.7\u00A0·\u00A010⁻⁶</td></tr>",
+      "<p id=\"verdict-note\">The verdict weighs 2 tests,",
+      "<p id=\"verdict\" class=\"verdict better\">The forecast did better than "
+      "chance at the 5 % level (p = 5.5\u00A0·\u00A010⁻⁶): 2 draws with 3 "
+      "hits, "
+      "at most 0.002463 expected by chance.</p>",
+      "<tr class=\"combination top-win\"><td class=\"row\">1</td>");
+}
+
+TEST(ReportPage, NoTopWinNorRareClassIsSaidSo) {
+  ReportInput input = SmallReportInput();
+  input.combinations = {{1, {6, 7, 8}}};  // one hit in every draw
+  const std::string page =
+      ReportPage(FiguresOf(input), ReportLanguage::English);
+  ExpectHolds(page,
+              "<p id=\"top-wins-none\">No combination had 2 or more hits in "
+              "a checked draw.</p>",
+              "<p id=\"rare-none\">No class of hits is rare enough here to be "
+              "tested on its own.</p>",
+              "<tr class=\"combination\"><td class=\"row\">1</td>",
+              "<div class=\"table-box\">\n<table id=\"chance-table\">");
+  ExpectLacks(page, "id=\"top-wins\"", "id=\"caution\"", "id=\"rare-wins\"",
+              "top-win\"");
 }
 
 TEST(ReportPage, PairsInNoClassAreSaid) {

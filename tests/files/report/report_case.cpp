@@ -41,4 +41,22 @@ ReportInput SmallReportInput() {
   return input;
 }
 
+ReportInput HeldDrawsInput() {
+  ReportInput input;
+  input.historyName = "Tyraji.txt";
+  input.forecastName = "Prognoz.txt";
+  input.numbersPerDraw = 3;
+  input.numberRange = 30;
+  input.numbersPerCombination = 3;
+  for (int row = 1; row <= 10; ++row) {
+    const bool held = row == 4 || row == 9;
+    input.draws.push_back(
+        {row, 20 + row,
+         held ? std::vector<std::int32_t>{3, 1, 2}
+              : std::vector<std::int32_t>{row + 3, row + 13, row + 20}});
+  }
+  input.combinations = {{1, {1, 2, 3}}};
+  return input;
+}
+
 }  // namespace prognoz::tests

@@ -22,4 +22,12 @@ ReportFigures FiguresOf(const ReportInput& input);
 // 1 and 1.
 ReportInput SmallReportInput();
 
+// A 3-of-30 lottery and one combination, {1 2 3}, against the ten draws 21
+// to 30 in rows 1 to 10, of which 24 and 29 are that combination, the
+// others {r+3 r+13 r+20} in row r: only the top class is rare (pi_3 is
+// 1/4060, pi_2 = 82/4060 is over 1/100), and it decides. p_3 =
+// P(Binomial(10, 1/4060) >= 2), some 45 / 4060^2, beats the total
+// matches' 0.029, and the verdict's p is twice it.
+ReportInput HeldDrawsInput();
+
 }  // namespace prognoz::tests

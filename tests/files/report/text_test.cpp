@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "files/report/report_case.h"
 #include "support/small_report_text.h"
 
 namespace prognoz {
 namespace {
+
+#define NBSP "\u00A0"
 
 TEST(ReportText, SmallCaseInEnglish) {
   EXPECT_EQ(ReportText(tests::FiguresOf(tests::SmallReportInput()),
@@ -30,6 +34,9 @@ TEST(ReportText, WithoutTheChanceModelOnlyTheObservedAndTheReason) {
             "Lottery: 3 of 8\n"
             "Checked draws: rows 4–6, draw numbers 104–106, 3 draws\n"
             "Forecast: 2 combinations of 3 numbers, 3 compared\n"
+            "Wins with 2 or more hits:\n"
+            "  combination 2 (4, 4, 5), draw 105: 4 hits\n"
+            "  combination 1 (1, 2, 3), draw 104: 2 hits\n"
             "Hits  Observed\n"
             "   0         1\n"
             "   1         3\n"
@@ -46,7 +53,8 @@ TEST(ReportText, WithoutTheChanceModelOnlyTheObservedAndTheReason) {
 
 TEST(ReportText, ABetterForecastIsSaidToBeatChance) {
   // Six draws in which both combinations hit all three numbers. Each
-  // number is held twice: Var[T] = 6 * (15/64 * 12 - 15/448 * 24).
+  // number is held twice: Var[T] = 6 * (15/64 * 12 - 15/448 * 24). No class
+  // is rare: pi_3 = 2/56.
   ReportInput input = tests::SmallReportInput();
   input.combinations[1].numbers = {1, 2, 3};
   input.draws.clear();
@@ -55,12 +63,54 @@ TEST(ReportText, ABetterForecastIsSaidToBeatChance) {
   const std::string text =
       ReportText(tests::FiguresOf(input), ReportLanguage::English);
   EXPECT_NE(text.find("\nTotal matches: 36; expected by chance 13.50, sd "
-                      "3.472, z 6.48, p < 0.001\n"
-                      "The forecast did better than chance at the 5 % level: "
-                      "its total matches lie above what random combinations "
-                      "give (p < 0.001).\n"),
+                      "3.472, z 6.48, p 4.6" NBSP "·" NBSP "10⁻¹¹\n"
+                      "The forecast did better than chance at the 5 % level "
+                      "(p = 4.6" NBSP "·" NBSP "10⁻¹¹).\n"),
             std::string::npos)
       << text;
+}
+
+TEST(ReportText, ARareClassDecidesAndAHeldDrawIsCautioned) {
+  const ReportFigures figures = tests::FiguresOf(tests::HeldDrawsInput());
+  EXPECT_EQ(
+      ReportText(figures, ReportLanguage::English),
+      "Lottery: 3 of 30\n"
+      "Checked draws: rows 1–10, draw numbers 21–30, 10 draws\n"
+      "Forecast: 1 combination of 3 numbers, 3 compared\n"
+      "Caution: combination 1 holds every number of draw 24, one of the "
+      "checked draws, and so does 1 more pair. A forecast written after its "
+      "draws shows this; check it only against the draws after it was "
+      "made.\n"
+      "Wins with 2 or more hits:\n"
+      "  combination 1 (1, 2, 3), draw 24: 3 hits\n"
+      "  combination 1 (1, 2, 3), draw 29: 3 hits\n"
+      "Hits  Observed  Expected by chance  Observed / expected\n"
+      "   0         8               7.204                1.110\n"
+      "   1         0               2.594                    0\n"
+      "   2         0              0.1995                    0\n"
+      "   3         2            0.002463                812.0\n"
+      "Total matches: 6; expected by chance 3.000, sd 1.585, z 1.89, p "
+      "0.029\n"
+      "Draws with 3 hits: 2; at most 0.002463 by chance, p 2.7" NBSP "·" NBSP
+      "10⁻⁶\n"
+      "The forecast did better than chance at the 5 % level (p = 5.5" NBSP
+      "·" NBSP
+      "10⁻⁶): 2 draws with 3 hits, at most 0.002463 expected by "
+      "chance.\n"
+      "A lottery has no memory: a forecast that beat chance on past draws "
+      "says nothing certain of the next draw.\n");
+  const std::string russian = ReportText(figures, ReportLanguage::Russian);
+  for (const char* line :
+       {"\nВнимание: комбинация 1 содержит все числа тиража 24 из "
+        "проверенных; таких пар всего: 2. Так выглядит прогноз, написанный "
+        "после своих тиражей; проверяйте его только на тиражах после того, "
+        "как он составлен.\n",
+        "\nТиражей с 3 совпадениями: 2; случайно не больше 0,002463, p "
+        "2,7" NBSP "·" NBSP "10⁻⁶\n",
+        "\nПрогноз оказался лучше случайного выбора на уровне 5 % (p = "
+        "5,5" NBSP "·" NBSP "10⁻⁶): тиражей с 3 совпадениями — 2, а "
+        "случайно ожидается не больше 0,002463.\n"})
+    EXPECT_NE(russian.find(line), std::string::npos) << line << russian;
 }
 
 TEST(ReportText, OneDrawAndOneCombinationAreNamedInTheSingular) {
@@ -74,14 +124,18 @@ TEST(ReportText, OneDrawAndOneCombinationAreNamedInTheSingular) {
   EXPECT_EQ(english.substr(0, english.find("\nHits")),
             "Lottery: 3 of 8\n"
             "Checked draws: row 4, draw number 104, 1 draw\n"
-            "Forecast: 1 combination of 1 number, 1 compared");
+            "Forecast: 1 combination of 1 number, 1 compared\n"
+            "Wins with 1 hit:\n"
+            "  combination 1 (2), draw 104: 1 hit");
   const std::string russian =
       ReportText(tests::FiguresOf(input), ReportLanguage::Russian);
   EXPECT_EQ(russian.substr(0, russian.find("\nСовпадений")),
             "Лотерея: 3 из 8\n"
             "Проверенные тиражи: строка 4, номер тиража 104, всего тиражей: "
             "1\n"
-            "Прогноз: комбинаций: 1, чисел в комбинации: 1, сравниваются: 1");
+            "Прогноз: комбинаций: 1, чисел в комбинации: 1, сравниваются: 1\n"
+            "Выигрыши с 1 совпадением:\n"
+            "  комбинация 1 (2), тираж 104, совпадений: 1");
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+#include "files/import/free_form_lines.h"
+
+#include <algorithm>
+#include <array>
+
+#include "files/import/import_text.h"
+#include "input/input_tables.h"
+#include "textio/message_format.h"
+#include "textio/message_list.h"
+#include "textio/text_chars.h"
+#include "textio/translation.h"
+
+namespace prognoz {
+namespace {
+
+bool AllGlued(std::span<const FreeFormNumber> numbers) {
+  return std::all_of(
+      numbers.begin(), numbers.end(),
+      [](const FreeFormNumber& number) { return number.gluedToLetter; });
+}
+
+// The numbers of a record on a line of `found` integers: those after the
+// `lead`; -1 when the lead itself is not all there.
+int RecordCount(std::size_t found, std::size_t lead) {
+  return found < lead ? -1 : static_cast<int>(found - lead);
+}
+
+// `line` without the blanks and the CR around it, as a note quotes it.
+std::string_view Trimmed(std::string_view line) {
+  const auto blank = [](char c) { return IsBlank(c) || c == '\r'; };
+  while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+  while (!line.empty() && blank(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+}  // namespace
+
+bool IsBlankLine(std::string_view line) { return Trimmed(line).empty(); }
+
+FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given)
+    : lead_(lead), count_(given) {
+  std::array<int, MaxNumbers + 1> lines{};  // per count, the lines holding it
+  std::vector<FreeFormNumber> numbers;
+  ForEachLine(text, [&](int, std::string_view line) {
+    if (IsBlankLine(line)) return;
+    ++linesRead_;
+    ScanFreeFormNumbers(line, numbers);
+    if (numbers.empty() || AllGlued(numbers)) return;
+    const int count = RecordCount(numbers.size(), lead);
+    if (count >= 1 && count <= MaxNumbers) ++lines.at(count);
+  });
+  if (count_ == 0) {
+    for (int count = MaxNumbers; count >= 1; --count) {
+      if (lines.at(count) > lines.at(count_)) count_ = count;
+    }
+  }
+  linesWithCount_ = count_ >= 1 && count_ <= MaxNumbers ? lines.at(count_) : 0;
+}
+
+LineKind FreeFormLines::Sort(std::string_view line,
+                             std::span<const FreeFormNumber> numbers) {
+  if (IsBlankLine(line)) return LineKind::Blank;
+  if (numbers.empty()) return LineKind::Text;
+  if (AllGlued(numbers)) return LineKind::Heading;
+  const bool fileCount = RecordCount(numbers.size(), lead_) == count_;
+  if (!fileCount && !dataStarted_ && HoldsLetter(line)) return LineKind::Title;
+  if (fileCount) dataStarted_ = true;
+  if (FindGluedNumber(numbers) != nullptr) return LineKind::Glued;
+  return LineKind::Data;
+}
+
+std::string HeadingNote(std::string_view line, const FreeFormNumber& glued,
+                        FreeFormRecord record) {
+  const std::string word = Quoted(WordAround(line, glued));
+  if (record == FreeFormRecord::Draw) {
+    return Format(Tr("note: passed over, not read as a draw: %s has letters "
+                     "glued to its digits"),
+                  {word});
+  }
+  return Format(Tr("note: passed over, not read as a combination: %s has "
+                   "letters glued to its digits"),
+                {word});
+}
+
+std::string TitleNote(std::string_view line, FreeFormRecord record) {
+  const std::string title = Quoted(Trimmed(line));
+  if (record == FreeFormRecord::Draw) {
+    return Format(Tr("note: passed over as a title, not read as a draw: %s"),
+                  {title});
+  }
+  return Format(
+      Tr("note: passed over as a title, not read as a combination: %s"),
+      {title});
+}
+
+std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued) {
+  return Format(Tr("%s is not a number: a letter is glued to its digits"),
+                {Quoted(WordAround(line, glued))});
+}
+
+std::string OtherCountRefusal(std::size_t held, int others, int count,
+                              FreeFormRecord record) {
+  const std::string numbers =
+      record == FreeFormRecord::Draw
+          ? Format(TrPlural("%d drawn number", "%d drawn numbers",
+                            static_cast<std::int64_t>(held)),
+                   {held})
+          : Format(TrPlural("%d number", "%d numbers",
+                            static_cast<std::int64_t>(held)),
+                   {held});
+  const std::string elsewhere = Format(
+      TrPlural("%d other line holds %d", "%d other lines hold %d", others),
+      {others, count});
+  // TRANSLATORS: "2 numbers where 20 other lines hold 6": %1$s is the count
+  // of the line refused, %2$s what the lines of the file's count hold.
+  return Format(Tr("%1$s where %2$s"), {numbers, elsewhere});
+}
+
+}  // namespace prognoz

@@ -1,0 +1,76 @@
+// The lines of free-form text sorted by the rules draws and forecast share:
+// which are data, which are text passed over with a note (a heading whose
+// digits touch letters, a title before the data), which are refused for a
+// letter glued to a number, and how many numbers a data line holds.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/import/free_form_numbers.h"
+
+namespace prognoz {
+
+// What a line of free-form text is read as.
+enum class FreeFormRecord { Draw, Combination };
+
+// What a line is to the import.
+enum class LineKind {
+  Blank,    // nothing but blanks: neither read nor passed over
+  Text,     // no digits: passed over without a word
+  Heading,  // every integer touches a letter (`Nr1 Nr2`): passed over, noted
+  Title,    // before the first data line, with letters and another count
+            // than the file's: passed over, noted
+  Glued,    // some integers touch a letter (`1O 20 30`): refused
+  Data      // read as a record; its count may still be wrong
+};
+
+class FreeFormLines {
+ public:
+  // Reads the UTF-8 `text` once for the count of numbers its data lines
+  // hold: `given` when it is not 0, else the count most of them hold
+  // within 1..MaxNumbers (a tie goes to the larger). On each line `lead`
+  // integers (skipped fields, the draw number) stand before the numbers.
+  FreeFormLines(std::string_view text, std::size_t lead, int given);
+
+  // The file's count; 0 when no line holds one.
+  int Count() const { return count_; }
+  // How many lines hold the file's count.
+  int LinesWithCount() const { return linesWithCount_; }
+  // Lines holding something other than blanks.
+  int LinesRead() const { return linesRead_; }
+
+  // What `line` is, `numbers` its integers; called for each line in file
+  // order, since a title stands before the first data line.
+  LineKind Sort(std::string_view line, std::span<const FreeFormNumber> numbers);
+
+ private:
+  std::size_t lead_;
+  int count_ = 0;
+  int linesWithCount_ = 0;
+  int linesRead_ = 0;
+  bool dataStarted_ = false;  // a line of the file's count has been sorted
+};
+
+// The note on a Heading line, `glued` the first of its numbers.
+std::string HeadingNote(std::string_view line, const FreeFormNumber& glued,
+                        FreeFormRecord record);
+
+// The note on a Title line, which it quotes.
+std::string TitleNote(std::string_view line, FreeFormRecord record);
+
+// The refusal of a Glued line, `glued` the first number a letter touches.
+std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued);
+
+// The refusal of a data line of `held` numbers where the `others` lines of
+// the file's count hold `count` each.
+std::string OtherCountRefusal(std::size_t held, int others, int count,
+                              FreeFormRecord record);
+
+// Whether `line` holds nothing but blanks (and the CR of a CR LF).
+bool IsBlankLine(std::string_view line);
+
+}  // namespace prognoz
