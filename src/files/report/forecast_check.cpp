@@ -49,7 +49,7 @@ ReportFigures CheckForReport(const DrawHistory& history,
                              const ForecastSet& forecast, std::int32_t fromRow,
                              const ReportFileNames& names) {
   const ReportInput input = ReportInputOf(history, forecast, fromRow, names);
-  // Large (140 KB at present): kept off the stack.
+  // Large (150 KB at present): kept off the stack.
   const auto storage = std::make_unique<HitCounterStorage>();
   HitCounter counter(forecast, history.numbersPerDraw, *storage);
   std::vector<std::int32_t> hits(input.combinations.size());
