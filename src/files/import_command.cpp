@@ -1,6 +1,7 @@
 #include "files/import_command.h"
 
 #include "files/command_io.h"
+#include "files/file_overlap.h"
 #include "textio/file_output.h"
 #include "textio/message_format.h"
 #include "textio/translation.h"
@@ -77,6 +78,16 @@ std::string LinesReadText(const ImportTally& tally) {
 int ImportAndWrite(std::string_view command, const std::string& input,
                    const std::string& output, const ImportSteps& steps,
                    bool quiet) {
+  if (!steps.sideFiles.empty()) {
+    std::vector<NamedFile> outputs;
+    if (!output.empty()) outputs.push_back({"--output", output});
+    for (const SideFile& side : steps.sideFiles)
+      outputs.push_back({side.label, side.path});
+    std::vector<NamedFile> inputs;
+    if (!input.empty()) inputs.push_back({input, input});
+    const Outcome overlap = CheckOverlap(inputs, outputs);
+    if (!overlap.Sound()) return UsageError(command, overlap);
+  }
   std::string name;
   std::string text;
   const Outcome read = ReadInputText(input, name, text);
@@ -94,9 +105,17 @@ int ImportAndWrite(std::string_view command, const std::string& input,
     PrintMessages(outcome.messages, stderr);
     return ExitStatus(outcome);
   }
-  outcome.Add(WriteOutputFile(output, steps.write));
-  if (outcome.Sound() && !quiet) {
+  const Outcome written = WriteOutputFile(output, steps.write);
+  outcome.Add(written);
+  if (written.Sound() && !quiet) {
     outcome.messages.Add(WroteLine(command, output, steps.written()));
+  }
+  for (const SideFile& side : steps.sideFiles) {
+    const Outcome sideWritten = WriteWholeFile(side.path, side.bytes());
+    outcome.Add(sideWritten);
+    if (sideWritten.Sound() && !quiet) {
+      outcome.messages.Add(WroteLine(command, side.path, side.written()));
+    }
   }
   PrintMessages(outcome.messages, stderr);
   return ExitStatus(outcome);

@@ -11,6 +11,7 @@
 
 #include "files/command_io.h"
 #include "files/command_line.h"
+#include "files/file_overlap.h"
 #include "files/help_texts.h"
 #include "files/report/csv.h"
 #include "files/report/forecast_check.h"
@@ -121,51 +122,6 @@ struct ReportOptions {
 
 // FOLDER: the folder of the files, the current one when absent.
 constexpr OperandRule FolderOperand{"FOLDER", "a folder name"};
-
-// A file the command reads or writes, and how a message names it.
-struct NamedFile {
-  std::string label;
-  std::string path;
-};
-
-// The path made absolute and resolved as far as it exists; empty when the
-// system cannot tell.
-std::filesystem::path Resolved(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::path absolute =
-      std::filesystem::absolute(PathOfName(path), error);
-  if (error) return {};
-  std::filesystem::path resolved =
-      std::filesystem::weakly_canonical(absolute, error);
-  return error ? std::filesystem::path() : resolved;
-}
-
-// Whether two paths name the same file, whether it exists yet or not.
-bool SameFile(const std::string& left, const std::string& right) {
-  const std::filesystem::path a = Resolved(left);
-  return !a.empty() && a == Resolved(right);
-}
-
-// Refuses the command line when an output would write over an input or
-// over another output; sound when each has a file of its own.
-Outcome CheckOverlap(const std::vector<NamedFile>& inputs,
-                     const std::vector<NamedFile>& outputs) {
-  for (std::size_t i = 0; i < outputs.size(); ++i) {
-    for (const NamedFile& input : inputs) {
-      if (SameFile(outputs[i].path, input.path)) {
-        return CommandLineFault(outputs[i].label + " would write over " +
-                                input.label);
-      }
-    }
-    for (std::size_t j = 0; j < i; ++j) {
-      if (SameFile(outputs[i].path, outputs[j].path)) {
-        return CommandLineFault(outputs[j].label + " and " + outputs[i].label +
-                                " name the same file");
-      }
-    }
-  }
-  return {};
-}
 
 // Prints the messages of a refused input and returns the refusal status.
 int Refuse(Outcome& refused) {
