@@ -356,7 +356,9 @@ int RunDrawsCommand(std::span<char* const> arguments) {
   DrawsOptions o;
   const CommandLine line = ParseCommandLine(arguments, o.rows, InputOperand);
   if (o.helpAsked) {
-    PrintText(HelpText(DrawsHelp, o.rows));
+    std::vector<HelpPart> parts(std::begin(DrawsHelp), std::end(DrawsHelp));
+    parts.push_back({DrawsPrizesExample()});
+    PrintText(HelpText(parts, o.rows));
     return ExitSound;
   }
   Outcome outcome = line.outcome;

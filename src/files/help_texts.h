@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/option_help.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 
@@ -110,6 +111,19 @@ Examples, one for each shape of export:
     prognoz-files draws --range 49 --skip-fields 3 -o Tyraji.txt results.txt
 )"},
 };
+
+// The example of the prizes of each draw, after the others of DrawsHelp.
+inline const char* DrawsPrizesExample() {
+  // Plain literals: xgettext misreads a backslash at a raw line's end.
+  return Tr(
+      "  Year;Week;Date;Nr_of_5;Pay_5;...;Nr1;...;Nr5, newest first, and the\n"
+      "  prizes of each draw beside Tyraji.txt (a prize of \"0 Ft\" had no "
+      "winner:\n"
+      "  it is not known):\n"
+      "    prognoz-files draws --columns Nr1-Nr5 --range 90 --newest-first \\\n"
+      "      --prizes-out prizes.csv --prize 5=Pay_5 --prize 4=Pay_4 \\\n"
+      "      --prize 3=Pay_3 --prize 2=Pay_2 -o Tyraji.txt otos.csv\n");
+}
 
 inline constexpr HelpPart ForecastHelp[] = {
     {R"(Usage: prognoz-files forecast [OPTION]... [INPUT]
@@ -222,5 +236,30 @@ Exit status: 0 report written, 1 input refused or a file not written,
 2 usage error.
 )"},
 };
+
+// The report's prizes, between the options and the closing prose of
+// ReportHelp.
+inline const char* ReportPrizesHelp() {
+  return Tr(R"(
+With --prizes FILE and --ticket PRICE the report also tells what the
+forecast would have won and cost: the stakes (draws times combinations
+times PRICE), the prizes won, the balance and the return, the pairs of
+each hit class that won and their prizes, the pairs whose prize is not
+known (the sums then say "at least"), the 10 biggest wins and the
+combinations that won most, beside what chance pays a forecast of the
+same shape; the page charts the balance draw by draw. Amounts are summed
+exactly, in hundredths; JSON and CSV give them with a point and two
+decimals.
+
+Examples:
+  a KENO forecast of 10 numbers a combination at 1 EUR a draw, by the
+  fixed table keno-prizes.txt ("hits;prize", then "10;100000", "9;5000",
+  "8;500", "7;50", "6;10", "5;2" and "0;2", a line each):
+    prognoz-files report --prizes keno-prizes.txt --ticket 1 --currency EUR
+  the prizes of each draw of a 5-of-90 lottery at 300 Ft a draw, written
+  from its export by 'prognoz-files draws --prizes-out prizes.csv':
+    prognoz-files report --prizes prizes.csv --ticket 300 --currency Ft
+)");
+}
 
 }  // namespace prognoz

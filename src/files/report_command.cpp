@@ -1,10 +1,12 @@
 #include "files/report_command.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -22,10 +24,14 @@
 #include "input/folder_files.h"
 #include "input/input_files.h"
 #include "input/input_tables.h"
+#include "input/money_amount.h"
+#include "input/prize_file.h"
 #include "input/table_rows.h"
 #include "textio/file_names.h"
 #include "textio/file_output.h"
+#include "textio/message_format.h"
 #include "textio/platform.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -43,6 +49,9 @@ struct ReportOptions {
   std::string page;                        // empty: PageFileName in folder
   std::string json;                        // empty: none written
   std::string csv;                         // empty: none written
+  std::string prizesFile;                  // empty: no prizes
+  std::string ticketText;                  // the price as given
+  std::string currency;                    // shown after amounts
   std::optional<ReportLanguage> language;  // none: the locale's
   bool quiet = false;
   bool helpAsked = false;
@@ -93,6 +102,32 @@ struct ReportOptions {
       .help = {{{Mode::Both,
                  "also write one line per checked draw, its draw number\n"
                  "and the combinations with 0, 1, ... hits, as CSV"}}}};
+  const OptionRow prizes{
+      .name = "prizes",
+      .valueName = "FILE",
+      .target = TextTarget{&prizesFile, "a file name"},
+      .help = {{{Mode::Both,
+                 Tr("also tell what the forecast would have won, by the\n"
+                    "prizes of FILE: a fixed table, hits;prize, the prize\n"
+                    "of one combination with that many hits in any draw\n"
+                    "(a class not in it pays nothing), or the prizes of\n"
+                    "each draw, draw;hits;prize, as 'prognoz-files draws\n"
+                    "--prizes-out' writes them (a draw without rows and\n"
+                    "an empty prize are not known); needs --ticket")}}}};
+  const OptionRow ticket{
+      .name = "ticket",
+      .valueName = "PRICE",
+      .target = TextTarget{&ticketText, "a price"},
+      .help = {{{Mode::Both,
+                 Tr("the stake of one combination in one draw, in the\n"
+                    "unit of the prizes (\"1\", \"2.50\", \"1 000,50\")")}}}};
+  const OptionRow currencyRow{
+      .name = "currency",
+      .valueName = "TEXT",
+      .target = TextTarget{&currency, "a text"},
+      .help = {{{Mode::Both,
+                 Tr("shown after every amount (\"Ft\", \"₽\"); none is\n"
+                    "guessed")}}}};
   const OptionRow lang{
       .name = "lang",
       .valueName = "ru|en",
@@ -112,8 +147,9 @@ struct ReportOptions {
                "figures, refusals and notes stay");
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[8] = {&from,    &fromDraw, &output,   &jsonFile,
-                                    &csvFile, &lang,     &quietRow, &help};
+  const OptionRow* const rows[11] = {&from,    &fromDraw, &output, &jsonFile,
+                                     &csvFile, &prizes,   &ticket, &currencyRow,
+                                     &lang,    &quietRow, &help};
 
   ReportOptions() = default;
   ReportOptions(const ReportOptions&) = delete;
@@ -140,6 +176,68 @@ Outcome PrintReportText(const std::string& text) {
   return FilesFault(StandardOutputName, "could not be written");
 }
 
+// The options of the prizes, and the ticket's price taken into `ticket`.
+Outcome CheckPrizeOptions(const CommandLine& line, const ReportOptions& taken,
+                          MinorUnits& ticket) {
+  const bool prizes = line.Given(taken.prizes);
+  if (const OptionRow* needsPrizes =
+          prizes ? nullptr
+                 : line.FirstGiven({&taken.ticket, &taken.currencyRow}))
+    return CommandLineFault(
+        Format(Tr("%1$s needs %2$s, the file of the prizes"),
+               {OptionName(*needsPrizes), OptionName(taken.prizes)}));
+  if (!prizes) return {};
+  if (!line.Given(taken.ticket))
+    return CommandLineFault(
+        Format(Tr("%1$s needs %2$s, the stake of one combination in one draw"),
+               {OptionName(taken.prizes), OptionName(taken.ticket)}));
+  const MoneyCell price = ReadMoneyCell(taken.ticketText);
+  if (price.kind == MoneyCell::Kind::Refused)
+    return CommandLineFault(
+        Format(Tr("%1$s takes a price, not '%2$s': %3$s"),
+               {OptionName(taken.ticket), taken.ticketText, price.fault}));
+  if (price.kind == MoneyCell::Kind::NoDigits || price.amount == 0)
+    return CommandLineFault(
+        Format(Tr("%1$s takes a price above 0, not '%2$s'"),
+               {OptionName(taken.ticket), taken.ticketText}));
+  ticket = price.amount;
+  return {};
+}
+
+// Notes the draws of a file of draws that are not in the history, naming
+// the one on the earliest line.
+void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
+                           const std::string& prizesName,
+                           const std::string& historyName,
+                           MessageList& messages) {
+  const std::span<const std::int32_t> numbers(
+      history.drawNumber, static_cast<std::size_t>(RowsOf(history)));
+  std::int64_t missing = 0;
+  std::int32_t first = 0;
+  int firstLine = 0;
+  for (const auto& [drawNumber, line] : table.lineOf) {
+    if (std::find(numbers.begin(), numbers.end(), drawNumber) != numbers.end())
+      continue;
+    ++missing;
+    if (firstLine == 0 || line < firstLine) {
+      first = drawNumber;
+      firstLine = line;
+    }
+  }
+  if (missing == 0) return;
+  const std::int64_t more = missing - 1;
+  messages.Add(
+      prizesName, firstLine, 0,
+      more == 0
+          ? Format(Tr("note: draw %1$d is not in %2$s"), {first, historyName})
+          : Format(TrPlural("note: draw %1$d is not in %2$s, nor is %3$d "
+                            "more draw of this file",
+                            "note: draw %1$d is not in %2$s, nor are %3$d "
+                            "more draws of this file",
+                            more),
+                   {first, historyName, more}));
+}
+
 }  // namespace
 
 int RunReportCommand(std::span<char* const> arguments) {
@@ -147,7 +245,10 @@ int RunReportCommand(std::span<char* const> arguments) {
   const CommandLine line =
       ParseCommandLine(arguments, taken.rows, FolderOperand);
   if (taken.helpAsked) {
-    PrintText(HelpText(ReportHelp, taken.rows));
+    static_assert(std::size(ReportHelp) == 2);
+    const HelpPart parts[] = {
+        ReportHelp[0], {ReportPrizesHelp()}, ReportHelp[1]};
+    PrintText(HelpText(parts, taken.rows));
     return ExitSound;
   }
   if (!line.outcome.Sound()) return UsageError("report", line.outcome);
@@ -158,6 +259,9 @@ int RunReportCommand(std::span<char* const> arguments) {
                                        " do not go together: each says where "
                                        "the check starts"));
   }
+  MinorUnits ticket = 0;
+  const Outcome prizeOptions = CheckPrizeOptions(line, taken, ticket);
+  if (!prizeOptions.Sound()) return UsageError("report", prizeOptions);
   const std::string& folder = line.operand;
 
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
@@ -172,9 +276,11 @@ int RunReportCommand(std::span<char* const> arguments) {
   if (!taken.csv.empty()) {
     outputs.push_back({OptionName(taken.csvFile), taken.csv});
   }
-  const Outcome overlap = CheckOverlap({{historyFile.name, historyFile.path},
-                                        {forecastFile.name, forecastFile.path}},
-                                       outputs);
+  std::vector<NamedFile> inputs = {{historyFile.name, historyFile.path},
+                                   {forecastFile.name, forecastFile.path}};
+  if (!taken.prizesFile.empty())
+    inputs.push_back({OptionName(taken.prizes), taken.prizesFile});
+  const Outcome overlap = CheckOverlap(inputs, outputs);
   if (!overlap.Sound()) return UsageError("report", overlap);
 
   std::error_code ignored;
@@ -231,9 +337,34 @@ int RunReportCommand(std::span<char* const> arguments) {
     return Refuse(outcome);
   }
 
+  PrizeTable prizeTable;
+  std::optional<ReportPrizes> prizes;
+  if (!taken.prizesFile.empty()) {
+    std::string prizesName;
+    std::string prizesText;
+    Outcome read = ReadInputText(taken.prizesFile, prizesName, prizesText);
+    if (read.Sound()) read = ReadPrizeFile(prizesName, prizesText, prizeTable);
+    if (!read.Sound()) return Refuse(read);
+    NoteDrawsNotInHistory(prizeTable, *history, prizesName, historyFile.name,
+                          outcome.messages);
+    prizes = ReportPrizes{&prizeTable, prizesName, ticket, taken.currency};
+  }
   const ReportFigures figures =
       CheckForReport(*history, *forecast, taken.fromRow,
-                     {historyFile.name, forecastFile.name});
+                     {historyFile.name, forecastFile.name}, prizes);
+  if (figures.money && figures.money->overflow != MoneyOverflow::None) {
+    const std::string most = PlainAmountText(MaxAmount);
+    outcome.Refuse(
+        Refused::Files, figures.money->fileName, 0, 0,
+        figures.money->overflow == MoneyOverflow::Stakes
+            ? Format(Tr("the stakes pass %s, the most the report sums "
+                        "exactly"),
+                     {most})
+            : Format(Tr("the prizes won pass %s, the most the report sums "
+                        "exactly"),
+                     {most}));
+    return Refuse(outcome);
+  }
   // Each file is written whatever became of the others, and each one
   // written is named.
   outcome.Add(PrintReportText(ReportText(figures, language)));
