@@ -50,51 +50,53 @@ std::string MoneyLines(const std::string& text) {
 }
 
 TEST(MoneyOutputs, TextOfAFixedTable) {
-  EXPECT_EQ(
-      MoneyLines(ReportText(SmallCaseWith(FixedTable, 200),
-                            ReportLanguage::English)),
-      "Prizes: prizes.csv, a fixed prize table; a ticket of 2.00" NBSP
-      "Ft per combination and draw\n"
-      "Stakes 12.00" NBSP "Ft, won 12.00" NBSP "Ft, balance 0.00" NBSP
-      "Ft, return 100.00" NBSP "%\n"
-      "By chance: won 20.64" NBSP "Ft, balance 8.64" NBSP
-      "Ft; observed / expected 0.5815\n"
-      "Hits      Prize  Winning pairs       Won  Prize not known\n"
-      "   0    1.00" NBSP "Ft              1   1.00" NBSP
-      "Ft                0\n"
-      "   1    0.00" NBSP "Ft              0   0.00" NBSP
-      "Ft                0\n"
-      "   2    5.50" NBSP "Ft              2  11.00" NBSP
-      "Ft                0\n"
-      "   3  100.10" NBSP "Ft              0   0.00" NBSP
-      "Ft                0\n"
-      "The biggest wins:\n"
-      "  combination 1 (1, 2, 3), draw 104: 2 hits, 5.50" NBSP "Ft\n"
-      "  combination 2 (3, 4, 5), draw 105: 2 hits, 5.50" NBSP "Ft\n"
-      "  combination 2 (3, 4, 5), draw 104: 0 hits, 1.00" NBSP "Ft\n");
+  EXPECT_EQ(MoneyLines(ReportText(SmallCaseWith(FixedTable, 200),
+                                  ReportLanguage::English)),
+            "Prizes: prizes.csv, a fixed prize table; a ticket of 2.00" NBSP
+            "Ft per combination and draw\n"
+            "Stakes 12.00" NBSP "Ft, won 12.00" NBSP "Ft, balance 0.00" NBSP
+            "Ft, return 100.00" NBSP
+            "%\n"
+            "By chance: won 20.64" NBSP "Ft, balance 8.64" NBSP
+            "Ft; observed / expected 0.5815\n"
+            "Hits      Prize  Winning pairs       Won  Prize not known\n"
+            "   0    1.00" NBSP "Ft              1   1.00" NBSP
+            "Ft                0\n"
+            "   1    0.00" NBSP "Ft              0   0.00" NBSP
+            "Ft                0\n"
+            "   2    5.50" NBSP "Ft              2  11.00" NBSP
+            "Ft                0\n"
+            "   3  100.10" NBSP "Ft              0   0.00" NBSP
+            "Ft                0\n"
+            "The biggest wins:\n"
+            "  combination 1 (1, 2, 3), draw 104: 2 hits, 5.50" NBSP
+            "Ft\n"
+            "  combination 2 (3, 4, 5), draw 105: 2 hits, 5.50" NBSP
+            "Ft\n"
+            "  combination 2 (3, 4, 5), draw 104: 0 hits, 1.00" NBSP "Ft\n");
 }
 
 TEST(MoneyOutputs, TextOfPrizesNotKnownSaysAtLeast) {
-  EXPECT_EQ(
-      MoneyLines(ReportText(SmallCaseWith(DrawTable, 100, ""),
-                            ReportLanguage::English)),
-      "Prizes: prizes.csv, the prizes of each draw; a ticket of 1.00 per "
-      "combination and draw\n"
-      "Stakes 6.00, won at least 8.50, balance at least 2.50, return at "
-      "least 141.67" NBSP "%\n"
-      "By chance: won 4.55, balance -1.45; observed / expected 1.867\n"
-      "The prizes of 3 pairs are not known: the sums won are at least "
-      "these, and what chance pays leaves out the prizes not known.\n"
-      "1 checked draw has no row in prizes.csv, so none of its prizes is "
-      "known.\n"
-      "Hits  Winning pairs   Won  Prize not known\n"
-      "   0              0  0.00                0\n"
-      "   1              0  0.00                3\n"
-      "   2              2  8.50                0\n"
-      "   3              0  0.00                0\n"
-      "The biggest wins:\n"
-      "  combination 1 (1, 2, 3), draw 104: 2 hits, 5.50\n"
-      "  combination 2 (3, 4, 5), draw 105: 2 hits, 3.00\n");
+  EXPECT_EQ(MoneyLines(ReportText(SmallCaseWith(DrawTable, 100, ""),
+                                  ReportLanguage::English)),
+            "Prizes: prizes.csv, the prizes of each draw; a ticket of 1.00 per "
+            "combination and draw\n"
+            "Stakes 6.00, won at least 8.50, balance at least 2.50, return at "
+            "least 141.67" NBSP
+            "%\n"
+            "By chance: won 4.55, balance -1.45; observed / expected 1.867\n"
+            "The prizes of 3 pairs are not known: the sums won are at least "
+            "these, and what chance pays leaves out the prizes not known.\n"
+            "1 checked draw has no row in prizes.csv, so none of its prizes is "
+            "known.\n"
+            "Hits  Winning pairs   Won  Prize not known\n"
+            "   0              0  0.00                0\n"
+            "   1              0  0.00                3\n"
+            "   2              2  8.50                0\n"
+            "   3              0  0.00                0\n"
+            "The biggest wins:\n"
+            "  combination 1 (1, 2, 3), draw 104: 2 hits, 5.50\n"
+            "  combination 2 (3, 4, 5), draw 105: 2 hits, 3.00\n");
 }
 
 TEST(MoneyOutputs, TheJsonHoldsAmountsAsDecimalStrings) {
@@ -152,8 +154,7 @@ TEST(MoneyOutputs, TheJsonHoldsAmountsAsDecimalStrings) {
 
   // Without prizes the JSON is as it was; without the chance model the
   // expected amounts are null.
-  EXPECT_EQ(ReportJson(tests::FiguresOf(tests::SmallReportInput()))
-                .find("won"),
+  EXPECT_EQ(ReportJson(tests::FiguresOf(tests::SmallReportInput())).find("won"),
             std::string::npos);
   ReportInput repeat = tests::SmallReportInput();
   repeat.combinations[1].numbers = {3, 3, 5};
@@ -252,8 +253,8 @@ TEST(MoneyOutputs, ThePageShowsTheBalanceItsChartAndTheTables) {
 }
 
 TEST(MoneyOutputs, ACurrencyFromTheCommandLineIsEscaped) {
-  const std::string page = ReportPage(
-      SmallCaseWith(FixedTable, 200, "<b>&"), ReportLanguage::English);
+  const std::string page = ReportPage(SmallCaseWith(FixedTable, 200, "<b>&"),
+                                      ReportLanguage::English);
   EXPECT_EQ(page.find("<b>&"), std::string::npos);
   EXPECT_NE(page.find("12.00" NBSP "&lt;b&gt;&amp;</td>"), std::string::npos);
 }

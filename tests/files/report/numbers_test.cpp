@@ -163,8 +163,12 @@ TEST(ReportNumbers, AmountsAsEachReaderWritesThem) {
 
 TEST(ReportNumbers, ExpectedAmountsAreRoundedToTheMinorUnit) {
   const NumberCase cases[] = {
-      {2063.5714, "20.64"},  {0.5, "0.01"},    {0.4999, "0.00"},
-      {-0.5, "-0.01"},       {-144.64, "-1.45"}, {123456789.4, "1234567.89"},
+      {2063.5714, "20.64"},
+      {0.5, "0.01"},
+      {0.4999, "0.00"},
+      {-0.5, "-0.01"},
+      {-144.64, "-1.45"},
+      {123456789.4, "1234567.89"},
       {1e19, "100000000000000000.00"},  // past the range of MinorUnits
   };
   for (const NumberCase& c : cases)
