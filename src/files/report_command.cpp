@@ -204,6 +204,49 @@ Outcome CheckPrizeOptions(const CommandLine& line, const ReportOptions& taken,
   return {};
 }
 
+// The files the command writes: the page, and the JSON and the CSV when
+// asked for.
+std::vector<NamedFile> OutputsOf(const ReportOptions& taken,
+                                 const std::string& folder) {
+  std::vector<NamedFile> outputs = {
+      taken.page.empty()
+          ? NamedFile{"the page", InFolder(folder, PageFileName).path}
+          : NamedFile{OptionName(taken.output), taken.page}};
+  if (!taken.json.empty()) {
+    outputs.push_back({OptionName(taken.jsonFile), taken.json});
+  }
+  if (!taken.csv.empty()) {
+    outputs.push_back({OptionName(taken.csvFile), taken.csv});
+  }
+  return outputs;
+}
+
+// Reads the prize file `path` into `table`, and its name for messages into
+// `name`; the refusal, if any.
+Outcome ReadPrizes(const std::string& path, PrizeTable& table,
+                   std::string& name) {
+  std::string text;
+  Outcome read = ReadInputText(path, name, text);
+  if (!read.Sound()) return read;
+  return ReadPrizeFile(name, text, table);
+}
+
+// The refusal of money figures whose sums passed the range, which are
+// never shown wrapped; sound when they fit.
+Outcome MoneyOverflowRefusal(const ReportFigures& figures) {
+  if (!figures.money || figures.money->overflow == MoneyOverflow::None)
+    return {};
+  const std::string most = PlainAmountText(MaxAmount);
+  return FilesFault(
+      figures.money->fileName,
+      figures.money->overflow == MoneyOverflow::Stakes
+          ? Format(Tr("the stakes pass %s, the most the report sums exactly"),
+                   {most})
+          : Format(Tr("the prizes won pass %s, the most the report sums "
+                      "exactly"),
+                   {most}));
+}
+
 // Notes the draws of a file of draws that are not in the history, naming
 // the one on the earliest line.
 void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
@@ -266,16 +309,7 @@ int RunReportCommand(std::span<char* const> arguments) {
 
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
   const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
-  std::vector<NamedFile> outputs = {
-      taken.page.empty()
-          ? NamedFile{"the page", InFolder(folder, PageFileName).path}
-          : NamedFile{OptionName(taken.output), taken.page}};
-  if (!taken.json.empty()) {
-    outputs.push_back({OptionName(taken.jsonFile), taken.json});
-  }
-  if (!taken.csv.empty()) {
-    outputs.push_back({OptionName(taken.csvFile), taken.csv});
-  }
+  const std::vector<NamedFile> outputs = OutputsOf(taken, folder);
   std::vector<NamedFile> inputs = {{historyFile.name, historyFile.path},
                                    {forecastFile.name, forecastFile.path}};
   if (!taken.prizesFile.empty())
@@ -341,9 +375,7 @@ int RunReportCommand(std::span<char* const> arguments) {
   std::optional<ReportPrizes> prizes;
   if (!taken.prizesFile.empty()) {
     std::string prizesName;
-    std::string prizesText;
-    Outcome read = ReadInputText(taken.prizesFile, prizesName, prizesText);
-    if (read.Sound()) read = ReadPrizeFile(prizesName, prizesText, prizeTable);
+    Outcome read = ReadPrizes(taken.prizesFile, prizeTable, prizesName);
     if (!read.Sound()) return Refuse(read);
     NoteDrawsNotInHistory(prizeTable, *history, prizesName, historyFile.name,
                           outcome.messages);
@@ -352,19 +384,8 @@ int RunReportCommand(std::span<char* const> arguments) {
   const ReportFigures figures =
       CheckForReport(*history, *forecast, taken.fromRow,
                      {historyFile.name, forecastFile.name}, prizes);
-  if (figures.money && figures.money->overflow != MoneyOverflow::None) {
-    const std::string most = PlainAmountText(MaxAmount);
-    outcome.Refuse(
-        Refused::Files, figures.money->fileName, 0, 0,
-        figures.money->overflow == MoneyOverflow::Stakes
-            ? Format(Tr("the stakes pass %s, the most the report sums "
-                        "exactly"),
-                     {most})
-            : Format(Tr("the prizes won pass %s, the most the report sums "
-                        "exactly"),
-                     {most}));
-    return Refuse(outcome);
-  }
+  outcome.Add(MoneyOverflowRefusal(figures));
+  if (!outcome.Sound()) return Refuse(outcome);
   // Each file is written whatever became of the others, and each one
   // written is named.
   outcome.Add(PrintReportText(ReportText(figures, language)));

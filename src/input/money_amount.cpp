@@ -1,5 +1,6 @@
 #include "input/money_amount.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "textio/message_format.h"
@@ -166,9 +167,16 @@ struct DigitRun {
   std::size_t length = 0;  // its digits
 };
 
-}  // namespace
+// The digits of an amount: runs of them, each after the first behind a
+// separator; the last run may be the decimals.
+struct AmountDigits {
+  std::vector<DigitRun> runs;
+  std::vector<const Character*> separators;  // the one before each later run
+  std::size_t wholeRuns = 0;                 // the runs before the decimals
+  std::optional<Kind> decimalMark;           // none: no decimals
+};
 
-MoneyCell ReadMoneyCell(std::string_view text) {
+std::vector<Character> CharactersOf(std::string_view text) {
   std::vector<Character> chars;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t size = 1;
@@ -176,30 +184,20 @@ MoneyCell ReadMoneyCell(std::string_view text) {
     chars.push_back({KindOf(c), at});
     at += size;
   }
-  std::size_t firstDigit = chars.size();
-  std::size_t lastDigit = 0;
-  for (std::size_t i = 0; i < chars.size(); ++i) {
-    if (chars[i].kind != Kind::Digit) continue;
-    if (firstDigit == chars.size()) firstDigit = i;
-    lastDigit = i;
-  }
-  if (firstDigit == chars.size()) return {};
+  return chars;
+}
 
-  int marks = 0;
-  if (auto refused = CheckSide(chars, 0, firstDigit, true, marks))
-    return *refused;
-  if (auto refused =
-          CheckSide(chars, lastDigit + 1, chars.size(), false, marks))
-    return *refused;
-
-  std::vector<DigitRun> runs;
-  std::vector<const Character*> separators;  // the one before each later run
-  for (std::size_t i = firstDigit; i <= lastDigit; ++i) {
+// Cuts characters [first, last], digits at both ends, into runs of digits
+// and the decimals; the refusal, if any.
+std::optional<MoneyCell> SplitDigits(const std::vector<Character>& chars,
+                                     std::size_t first, std::size_t last,
+                                     AmountDigits& digits) {
+  for (std::size_t i = first; i <= last; ++i) {
     const Character& c = chars[i];
     if (c.kind == Kind::Digit) {
-      if (i == firstDigit || chars[i - 1].kind != Kind::Digit)
-        runs.push_back({c.at, 0});
-      ++runs.back().length;
+      if (i == first || chars[i - 1].kind != Kind::Digit)
+        digits.runs.push_back({c.at, 0});
+      ++digits.runs.back().length;
       continue;
     }
     if (!IsSeparator(c.kind))
@@ -207,26 +205,30 @@ MoneyCell ReadMoneyCell(std::string_view text) {
                      Format(Tr("a letter or sign between its digits"), {}));
     if (chars[i - 1].kind != Kind::Digit)
       return Refusal(c.at, Format(Tr("two separators in a row"), {}));
-    separators.push_back(&c);
+    digits.separators.push_back(&c);
   }
-
   // The decimals: one or two digits after a last comma or point.
-  std::size_t wholeRuns = runs.size();
-  std::optional<Kind> decimalMark;
-  if (!separators.empty()) {
-    const Kind last = separators.back()->kind;
-    const std::size_t digits = runs.back().length;
-    if ((last == Kind::Comma || last == Kind::Point) && digits <= 2) {
-      decimalMark = last;
-      --wholeRuns;
-    }
+  digits.wholeRuns = digits.runs.size();
+  if (digits.separators.empty()) return std::nullopt;
+  const Kind mark = digits.separators.back()->kind;
+  if ((mark == Kind::Comma || mark == Kind::Point) &&
+      digits.runs.back().length <= 2) {
+    digits.decimalMark = mark;
+    --digits.wholeRuns;
   }
-  for (std::size_t r = 1; r < wholeRuns; ++r) {
-    const Character& separator = *separators[r - 1];
-    if (separator.kind != separators.front()->kind)
+  return std::nullopt;
+}
+
+// The groups of the whole part: cut by one separator, other than the
+// decimal mark, three digits after each, three at most before the first.
+std::optional<MoneyCell> CheckGroups(const AmountDigits& digits) {
+  const std::vector<DigitRun>& runs = digits.runs;
+  for (std::size_t r = 1; r < digits.wholeRuns; ++r) {
+    const Character& separator = *digits.separators[r - 1];
+    if (separator.kind != digits.separators.front()->kind)
       return Refusal(separator.at,
                      Format(Tr("its digit groups are cut in two ways"), {}));
-    if (decimalMark && separator.kind == *decimalMark)
+    if (digits.decimalMark && separator.kind == *digits.decimalMark)
       return Refusal(separator.at,
                      Format(Tr("the same mark cuts its digit groups and its "
                                "decimals"),
@@ -241,26 +243,33 @@ MoneyCell ReadMoneyCell(std::string_view text) {
                           static_cast<std::int64_t>(runs[r].length)),
                  {runs[r].length}));
   }
-  if (wholeRuns > 1 && runs.front().length > 3)
+  if (digits.wholeRuns > 1 && runs.front().length > 3)
     return Refusal(
         runs.front().at,
         Format(Tr("%d digits before a group separator, where a group has "
                   "three at most"),
                {runs.front().length}));
+  return std::nullopt;
+}
 
-  // The value, digit by digit, held within MaxAmount.
-  const auto digitAt = [&](std::size_t at) { return text[at] - '0'; };
+// The value of the digits of `text`, digit by digit, held within
+// MaxAmount.
+MoneyCell ValueOf(std::string_view text, const AmountDigits& digits) {
+  const auto digitAt = [text](std::size_t at) -> MinorUnits {
+    return text[at] - '0';
+  };
+  const std::vector<DigitRun>& runs = digits.runs;
   MinorUnits cents = 0;
-  if (decimalMark) {
+  if (digits.decimalMark) {
     const DigitRun& decimals = runs.back();
     cents = digitAt(decimals.at) * 10;
     if (decimals.length == 2) cents += digitAt(decimals.at + 1);
   }
   const MinorUnits maxWhole = (MaxAmount - cents) / MinorPerUnit;
   MinorUnits whole = 0;
-  for (std::size_t r = 0; r < wholeRuns; ++r) {
+  for (std::size_t r = 0; r < digits.wholeRuns; ++r) {
     for (std::size_t j = 0; j < runs[r].length; ++j) {
-      const int digit = digitAt(runs[r].at + j);
+      const MinorUnits digit = digitAt(runs[r].at + j);
       if (whole > (maxWhole - digit) / 10)
         return Refusal(runs.front().at,
                        Format(Tr("more than %s, the most an amount may be"),
@@ -272,6 +281,30 @@ MoneyCell ReadMoneyCell(std::string_view text) {
   cell.kind = MoneyCell::Kind::Amount;
   cell.amount = whole * MinorPerUnit + cents;
   return cell;
+}
+
+}  // namespace
+
+MoneyCell ReadMoneyCell(std::string_view text) {
+  const std::vector<Character> chars = CharactersOf(text);
+  const auto isDigit = [](const Character& c) { return c.kind == Kind::Digit; };
+  const auto first = std::find_if(chars.begin(), chars.end(), isDigit);
+  if (first == chars.end()) return {};
+  const auto firstDigit = static_cast<std::size_t>(first - chars.begin());
+  const auto lastDigit = static_cast<std::size_t>(
+      std::find_if(chars.rbegin(), chars.rend(), isDigit).base() -
+      chars.begin() - 1);
+  int marks = 0;
+  if (auto refused = CheckSide(chars, 0, firstDigit, true, marks))
+    return *refused;
+  if (auto refused =
+          CheckSide(chars, lastDigit + 1, chars.size(), false, marks))
+    return *refused;
+  AmountDigits digits;
+  if (auto refused = SplitDigits(chars, firstDigit, lastDigit, digits))
+    return *refused;
+  if (auto refused = CheckGroups(digits)) return *refused;
+  return ValueOf(text, digits);
 }
 
 std::optional<MinorUnits> AmountSum(MinorUnits a, MinorUnits b) {

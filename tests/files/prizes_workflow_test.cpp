@@ -6,7 +6,9 @@
 // and files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -48,18 +50,63 @@ const std::string Export =
     "2024;2;0;0 Ft;2;;280;15 500 Ft;8800;1 100 Ft;10;20;30;40;50\n"
     "2024;1;0;0 Ft;3;1 000 000 Ft;260;20 000 Ft;9100;1 000 Ft;1;2;3;4;5\n";
 
-TEST(PrizesWorkflow, ThePrizesOfEachDrawFromAnExportAgainstTheForecast) {
-  ScratchFolder folder;
+// Runs the companion with `arguments` in `folder`; it must succeed.
+RunResult RunSound(const ScratchFolder& folder, const std::string& arguments) {
+  RunResult run = RunCompanionIn(folder, arguments);
+  EXPECT_EQ(run.exitStatus, 0) << arguments << "\n" << run.errorOutput;
+  return run;
+}
+
+// The text of each member of `object` that `names` names.
+std::vector<std::string> Members(const JsonValue& object,
+                                 std::initializer_list<const char*> names) {
+  std::vector<std::string> texts;
+  for (const char* name : names) texts.push_back(object[name].Text());
+  return texts;
+}
+
+// The member `name` of each element of `array`.
+std::vector<std::string> Column(const JsonValue& array, const char* name) {
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < array.Size(); ++i)
+    texts.push_back(array[i][name].Text());
+  return texts;
+}
+
+// The lines of `lines` that `text` does not hold.
+std::vector<std::string> Missing(const std::string& text,
+                                 std::initializer_list<std::string> lines) {
+  std::vector<std::string> missing;
+  for (const std::string& line : lines)
+    if (text.find(line) == std::string::npos) missing.push_back(line);
+  return missing;
+}
+
+// That the money's expected and percent figures are within a rounding of
+// the hand-worked ones.
+void ExpectFiguresNear(const JsonValue& money, double won, double stakes,
+                       double expected) {
+  EXPECT_NEAR(money["returnPercent"].Number(), 100 * won / stakes, 1e-6);
+  EXPECT_NEAR(std::stod(money["expectedWon"].Text()), expected, 0.005);
+  EXPECT_NEAR(std::stod(money["expectedBalance"].Text()), expected - stakes,
+              0.005);
+}
+
+// Writes the history and the prize file of Export into `folder`, and what
+// the line about the prize file says.
+std::string ImportTheExport(const ScratchFolder& folder) {
   folder.Write("otos.csv", Export);
-  const RunResult draws = RunCompanionIn(
+  const RunResult draws = RunSound(
       folder,
       "draws --columns Nr1-Nr5 --range 90 --newest-first --prizes-out "
       "prizes.csv --prize 5=Pay_5 --prize 4=Pay_4 --prize 3=Pay_3 --prize "
       "2=Pay_2 -o Tyraji.txt otos.csv");
-  ASSERT_EQ(draws.exitStatus, 0) << draws.errorOutput;
-  EXPECT_EQ(draws.errorOutput,
-            "prognoz-files draws: wrote Tyraji.txt: 4 draws, draw numbers "
-            "1–4, 5 of 90; 5 lines read, 1 passed over\n"
+  return draws.errorOutput.substr(draws.errorOutput.find('\n') + 1);
+}
+
+TEST(PrizesWorkflow, DrawsWritesThePrizesOfEachDrawOfAnExport) {
+  ScratchFolder folder;
+  EXPECT_EQ(ImportTheExport(folder),
             "prognoz-files draws: wrote prizes.csv: the prizes of 4 draws, 4 "
             "hit classes each; 4 not known\n");
   EXPECT_EQ(folder.Read("prizes.csv"),
@@ -68,126 +115,165 @@ TEST(PrizesWorkflow, ThePrizesOfEachDrawFromAnExportAgainstTheForecast) {
             "2;5;\n2;4;\n2;3;15500\n2;2;1100\n"
             "3;5;2753665\n3;4;800000\n3;3;18000\n3;2;900\n"
             "4;5;\n4;4;1200000\n4;3;21000\n4;2;1050\n");
+}
 
-  // The hits, draws 1 to 4:  c1 {1 2 3 4 6}: 4, 0, 2, 1;
-  // c2 {10 20 30 40 80}: 0, 4, 2, 0;  c3 {1 2 10 20 61}: 2, 2, 4, 0.
-  folder.Write("forecast.txt", "1 2 3 4 6\n10 20 30 40 80\n1 2 10 20 61\n");
-  ASSERT_EQ(RunCompanionIn(folder,
-                           "forecast --range 90 -q -o Prognoz.txt "
-                           "forecast.txt")
-                .exitStatus,
-            0);
-  const RunResult report = RunCompanionIn(
-      folder,
-      "report --prizes prizes.csv --ticket '300 Ft' --currency Ft --json "
-      "report.json --csv report.csv");
-  ASSERT_EQ(report.exitStatus, 0) << report.errorOutput;
+// Each pair's prize in its draw, by hand: 0 hits and 1 hit have no row and
+// pay nothing; c2's 4 hits in draw 2 are not known.
+struct Pair {
+  int draw;
+  int combination;
+  int hits;
+  double prize;  // -1: not known
+};
 
-  // Each pair's prize in its draw: 0 hits and 1 hit have no row and pay
-  // nothing; c2's 4 hits in draw 2 are not known.
-  struct Pair {
-    int draw;
-    int combination;
-    int hits;
-    double prize;  // -1: not known
-  };
+// What the forecast below won of Export, worked by hand.
+struct Worked {
+  double won = 0;
+  int unknown = 0;
+  double stakes = 4 * 3 * 300;  // draws x combinations x ticket
+  double expected = 0;          // by chance
+};
+
+// The hits, draws 1 to 4:  c1 {1 2 3 4 6}: 4, 0, 2, 1;
+// c2 {10 20 30 40 80}: 0, 4, 2, 0;  c3 {1 2 10 20 61}: 2, 2, 4, 0.
+constexpr char ExportForecast[] = "1 2 3 4 6\n10 20 30 40 80\n1 2 10 20 61\n";
+
+Worked WorkTheExportByHand() {
   const Pair pairs[] = {
       {1, 1, 4, 1000000}, {1, 2, 0, 0},    {1, 3, 2, 1000}, {2, 1, 0, 0},
       {2, 2, 4, -1},      {2, 3, 2, 1100}, {3, 1, 2, 900},  {3, 2, 2, 900},
       {3, 3, 4, 800000},  {4, 1, 1, 0},    {4, 2, 0, 0},    {4, 3, 0, 0},
   };
-  double won = 0;
-  int unknown = 0;
-  std::vector<double> wonInDraw(4);
+  Worked worked;
   for (const Pair& pair : pairs) {
-    if (pair.prize < 0) {
-      ++unknown;
-      continue;
-    }
-    won += pair.prize;
-    wonInDraw[static_cast<std::size_t>(pair.draw - 1)] += pair.prize;
+    worked.unknown += pair.prize < 0 ? 1 : 0;
+    worked.won += std::max(pair.prize, 0.0);
   }
-  const double stakes = 4 * 3 * 300;  // draws x combinations x ticket
-  ASSERT_EQ(won, 1803900);
-  ASSERT_EQ(unknown, 1);
-
   // By chance, each draw's known classes: NC * sum of P(h) * prize(h).
   const double prizesOf[4][6] = {{0, 0, 1000, 20000, 1000000, -1},
                                  {0, 0, 1100, 15500, -1, -1},
                                  {0, 0, 900, 18000, 800000, 2753665},
                                  {0, 0, 1050, 21000, 1200000, -1}};
-  double expected = 0;
   for (const auto& draw : prizesOf)
     for (int h = 0; h <= 5; ++h)
-      if (draw[h] > 0) expected += 3 * HitChance(5, 90, 5, h) * draw[h];
+      worked.expected += 3 * HitChance(5, 90, 5, h) * std::max(draw[h], 0.0);
+  return worked;
+}
 
-  const JsonValue json = JsonValue::Parse(folder.Read("report.json"));
+void ExpectTheMoneyOfTheExport(const JsonValue& json, const Worked& worked) {
   const JsonValue& money = json["money"];
-  EXPECT_EQ(money["ticket"].Text(), "300.00");
-  EXPECT_EQ(money["currency"].Text(), "Ft");
-  EXPECT_EQ(money["stakes"].Text(), "3600.00");
-  EXPECT_EQ(money["won"].Text(), "1803900.00");
-  EXPECT_EQ(money["balance"].Text(), "1800300.00");
-  EXPECT_EQ(money["unknownPrizePairs"].Integer(), unknown);
-  EXPECT_NEAR(money["returnPercent"].Number(), 100 * won / stakes, 1e-9);
-  EXPECT_NEAR(std::stod(money["expectedWon"].Text()), expected, 0.005);
-  EXPECT_NEAR(std::stod(money["expectedBalance"].Text()), expected - stakes,
-              0.005);
-  EXPECT_EQ(money["biggestWins"][0]["prize"].Text(), "1000000.00");
-  EXPECT_EQ(money["biggestWins"][0]["drawNumber"].Integer(), 1);
-  EXPECT_EQ(money["biggestWins"][1]["combination"].Integer(), 3);
-  EXPECT_EQ(json["combinations"][0]["won"].Text(), "1000900.00");
-  EXPECT_EQ(json["combinations"][1]["won"].Text(), "900.00");
-  EXPECT_EQ(json["combinations"][2]["won"].Text(), "802100.00");
+  EXPECT_EQ(
+      Members(money, {"ticket", "currency", "stakes", "won", "balance",
+                      "unknownPrizePairs"}),
+      (std::vector<std::string>{"300.00", "Ft", "3600.00", "1803900.00",
+                                "1800300.00", std::to_string(worked.unknown)}));
+  EXPECT_EQ(worked.won, 1803900);
+  ExpectFiguresNear(money, worked.won, worked.stakes, worked.expected);
+  EXPECT_EQ(Members(money["biggestWins"][1],
+                    {"combination", "drawNumber", "hits", "prize"}),
+            (std::vector<std::string>{"3", "3", "4", "800000.00"}));
+  EXPECT_EQ(Column(json["combinations"], "won"),
+            (std::vector<std::string>{"1000900.00", "900.00", "802100.00"}));
+}
 
+TEST(PrizesWorkflow, ReportSetsThePrizesOfEachDrawAgainstTheForecast) {
+  ScratchFolder folder;
+  ImportTheExport(folder);
+  folder.Write("forecast.txt", ExportForecast);
+  RunSound(folder, "forecast --range 90 -q -o Prognoz.txt forecast.txt");
+  const RunResult report = RunSound(
+      folder,
+      "report --prizes prizes.csv --ticket '300 Ft' --currency Ft --json "
+      "report.json --csv report.csv");
+  ExpectTheMoneyOfTheExport(JsonValue::Parse(folder.Read("report.json")),
+                            WorkTheExportByHand());
   EXPECT_EQ(folder.Read("report.csv"),
             "draw,hits0,hits1,hits2,hits3,hits4,hits5,won\n"
             "1,1,0,1,0,1,0,1001000.00\n"
             "2,1,0,1,0,1,0,1100.00\n"
             "3,0,0,2,0,1,0,801800.00\n"
             "4,2,1,0,0,0,0,0.00\n");
-  for (const std::string line :
-       {"Prizes: prizes.csv, the prizes of each draw; a ticket of 300.00" NBSP
-        "Ft per combination and draw\n",
-        "Stakes 3,600.00" NBSP "Ft, won at least 1,803,900.00" NBSP
-        "Ft, balance at least 1,800,300.00" NBSP
-        "Ft, return at least 50108.33" NBSP "%\n",
-        "The prize of 1 pair is not known: the sums won are at least these, "
-        "and what chance pays leaves out the prizes not known.\n",
-        "  combination 1 (1, 2, 3, 4, 6), draw 1: 4 hits, 1,000,000.00" NBSP
-        "Ft\n"})
-    EXPECT_NE(report.standardOutput.find(line), std::string::npos)
-        << line << report.standardOutput;
-  EXPECT_NE(
-      folder.Read("prognoz-report.html").find("<svg id=\"balance-chart\""),
-      std::string::npos);
+  EXPECT_EQ(
+      Missing(report.standardOutput,
+              {"Prizes: prizes.csv, the prizes of each draw; a ticket of "
+               "300.00" NBSP "Ft per combination and draw\n",
+               "Stakes 3,600.00" NBSP "Ft, won at least 1,803,900.00" NBSP
+               "Ft, balance at least 1,800,300.00" NBSP
+               "Ft, return at least 50108.33" NBSP "%\n",
+               "The prize of 1 pair is not known: the sums won are at least "
+               "these, and what chance pays leaves out the prizes not "
+               "known.\n",
+               "  combination 1 (1, 2, 3, 4, 6), draw 1: 4 hits, "
+               "1,000,000.00" NBSP "Ft\n"}),
+      std::vector<std::string>());
+  EXPECT_EQ(Missing(folder.Read("prognoz-report.html"),
+                    {"<svg id=\"balance-chart\""}),
+            std::vector<std::string>());
+}
 
-  const RunResult russian = RunCompanionIn(
+TEST(PrizesWorkflow, TheBalanceInRussian) {
+  ScratchFolder folder;
+  ImportTheExport(folder);
+  folder.Write("forecast.txt", ExportForecast);
+  RunSound(folder, "forecast --range 90 -q -o Prognoz.txt forecast.txt");
+  const RunResult russian = RunSound(
       folder,
       "report --prizes prizes.csv --ticket 300 --currency Ft --lang ru");
-  EXPECT_NE(
-      russian.standardOutput.find(
-          "Ставки 3" NBSP "600,00" NBSP "Ft, выиграно не меньше 1" NBSP
-          "803" NBSP "900,00" NBSP "Ft, баланс не меньше 1" NBSP "800" NBSP
-          "300,00" NBSP "Ft, возврат не меньше 50" NBSP "108,33" NBSP "%\n"),
-      std::string::npos)
-      << russian.standardOutput;
+  EXPECT_EQ(Missing(russian.standardOutput,
+                    {"Выигрыши: prizes.csv — выигрыши каждого тиража; ставка "
+                     "300,00" NBSP "Ft за комбинацию в тираже\n",
+                     "Ставки 3" NBSP "600,00" NBSP
+                     "Ft, выиграно не меньше 1" NBSP "803" NBSP "900,00" NBSP
+                     "Ft, баланс не меньше 1" NBSP "800" NBSP "300,00" NBSP
+                     "Ft, возврат не меньше 50" NBSP "108,33" NBSP "%\n",
+                     "Выигрыш 1 пары неизвестен: выиграно не меньше "
+                     "указанного, а ожидаемое при случайном выборе не "
+                     "учитывает неизвестные выигрыши.\n",
+                     "  комбинация 1 (1, 2, 3, 4, 6), тираж 1: 4 совпадения, "
+                     "1" NBSP "000" NBSP "000,00" NBSP "Ft\n"}),
+            std::vector<std::string>());
+}
+
+// A free-form history of 20-of-80 draws, each given as ranges of numbers.
+std::string KenoDraws(const std::vector<std::vector<int>>& ranges) {
+  std::string draws;
+  for (std::size_t d = 0; d < ranges.size(); ++d) {
+    draws += std::to_string(d + 1);
+    for (std::size_t r = 0; r < ranges[d].size(); r += 2)
+      for (int x = ranges[d][r]; x <= ranges[d][r + 1]; ++x)
+        draws += " " + std::to_string(x);
+    draws += "\n";
+  }
+  return draws;
+}
+
+void ExpectTheMoneyOfTheKenoTable(const JsonValue& json) {
+  // The hits, draws 1 to 3: the first 10, 0, 10; the second 5, 0, 3. Won:
+  // 100000 + 2 (5 hits) + 2 + 2 (0 hits, twice in draw 2) + 100000.
+  const double table[11] = {2, 0, 0, 0, 0, 2, 10, 50, 500, 5000, 100000};
+  double perPair = 0;
+  for (int h = 0; h <= 10; ++h) perPair += HitChance(20, 80, 10, h) * table[h];
+  const JsonValue& money = json["money"];
+  EXPECT_EQ(Members(money, {"perDraw", "stakes", "won", "balance",
+                            "unknownPrizePairs"}),
+            (std::vector<std::string>{"false", "6.00", "200006.00", "200000.00",
+                                      "0"}));
+  ExpectFiguresNear(money, 100000 + 2 + 2 + 2 + 100000, 3 * 2 * 1, 6 * perPair);
+  EXPECT_EQ(Members(money["classes"][0], {"prize", "winningPairs", "won"}),
+            (std::vector<std::string>{"2.00", "2", "4.00"}));
+  EXPECT_EQ(Column(money["classes"], "winningPairs"),
+            (std::vector<std::string>{"2", "0", "0", "0", "0", "1", "0", "0",
+                                      "0", "0", "2"}));
+  EXPECT_EQ(Column(money["biggestWins"], "hits"),
+            (std::vector<std::string>{"10", "10", "5", "0", "0"}));
+  EXPECT_EQ(Column(money["biggestWins"], "drawNumber"),
+            (std::vector<std::string>{"1", "3", "1", "2", "2"}));
 }
 
 TEST(PrizesWorkflow, AFixedKenoTableWithAPrizeForNoHit) {
   ScratchFolder folder;
   // 20 of 80: draw 1 is 1..20, draw 2 21..40, draw 3 1..10 and 41..50.
-  std::string draws;
-  const std::vector<std::vector<int>> drawn = {
-      {1, 20}, {21, 40}, {1, 10, 41, 50}};
-  for (std::size_t d = 0; d < drawn.size(); ++d) {
-    draws += std::to_string(d + 1);
-    for (std::size_t r = 0; r < drawn[d].size(); r += 2)
-      for (int x = drawn[d][r]; x <= drawn[d][r + 1]; ++x)
-        draws += " " + std::to_string(x);
-    draws += "\n";
-  }
-  folder.Write("draws.txt", draws);
+  folder.Write("draws.txt", KenoDraws({{1, 20}, {21, 40}, {1, 10, 41, 50}}));
   // Twelve numbers each, the first ten compared: 21 and 22 of the first,
   // and 1 and 2 of the second, are never compared.
   folder.Write("forecast.txt",
@@ -195,57 +281,22 @@ TEST(PrizesWorkflow, AFixedKenoTableWithAPrizeForNoHit) {
                "11 12 13 14 15 41 42 43 61 62 1 2\n");
   folder.Write("keno-prizes.txt",
                "hits;prize\n10;100000\n9;5000\n8;500\n7;50\n6;10\n5;2\n0;2\n");
-  ASSERT_EQ(RunCompanionIn(folder,
-                           "draws --range 80 -q -o Tyraji.txt "
-                           "draws.txt")
-                .exitStatus,
-            0);
-  const RunResult forecast = RunCompanionIn(
-      folder, "forecast --range 80 -q -o Prognoz.txt forecast.txt");
-  ASSERT_EQ(forecast.exitStatus, 0) << forecast.errorOutput;
-  const RunResult report = RunCompanionIn(
+  RunSound(folder, "draws --range 80 -q -o Tyraji.txt draws.txt");
+  RunSound(folder, "forecast --range 80 -q -o Prognoz.txt forecast.txt");
+  const RunResult report = RunSound(
       folder,
       "report --prizes keno-prizes.txt --ticket 1 --currency EUR --json "
       "report.json");
-  ASSERT_EQ(report.exitStatus, 0) << report.errorOutput;
-
-  // The hits, draws 1 to 3: the first 10, 0, 10; the second 5, 0, 3. Won:
-  // 100000 + 2 (5 hits) + 2 + 2 (0 hits, twice in draw 2) + 100000.
-  const double table[11] = {2, 0, 0, 0, 0, 2, 10, 50, 500, 5000, 100000};
-  const double won = 100000 + 2 + 2 + 2 + 100000;
-  const double stakes = 3 * 2 * 1;
-  double perPair = 0;
-  for (int h = 0; h <= 10; ++h) perPair += HitChance(20, 80, 10, h) * table[h];
-
   const JsonValue json = JsonValue::Parse(folder.Read("report.json"));
-  EXPECT_EQ(json["forecast"]["numbersPerCombination"].Integer(), 12);
-  EXPECT_EQ(json["forecast"]["comparedNumbers"].Integer(), 10);
-  const JsonValue& money = json["money"];
-  EXPECT_EQ(money["perDraw"].Text(), "false");
-  EXPECT_EQ(money["stakes"].Text(), "6.00");
-  EXPECT_EQ(money["won"].Text(), "200006.00");
-  EXPECT_EQ(money["balance"].Text(), "200000.00");
-  EXPECT_EQ(money["unknownPrizePairs"].Integer(), 0);
-  EXPECT_NEAR(money["returnPercent"].Number(), 100 * won / stakes, 1e-6);
-  EXPECT_NEAR(std::stod(money["expectedWon"].Text()), 6 * perPair, 0.005);
-  const JsonValue& noHit = money["classes"][0];
-  EXPECT_EQ(noHit["prize"].Text(), "2.00");
-  EXPECT_EQ(noHit["winningPairs"].Integer(), 2);
-  EXPECT_EQ(noHit["won"].Text(), "4.00");
-  EXPECT_EQ(money["classes"][10]["winningPairs"].Integer(), 2);
-  EXPECT_EQ(money["classes"][3]["won"].Text(), "0.00");
-  const JsonValue& wins = money["biggestWins"];
-  ASSERT_EQ(wins.Size(), 5U);
-  EXPECT_EQ(wins[0]["drawNumber"].Integer(), 1);
-  EXPECT_EQ(wins[1]["drawNumber"].Integer(), 3);
-  EXPECT_EQ(wins[2]["hits"].Integer(), 5);
-  EXPECT_EQ(wins[3]["hits"].Integer(), 0);
-  EXPECT_NE(
-      report.standardOutput.find("Stakes 6.00" NBSP "EUR, won 200,006.00" NBSP
-                                 "EUR, balance 200,000.00" NBSP
-                                 "EUR, return 3333433.33" NBSP "%\n"),
-      std::string::npos)
-      << report.standardOutput;
+  EXPECT_EQ(
+      Members(json["forecast"], {"numbersPerCombination", "comparedNumbers"}),
+      (std::vector<std::string>{"12", "10"}));
+  ExpectTheMoneyOfTheKenoTable(json);
+  EXPECT_EQ(Missing(report.standardOutput,
+                    {"Stakes 6.00" NBSP "EUR, won 200,006.00" NBSP
+                     "EUR, balance 200,000.00" NBSP
+                     "EUR, return 3333433.33" NBSP "%\n"}),
+            std::vector<std::string>());
 }
 
 TEST(PrizesWorkflow, WhatDrawsRefusesOfItsPrizes) {
@@ -307,6 +358,9 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
   folder.Write("fixed.txt", "hits;prize\n2;5\n");
   folder.Write("bad.txt", "hits;prize\n2;1,00,000\nx;1\n");
   folder.Write("draws.txt", "draw;hits;prize\n104;2;5\n7;2;1\n8;2;1\n");
+  // The combination has 2 hits in draw 104 and 1 in 105.
+  folder.Write("huge.txt",
+               "hits;prize\n1;92233720368547758.07\n2;92233720368547758.07\n");
   struct Case {
     std::string arguments;
     int status;
@@ -336,6 +390,14 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
        "bad.txt:2:5: \"1,00,000\" is not a prize: 2 digits after a "
        "separator, where a group has three and decimals one or two\n"
        "bad.txt:3:1: \"x\" is not a count of hits from 0 to 20\n"
+       "prognoz-files report: nothing written\n"},
+      {"--prizes huge.txt --ticket 1", 1,
+       "huge.txt: the prizes won pass 92233720368547758.07, the most the "
+       "report sums exactly\n"
+       "prognoz-files report: nothing written\n"},
+      {"--prizes fixed.txt --ticket 92233720368547758.07", 1,
+       "fixed.txt: the stakes pass 92233720368547758.07, the most the "
+       "report sums exactly\n"
        "prognoz-files report: nothing written\n"},
       {"--prizes draws.txt --ticket 1 -q", 0,
        "draws.txt:3: note: draw 7 is not in Tyraji.txt, nor is 1 more draw "

@@ -196,16 +196,16 @@ class DrawTableReader {
   // A class of more hits than a draw has numbers is a slip of --prize.
   bool CheckPrizeClasses() {
     const int drawn = table_.NumbersPerGroup();
-    for (const PrizeColumn& prize : options_.prizeColumns) {
-      if (prize.hits <= drawn) continue;
-      outcome_ = CommandLineFault(
-          Format(Tr("%1$s %2$d=%3$s: a draw of %4$d numbers has no class of "
-                    "%2$d hits"),
-                 {names_.Option(Setting::Prize), prize.hits,
-                  prize.column.Text(), drawn}));
-      return false;
-    }
-    return true;
+    const auto beyond = std::find_if(
+        options_.prizeColumns.begin(), options_.prizeColumns.end(),
+        [drawn](const PrizeColumn& prize) { return prize.hits > drawn; });
+    if (beyond == options_.prizeColumns.end()) return true;
+    outcome_ = CommandLineFault(
+        Format(Tr("%1$s %2$d=%3$s: a draw of %4$d numbers has no class of "
+                  "%2$d hits"),
+               {names_.Option(Setting::Prize), beyond->hits,
+                beyond->column.Text(), drawn}));
+    return false;
   }
 
   // The prize of each class on each data row; a cell that is no amount

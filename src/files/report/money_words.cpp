@@ -61,7 +61,7 @@ std::string ExpectedMoneyText(const MoneyFigures& money, double amount,
 
 std::string AtLeastMoneyText(const MoneyFigures& money, MinorUnits amount,
                              ReportLanguage language) {
-  const std::string text = MoneyText(money, amount, language);
+  std::string text = MoneyText(money, amount, language);
   if (money.unknownPrizePairs == 0) return text;
   // TRANSLATORS: before a sum that leaves out the prizes not known.
   return Format(Tr("at least %s"), {text});

@@ -164,6 +164,9 @@ TEST(PrizeImport, ZeroNoDigitsAndEmptyAreNotKnown) {
     EXPECT_FALSE(cell.fault.has_value());
     EXPECT_EQ(cell.prize, c.prize);
   }
+}
+
+TEST(PrizeImport, ACellThatIsNoAmountIsPlacedAtItsFault) {
   const PrizeCell refused = ReadPrizeCell({" 1O0 Ft", 3, 10}, "\"Pay_5\"");
   ASSERT_TRUE(refused.fault.has_value());
   EXPECT_EQ(refused.fault->line, 3);

@@ -115,6 +115,28 @@ TEST(MoneyFigures, AFileOfDrawsWithPrizesNotKnown) {
   EXPECT_NEAR(money.expectedWon.value(), 2 * 850.0 * 15 / 56, 1e-9);
 }
 
+// A K-of-N lottery whose history holds every K-subset of 1..N once, against
+// `combinations`.
+ReportInput EveryDrawOf(
+    int k, int n, const std::vector<std::vector<std::int32_t>>& combinations) {
+  ReportInput input;
+  input.numbersPerDraw = k;
+  input.numberRange = n;
+  input.numbersPerCombination = static_cast<int>(combinations.front().size());
+  for (std::size_t i = 0; i < combinations.size(); ++i)
+    input.combinations.push_back({static_cast<int>(i) + 1, combinations[i]});
+  std::vector<bool> chosen(static_cast<std::size_t>(n), false);
+  std::fill(chosen.begin(), chosen.begin() + k, true);
+  do {
+    std::vector<std::int32_t> numbers;
+    for (int x = 0; x < n; ++x)
+      if (chosen[static_cast<std::size_t>(x)]) numbers.push_back(x + 1);
+    const int row = static_cast<int>(input.draws.size()) + 1;
+    input.draws.push_back({row, row, numbers});
+  } while (std::prev_permutation(chosen.begin(), chosen.end()));
+  return input;
+}
+
 // Every draw of a small lottery checked once: what the combinations won
 // over all of them is what chance gives them on average, draw by draw.
 TEST(MoneyFigures, ExpectedPrizesAreTheMeanOverEveryDraw) {
@@ -138,24 +160,7 @@ TEST(MoneyFigures, ExpectedPrizesAreTheMeanOverEveryDraw) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
-    ReportInput input;
-    input.numbersPerDraw = c.k;
-    input.numberRange = c.n;
-    input.numbersPerCombination =
-        static_cast<int>(c.combinations.front().size());
-    for (std::size_t i = 0; i < c.combinations.size(); ++i)
-      input.combinations.push_back(
-          {static_cast<int>(i) + 1, c.combinations[i]});
-    // Every K-subset of 1..N, as the rows of the history.
-    std::vector<bool> chosen(static_cast<std::size_t>(c.n), false);
-    std::fill(chosen.begin(), chosen.begin() + c.k, true);
-    do {
-      std::vector<std::int32_t> numbers;
-      for (int x = 0; x < c.n; ++x)
-        if (chosen[static_cast<std::size_t>(x)]) numbers.push_back(x + 1);
-      const int row = static_cast<int>(input.draws.size()) + 1;
-      input.draws.push_back({row, row, numbers});
-    } while (std::prev_permutation(chosen.begin(), chosen.end()));
+    const ReportInput input = EveryDrawOf(c.k, c.n, c.combinations);
     const PrizeTable table = TableOf(c.table);
     const ReportFigures figures = WithPrizes(input, table, 1);
     const MoneyFigures& money = *figures.money;
