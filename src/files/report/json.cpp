@@ -266,7 +266,8 @@ std::string ReportJson(const ReportFigures& figures) {
         .Add("bestDrawNumbers", IntegerArray(std::span<const std::int32_t>(
                                     combination.bestDrawNumbers)));
     if (figures.money)
-      object.Add("won", AmountString(figures.money->combinationWon[c]));
+      object.Add("won", AmountString(figures.money->combinationWon[c]))
+          .Add("balance", AmountString(figures.money->CombinationBalance(c)));
     elements.push_back(object.Text());
   }
   AddLinesMember(json, "combinations", elements);

@@ -147,9 +147,11 @@ TEST(MoneyOutputs, TheJsonHoldsAmountsAsDecimalStrings) {
       "      {\"combination\": 2, \"numbers\": [3, 4, 5], \"drawNumber\": 104, "
       "\"hits\": 0, \"prize\": \"1.00\"}\n"
       "    ]");
-  EXPECT_NE(json.find("\"bestDrawNumbers\": [104], \"won\": \"5.50\"}"),
+  EXPECT_NE(json.find("\"bestDrawNumbers\": [104], \"won\": \"5.50\", "
+                      "\"balance\": \"-0.50\"}"),
             std::string::npos);
-  EXPECT_NE(json.find("\"bestDrawNumbers\": [105], \"won\": \"6.50\"}"),
+  EXPECT_NE(json.find("\"bestDrawNumbers\": [105], \"won\": \"6.50\", "
+                      "\"balance\": \"0.50\"}"),
             std::string::npos);
 
   // Without prizes the JSON is as it was; without the chance model the
