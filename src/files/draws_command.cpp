@@ -292,7 +292,7 @@ Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
   } else if (!o.dateFormatText.empty()) {
     return CommandLineFault(OptionName(o.dateFormat) + " takes " +
                             ChoicesOf(o.dateFormat) + ", not '" +
-                            o.dateFormatText + "'");
+                            Excerpt(o.dateFormatText) + "'");
   }
   if (line.Given(o.drawNumber)) {
     if (const OptionRow* other =

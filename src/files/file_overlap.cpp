@@ -4,9 +4,23 @@
 #include <system_error>
 
 #include "textio/file_names.h"
+#include "textio/file_output.h"
+#include "textio/message_format.h"
+#include "textio/platform.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
+
+// What tells two files apart: the identity of a file that is there, and
+// the path of one that may not be there yet.
+struct FileKey {
+  platform::FileIdentity identity;
+  std::filesystem::path resolved;  // empty for a standard stream
+  // A regular file, or none yet: what an output can write over. Terminals,
+  // pipes and devices are read, never written over.
+  bool overwritable = false;
+};
 
 // The path made absolute and resolved as far as it exists; empty when the
 // system cannot tell.
@@ -20,29 +34,59 @@ std::filesystem::path Resolved(const std::string& path) {
   return error ? std::filesystem::path() : resolved;
 }
 
-// Whether two paths name the same file, whether it exists yet or not.
-bool SameFile(const std::string& left, const std::string& right) {
-  const std::filesystem::path a = Resolved(left);
-  return !a.empty() && a == Resolved(right);
+FileKey KeyOfStream(platform::Handle stream) {
+  return {
+      platform::IdentityOf(stream), {}, platform::RegularFileSize(stream) >= 0};
+}
+
+FileKey KeyOfName(const std::string& path) {
+  const platform::FileKind kind = platform::KindOf(path.c_str());
+  return {platform::IdentityOf(path.c_str()), Resolved(path),
+          kind == platform::FileKind::Regular ||
+              kind == platform::FileKind::Missing};
+}
+
+FileKey InputKey(const NamedFile& input) {
+  if (input.path.empty()) return KeyOfStream(platform::StandardInput());
+  return KeyOfName(input.path);
+}
+
+FileKey OutputKey(const NamedFile& output) {
+  if (output.path.empty() || output.path == StandardStreamName) {
+    return KeyOfStream(platform::StandardOutput());
+  }
+  return KeyOfName(output.path);
+}
+
+bool Same(const FileKey& a, const FileKey& b) {
+  return platform::SameFile(a.identity, b.identity) ||
+         (!a.resolved.empty() && a.resolved == b.resolved);
 }
 
 }  // namespace
 
 Outcome CheckOverlap(const std::vector<NamedFile>& inputs,
                      const std::vector<NamedFile>& outputs) {
+  std::vector<FileKey> inputKeys;
+  inputKeys.reserve(inputs.size());
+  for (const NamedFile& input : inputs) inputKeys.push_back(InputKey(input));
+  std::vector<FileKey> outputKeys;
+  outputKeys.reserve(outputs.size());
   for (std::size_t i = 0; i < outputs.size(); ++i) {
-    for (const NamedFile& input : inputs) {
-      if (SameFile(outputs[i].path, input.path)) {
-        return CommandLineFault(outputs[i].label + " would write over " +
-                                input.label);
+    const FileKey key = OutputKey(outputs[i]);
+    for (std::size_t j = 0; j < inputs.size(); ++j) {
+      if (inputKeys[j].overwritable && Same(key, inputKeys[j])) {
+        return CommandLineFault(Format(Tr("%s would write over %s"),
+                                       {outputs[i].label, inputs[j].label}));
       }
     }
     for (std::size_t j = 0; j < i; ++j) {
-      if (SameFile(outputs[i].path, outputs[j].path)) {
-        return CommandLineFault(outputs[j].label + " and " + outputs[i].label +
-                                " name the same file");
+      if (Same(key, outputKeys[j])) {
+        return CommandLineFault(Format(Tr("%s and %s name the same file"),
+                                       {outputs[j].label, outputs[i].label}));
       }
     }
+    outputKeys.push_back(key);
   }
   return {};
 }

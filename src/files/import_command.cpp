@@ -7,14 +7,21 @@
 #include "textio/translation.h"
 
 namespace prognoz {
+namespace {
+
+constexpr char OutputName[] = "output";
+
+}  // namespace
 
 OptionRow OutputRow(std::string* output) {
-  return {.name = "output",
+  return {.name = OutputName,
           .letter = 'o',
           .valueName = "FILE",
           .target = TextTarget{output, "a file name"},
           .help = {{{Mode::Both,
-                     "write FILE, replacing it only once it is complete"}}}};
+                     "write FILE, replacing it only once it is complete\n"
+                     "(through a link, the file it names); - is standard\n"
+                     "output"}}}};
 }
 
 SettingName NameOf(const OptionRow& row) {
@@ -53,7 +60,7 @@ Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
     return CommandLineFault(OptionName(row) +
                             " takes one character other than a quote, or "
                             "'tab', not '" +
-                            text + "'");
+                            Excerpt(text) + "'");
   }
   return {};
 }
@@ -78,19 +85,18 @@ std::string LinesReadText(const ImportTally& tally) {
 int ImportAndWrite(std::string_view command, const std::string& input,
                    const std::string& output, const ImportSteps& steps,
                    bool quiet) {
-  if (!steps.sideFiles.empty()) {
-    std::vector<NamedFile> outputs;
-    if (!output.empty()) outputs.push_back({"--output", output});
-    for (const SideFile& side : steps.sideFiles)
-      outputs.push_back({side.label, side.path});
-    std::vector<NamedFile> inputs;
-    if (!input.empty()) inputs.push_back({input, input});
-    const Outcome overlap = CheckOverlap(inputs, outputs);
-    if (!overlap.Sound()) return UsageError(command, overlap);
-  }
+  const bool toStandardOutput = output.empty() || output == StandardStreamName;
+  std::vector<NamedFile> outputs = {
+      {toStandardOutput ? StandardOutputName : "--" + std::string(OutputName),
+       output}};
+  for (const SideFile& side : steps.sideFiles)
+    outputs.push_back({side.label, side.path});
+  const Outcome overlap = CheckOverlap(
+      {{input.empty() ? StandardInputName : input, input}}, outputs);
+  if (!overlap.Sound()) return UsageError(command, overlap);
   std::string name;
   std::string text;
-  const Outcome read = ReadInputText(input, name, text);
+  const Outcome read = ReadInputText(input, InputBounds, name, text);
   if (!read.Sound()) {
     PrintMessages(read.messages, stderr);
     return ExitStatus(read);

@@ -13,6 +13,7 @@
 #include "files/command_line.h"
 #include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
+#include "textio/bounded_read.h"
 #include "textio/outcome.h"
 #include "textio/text_unit.h"
 
@@ -21,7 +22,14 @@ namespace prognoz {
 // INPUT: a file, or standard input when absent or "-".
 inline constexpr OperandRule InputOperand{"INPUT", "a file name", true};
 
-// -o, --output FILE.
+// The most an INPUT may hold: a larger one, a longer one or one with a
+// longer line is refused as soon as the reading passes the bound, so that
+// no input (an endless pipe, /dev/zero) takes more memory or time.
+inline constexpr ReadBounds InputBounds{.maxBytes = std::size_t{64} << 20,
+                                        .maxLines = 1'000'000,
+                                        .maxLineBytes = std::size_t{64} << 10};
+
+// -o, --output FILE; "-" is standard output.
 OptionRow OutputRow(std::string* output);
 
 // A setting of the import named as `row`, the option that gives it, names
@@ -65,13 +73,13 @@ struct ImportSteps {
   std::vector<SideFile> sideFiles = {};  // written after the output
 };
 
-// Reads `input` (standard input when empty), imports it, and writes what
-// it imported to `output` (standard output when empty) and to each side
-// file, each whatever became of the others; then, unless `quiet`, says
-// what it wrote in one line each. A side file that would write over the
-// input or another output is a usage error, before anything is read.
-// Every message goes to the error output; returns the exit status of
-// `command`.
+// Refuses an `output` or a side file that would write over `input` or
+// another output, then reads `input` (standard input when empty) within
+// InputBounds, imports it, and writes what it imported to `output`
+// (standard output when empty or "-") and to each side file, each whatever
+// became of the others; then, unless `quiet`, says what it wrote in one
+// line each. Every message goes to the error output; returns the exit
+// status of `command`.
 int ImportAndWrite(std::string_view command, const std::string& input,
                    const std::string& output, const ImportSteps& steps,
                    bool quiet);

@@ -15,6 +15,7 @@
 #include "files/command_line.h"
 #include "files/file_overlap.h"
 #include "files/help_texts.h"
+#include "files/import_command.h"
 #include "files/report/csv.h"
 #include "files/report/forecast_check.h"
 #include "files/report/json.h"
@@ -31,6 +32,7 @@
 #include "textio/file_output.h"
 #include "textio/message_format.h"
 #include "textio/platform.h"
+#include "textio/system_reason.h"
 #include "textio/translation.h"
 
 namespace prognoz {
@@ -169,11 +171,12 @@ int Refuse(Outcome& refused) {
 // Writes `text` to standard output, refusing the files, with a message,
 // when it could not be written.
 Outcome PrintReportText(const std::string& text) {
-  const bool written =
-      platform::WriteText(platform::StandardOutput(), text.data(),
-                          text.size()) == FailureNumber::None;
-  if (written) return {};
-  return FilesFault(StandardOutputName, "could not be written");
+  const platform::ChangeResult written =
+      platform::WriteText(platform::StandardOutput(), text.data(), text.size());
+  if (written.failure == FailureNumber::None) return {};
+  return FilesFault(
+      StandardOutputName,
+      Format(Tr("could not be written: %s"), {ReasonOf(written.systemError)}));
 }
 
 // The options of the prizes, and the ticket's price taken into `ticket`.
@@ -221,12 +224,12 @@ std::vector<NamedFile> OutputsOf(const ReportOptions& taken,
   return outputs;
 }
 
-// Reads the prize file `path` into `table`, and its name for messages into
-// `name`; the refusal, if any.
+// Reads the prize file `path` into `table`, within the bounds of an import's
+// INPUT, and its name for messages into `name`; the refusal, if any.
 Outcome ReadPrizes(const std::string& path, PrizeTable& table,
                    std::string& name) {
   std::string text;
-  Outcome read = ReadInputText(path, name, text);
+  Outcome read = ReadInputText(path, InputBounds, name, text);
   if (!read.Sound()) return read;
   return ReadPrizeFile(name, text, table);
 }
@@ -387,8 +390,14 @@ int RunReportCommand(std::span<char* const> arguments) {
   outcome.Add(MoneyOverflowRefusal(figures));
   if (!outcome.Sound()) return Refuse(outcome);
   // Each file is written whatever became of the others, and each one
-  // written is named.
-  outcome.Add(PrintReportText(ReportText(figures, language)));
+  // written is named. A file that goes to standard output takes the place
+  // of the text there.
+  const bool outputTakesStandardOutput = std::any_of(
+      outputs.begin(), outputs.end(),
+      [](const NamedFile& file) { return WritesToStandardOutput(file.path); });
+  if (!outputTakesStandardOutput) {
+    outcome.Add(PrintReportText(ReportText(figures, language)));
+  }
   const auto write = [&](const std::string& path, const std::string& bytes) {
     const Outcome written = WriteWholeFile(path, bytes);
     outcome.Add(written);

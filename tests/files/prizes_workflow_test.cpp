@@ -384,7 +384,7 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
       {"--prizes fixed.txt --ticket 1 --json fixed.txt", 2,
        "prognoz-files report: --json would write over --prizes\n"},
       {"--prizes missing.txt --ticket 1", 1,
-       "missing.txt: cannot be opened\n"
+       "missing.txt: cannot be opened: no such file or folder\n"
        "prognoz-files report: nothing written\n"},
       {"--prizes bad.txt --ticket 1", 1,
        "bad.txt:2:5: \"1,00,000\" is not a prize: 2 digits after a "

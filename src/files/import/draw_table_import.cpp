@@ -101,8 +101,8 @@ class DrawTableReader {
                      hint);
       } else if (number.value < 1 || number.value > MaxDrawNumber) {
         refusals.Add(cell.line, number.column,
-                     "draw number " + std::string(number.text) +
-                         " is outside 1.." + std::to_string(MaxDrawNumber),
+                     "draw number " + Excerpt(number.text) + " is outside 1.." +
+                         std::to_string(MaxDrawNumber),
                      hint);
       } else {
         const auto value = static_cast<std::int32_t>(number.value);
@@ -112,7 +112,7 @@ class DrawTableReader {
           drawNumberColumns_[r] = number.column;
         } else {
           refusals.Add(cell.line, number.column,
-                       "draw number " + std::string(number.text) +
+                       "draw number " + Excerpt(number.text) +
                            " is also on line " +
                            std::to_string(earlier->second));
         }
