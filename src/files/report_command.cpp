@@ -284,6 +284,21 @@ void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
                    {first, historyName, more}));
 }
 
+// With --prizes, reads the prize file into `table`, notes its draws that are
+// not in the history, and gives the prizes of the check at `ticket`; the
+// refusal, if any, with the notes.
+Outcome TakePrizes(const ReportOptions& taken, MinorUnits ticket,
+                   const DrawHistory& history, const std::string& historyName,
+                   PrizeTable& table, std::optional<ReportPrizes>& prizes) {
+  if (taken.prizesFile.empty()) return {};
+  std::string name;
+  Outcome read = ReadPrizes(taken.prizesFile, table, name);
+  if (!read.Sound()) return read;
+  NoteDrawsNotInHistory(table, history, name, historyName, read.messages);
+  prizes = ReportPrizes{&table, name, ticket, taken.currency};
+  return read;
+}
+
 }  // namespace
 
 int RunReportCommand(std::span<char* const> arguments) {
@@ -376,14 +391,9 @@ int RunReportCommand(std::span<char* const> arguments) {
 
   PrizeTable prizeTable;
   std::optional<ReportPrizes> prizes;
-  if (!taken.prizesFile.empty()) {
-    std::string prizesName;
-    Outcome read = ReadPrizes(taken.prizesFile, prizeTable, prizesName);
-    if (!read.Sound()) return Refuse(read);
-    NoteDrawsNotInHistory(prizeTable, *history, prizesName, historyFile.name,
-                          outcome.messages);
-    prizes = ReportPrizes{&prizeTable, prizesName, ticket, taken.currency};
-  }
+  outcome.Add(TakePrizes(taken, ticket, *history, historyFile.name, prizeTable,
+                         prizes));
+  if (!outcome.Sound()) return Refuse(outcome);
   const ReportFigures figures =
       CheckForReport(*history, *forecast, taken.fromRow,
                      {historyFile.name, forecastFile.name}, prizes);
