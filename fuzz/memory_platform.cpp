@@ -145,14 +145,14 @@ namespace platform {
 
 OpenResult OpenExisting(const char* name, Access access) {
   MemoryFile* found = Find(name);
-  if (found == nullptr) return {NoHandle, FailureNumber::FileNotFound};
+  if (found == nullptr) return {NoHandle, FailureNumber::FileNotFound, 2};
   const bool writable = access != Access::ReadOnly;
   if (writable && found->access == fuzzing::FileAccess::ReadOnly) {
-    return {NoHandle, FailureNumber::AccessDenied};
+    return {NoHandle, FailureNumber::AccessDenied, 13};  // EACCES
   }
   const Handle handle = OpenHandle(*found, writable);
-  if (handle == NoHandle) return {NoHandle, FailureNumber::TooManyFiles};
-  return {handle, FailureNumber::None};
+  if (handle == NoHandle) return {NoHandle, FailureNumber::TooManyFiles, 24};
+  return {handle, FailureNumber::None, 0};
 }
 
 ReadResult Read(Handle handle, char* data, std::size_t capacity) {
@@ -203,8 +203,15 @@ FailureNumber Write(Handle handle, const char* data, std::size_t size) {
   return FailureNumber::None;
 }
 
-FailureNumber WriteText(Handle handle, const char* data, std::size_t size) {
-  return Write(handle, data, size);
+ChangeResult WriteAll(Handle handle, const char* data, std::size_t size) {
+  constexpr int NoRoom = 28;  // ENOSPC
+  const FailureNumber failure = Write(handle, data, size);
+  if (failure == FailureNumber::None) return {};
+  return {failure, NoRoom};
+}
+
+ChangeResult WriteText(Handle handle, const char* data, std::size_t size) {
+  return WriteAll(handle, data, size);
 }
 
 FailureNumber Seek(Handle handle, std::int64_t offset) {
@@ -227,12 +234,12 @@ void Close(Handle handle) { FileOf(handle).open = false; }
 
 // A new file takes the place of a removed one, or one more place; the
 // system's codes are those of POSIX.
-CreateResult CreateNew(const char* name) {
+TemporaryFile CreateTemporaryBeside(const char* target) {
   MemorySystem& system = System();
-  constexpr int Exists = 17;  // EEXIST
   constexpr int NoRoom = 28;  // ENOSPC
-  if (Find(name) != nullptr) {
-    return {NoHandle, FailureNumber::OpenRefused, Exists};
+  std::string name;
+  for (int count = 0; name.empty() || Find(name) != nullptr; ++count) {
+    name = "." + std::string(target) + "." + std::to_string(count);
   }
   MemoryFile* file = nullptr;
   for (int i = 0; i < system.fileCount && file == nullptr; ++i) {
@@ -243,7 +250,7 @@ CreateResult CreateNew(const char* name) {
   if (file == nullptr && system.fileCount < MaxFiles) {
     file = &system.files[system.fileCount++];
   }
-  if (file == nullptr) return {NoHandle, FailureNumber::DiskFull, NoRoom};
+  if (file == nullptr) return {NoHandle, FailureNumber::DiskFull, NoRoom, {}};
   *file = {name,
            {},
            0,
@@ -252,10 +259,13 @@ CreateResult CreateNew(const char* name) {
   const Handle handle = OpenHandle(*file, true);
   if (handle == NoHandle) {
     file->name.clear();
-    return {NoHandle, FailureNumber::TooManyFiles, 24};  // EMFILE
+    return {NoHandle, FailureNumber::TooManyFiles, 24, {}};  // EMFILE
   }
-  return {handle, FailureNumber::None, 0};
+  return {handle, FailureNumber::None, 0, name};
 }
+
+// No signal ends a fuzz target's run.
+void ForgetTemporary(const char* /*name*/) {}
 
 ChangeResult CloseWritten(Handle handle) {
   Close(handle);
@@ -282,8 +292,59 @@ ChangeResult Remove(const char* name) {
   return {};
 }
 
-// Memory files have no folders.
-bool IsFolder(const char* /*name*/) { return false; }
+// Memory files have no folders, links or devices.
+FileKind KindOf(const char* name) {
+  return Find(name) != nullptr ? FileKind::Regular : FileKind::Missing;
+}
+
+std::string FinalName(const char* name) { return name; }
+
+namespace {
+
+// A memory file is known by its place among the files.
+FileIdentity IdentityOfFile(const MemoryFile* file) {
+  if (file == nullptr) return {};
+  return {true, 0,
+          static_cast<std::uint64_t>(file - System().files.data()) + 1};
+}
+
+}  // namespace
+
+FileIdentity IdentityOf(const char* name) { return IdentityOfFile(Find(name)); }
+
+FileIdentity IdentityOf(Handle handle) {
+  if (handle < FirstFileHandle) return {};
+  return IdentityOfFile(FileOf(handle).file);
+}
+
+std::int64_t RegularFileSize(Handle handle) {
+  if (handle < FirstFileHandle) return -1;
+  return static_cast<std::int64_t>(FileOf(handle).file->size);
+}
+
+ChangeResult SyncFile(Handle /*handle*/) { return {}; }
+
+ChangeResult TakePermissionsOf(Handle /*handle*/, const char* /*target*/) {
+  return {};
+}
+
+void SyncFolderOf(const char* /*name*/) {}
+
+// The POSIX codes the memory files give.
+ErrorKind KindOfError(int systemError) {
+  switch (systemError) {
+    case 2:  // ENOENT
+      return ErrorKind::NoSuchFile;
+    case 28:  // ENOSPC
+      return ErrorKind::NoSpace;
+    default:
+      return ErrorKind::Other;
+  }
+}
+
+std::string SystemMessage(int systemError) {
+  return "error " + std::to_string(systemError);
+}
 
 Handle StandardInput() { return 0; }
 Handle StandardOutput() { return 1; }

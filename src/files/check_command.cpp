@@ -11,6 +11,9 @@
 #include "files/option_help.h"
 #include "input/folder_files.h"
 #include "textio/file_names.h"
+#include "textio/message_format.h"
+#include "textio/platform.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -32,6 +35,28 @@ struct CheckOptions {
 
 // DIR: the folder of the files, the current one when absent.
 constexpr OperandRule FolderOperand{"DIR", "a folder name"};
+
+// A report file that is an input by a link or a hard link, which prognoz
+// reads as an input but never writes.
+void FindReportOverInput(const FolderFile& report,
+                         std::initializer_list<const FolderFile*> inputs,
+                         Outcome& checked) {
+  const platform::FileIdentity reportIdentity =
+      platform::IdentityOf(report.path.c_str());
+  for (const FolderFile* input : inputs) {
+    if (!platform::SameFile(reportIdentity,
+                            platform::IdentityOf(input->path.c_str()))) {
+      continue;
+    }
+    checked.Refuse(
+        Refused::Files, report.name, 0, 0,
+        Format(Tr("is the same file as %s, through a link: prognoz reads both "
+                  "inputs, then stops with run-time error F6421 at the first "
+                  "line of the report and writes nothing"),
+               {input->name}));
+    return;
+  }
+}
 
 }  // namespace
 
@@ -69,6 +94,8 @@ int RunCheckCommand(std::span<char* const> arguments) {
         "prognoz cannot start: " + std::string(FailureName(failure).Text()) +
             ", " + std::string(FailureMessage(failure)) +
             "; the report file must exist, an empty one will do");
+  } else {
+    FindReportOverInput(reportFile, {&historyFile, &forecastFile}, checked);
   }
   MessageList& findings = checked.messages;
   const int count = findings.Count();

@@ -1,69 +1,130 @@
 #include "files/command_io.h"
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <new>
 
 #include "input/input_files.h"
-#include "textio/file_names.h"
+#include "textio/byte_channel.h"
 #include "textio/file_output.h"
 #include "textio/message_format.h"
 #include "textio/platform.h"
-#include "textio/text_format.h"
+#include "textio/system_reason.h"
 #include "textio/translation.h"
 
 namespace prognoz {
 namespace {
 
-// Appends everything `handle` gives to `text`; false when a read failed.
-// Through the platform, as prognoz reads, so that Windows neither turns
-// CR LF into LF nor stops at a Ctrl-Z.
-bool ReadAll(platform::Handle handle, std::string& text) {
-  char block[FileBlockSize];
-  for (;;) {
-    const platform::ReadResult read =
-        platform::Read(handle, block, sizeof block);
-    if (read.failure != FailureNumber::None) return false;
-    if (read.count == 0) return true;
-    text.append(block, read.count);
+constexpr std::size_t MiB = std::size_t{1} << 20;
+constexpr std::size_t KiB = std::size_t{1} << 10;
+// The start of a text looked at for the NUL bytes of UTF-16.
+constexpr std::size_t Utf16Sample = 256;
+
+// Whether `text` is UTF-16: it starts with a byte order mark, or every
+// other byte of its start is NUL, as in ASCII text saved as UTF-16.
+bool IsUtf16(std::string_view text) {
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    return true;
   }
+  const std::size_t sample = std::min(text.size(), Utf16Sample) / 2 * 2;
+  if (sample < 4) return false;
+  for (std::size_t parity = 0; parity < 2; ++parity) {
+    bool everyOther = true;
+    for (std::size_t i = 0; i < sample && everyOther; i += 2) {
+      everyOther = text[i + parity] == '\0' && text[i + 1 - parity] != '\0';
+    }
+    if (everyOther) return true;
+  }
+  return false;
+}
+
+Outcome ReadRefusal(std::string_view name, const BoundedRead& read,
+                    const ReadBounds& bounds) {
+  Outcome refused;
+  switch (read.fault) {
+    case BoundedRead::Fault::None:
+      break;
+    case BoundedRead::Fault::ReadFailed:
+      return FilesFault(
+          name, Format(Tr("cannot be read: %s"), {ReasonOf(read.systemError)}));
+    case BoundedRead::Fault::OutOfMemory:
+      return FilesFault(name, Format(Tr("cannot be read: %s"),
+                                     {Format(Tr("not enough memory"), {})}));
+    case BoundedRead::Fault::TooLarge:
+      return FilesFault(
+          name, Format(Tr("larger than %d MiB, the most an input may be"),
+                       {bounds.maxBytes / MiB}));
+    case BoundedRead::Fault::TooManyLines:
+      refused.Refuse(
+          Refused::Files, name, static_cast<int>(read.line), 0,
+          Format(Tr("more than %d lines, the most an input may have"),
+                 {bounds.maxLines}));
+      break;
+    case BoundedRead::Fault::LineTooLong:
+      refused.Refuse(
+          Refused::Files, name, static_cast<int>(read.line), 0,
+          Format(Tr("a line longer than %d KiB, the most a line may be"),
+                 {bounds.maxLineBytes / KiB}));
+      break;
+  }
+  return refused;
 }
 
 }  // namespace
 
-Outcome ReadInputText(std::string_view operand, std::string& name,
+Outcome ReadInputFrom(ByteChannel& channel, std::int64_t knownSize,
+                      std::string_view name, const ReadBounds& bounds,
                       std::string& text) {
+  const BoundedRead read = ReadWithin(channel, bounds, knownSize, text);
+  if (read.fault != BoundedRead::Fault::None) {
+    return ReadRefusal(name, read, bounds);
+  }
+  if (IsUtf16(text)) {
+    return FilesFault(
+        name,
+        Format(Tr("UTF-16 text: save it as UTF-8 or as the Windows code page"),
+               {}));
+  }
+  return {};
+}
+
+// Through the platform, as prognoz reads, so that Windows neither turns
+// CR LF into LF nor stops at a Ctrl-Z.
+Outcome ReadInputText(std::string_view operand, const ReadBounds& bounds,
+                      std::string& name, std::string& text) {
   if (operand.empty()) {
     name = StandardInputName;
-    if (!ReadAll(platform::StandardInput(), text)) {
-      return FilesFault(name, "cannot be read");
-    }
-    return {};
+    SystemChannel input(platform::StandardInput());
+    return ReadInputFrom(input,
+                         platform::RegularFileSize(platform::StandardInput()),
+                         name, bounds, text);
   }
   name = operand;
-  std::error_code error;
-  if (std::filesystem::is_directory(PathOfName(operand), error)) {
-    return FilesFault(name, "is a folder, not a file");
+  if (platform::KindOf(name.c_str()) == platform::FileKind::Folder) {
+    return FilesFault(name, Format(Tr("is a folder, not a file"), {}));
   }
   const platform::OpenResult file =
       platform::OpenExisting(name.c_str(), platform::Access::ReadOnly);
   if (file.failure != FailureNumber::None) {
-    return FilesFault(name, "cannot be opened");
+    return FilesFault(
+        name, Format(Tr("cannot be opened: %s"), {ReasonOf(file.systemError)}));
   }
-  const bool read = ReadAll(file.handle, text);
-  platform::Close(file.handle);
-  if (!read) return FilesFault(name, "cannot be read");
-  return {};
+  SystemChannel input(file.handle);
+  Outcome read = ReadInputFrom(input, platform::RegularFileSize(file.handle),
+                               name, bounds, text);
+  input.Close();
+  return read;
 }
 
 void PrintMessages(const MessageList& messages, std::FILE* stream) {
   const std::string text = messages.Text();
-  platform::WriteText(
+  (void)platform::WriteText(
       stream == stdout ? platform::StandardOutput() : platform::StandardError(),
       text.data(), text.size());
 }
 
 void PrintText(std::string_view text) {
-  platform::WriteText(platform::StandardOutput(), text.data(), text.size());
+  (void)platform::WriteText(platform::StandardOutput(), text.data(),
+                            text.size());
 }
 
 void NameTheCommandThatWrites(const InputFile& file, MessageList& messages) {
@@ -84,7 +145,8 @@ std::string WroteLine(std::string_view command, std::string_view file,
                       std::string_view what) {
   const std::string who =
       std::string(CompanionName) + " " + std::string(command);
-  const std::string_view name = file.empty() ? StandardOutputName : file;
+  const std::string_view name =
+      WritesToStandardOutput(file) ? StandardOutputName : file;
   if (what.empty()) return Format(Tr("%1$s: wrote %2$s"), {who, name});
   // TRANSLATORS: "prognoz-files draws: wrote Tyraji.txt: 3000 draws, ...".
   return Format(Tr("%1$s: wrote %2$s: %3$s"), {who, name, what});
@@ -113,8 +175,25 @@ int UsageError(std::string_view command, const Outcome& refused) {
     text.append(who).append(": ").append(error).append("\n");
   }
   text += "Try '" + who + " --help'.\n";
-  platform::WriteText(platform::StandardError(), text.data(), text.size());
+  (void)platform::WriteText(platform::StandardError(), text.data(),
+                            text.size());
   return ExitUsage;
+}
+
+int RunWithinMemory(std::string_view who, const std::function<int()>& command) {
+  try {
+    return command();
+  } catch (const std::bad_alloc&) {
+    // What the command held is gone with the stack it unwound, so the
+    // message can be made; a file being replaced was left as it was.
+    const std::string text =
+        Format(Tr("%s: not enough memory; stopped, nothing more written"),
+               {who}) +
+        "\n";
+    (void)platform::WriteText(platform::StandardError(), text.data(),
+                              text.size());
+    return ExitRefused;
+  }
 }
 
 }  // namespace prognoz

@@ -2,10 +2,13 @@
 // they read, the messages they print, the exit status they end with.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "textio/bounded_read.h"
 #include "textio/outcome.h"
 
 namespace prognoz {
@@ -25,9 +28,17 @@ inline constexpr char CompanionName[] = "prognoz-files";
 inline constexpr char StandardInputName[] = "<stdin>";
 
 // Reads the whole input named by `operand` (standard input when it is
-// empty) into `text`, and its name for messages into `name`. Refuses the
-// files, with a message, when it cannot be read.
-Outcome ReadInputText(std::string_view operand, std::string& name,
+// empty) into `text`, within `bounds`, and its name for messages into
+// `name`. Refuses the files, with a message saying why, when it cannot be
+// opened or read (also for want of memory), when it passes a bound (at
+// once, without reading the rest) or when it is UTF-16 text.
+Outcome ReadInputText(std::string_view operand, const ReadBounds& bounds,
+                      std::string& name, std::string& text);
+
+// Reads `channel`, the input `name`, as ReadInputText reads it; `knownSize`
+// is its size when it is a regular file, else -1.
+Outcome ReadInputFrom(ByteChannel& channel, std::int64_t knownSize,
+                      std::string_view name, const ReadBounds& bounds,
                       std::string& text);
 
 // Writes the messages, each on its own line, to `stream`.
@@ -49,6 +60,11 @@ std::string WroteLine(std::string_view command, std::string_view file,
 
 // The exit status of a command whose work came to `outcome`.
 int ExitStatus(const Outcome& outcome);
+
+// Runs `command`, the work of the companion `who` ("prognoz-files draws"),
+// and returns its exit status; a want of memory anywhere in it ends it
+// with a message and the refusal status instead of ending the process.
+int RunWithinMemory(std::string_view who, const std::function<int()>& command);
 
 // Reports the usage errors of `command` ("draws", or empty for the
 // program), the messages of an outcome that refused the command line, on

@@ -81,10 +81,10 @@ Outcome UnknownOption(std::string_view taken, const OptionRow* row) {
       taken.starts_with("--") && taken.find('=') != std::string_view::npos &&
       SpelledOut(taken, *row)) {
     return CommandLineFault("option '" +
-                            std::string(taken.substr(0, taken.find('='))) +
+                            Excerpt(taken.substr(0, taken.find('='))) +
                             "' takes no value");
   }
-  return CommandLineFault("unknown option '" + std::string(taken) + "'");
+  return CommandLineFault("unknown option '" + Excerpt(taken) + "'");
 }
 
 Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
@@ -106,7 +106,7 @@ Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
                                         std::to_string(target.low) + " to " +
                                         std::to_string(target.high);
     return CommandLineFault(OptionName(row) + " takes " + takes + ", not '" +
-                            std::string(value) + "'");
+                            Excerpt(value) + "'");
   }
   *target.value = static_cast<int>(parsed);
   return {};
@@ -130,7 +130,7 @@ Outcome TakeValue(const OptionRow& row, std::string_view value) {
   }
   if (std::get<ChoiceTarget>(row.target).take(value)) return {};
   return CommandLineFault(OptionName(row) + " takes " + ChoicesOf(row) +
-                          ", not '" + std::string(value) + "'");
+                          ", not '" + Excerpt(value) + "'");
 }
 
 // Sets the flag of an option without a value.
@@ -253,7 +253,7 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
     }
     if (code == ':') {
       line.outcome =
-          CommandLineFault("option '" + std::string(taken) + "' needs a value");
+          CommandLineFault("option '" + Excerpt(taken) + "' needs a value");
       return line;
     }
     const OptionRow* row = tables.RowOf(code);

@@ -40,12 +40,18 @@ int RunCompanion(int argc, char** argv) {
     PrintText(std::string(CompanionName) + " " PROGNOZ_VERSION "\n");
     return ExitSound;
   }
-  if (command == "draws") return RunDrawsCommand(arguments);
-  if (command == "forecast") return RunForecastCommand(arguments);
-  if (command == "check") return RunCheckCommand(arguments);
-  if (command == "report") return RunReportCommand(arguments);
-  return UsageError(
-      {}, CommandLineFault(Format(Tr("unknown command '%s'"), {command})));
+  // The edge of every command: a want of memory anywhere in it ends here.
+  const auto run = [&](int (*runCommand)(std::span<char* const>)) {
+    return RunWithinMemory(
+        std::string(CompanionName) + " " + std::string(command),
+        [&] { return runCommand(arguments); });
+  };
+  if (command == "draws") return run(RunDrawsCommand);
+  if (command == "forecast") return run(RunForecastCommand);
+  if (command == "check") return run(RunCheckCommand);
+  if (command == "report") return run(RunReportCommand);
+  return UsageError({}, CommandLineFault(Format(Tr("unknown command '%s'"),
+                                                {Excerpt(command)})));
 }
 
 }  // namespace prognoz

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/option_help.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 
@@ -46,14 +47,14 @@ text.
 
 A table: cells cut by ; , tab or | (the one that cuts the first rows into
 as many cells, or --delimiter), quoted cells as in CSV (a delimiter or ""
-inside quotes is text), a byte order mark, CR LF, empty lines and empty
-cells at a row's end taken in stride. The first row is the heading when
---columns names a column or one of its cells is not an integer. Each row
-holds one draw per --columns; a chosen cell holds one number or several
-between blanks ("11 21 27 36 62 24"); cells not chosen are not read.
-Without --draw-number the rows are taken oldest first, and the draws are
-numbered 1, 2, ... from the oldest draw of the file, so a draw keeps its
-number as the history grows at its newest end.
+inside quotes is text), a byte order mark, CR LF or a lone CR, empty lines
+and empty cells at a row's end taken in stride. The first row is the
+heading when --columns names a column or one of its cells is not an
+integer. Each row holds one draw per --columns; a chosen cell holds one
+number or several between blanks ("11 21 27 36 62 24"); cells not chosen
+are not read. Without --draw-number the rows are taken oldest first, and
+the draws are numbered 1, 2, ... from the oldest draw of the file, so a
+draw keeps its number as the history grows at its newest end.
 
 )",
      TableList},
@@ -88,6 +89,15 @@ are named, the rest counted. With draw numbers from the file, each gap in
 them is noted. Once written, one line on the error output says what: the
 draws, their numbers, the lottery, the lines read and passed over.
 
+INPUT is read up to 64 MiB, 1,000,000 lines and 64 KiB in a line, and is
+refused as soon as it goes past one of them; UTF-16 text is refused. Lines
+end at LF, CR LF or a lone CR. A free-form line gives up to S + 21 integers
+(--skip-fields S: the skipped ones, the draw number and 20 drawn numbers);
+the others are only counted. -o never names INPUT, by any name or link, nor
+the file standard input reads; -o - is standard output. A symbolic link at
+FILE is followed and the file it names replaced, keeping its permissions; a
+device, a FIFO or a socket is never replaced.
+
 Examples, one for each shape of export:
   Date,Num1,...,Num6,Bonus, quoted dates, oldest first; the newest 3000 of
   all draws, numbered over the whole file:
@@ -110,6 +120,19 @@ Examples, one for each shape of export:
     prognoz-files draws --range 49 --skip-fields 3 -o Tyraji.txt results.txt
 )"},
 };
+
+// The example of the prizes of each draw, after the others of DrawsHelp.
+inline const char* DrawsPrizesExample() {
+  // Plain literals: xgettext misreads a backslash at a raw line's end.
+  return Tr(
+      "  Year;Week;Date;Nr_of_5;Pay_5;...;Nr1;...;Nr5, newest first, and the\n"
+      "  prizes of each draw beside Tyraji.txt (a prize of \"0 Ft\" had no "
+      "winner:\n"
+      "  it is not known):\n"
+      "    prognoz-files draws --columns Nr1-Nr5 --range 90 --newest-first \\\n"
+      "      --prizes-out prizes.csv --prize 5=Pay_5 --prize 4=Pay_4 \\\n"
+      "      --prize 3=Pay_3 --prize 2=Pay_2 -o Tyraji.txt otos.csv\n");
+}
 
 inline constexpr HelpPart ForecastHelp[] = {
     {R"(Usage: prognoz-files forecast [OPTION]... [INPUT]
@@ -145,6 +168,14 @@ combinations. The first 20 refused lines are named, the rest counted. Once
 written, one line on the error output says what: the combinations, their
 numbers, the lines read and passed over.
 
+INPUT is read up to 64 MiB, 1,000,000 lines and 64 KiB in a line, and is
+refused as soon as it goes past one of them; UTF-16 text is refused. Lines
+end at LF, CR LF or a lone CR. A free-form line gives up to 20 integers;
+the others are only counted. -o never names INPUT, by any name or link, nor
+the file standard input reads; -o - is standard output. A symbolic link at
+FILE is followed and the file it names replaced, keeping its permissions; a
+device, a FIFO or a socket is never replaced.
+
 Example: a forecast kept as a table, Name;N1;N2;N3;N4;N5;N6:
     prognoz-files forecast --columns N1-N6 --range 49 -o Prognoz.txt \
       forecast.csv
@@ -167,7 +198,14 @@ and what it would take silently although it is most likely a mistake:
     header announces;
   - a header with no numbers per draw or combination, or a count below 0;
   - draw numbers that do not increase;
-  - a missing Rezult.txt, which prognoz needs to exist.
+  - a carriage return without a line feed after it: prognoz ends a record
+    only at LF;
+  - a missing Rezult.txt, which prognoz needs to exist, and a Rezult.txt
+    that is Tyraji.txt or Prognoz.txt through a link, which prognoz reads
+    but never writes.
+
+A Tyraji.txt or Prognoz.txt that is a FIFO or a device is named and not
+read: prognoz would wait on it, or read it without end.
 
 Notes, which leave the exit status as it is, say what the report of
 prognoz will show as asterisks (the number of draws checked when more than
@@ -208,11 +246,15 @@ number of a checked draw: a forecast written after its draws shows this.
      BothList},
     {R"(
 PAGE and FILE are paths from the current folder, not from FOLDER. Each file
-is replaced only once it is complete, and a line on the error output names
-it; a file that cannot be written is named and left as it was. When
-Tyraji.txt holds no draw, or Prognoz.txt no combination, that is said and
-nothing is written; when either is missing, the command that writes it is
-named.
+is replaced only once it is complete (through a symbolic link, the file it
+names), keeping its permissions, and a line on the error output names it; a
+file that cannot be written is named, with the reason, and left as it was.
+A device, a FIFO or a socket is never replaced, and no file written may be
+an input or another file written. A PAGE or FILE of - is standard output,
+which then gets it instead of the text. When Tyraji.txt holds no draw, or
+Prognoz.txt no combination, that is said and nothing is written; when
+either is missing, the command that writes it is named. A Tyraji.txt or
+Prognoz.txt that is a FIFO or a device is refused unread.
 
 Chance here means draws picked at random, each independent of the others:
 a lottery has no memory, so a forecast that beat chance on past draws says
@@ -222,5 +264,30 @@ Exit status: 0 report written, 1 input refused or a file not written,
 2 usage error.
 )"},
 };
+
+// The report's prizes, between the options and the closing prose of
+// ReportHelp.
+inline const char* ReportPrizesHelp() {
+  return Tr(R"(
+With --prizes FILE and --ticket PRICE the report also tells what the
+forecast would have won and cost: the stakes (draws times combinations
+times PRICE), the prizes won, the balance and the return, the pairs of
+each hit class that won and their prizes, the pairs whose prize is not
+known (the sums then say "at least"), the 10 biggest wins and the
+combinations that won most, beside what chance pays a forecast of the
+same shape; the page charts the balance draw by draw. Amounts are summed
+exactly, in hundredths; JSON and CSV give them with a point and two
+decimals.
+
+Examples:
+  a KENO forecast of 10 numbers a combination at 1 EUR a draw, by the
+  fixed table keno-prizes.txt ("hits;prize", then "10;100000", "9;5000",
+  "8;500", "7;50", "6;10", "5;2" and "0;2", a line each):
+    prognoz-files report --prizes keno-prizes.txt --ticket 1 --currency EUR
+  the prizes of each draw of a 5-of-90 lottery at 300 Ft a draw, written
+  from its export by 'prognoz-files draws --prizes-out prizes.csv':
+    prognoz-files report --prizes prizes.csv --ticket 300 --currency Ft
+)");
+}
 
 }  // namespace prognoz

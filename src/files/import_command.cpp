@@ -1,19 +1,27 @@
 #include "files/import_command.h"
 
 #include "files/command_io.h"
+#include "files/file_overlap.h"
 #include "textio/file_output.h"
 #include "textio/message_format.h"
 #include "textio/translation.h"
 
 namespace prognoz {
+namespace {
+
+constexpr char OutputName[] = "output";
+
+}  // namespace
 
 OptionRow OutputRow(std::string* output) {
-  return {.name = "output",
+  return {.name = OutputName,
           .letter = 'o',
           .valueName = "FILE",
           .target = TextTarget{output, "a file name"},
           .help = {{{Mode::Both,
-                     "write FILE, replacing it only once it is complete"}}}};
+                     "write FILE, replacing it only once it is complete\n"
+                     "(through a link, the file it names); - is standard\n"
+                     "output"}}}};
 }
 
 SettingName NameOf(const OptionRow& row) {
@@ -52,7 +60,7 @@ Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
     return CommandLineFault(OptionName(row) +
                             " takes one character other than a quote, or "
                             "'tab', not '" +
-                            text + "'");
+                            Excerpt(text) + "'");
   }
   return {};
 }
@@ -77,9 +85,18 @@ std::string LinesReadText(const ImportTally& tally) {
 int ImportAndWrite(std::string_view command, const std::string& input,
                    const std::string& output, const ImportSteps& steps,
                    bool quiet) {
+  const bool toStandardOutput = output.empty() || output == StandardStreamName;
+  std::vector<NamedFile> outputs = {
+      {toStandardOutput ? StandardOutputName : "--" + std::string(OutputName),
+       output}};
+  for (const SideFile& side : steps.sideFiles)
+    outputs.push_back({side.label, side.path});
+  const Outcome overlap = CheckOverlap(
+      {{input.empty() ? StandardInputName : input, input}}, outputs);
+  if (!overlap.Sound()) return UsageError(command, overlap);
   std::string name;
   std::string text;
-  const Outcome read = ReadInputText(input, name, text);
+  const Outcome read = ReadInputText(input, InputBounds, name, text);
   if (!read.Sound()) {
     PrintMessages(read.messages, stderr);
     return ExitStatus(read);
@@ -94,9 +111,17 @@ int ImportAndWrite(std::string_view command, const std::string& input,
     PrintMessages(outcome.messages, stderr);
     return ExitStatus(outcome);
   }
-  outcome.Add(WriteOutputFile(output, steps.write));
-  if (outcome.Sound() && !quiet) {
+  const Outcome written = WriteOutputFile(output, steps.write);
+  outcome.Add(written);
+  if (written.Sound() && !quiet) {
     outcome.messages.Add(WroteLine(command, output, steps.written()));
+  }
+  for (const SideFile& side : steps.sideFiles) {
+    const Outcome sideWritten = WriteWholeFile(side.path, side.bytes());
+    outcome.Add(sideWritten);
+    if (sideWritten.Sound() && !quiet) {
+      outcome.messages.Add(WroteLine(command, side.path, side.written()));
+    }
   }
   PrintMessages(outcome.messages, stderr);
   return ExitStatus(outcome);

@@ -8,10 +8,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/command_line.h"
 #include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
+#include "textio/bounded_read.h"
 #include "textio/outcome.h"
 #include "textio/text_unit.h"
 
@@ -20,7 +22,14 @@ namespace prognoz {
 // INPUT: a file, or standard input when absent or "-".
 inline constexpr OperandRule InputOperand{"INPUT", "a file name", true};
 
-// -o, --output FILE.
+// The most an INPUT may hold: a larger one, a longer one or one with a
+// longer line is refused as soon as the reading passes the bound, so that
+// no input (an endless pipe, /dev/zero) takes more memory or time.
+inline constexpr ReadBounds InputBounds{.maxBytes = std::size_t{64} << 20,
+                                        .maxLines = 1'000'000,
+                                        .maxLineBytes = std::size_t{64} << 10};
+
+// -o, --output FILE; "-" is standard output.
 OptionRow OutputRow(std::string* output);
 
 // A setting of the import named as `row`, the option that gives it, names
@@ -43,7 +52,17 @@ Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
 // -q, --quiet of draws and forecast.
 OptionRow QuietImportRow(bool* quiet);
 
-// How a command imports and writes its file.
+// A file a command writes beside its output, such as the prize file of
+// draws: made whole in memory once the import is sound.
+struct SideFile {
+  std::string label;  // the option naming it, for messages: "--prizes-out"
+  std::string path;
+  // What it holds, and what that is for the line that says so.
+  std::function<std::string()> bytes;
+  std::function<std::string()> written;
+};
+
+// How a command imports and writes its files.
 struct ImportSteps {
   // Imports `text`, the input's bytes, `name` naming it in messages.
   std::function<Outcome(std::string_view name, std::string_view text)> import;
@@ -51,12 +70,16 @@ struct ImportSteps {
   std::function<void(TextUnit&)> write;
   // What the file written holds, for the line that says so.
   std::function<std::string()> written;
+  std::vector<SideFile> sideFiles = {};  // written after the output
 };
 
-// Reads `input` (standard input when empty), imports it, and writes what
-// it imported to `output` (standard output when empty); then, unless
-// `quiet`, says what it wrote in one line. Every message goes to the error
-// output; returns the exit status of `command`.
+// Refuses an `output` or a side file that would write over `input` or
+// another output, then reads `input` (standard input when empty) within
+// InputBounds, imports it, and writes what it imported to `output`
+// (standard output when empty or "-") and to each side file, each whatever
+// became of the others; then, unless `quiet`, says what it wrote in one
+// line each. Every message goes to the error output; returns the exit
+// status of `command`.
 int ImportAndWrite(std::string_view command, const std::string& input,
                    const std::string& output, const ImportSteps& steps,
                    bool quiet);

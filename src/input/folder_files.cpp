@@ -19,6 +19,12 @@ FolderFile InFolder(const std::string& folder, const char* fileName) {
 InputFile ReadInputFile(const std::string& path, const std::string& name) {
   InputFile file;
   file.name = name;
+  file.kind = platform::KindOf(path.c_str());
+  if (file.kind == platform::FileKind::Fifo ||
+      file.kind == platform::FileKind::Device ||
+      file.kind == platform::FileKind::Socket) {
+    return file;
+  }
   const platform::OpenResult opened = OpenForBinding(path.c_str());
   if (opened.failure != FailureNumber::None) {
     file.openFailure = opened.failure;

@@ -18,7 +18,9 @@ struct FolderFile {
 FolderFile InFolder(const std::string& folder, const char* fileName);
 
 // Opens `path` the way prognoz binds its files (read-write, else read-only,
-// else write-only) and reads all of it; `name` is its name in messages.
+// else write-only) and reads all of it; `name` is its name in messages. A
+// FIFO, a device or a socket is neither opened nor read: prognoz would wait
+// on it, or read it without end.
 InputFile ReadInputFile(const std::string& path, const std::string& name);
 
 // The failure prognoz would meet binding `path`, None when it would bind.

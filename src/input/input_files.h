@@ -9,6 +9,7 @@
 #include "input/input_outcome.h"
 #include "textio/io_failure.h"
 #include "textio/outcome.h"
+#include "textio/platform.h"
 
 namespace prognoz {
 
@@ -21,6 +22,8 @@ struct InputFile {
   FailureNumber openFailure = FailureNumber::None;  // binding it failed
   FailureNumber readFailure = FailureNumber::None;  // the system's read failed
   std::string bytes;                                // what could be read
+  // What stands at its name: a FIFO, a device or a socket is not read.
+  platform::FileKind kind = platform::FileKind::Regular;
 };
 
 // Reads the bytes of `file` into `history` as prognoz reads Tyraji.txt; the

@@ -9,8 +9,10 @@
 #include "input/record_columns.h"
 #include "input/table_rows.h"
 #include "textio/memory_channel.h"
+#include "textio/message_format.h"
 #include "textio/record_reader.h"
 #include "textio/text_unit.h"
+#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -19,6 +21,24 @@ std::string Refusal(FailureNumber failure) {
   return "prognoz refuses the file: " +
          std::string(FailureName(failure).Text()) + ", " +
          std::string(FailureMessage(failure));
+}
+
+// Why a file of `kind` is not read; empty for a kind that is.
+std::string NotAFile(platform::FileKind kind) {
+  switch (kind) {
+    case platform::FileKind::Fifo:
+      return Format(Tr("is a FIFO, not a file: prognoz would wait on it until "
+                       "something writes it; it is not read"),
+                    {});
+    case platform::FileKind::Device:
+      return Format(Tr("is a device, not a file: prognoz would read what it "
+                       "gives, without end; it is not read"),
+                    {});
+    case platform::FileKind::Socket:
+      return Format(Tr("is a socket, not a file; it is not read"), {});
+    default:
+      return {};
+  }
 }
 
 const FieldList& ListOf(int index, const FileLayout& layout) {
@@ -52,6 +72,10 @@ InputRecords::InputRecords(const InputFile& file, MessageList& messages)
     : file_(file), messages_(messages), records_(SplitRecords(file.bytes)) {}
 
 bool InputRecords::Opened() {
+  if (const std::string refusal = NotAFile(file_.kind); !refusal.empty()) {
+    messages_.Add(file_.name, 0, 0, refusal);
+    return false;
+  }
   const FailureNumber failure = file_.openFailure != FailureNumber::None
                                     ? file_.openFailure
                                     : file_.readFailure;

@@ -7,7 +7,7 @@ namespace {
 
 std::string TextOf(const PlacedNumber& number) {
   return number.text.empty() ? std::to_string(number.value)
-                             : std::string(number.text);
+                             : Excerpt(number.text);
 }
 
 }  // namespace

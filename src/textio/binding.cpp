@@ -37,7 +37,12 @@ void BindUnit(UnitTable& units, int unitNumber, std::string_view fileName) {
   if (opened.failure != FailureNumber::None) {
     FailRun(opened.failure, Statement::Open, name);
   }
-  units.Add(unitNumber, name, opened.handle);
+  // A file an earlier unit is bound to already, by another name or through
+  // a link, is bound for reading only: the report is never written into an
+  // input, and a write to it fails as to a report that could only be bound
+  // for reading.
+  const bool boundAlready = units.Binds(platform::IdentityOf(opened.handle));
+  units.Add(unitNumber, name, opened.handle, boundAlready);
 }
 
 }  // namespace prognoz

@@ -11,7 +11,8 @@ class UnitTable;
 
 // Binds unit `unitNumber` of `units` to the existing file `fileName`
 // (blanks around the name removed). Never creates a file; a file that
-// cannot be bound ends the run.
+// cannot be bound ends the run. A file that another unit is bound to
+// already is bound for reading only.
 void BindUnit(UnitTable& units, int unitNumber, std::string_view fileName);
 
 // Opens the existing file `path` as binding does: read-write, else

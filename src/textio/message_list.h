@@ -20,9 +20,26 @@ std::string CountOf(Count count, std::string_view one, std::string_view many) {
   return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
-// `text` in double quotes, as messages show what an input holds.
+// The most characters of an input's text that a message shows.
+inline constexpr int MaxShownCharacters = 40;
+
+// `text` as a message may show it, so that no input can write to the
+// user's terminal: each control character (below U+0020 but tab, U+007F)
+// as \x1B, a C1 control character (U+0080 to U+009F) as \u009B, and each
+// byte that is not part of a UTF-8 character as \xCE; the rest as it is.
+std::string Escaped(std::string_view text);
+
+// What a message shows of an input's text: its first MaxShownCharacters
+// characters (UTF-8 code points, an escape counting as one), then "…" when
+// there are more, escaped as Escaped does. Every cell, name and value of
+// an input that a message shows goes through here.
+std::string Excerpt(std::string_view text);
+
+// Excerpt(text) in double quotes, as messages show what an input holds.
 std::string Quoted(std::string_view text);
 
+// Every message is kept as Escaped makes it, file name and text, whatever
+// its parts came from.
 class MessageList {
  public:
   // A message about `file`; a line or column of 0 is left out.

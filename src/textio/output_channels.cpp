@@ -1,53 +1,52 @@
 #include "textio/output_channels.h"
 
-#include <filesystem>
 #include <string>
-
-#include "textio/file_names.h"
+#include <utility>
 
 namespace prognoz {
-namespace {
-
-// Temporary names tried beside a target before giving up.
-constexpr int TemporaryNameTries = 100;
-
-}  // namespace
 
 ReplacingFileChannel::ReplacingFileChannel(std::string_view target)
-    : target_(target) {
-  const std::filesystem::path path = PathOfName(target);
-  const std::filesystem::path folder = path.parent_path();
-  const std::string fileName = NameOfPath(path.filename());
-  for (int attempt = 0; attempt < TemporaryNameTries && !created_; ++attempt) {
-    std::string name = ".";
-    name += fileName;
-    name += '.';
-    name += std::to_string(attempt);
-    name += ".tmp";
-    temporary_ = NameOfPath(folder / PathOfName(name));
-    // Never a file that is already there.
-    const platform::CreateResult created =
-        platform::CreateNew(temporary_.c_str());
-    file_ = created.handle;
-    created_ = created.failure == FailureNumber::None;
+    : target_(platform::FinalName(std::string(target).c_str())) {
+  platform::TemporaryFile created =
+      platform::CreateTemporaryBeside(target_.c_str());
+  if (created.failure != FailureNumber::None) {
+    Fail(Step::Create, created.systemError);
+    return;
   }
+  file_ = created.handle;
+  temporary_ = std::move(created.name);
+  created_ = true;
 }
 
 ReplacingFileChannel::~ReplacingFileChannel() {
-  Close();
-  if (created_ && !moved_) (void)platform::Remove(temporary_.c_str());
+  if (file_ != platform::NoHandle) {
+    (void)platform::CloseWritten(file_);
+    file_ = platform::NoHandle;
+  }
+  if (created_ && !moved_) {
+    (void)platform::Remove(temporary_.c_str());
+    platform::ForgetTemporary(temporary_.c_str());
+  }
+}
+
+void ReplacingFileChannel::Fail(Step step, int systemError) {
+  if (failedStep_ != Step::None) return;
+  failedStep_ = step;
+  systemError_ = systemError;
 }
 
 platform::ReadResult ReplacingFileChannel::Read(char* /*data*/,
                                                 std::size_t /*capacity*/) {
-  return {0, FailureNumber::None};
+  return {0, FailureNumber::None, 0};
 }
 
 FailureNumber ReplacingFileChannel::Write(const char* data, std::size_t size) {
   if (file_ == platform::NoHandle) return FailureNumber::WriteDenied;
-  const FailureNumber failure = platform::Write(file_, data, size);
-  if (failure != FailureNumber::None) writeFailed_ = true;
-  return failure;
+  const platform::ChangeResult written = platform::WriteAll(file_, data, size);
+  if (written.failure != FailureNumber::None) {
+    Fail(Step::Write, written.systemError);
+  }
+  return written.failure;
 }
 
 // The file is new and written once from its start: nothing to move or cut.
@@ -60,8 +59,21 @@ FailureNumber ReplacingFileChannel::CutAt(std::int64_t /*offset*/) {
 
 void ReplacingFileChannel::Close() {
   if (file_ == platform::NoHandle) return;
-  if (platform::CloseWritten(file_).failure != FailureNumber::None) {
-    closeFailed_ = true;
+  // After a power loss a file renamed before its bytes reached the disk can
+  // be empty: the bytes go first.
+  if (failedStep_ == Step::None) {
+    for (const platform::ChangeResult& step :
+         {platform::SyncFile(file_),
+          platform::TakePermissionsOf(file_, target_.c_str())}) {
+      if (step.failure != FailureNumber::None) {
+        Fail(Step::Write, step.systemError);
+        break;
+      }
+    }
+  }
+  const platform::ChangeResult closed = platform::CloseWritten(file_);
+  if (closed.failure != FailureNumber::None) {
+    Fail(Step::Write, closed.systemError);
   }
   file_ = platform::NoHandle;
 }
@@ -69,19 +81,31 @@ void ReplacingFileChannel::Close() {
 bool ReplacingFileChannel::Commit() {
   if (!created_) return false;
   Close();
-  moved_ = !writeFailed_ && !closeFailed_ &&
-           platform::MoveOver(temporary_.c_str(), target_.c_str()).failure ==
-               FailureNumber::None;
-  return moved_;
+  if (failedStep_ != Step::None) return false;
+  const platform::ChangeResult moved =
+      platform::MoveOver(temporary_.c_str(), target_.c_str());
+  if (moved.failure != FailureNumber::None) {
+    Fail(Step::Move, moved.systemError);
+    return false;
+  }
+  moved_ = true;
+  platform::ForgetTemporary(temporary_.c_str());
+  platform::SyncFolderOf(target_.c_str());
+  return true;
 }
 
 platform::ReadResult StandardOutputChannel::Read(char* /*data*/,
                                                  std::size_t /*capacity*/) {
-  return {0, FailureNumber::None};
+  return {0, FailureNumber::None, 0};
 }
 
 FailureNumber StandardOutputChannel::Write(const char* data, std::size_t size) {
-  return platform::WriteText(platform::StandardOutput(), data, size);
+  const platform::ChangeResult written =
+      platform::WriteText(platform::StandardOutput(), data, size);
+  if (written.failure != FailureNumber::None && systemError_ == 0) {
+    systemError_ = written.systemError;
+  }
+  return written.failure;
 }
 
 FailureNumber StandardOutputChannel::Seek(std::int64_t /*offset*/) {

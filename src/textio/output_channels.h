@@ -9,10 +9,21 @@
 namespace prognoz {
 
 // A new temporary file beside the target, moved over the target only when
-// everything was written: the target is either replaced whole or untouched.
+// everything was written and is on the disk: the target is either replaced
+// whole or untouched. A symbolic link at the target is followed: the file
+// it names is replaced, beside it, and the link stays.
 class ReplacingFileChannel final : public ByteChannel {
  public:
-  // Creates the temporary file in the folder of `target`, a UTF-8 name.
+  // What went wrong first.
+  enum class Step {
+    None,
+    Create,  // no temporary file could be made in the target's folder
+    Write,   // a write, the sync or the close of the temporary file
+    Move     // moving it over the target
+  };
+
+  // Creates the temporary file in the folder of the file `target`, a UTF-8
+  // name, leads to.
   explicit ReplacingFileChannel(std::string_view target);
   // Removes the temporary file unless it was moved into place.
   ~ReplacingFileChannel() override;
@@ -20,26 +31,34 @@ class ReplacingFileChannel final : public ByteChannel {
   ReplacingFileChannel& operator=(const ReplacingFileChannel&) = delete;
 
   // Whether the temporary file could be created.
-  bool Opened() const { return file_ != platform::NoHandle; }
+  bool Opened() const { return created_; }
 
   platform::ReadResult Read(char* data, std::size_t capacity) override;
   FailureNumber Write(const char* data, std::size_t size) override;
   FailureNumber Seek(std::int64_t offset) override;
   FailureNumber CutAt(std::int64_t offset) override;
+  // Puts what was written on the disk, gives the file the target's
+  // permissions and closes it, unless a write failed.
   void Close() override;
 
   // Closes the temporary file and moves it over the target. False when a
-  // write or the move failed; the target is then untouched.
+  // step failed; the target is then untouched.
   bool Commit();
 
+  // The step that failed first and the system's code for it.
+  Step FailedStep() const { return failedStep_; }
+  int SystemError() const { return systemError_; }
+
  private:
-  std::string target_;  // UTF-8 names, as the platform takes them
+  void Fail(Step step, int systemError);
+
+  std::string target_;  // the file replaced, links followed; UTF-8 names
   std::string temporary_;
   platform::Handle file_ = platform::NoHandle;  // open until closed
-  bool created_ = false;      // the temporary file was made by this channel
-  bool writeFailed_ = false;  // a write to the temporary file failed
-  bool closeFailed_ = false;  // closing it said its last writes failed
-  bool moved_ = false;        // the temporary file has become the target
+  bool created_ = false;  // the temporary file was made by this channel
+  bool moved_ = false;    // the temporary file has become the target
+  Step failedStep_ = Step::None;
+  int systemError_ = 0;  // the system's code for the first failure
 };
 
 // Standard output as it stands: never cut, so that a redirection that
@@ -52,6 +71,12 @@ class StandardOutputChannel final : public ByteChannel {
   FailureNumber Seek(std::int64_t offset) override;
   FailureNumber CutAt(std::int64_t offset) override;
   void Close() override {}
+
+  // The system's code for the first write that failed; 0 when none did.
+  int SystemError() const { return systemError_; }
+
+ private:
+  int systemError_ = 0;
 };
 
 }  // namespace prognoz

@@ -7,9 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "textio/cp866_utf8.h"
@@ -59,23 +63,102 @@ ReadResult ReadDescriptor(int fd, char* data, std::size_t capacity) {
   for (;;) {
     const ssize_t count = ::read(fd, data, capacity);
     if (count >= 0)
-      return {static_cast<std::size_t>(count), FailureNumber::None};
-    if (errno != EINTR) return {0, FailureNumber::ReadError};
+      return {static_cast<std::size_t>(count), FailureNumber::None, 0};
+    if (errno != EINTR) return {0, FailureNumber::ReadError, errno};
   }
 }
 
-FailureNumber WriteDescriptor(int fd, const char* data, std::size_t size) {
+ChangeResult WriteDescriptor(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t count = ::write(fd, data, size);
     if (count < 0) {
       if (errno == EINTR) continue;
-      return WriteFailure(errno);
+      return {WriteFailure(errno), errno};
     }
-    if (count == 0) return FailureNumber::DiskFull;
+    if (count == 0) return {FailureNumber::DiskFull, ENOSPC};
     data += count;
     size -= static_cast<std::size_t>(count);
   }
-  return FailureNumber::None;
+  return {};
+}
+
+// Where the last part of `name` starts: after its folder and the folder's
+// final slash; 0 for a bare name.
+std::size_t FileNameStart(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+// The temporary files that a signal removes: their names, prepared before
+// they are armed, so that the handler only reads them and calls unlink,
+// which is safe in a signal handler.
+struct TemporaryNames {
+  char names[MaxTemporaryFiles][PATH_MAX] = {};
+  std::atomic<bool> armed[MaxTemporaryFiles] = {};
+  bool handlersSet = false;
+};
+static_assert(std::atomic<bool>::is_always_lock_free,
+              "a signal handler reads the flags");
+
+TemporaryNames temporaries;
+
+constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void RemoveTemporariesAndEnd(int number) {
+  for (int i = 0; i < MaxTemporaryFiles; ++i) {
+    if (temporaries.armed[i].load()) ::unlink(temporaries.names[i]);
+  }
+  // The signal again, now with the system's action: the status a shell
+  // sees is the signal's, as it would be without the handler. It stays
+  // blocked until the handler returns.
+  ::signal(number, SIG_DFL);
+  ::raise(number);
+}
+
+// Sets the handler for the signals that end a process, except where the
+// signal is ignored (nohup): it stays ignored.
+void SetHandlers() {
+  if (temporaries.handlersSet) return;
+  temporaries.handlersSet = true;
+  struct sigaction action {};
+  action.sa_handler = RemoveTemporariesAndEnd;
+  sigemptyset(&action.sa_mask);
+  for (const int number : EndingSignals) sigaddset(&action.sa_mask, number);
+  for (const int number : EndingSignals) {
+    struct sigaction found {};
+    if (::sigaction(number, nullptr, &found) != 0) continue;
+    if (found.sa_handler == SIG_IGN) continue;
+    ::sigaction(number, &action, nullptr);
+  }
+}
+
+// Blocks the ending signals for its lifetime, so that a temporary file is
+// never made without its name armed.
+class EndingSignalsBlocked {
+ public:
+  EndingSignalsBlocked() {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int number : EndingSignals) sigaddset(&blocked, number);
+    ::sigprocmask(SIG_BLOCK, &blocked, &before_);
+  }
+  ~EndingSignalsBlocked() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
+  EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
+
+ private:
+  sigset_t before_{};
+};
+
+// The longest start of `name` of at most `most` bytes that ends between two
+// UTF-8 characters.
+std::string_view CutName(std::string_view name, std::size_t most) {
+  if (name.size() <= most) return name;
+  std::size_t end = most;
+  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0U) == 0x80U) {
+    --end;
+  }
+  return name.substr(0, end);
 }
 
 // The most code page 866 bytes turned into UTF-8 for one write, and the most
@@ -123,7 +206,7 @@ FailureNumber WriteAsUtf8(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const std::size_t take = std::min(size, TerminalPiece);
     if (const FailureNumber failure =
-            WriteDescriptor(fd, utf8, Cp866ToUtf8(data, take, utf8));
+            WriteDescriptor(fd, utf8, Cp866ToUtf8(data, take, utf8)).failure;
         failure != FailureNumber::None)
       return failure;
     data += take;
@@ -168,8 +251,8 @@ OpenResult OpenExisting(const char* name, Access access) {
   if (access == Access::ReadOnly) flags = O_RDONLY;
   if (access == Access::WriteOnly) flags = O_WRONLY;
   const int fd = ::open(name, flags | O_CLOEXEC);
-  if (fd < 0) return {NoHandle, OpenFailure(errno)};
-  return {fd, FailureNumber::None};
+  if (fd < 0) return {NoHandle, OpenFailure(errno), errno};
+  return {fd, FailureNumber::None, 0};
 }
 
 ReadResult Read(Handle handle, char* data, std::size_t capacity) {
@@ -182,11 +265,15 @@ ReadResult Read(Handle handle, char* data, std::size_t capacity) {
 FailureNumber Write(Handle handle, const char* data, std::size_t size) {
   const int fd = Descriptor(handle);
   if (ShowsUtf8(fd)) return WriteAsUtf8(fd, data, size);
-  return WriteDescriptor(fd, data, size);
+  return WriteDescriptor(fd, data, size).failure;
+}
+
+ChangeResult WriteAll(Handle handle, const char* data, std::size_t size) {
+  return WriteDescriptor(Descriptor(handle), data, size);
 }
 
 // The companion's text is UTF-8 already, whatever the terminal session.
-FailureNumber WriteText(Handle handle, const char* data, std::size_t size) {
+ChangeResult WriteText(Handle handle, const char* data, std::size_t size) {
   return WriteDescriptor(Descriptor(handle), data, size);
 }
 
@@ -213,15 +300,6 @@ FailureNumber CutAt(Handle handle, std::int64_t offset) {
 
 void Close(Handle handle) { ::close(Descriptor(handle)); }
 
-CreateResult CreateNew(const char* name) {
-  // As fopen's "wbx": the permissions the user's umask leaves.
-  constexpr mode_t Permissions = 0666;
-  const int fd =
-      ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Permissions);
-  if (fd < 0) return {NoHandle, OpenFailure(errno), errno};
-  return {fd, FailureNumber::None, 0};
-}
-
 ChangeResult CloseWritten(Handle handle) {
   // The descriptor is gone even when close reports a failure; it is never
   // closed twice.
@@ -239,9 +317,171 @@ ChangeResult Remove(const char* name) {
   return {};
 }
 
-bool IsFolder(const char* name) {
+FileKind KindOf(const char* name) {
   struct stat status {};
-  return ::stat(name, &status) == 0 && S_ISDIR(status.st_mode);
+  if (::stat(name, &status) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing
+                                               : FileKind::Unknown;
+  }
+  if (S_ISREG(status.st_mode)) return FileKind::Regular;
+  if (S_ISDIR(status.st_mode)) return FileKind::Folder;
+  if (S_ISFIFO(status.st_mode)) return FileKind::Fifo;
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+    return FileKind::Device;
+  }
+  if (S_ISSOCK(status.st_mode)) return FileKind::Socket;
+  return FileKind::Unknown;
+}
+
+FileIdentity IdentityOf(const char* name) {
+  struct stat status {};
+  if (::stat(name, &status) != 0) return {};
+  return {true, static_cast<std::uint64_t>(status.st_dev),
+          static_cast<std::uint64_t>(status.st_ino)};
+}
+
+FileIdentity IdentityOf(Handle handle) {
+  struct stat status {};
+  if (::fstat(Descriptor(handle), &status) != 0) return {};
+  return {true, static_cast<std::uint64_t>(status.st_dev),
+          static_cast<std::uint64_t>(status.st_ino)};
+}
+
+std::int64_t RegularFileSize(Handle handle) {
+  struct stat status {};
+  if (::fstat(Descriptor(handle), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return -1;
+  }
+  return static_cast<std::int64_t>(status.st_size);
+}
+
+std::string FinalName(const char* name) {
+  // As many links as the system itself follows in one name.
+  constexpr int MaxLinks = 40;
+  std::string current = name;
+  for (int followed = 0; followed < MaxLinks; ++followed) {
+    struct stat status {};
+    if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+      break;
+    }
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) {
+      break;
+    }
+    const std::string_view link(target, static_cast<std::size_t>(length));
+    if (link.front() == '/') {
+      current.assign(link);
+    } else {
+      current.resize(FileNameStart(current));
+      current.append(link);
+    }
+  }
+  return current;
+}
+
+TemporaryFile CreateTemporaryBeside(const char* target) {
+  // Room for the name and the dot and random part around it, within the
+  // longest name most file systems take.
+  constexpr std::size_t MaxKeptName = 240;
+  const std::string_view whole(target);
+  const std::size_t start = FileNameStart(whole);
+  std::string pattern(whole.substr(0, start));
+  pattern += '.';
+  pattern += CutName(whole.substr(start), MaxKeptName);
+  pattern += ".XXXXXX";
+  if (pattern.size() >= PATH_MAX) {
+    return {NoHandle, FailureNumber::FileNotFound, ENAMETOOLONG, {}};
+  }
+  int slot = 0;
+  while (slot < MaxTemporaryFiles && temporaries.armed[slot].load()) ++slot;
+  if (slot == MaxTemporaryFiles) {
+    return {NoHandle, FailureNumber::TooManyFiles, EMFILE, {}};
+  }
+  SetHandlers();
+  const EndingSignalsBlocked blocked;
+  char* const name = temporaries.names[slot];
+  std::memcpy(name, pattern.c_str(), pattern.size() + 1);
+  // mkstemp tries names until one is free: leftovers never use them up.
+  const int fd = ::mkstemp(name);
+  if (fd < 0) return {NoHandle, OpenFailure(errno), errno, {}};
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  temporaries.armed[slot].store(true);
+  return {fd, FailureNumber::None, 0, name};
+}
+
+void ForgetTemporary(const char* name) {
+  for (int i = 0; i < MaxTemporaryFiles; ++i) {
+    if (temporaries.armed[i].load() &&
+        std::strcmp(temporaries.names[i], name) == 0) {
+      temporaries.armed[i].store(false);
+    }
+  }
+}
+
+ChangeResult SyncFile(Handle handle) {
+  while (::fsync(Descriptor(handle)) != 0) {
+    if (errno != EINTR) return {WriteFailure(errno), errno};
+  }
+  return {};
+}
+
+ChangeResult TakePermissionsOf(Handle handle, const char* target) {
+  const int fd = Descriptor(handle);
+  struct stat status {};
+  mode_t mode = 0;
+  if (::stat(target, &status) == 0) {
+    // The owner first: a change of owner may clear the set-user-ID bits.
+    // Only root may give the file to another user; anyone may give it a
+    // group of their own.
+    if (::fchown(fd, status.st_uid, status.st_gid) != 0) {
+      (void)::fchown(fd, static_cast<uid_t>(-1), status.st_gid);
+    }
+    mode = status.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(fd, mode) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+void SyncFolderOf(const char* name) {
+  const std::string_view whole(name);
+  const std::size_t start = FileNameStart(whole);
+  const std::string folder =
+      start == 0 ? std::string(".") : std::string(whole.substr(0, start));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  // Some file systems cannot sync a folder; the file is in place anyway.
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+ErrorKind KindOfError(int systemError) {
+  switch (systemError) {
+    case ENOENT:
+    case ENOTDIR:
+      return ErrorKind::NoSuchFile;
+    case EACCES:
+    case EPERM:
+      return ErrorKind::PermissionDenied;
+    case ENOSPC:
+      return ErrorKind::NoSpace;
+    case ENAMETOOLONG:
+      return ErrorKind::NameTooLong;
+    case EISDIR:
+      return ErrorKind::IsFolder;
+    case ENOMEM:
+      return ErrorKind::OutOfMemory;
+    default:
+      return ErrorKind::Other;
+  }
+}
+
+std::string SystemMessage(int systemError) {
+  return std::strerror(systemError);
 }
 
 Handle StandardInput() { return STDIN_FILENO; }

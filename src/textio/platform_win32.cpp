@@ -7,7 +7,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "textio/file_names.h"
@@ -133,9 +135,14 @@ bool IsConsole(HANDLE handle) {
   return GetConsoleMode(handle, &mode) != 0;
 }
 
+// The failure of a write and the system's code for it.
+ChangeResult WriteFailed(DWORD error) {
+  return {WriteFailure(error), static_cast<int>(error)};
+}
+
 // Shows `text` on the console, a piece at a time, never splitting a
 // surrogate pair between two calls.
-FailureNumber WriteWide(HANDLE console, std::u16string_view text) {
+ChangeResult WriteWide(HANDLE console, std::u16string_view text) {
   while (!text.empty()) {
     std::size_t take = std::min(text.size(), ConsoleTextPiece);
     if (take < text.size() && text[take - 1] >= 0xD800 &&
@@ -145,16 +152,16 @@ FailureNumber WriteWide(HANDLE console, std::u16string_view text) {
     DWORD written = 0;
     if (WriteConsoleW(console, text.data(), static_cast<DWORD>(take), &written,
                       nullptr) == 0) {
-      return WriteFailure(GetLastError());
+      return WriteFailed(GetLastError());
     }
-    if (written == 0) return FailureNumber::DiskFull;
+    if (written == 0) return WriteFailed(ERROR_HANDLE_DISK_FULL);
     text.remove_prefix(std::min<std::size_t>(written, take));
   }
-  return FailureNumber::None;
+  return {};
 }
 
-FailureNumber WriteToConsole(HANDLE console, const char* data,
-                             std::size_t size) {
+ChangeResult WriteToConsole(HANDLE console, const char* data,
+                            std::size_t size) {
   HeldBytes* held = HeldBytesOf(console);
   std::string piece;
   std::u16string wide;
@@ -173,12 +180,108 @@ FailureNumber WriteToConsole(HANDLE console, const char* data,
     }
     wide.clear();
     AppendUtf16(std::string_view(piece).substr(0, complete), wide);
-    if (const FailureNumber failure = WriteWide(console, wide);
-        failure != FailureNumber::None) {
-      return failure;
+    if (const ChangeResult written = WriteWide(console, wide);
+        written.failure != FailureNumber::None) {
+      return written;
     }
   }
-  return FailureNumber::None;
+  return {};
+}
+
+ChangeResult WriteHandle(HANDLE handle, const char* data, std::size_t size) {
+  while (size > 0) {
+    const DWORD wanted =
+        size < MaxTransfer ? static_cast<DWORD>(size) : MaxTransfer;
+    DWORD count = 0;
+    if (WriteFile(handle, data, wanted, &count, nullptr) == 0) {
+      return WriteFailed(GetLastError());
+    }
+    if (count == 0) return WriteFailed(ERROR_HANDLE_DISK_FULL);
+    data += count;
+    size -= count;
+  }
+  return {};
+}
+
+constexpr DWORD ShareAll =
+    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool IsMissing(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+         error == ERROR_INVALID_NAME || error == ERROR_INVALID_DRIVE ||
+         error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME;
+}
+
+// Opens `name` to ask about it, links followed: neither reading nor
+// writing it, a folder as well as a file.
+HANDLE OpenToAsk(const char* name) {
+  return CreateFileW(WideName(name).c_str(), FILE_READ_ATTRIBUTES, ShareAll,
+                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                     nullptr);
+}
+
+FileIdentity IdentityOfNative(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileInformationByHandle(handle, &information) == 0) return {};
+  return {true, information.dwVolumeSerialNumber,
+          (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) |
+              information.nFileIndexLow};
+}
+
+// Where the last part of `name` starts: after its folder and the folder's
+// final separator; 0 for a bare name.
+std::size_t FileNameStart(std::string_view name) {
+  const std::size_t separator = name.find_last_of("/\\:");
+  return separator == std::string_view::npos ? 0 : separator + 1;
+}
+
+// The longest start of `name` of at most `most` bytes that ends between two
+// UTF-8 characters.
+std::string_view CutName(std::string_view name, std::size_t most) {
+  if (name.size() <= most) return name;
+  std::size_t end = most;
+  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0U) == 0x80U) {
+    --end;
+  }
+  return name.substr(0, end);
+}
+
+// The temporary files that Ctrl-C, Ctrl-Break or a closed console remove:
+// their wide names, prepared before they are armed. The handler runs on a
+// thread of its own; the files were made with FILE_SHARE_DELETE, so it can
+// remove them while they are open, and the system then ends the process.
+constexpr std::size_t MaxWideName = 32768;
+struct TemporaryNames {
+  wchar_t names[MaxTemporaryFiles][MaxWideName] = {};
+  std::atomic<bool> armed[MaxTemporaryFiles] = {};
+  bool handlerSet = false;
+};
+
+TemporaryNames temporaries;
+
+BOOL WINAPI RemoveTemporaries(DWORD /*event*/) {
+  for (int i = 0; i < MaxTemporaryFiles; ++i) {
+    if (temporaries.armed[i].load()) DeleteFileW(temporaries.names[i]);
+  }
+  return FALSE;  // the system's handling follows: the process ends
+}
+
+// Six characters of a name no one can foresee well enough to take first:
+// from the time, the process and a count, mixed.
+std::string RandomPart() {
+  static std::uint64_t state = 0;
+  static std::uint64_t count = 0;
+  state ^= GetTickCount64() ^
+           (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32) ^
+           (++count * 0x9E3779B97F4A7C15ULL);
+  std::string part;
+  for (int i = 0; i < 6; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    part += "abcdefghijklmnopqrstuvwxyz0123456789"[state % 36];
+  }
+  return part;
 }
 
 }  // namespace
@@ -194,9 +297,10 @@ OpenResult OpenExisting(const char* name, Access access) {
       CreateFileW(WideName(name).c_str(), rights, Sharing, nullptr,
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    return {NoHandle, OpenFailure(GetLastError())};
+    const DWORD error = GetLastError();
+    return {NoHandle, OpenFailure(error), static_cast<int>(error)};
   }
-  return {Portable(file), FailureNumber::None};
+  return {Portable(file), FailureNumber::None, 0};
 }
 
 ReadResult Read(Handle handle, char* data, std::size_t capacity) {
@@ -204,34 +308,27 @@ ReadResult Read(Handle handle, char* data, std::size_t capacity) {
       capacity < MaxTransfer ? static_cast<DWORD>(capacity) : MaxTransfer;
   DWORD count = 0;
   if (ReadFile(Native(handle), data, wanted, &count, nullptr) != 0) {
-    return {count, FailureNumber::None};
+    return {count, FailureNumber::None, 0};
   }
   // A pipe whose writer has gone is at its end, not in error.
   const DWORD error = GetLastError();
   if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
-    return {0, FailureNumber::None};
+    return {0, FailureNumber::None, 0};
   }
-  return {0, FailureNumber::ReadError};
+  return {0, FailureNumber::ReadError, static_cast<int>(error)};
 }
 
 FailureNumber Write(Handle handle, const char* data, std::size_t size) {
-  while (size > 0) {
-    const DWORD wanted =
-        size < MaxTransfer ? static_cast<DWORD>(size) : MaxTransfer;
-    DWORD count = 0;
-    if (WriteFile(Native(handle), data, wanted, &count, nullptr) == 0) {
-      return WriteFailure(GetLastError());
-    }
-    if (count == 0) return FailureNumber::DiskFull;
-    data += count;
-    size -= count;
-  }
-  return FailureNumber::None;
+  return WriteHandle(Native(handle), data, size).failure;
 }
 
-FailureNumber WriteText(Handle handle, const char* data, std::size_t size) {
+ChangeResult WriteAll(Handle handle, const char* data, std::size_t size) {
+  return WriteHandle(Native(handle), data, size);
+}
+
+ChangeResult WriteText(Handle handle, const char* data, std::size_t size) {
   const HANDLE stream = Native(handle);
-  if (!IsConsole(stream)) return Write(handle, data, size);
+  if (!IsConsole(stream)) return WriteHandle(stream, data, size);
   return WriteToConsole(stream, data, size);
 }
 
@@ -256,19 +353,6 @@ FailureNumber CutAt(Handle handle, std::int64_t offset) {
 }
 
 void Close(Handle handle) { CloseHandle(Native(handle)); }
-
-CreateResult CreateNew(const char* name) {
-  constexpr DWORD Sharing =
-      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-  const HANDLE file =
-      CreateFileW(WideName(name).c_str(), GENERIC_WRITE, Sharing, nullptr,
-                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    return {NoHandle, OpenFailure(error), static_cast<int>(error)};
-  }
-  return {Portable(file), FailureNumber::None, 0};
-}
 
 ChangeResult CloseWritten(Handle handle) {
   if (CloseHandle(Native(handle)) == 0) {
@@ -295,10 +379,182 @@ ChangeResult Remove(const char* name) {
   return {};
 }
 
-bool IsFolder(const char* name) {
+FileKind KindOf(const char* name) {
+  const HANDLE file = OpenToAsk(name);
+  if (file == INVALID_HANDLE_VALUE) {
+    return IsMissing(GetLastError()) ? FileKind::Missing : FileKind::Unknown;
+  }
+  FileKind kind = FileKind::Unknown;
+  switch (GetFileType(file)) {
+    case FILE_TYPE_DISK: {
+      BY_HANDLE_FILE_INFORMATION information{};
+      if (GetFileInformationByHandle(file, &information) != 0) {
+        kind = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                   ? FileKind::Folder
+                   : FileKind::Regular;
+      }
+      break;
+    }
+    case FILE_TYPE_CHAR:
+      kind = FileKind::Device;
+      break;
+    case FILE_TYPE_PIPE:
+      kind = FileKind::Fifo;
+      break;
+    default:
+      break;
+  }
+  CloseHandle(file);
+  return kind;
+}
+
+FileIdentity IdentityOf(const char* name) {
+  const HANDLE file = OpenToAsk(name);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  const FileIdentity identity = IdentityOfNative(file);
+  CloseHandle(file);
+  return identity;
+}
+
+FileIdentity IdentityOf(Handle handle) {
+  return IdentityOfNative(Native(handle));
+}
+
+std::int64_t RegularFileSize(Handle handle) {
+  const HANDLE file = Native(handle);
+  if (GetFileType(file) != FILE_TYPE_DISK) return -1;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file, &size) == 0) return -1;
+  return size.QuadPart;
+}
+
+// Only a link (a reparse point) is looked through: the system gives its
+// final name, "\\?\C:\...", which the wide-character functions take. A link
+// to nothing is replaced itself.
+std::string FinalName(const char* name) {
   const DWORD attributes = GetFileAttributesW(WideName(name).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES &&
-         (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    return name;
+  }
+  const HANDLE file = OpenToAsk(name);
+  if (file == INVALID_HANDLE_VALUE) return name;
+  std::wstring final(MaxWideName, L'\0');
+  const DWORD length = GetFinalPathNameByHandleW(
+      file, final.data(), static_cast<DWORD>(final.size()),
+      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  CloseHandle(file);
+  if (length == 0 || length >= final.size()) return name;
+  final.resize(length);
+  return Utf8FromUtf16(std::u16string(final.begin(), final.end()));
+}
+
+TemporaryFile CreateTemporaryBeside(const char* target) {
+  constexpr std::size_t MaxKeptName = 200;
+  const std::string_view whole(target);
+  const std::size_t start = FileNameStart(whole);
+  std::string stem(whole.substr(0, start));
+  stem += '.';
+  stem += CutName(whole.substr(start), MaxKeptName);
+  stem += '.';
+  int slot = 0;
+  while (slot < MaxTemporaryFiles && temporaries.armed[slot].load()) ++slot;
+  if (slot == MaxTemporaryFiles) {
+    return {
+        NoHandle, FailureNumber::TooManyFiles, ERROR_TOO_MANY_OPEN_FILES, {}};
+  }
+  if (!temporaries.handlerSet) {
+    temporaries.handlerSet = true;
+    SetConsoleCtrlHandler(RemoveTemporaries, TRUE);
+  }
+  // A new random part after every name that is taken: leftovers never use
+  // the names up.
+  for (;;) {
+    const std::string name = stem + RandomPart();
+    const std::wstring wide = WideName(name);
+    if (wide.size() >= MaxWideName) {
+      return {NoHandle,
+              FailureNumber::FileNotFound,
+              ERROR_FILENAME_EXCED_RANGE,
+              {}};
+    }
+    std::wmemcpy(temporaries.names[slot], wide.c_str(), wide.size() + 1);
+    const HANDLE file =
+        CreateFileW(wide.c_str(), GENERIC_WRITE, ShareAll, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      temporaries.armed[slot].store(true);
+      return {Portable(file), FailureNumber::None, 0, name};
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+      return {NoHandle, OpenFailure(error), static_cast<int>(error), {}};
+    }
+  }
+}
+
+void ForgetTemporary(const char* name) {
+  const std::wstring wide = WideName(name);
+  for (int i = 0; i < MaxTemporaryFiles; ++i) {
+    if (temporaries.armed[i].load() && wide == temporaries.names[i]) {
+      temporaries.armed[i].store(false);
+    }
+  }
+}
+
+ChangeResult SyncFile(Handle handle) {
+  if (FlushFileBuffers(Native(handle)) == 0) {
+    return WriteFailed(GetLastError());
+  }
+  return {};
+}
+
+ChangeResult TakePermissionsOf(Handle /*handle*/, const char* /*target*/) {
+  return {};
+}
+
+void SyncFolderOf(const char* /*name*/) {}
+
+ErrorKind KindOfError(int systemError) {
+  switch (static_cast<DWORD>(systemError)) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+      return ErrorKind::NoSuchFile;
+    case ERROR_ACCESS_DENIED:
+      return ErrorKind::PermissionDenied;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ErrorKind::NoSpace;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return ErrorKind::NameTooLong;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return ErrorKind::OutOfMemory;
+    default:
+      return ErrorKind::Other;
+  }
+}
+
+// In the system's language, without the period and line end the system
+// ends its messages with.
+std::string SystemMessage(int systemError) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+          FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, static_cast<DWORD>(systemError), 0,
+      reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (length == 0 || text == nullptr) {
+    return "system error " + std::to_string(systemError);
+  }
+  std::u16string wide(text, text + length);
+  LocalFree(text);
+  while (!wide.empty() && (wide.back() == u'\r' || wide.back() == u'\n' ||
+                           wide.back() == u' ' || wide.back() == u'.')) {
+    wide.pop_back();
+  }
+  return Utf8FromUtf16(wide);
 }
 
 Handle StandardInput() { return Portable(GetStdHandle(STD_INPUT_HANDLE)); }

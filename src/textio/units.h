@@ -25,9 +25,13 @@ class UnitTable {
   TextUnit& Console() { return console_; }
   // The file unit bound under `number`, or null.
   TextUnit* Find(int number);
-  // Records an opened file as unit `number`; the table owns the handle.
-  // At most MaxFileUnits are added.
-  TextUnit& Add(int number, std::string_view name, platform::Handle handle);
+  // Records an opened file as unit `number`; the table owns the handle. A
+  // `readOnly` unit refuses to be written as a file opened for reading only
+  // does. At most MaxFileUnits are added.
+  TextUnit& Add(int number, std::string_view name, platform::Handle handle,
+                bool readOnly = false);
+  // Whether a file unit is bound to the file `identity` names.
+  bool Binds(const platform::FileIdentity& identity) const;
   // Closes the file units in binding order, then the console; calls
   // `failed(unit, failure)` for each unit whose last write-out fails.
   template <class Failed>

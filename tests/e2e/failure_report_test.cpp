@@ -243,6 +243,43 @@ TEST(FailureReport, EndsTheRunOnDevicesAndDirectories) {
   }
 }
 
+// A report that is an input, by a symbolic or a hard link, is bound as one
+// that may only be read: both inputs are read, the first report line ends
+// the run, and nothing is cut or written.
+TEST(FailureReport, NeverWritesTheReportIntoAnInput) {
+  const auto linked = [](const char* input, bool hard) {
+    return [input, hard](const ScratchFolder& f) {
+      Remove(f, "Rezult.txt");
+      if (hard) {
+        fs::create_hard_link(f.PathOf(input), f.PathOf("Rezult.txt"));
+      } else {
+        fs::create_symlink(input, f.PathOf("Rezult.txt"));
+      }
+    };
+  };
+  const FailureCase cases[] = {
+      {"a symbolic link to Tyraji.txt", "F6421: WRITE(Rezult.txt)",
+       linked("Tyraji.txt", false), "1\r\n", Shown::Banner,
+       ReportAfter::NotRead},
+      {"a symbolic link to Prognoz.txt", "F6421: WRITE(Rezult.txt)",
+       linked("Prognoz.txt", false), "1\r\n", Shown::Banner,
+       ReportAfter::NotRead},
+      {"a hard link to Tyraji.txt", "F6421: WRITE(Rezult.txt)",
+       linked("Tyraji.txt", true), "1\r\n", Shown::Banner,
+       ReportAfter::NotRead},
+      {"a hard link to Prognoz.txt", "F6421: WRITE(Rezult.txt)",
+       linked("Prognoz.txt", true), "1\r\n", Shown::Banner,
+       ReportAfter::NotRead},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    ExpectFailedRun(folder, c, RunCase(folder, c));
+    EXPECT_EQ(folder.Read("Tyraji.txt"), TwoDrawHistory());
+    EXPECT_EQ(folder.Read("Prognoz.txt"), ThreeCombinationForecast());
+  }
+}
+
 // Under the sanitizers every check of an object's type needs free file
 // descriptors of its own, so a run without any trips the sanitizer first.
 #if defined(__SANITIZE_ADDRESS__)
@@ -277,37 +314,11 @@ TEST(FailureReport, RefusesABindingWithoutAFreeFileDescriptor) {
   ExpectFailedRun(folder, c, RunCase(folder, c));
 }
 
-// Runs the program as a user that permission bits bind, which root is not.
-struct Unprivileged {
-  std::string commandPrefix;  // empty when the tests already run as one
-  std::string whyNot;         // why it cannot be done, or empty
-};
-
-Unprivileged UnprivilegedUser() {
-  if (::geteuid() != 0) return {};
-  if (std::system("command -v setpriv >/dev/null 2>&1") != 0) {
-    return {"", "the tests run as root and setpriv is not installed"};
-  }
-  const passwd* user = ::getpwnam("nobody");
-  if (user == nullptr) {
-    (void)std::system(
-        "useradd --system --no-create-home --shell /usr/sbin/nologin "
-        "prognoz-test >/dev/null 2>&1");
-    user = ::getpwnam("prognoz-test");
-  }
-  if (user == nullptr) {
-    return {"", "the tests run as root and no unprivileged user can be had"};
-  }
-  return {"setpriv --reuid=" + std::to_string(user->pw_uid) +
-              " --regid=" + std::to_string(user->pw_gid) + " --clear-groups",
-          ""};
-}
-
 TEST(FailureReport, RefusesWhatPermissionBitsDeny) {
   if (tests::RunsUnderLauncher()) {
     GTEST_SKIP() << "runs as another user only for the native build";
   }
-  const Unprivileged user = UnprivilegedUser();
+  const tests::Unprivileged user = tests::UnprivilegedUser();
   if (!user.whyNot.empty()) GTEST_SKIP() << user.whyNot;
 
   const FailureCase cases[] = {

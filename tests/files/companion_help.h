@@ -36,14 +36,14 @@ text.
 
 A table: cells cut by ; , tab or | (the one that cuts the first rows into
 as many cells, or --delimiter), quoted cells as in CSV (a delimiter or ""
-inside quotes is text), a byte order mark, CR LF, empty lines and empty
-cells at a row's end taken in stride. The first row is the heading when
---columns names a column or one of its cells is not an integer. Each row
-holds one draw per --columns; a chosen cell holds one number or several
-between blanks ("11 21 27 36 62 24"); cells not chosen are not read.
-Without --draw-number the rows are taken oldest first, and the draws are
-numbered 1, 2, ... from the oldest draw of the file, so a draw keeps its
-number as the history grows at its newest end.
+inside quotes is text), a byte order mark, CR LF or a lone CR, empty lines
+and empty cells at a row's end taken in stride. The first row is the
+heading when --columns names a column or one of its cells is not an
+integer. Each row holds one draw per --columns; a chosen cell holds one
+number or several between blanks ("11 21 27 36 62 24"); cells not chosen
+are not read. Without --draw-number the rows are taken oldest first, and
+the draws are numbered 1, 2, ... from the oldest draw of the file, so a
+draw keeps its number as the history grows at its newest end.
 
   --columns LIST     the cells of one draw: heading names or positions
                      from 1, single or as ranges, separated by commas
@@ -71,6 +71,15 @@ number as the history grows at its newest end.
                      (default: as the file's dates tell, refused when they
                      tell nothing)
   --sort-by-date     the file is out of order: order the draws by date
+  --prizes-out FILE  also write the prizes of every draw written as FILE,
+                     a row per draw and --prize: draw;hits;prize, the
+                     prize with a point and at most two decimals, empty
+                     where it is not known (an empty cell, one without
+                     digits, or 0: no winner in that draw)
+  --prize H=COLUMN   the column of the prize of H hits, a heading name or
+                     a position ("5=Pay_5"); once per class, with one
+                     --columns; cells such as "2 753 665 Ft",
+                     "$1,000.00" and "1 000,50 ₽" are read
 
 Free-form text: one draw per line, the draw number, then the drawn numbers.
 The integers of a line may be separated by any characters other than
@@ -100,6 +109,8 @@ Both:
   --last COUNT       keep only the COUNT newest draws, 1 to 3000, after
                      numbering (default: more than 3000 draws are refused)
   -o, --output FILE  write FILE, replacing it only once it is complete
+                     (through a link, the file it names); - is standard
+                     output
   -q, --quiet        leave out the line that says what was written;
                      refusals, notes and warnings stay
   --lang ru|en       the language of the messages (default: Russian when
@@ -113,6 +124,15 @@ cannot be read or goes against the file's order. The first 20 refused lines
 are named, the rest counted. With draw numbers from the file, each gap in
 them is noted. Once written, one line on the error output says what: the
 draws, their numbers, the lottery, the lines read and passed over.
+
+INPUT is read up to 64 MiB, 1,000,000 lines and 64 KiB in a line, and is
+refused as soon as it goes past one of them; UTF-16 text is refused. Lines
+end at LF, CR LF or a lone CR. A free-form line gives up to S + 21 integers
+(--skip-fields S: the skipped ones, the draw number and 20 drawn numbers);
+the others are only counted. -o never names INPUT, by any name or link, nor
+the file standard input reads; -o - is standard output. A symbolic link at
+FILE is followed and the file it names replaced, keeping its permissions; a
+device, a FIFO or a socket is never replaced.
 
 Examples, one for each shape of export:
   Date,Num1,...,Num6,Bonus, quoted dates, oldest first; the newest 3000 of
@@ -134,6 +154,12 @@ Examples, one for each shape of export:
       --date "Draw Date" --sort-by-date -o Tyraji.txt powerball.csv
   free-form lines "01.02.2024 1234 3 17 22 30 41 48":
     prognoz-files draws --range 49 --skip-fields 3 -o Tyraji.txt results.txt
+  Year;Week;Date;Nr_of_5;Pay_5;...;Nr1;...;Nr5, newest first, and the
+  prizes of each draw beside Tyraji.txt (a prize of "0 Ft" had no winner:
+  it is not known):
+    prognoz-files draws --columns Nr1-Nr5 --range 90 --newest-first \
+      --prizes-out prizes.csv --prize 5=Pay_5 --prize 4=Pay_4 \
+      --prize 3=Pay_3 --prize 2=Pay_2 -o Tyraji.txt otos.csv
 )";
 
 inline constexpr char ForecastHelp[] =
@@ -168,6 +194,8 @@ combination, with letters in it, is a title, passed over with a note.
   --range N          the lottery's numbers run from 1 to N, N at most 99
                      (default: 99)
   -o, --output FILE  write FILE, replacing it only once it is complete
+                     (through a link, the file it names); - is standard
+                     output
   -q, --quiet        leave out the line that says what was written;
                      refusals, notes and warnings stay
   --lang ru|en       the language of the messages (default: Russian when
@@ -180,6 +208,14 @@ combination, a cell that is empty or not an integer, more than 3000
 combinations. The first 20 refused lines are named, the rest counted. Once
 written, one line on the error output says what: the combinations, their
 numbers, the lines read and passed over.
+
+INPUT is read up to 64 MiB, 1,000,000 lines and 64 KiB in a line, and is
+refused as soon as it goes past one of them; UTF-16 text is refused. Lines
+end at LF, CR LF or a lone CR. A free-form line gives up to 20 integers;
+the others are only counted. -o never names INPUT, by any name or link, nor
+the file standard input reads; -o - is standard output. A symbolic link at
+FILE is followed and the file it names replaced, keeping its permissions; a
+device, a FIFO or a socket is never replaced.
 
 Example: a forecast kept as a table, Name;N1;N2;N3;N4;N5;N6:
     prognoz-files forecast --columns N1-N6 --range 49 -o Prognoz.txt \
@@ -202,7 +238,14 @@ and what it would take silently although it is most likely a mistake:
     header announces;
   - a header with no numbers per draw or combination, or a count below 0;
   - draw numbers that do not increase;
-  - a missing Rezult.txt, which prognoz needs to exist.
+  - a carriage return without a line feed after it: prognoz ends a record
+    only at LF;
+  - a missing Rezult.txt, which prognoz needs to exist, and a Rezult.txt
+    that is Tyraji.txt or Prognoz.txt through a link, which prognoz reads
+    but never writes.
+
+A Tyraji.txt or Prognoz.txt that is a FIFO or a device is named and not
+read: prognoz would wait on it, or read it without end.
 
 Notes, which leave the exit status as it is, say what the report of
 prognoz will show as asterisks (the number of draws checked when more than
@@ -256,6 +299,17 @@ number of a checked draw: a forecast written after its draws shows this.
   --json FILE        also write the figures as JSON, for scripts
   --csv FILE         also write one line per checked draw, its draw number
                      and the combinations with 0, 1, ... hits, as CSV
+  --prizes FILE      also tell what the forecast would have won, by the
+                     prizes of FILE: a fixed table, hits;prize, the prize
+                     of one combination with that many hits in any draw
+                     (a class not in it pays nothing), or the prizes of
+                     each draw, draw;hits;prize, as 'prognoz-files draws
+                     --prizes-out' writes them (a draw without rows and
+                     an empty prize are not known); needs --ticket
+  --ticket PRICE     the stake of one combination in one draw, in the
+                     unit of the prizes ("1", "2.50", "1 000,50")
+  --currency TEXT    shown after every amount ("Ft", "₽"); none is
+                     guessed
   --lang ru|en       the language of the text and the page (default:
                      Russian when the locale's language is Russian, else
                      English; the locale is named by the first of LC_ALL,
@@ -265,12 +319,35 @@ number of a checked draw: a forecast written after its draws shows this.
                      figures, refusals and notes stay
   -h, --help         show this help
 
+With --prizes FILE and --ticket PRICE the report also tells what the
+forecast would have won and cost: the stakes (draws times combinations
+times PRICE), the prizes won, the balance and the return, the pairs of
+each hit class that won and their prizes, the pairs whose prize is not
+known (the sums then say "at least"), the 10 biggest wins and the
+combinations that won most, beside what chance pays a forecast of the
+same shape; the page charts the balance draw by draw. Amounts are summed
+exactly, in hundredths; JSON and CSV give them with a point and two
+decimals.
+
+Examples:
+  a KENO forecast of 10 numbers a combination at 1 EUR a draw, by the
+  fixed table keno-prizes.txt ("hits;prize", then "10;100000", "9;5000",
+  "8;500", "7;50", "6;10", "5;2" and "0;2", a line each):
+    prognoz-files report --prizes keno-prizes.txt --ticket 1 --currency EUR
+  the prizes of each draw of a 5-of-90 lottery at 300 Ft a draw, written
+  from its export by 'prognoz-files draws --prizes-out prizes.csv':
+    prognoz-files report --prizes prizes.csv --ticket 300 --currency Ft
+
 PAGE and FILE are paths from the current folder, not from FOLDER. Each file
-is replaced only once it is complete, and a line on the error output names
-it; a file that cannot be written is named and left as it was. When
-Tyraji.txt holds no draw, or Prognoz.txt no combination, that is said and
-nothing is written; when either is missing, the command that writes it is
-named.
+is replaced only once it is complete (through a symbolic link, the file it
+names), keeping its permissions, and a line on the error output names it; a
+file that cannot be written is named, with the reason, and left as it was.
+A device, a FIFO or a socket is never replaced, and no file written may be
+an input or another file written. A PAGE or FILE of - is standard output,
+which then gets it instead of the text. When Tyraji.txt holds no draw, or
+Prognoz.txt no combination, that is said and nothing is written; when
+either is missing, the command that writes it is named. A Tyraji.txt or
+Prognoz.txt that is a FIFO or a device is refused unread.
 
 Chance here means draws picked at random, each independent of the others:
 a lottery has no memory, so a forecast that beat chance on past draws says

@@ -293,20 +293,23 @@ TEST(CompanionProgram, FailuresToReadOrWriteAreRefusals) {
   folder.Write("results.csv", FreeFormDraws);
   RunResult run = RunCompanionIn(folder, "draws missing.csv");
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.errorOutput, "missing.csv: cannot be opened\n");
+  EXPECT_EQ(run.errorOutput,
+            "missing.csv: cannot be opened: no such file or folder\n");
 
   run = RunCompanionIn(folder,
                        "draws --range 49 -o no/such/Tyraji.txt results.csv");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errorOutput,
-            "no/such/Tyraji.txt: cannot create a file in its folder\n");
+            "no/such/Tyraji.txt: cannot create a file in its folder: no such "
+            "file or folder\n");
 
   RunOptions options;
   options.command = CompanionCommand() + " draws --range 49 results.csv";
   options.standardOutputPath = "/dev/full";
   run = RunProgramIn(folder, options);
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.errorOutput, "<stdout>: no space left on the device\n");
+  EXPECT_EQ(run.errorOutput,
+            "<stdout>: could not be written: no space left on the device\n");
 }
 
 TEST(CompanionProgram, ForecastWarnsOfNumbersThatAreNotCompared) {

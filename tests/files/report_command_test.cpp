@@ -537,7 +537,8 @@ TEST(ReportCommand, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten) {
   };
   const Case cases[] = {
       {"report -o no/such/page.html --json r.json",
-       "no/such/page.html: cannot create a file in its folder\n"
+       "no/such/page.html: cannot create a file in its folder: no such file "
+       "or folder\n"
        "prognoz-files report: wrote r.json\n",
        {"Prognoz.txt", "Tyraji.txt", "a-folder", "r.json"}},
       {"report --json r.json --csv a-folder",
@@ -574,8 +575,8 @@ TEST(ReportCommand, AFileThatCannotBeWrittenWholeIsLeftAsItWas) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardOutput, SmallReportInEnglish());
   EXPECT_EQ(run.errorOutput,
-            "prognoz-report.html: could not be written; it is left as it "
-            "was\n");
+            "prognoz-report.html: could not be written: File too large; it is "
+            "left as it was\n");
   EXPECT_EQ(folder.Read("prognoz-report.html"), "old page");
   EXPECT_EQ(FileNames(folder),
             (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt",
@@ -586,7 +587,7 @@ TEST(ReportCommand, AFileThatCannotBeWrittenWholeIsLeftAsItWas) {
   run = RunProgramIn(folder, options);
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.errorOutput,
-            "<stdout>: could not be written\n"
+            "<stdout>: could not be written: no space left on the device\n"
             "prognoz-files report: wrote prognoz-report.html\n");
   EXPECT_NE(folder.Read("prognoz-report.html"), "old page");
 }

@@ -1,6 +1,9 @@
 #include "support/program_runner.h"
 
+#include <pwd.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,6 +40,35 @@ std::string LauncherPrefix() {
   const char* launcher = std::getenv("PROGNOZ_LAUNCHER");
   return launcher != nullptr && *launcher != '\0' ? std::string(launcher) + " "
                                                   : std::string();
+}
+
+// Runs `command` with the shell in a child process of its own and gives
+// its exit status and the peak memory of its descendants.
+int RunMeasured(const std::string& command, long& peakMemoryKiB) {
+  int channel[2];
+  if (::pipe(channel) != 0) throw std::runtime_error("cannot make a pipe");
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) {
+    ::close(channel[0]);
+    const long status = std::system(command.c_str());
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    const long report[2] = {status, usage.ru_maxrss};
+    const ssize_t written = ::write(channel[1], report, sizeof report);
+    ::_exit(written == static_cast<ssize_t>(sizeof report) ? 0 : 1);
+  }
+  ::close(channel[1]);
+  long report[2] = {-1, 0};
+  const ssize_t got = ::read(channel[0], report, sizeof report);
+  ::close(channel[0]);
+  int ignored = 0;
+  ::waitpid(child, &ignored, 0);
+  if (got != static_cast<ssize_t>(sizeof report)) {
+    throw std::runtime_error("the measured run gave no report");
+  }
+  peakMemoryKiB = report[1];
+  return static_cast<int>(report[0]);
 }
 
 std::string CommandToRun(const RunOptions& options) {
@@ -98,6 +130,26 @@ std::string CompanionCommand() {
                                        : PROGNOZ_FILES_PROGRAM_PATH);
 }
 
+Unprivileged UnprivilegedUser() {
+  if (::geteuid() != 0) return {};
+  if (std::system("command -v setpriv >/dev/null 2>&1") != 0) {
+    return {"", "the tests run as root and setpriv is not installed"};
+  }
+  const passwd* user = ::getpwnam("nobody");
+  if (user == nullptr) {
+    (void)std::system(
+        "useradd --system --no-create-home --shell /usr/sbin/nologin "
+        "prognoz-test >/dev/null 2>&1");
+    user = ::getpwnam("prognoz-test");
+  }
+  if (user == nullptr) {
+    return {"", "the tests run as root and no unprivileged user can be had"};
+  }
+  return {"setpriv --reuid=" + std::to_string(user->pw_uid) +
+              " --regid=" + std::to_string(user->pw_gid) + " --clear-groups",
+          ""};
+}
+
 bool RunsUnderLauncher() {
   const char* launcher = std::getenv("PROGNOZ_LAUNCHER");
   return launcher != nullptr && *launcher != '\0';
@@ -123,9 +175,11 @@ RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options) {
       options.commandPrefix + " " + CommandToRun(options) + " < " +
       Quoted(input.string()) + " > " + Quoted(outputPath) + " 2> " +
       Quoted(errors.string());
-  const int status = std::system(command.c_str());
-
   RunResult result;
+  const int status = options.measurePeakMemory
+                         ? RunMeasured(command, result.peakMemoryKiB)
+                         : std::system(command.c_str());
+
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.standardOutput = ReadWhole(output);
   result.errorOutput = ReadWhole(errors);

@@ -30,9 +30,12 @@ class ScratchFolder {
 };
 
 struct RunResult {
-  int exitStatus = -1;
+  int exitStatus = -1;  // 128 + the signal for a shell's command it ended
   std::string standardOutput;
   std::string errorOutput;
+  // With RunOptions::measurePeakMemory: the most memory any process of the
+  // run held resident, in KiB (getrusage's ru_maxrss of its children).
+  long peakMemoryKiB = 0;
 };
 
 struct RunOptions {
@@ -51,6 +54,9 @@ struct RunOptions {
   // The command line run instead of the program's, such as
   // CompanionCommand() + " check".
   std::string command;
+  // Whether to measure the peak memory of the run, in a process of its own
+  // so that no earlier run of the test counts.
+  bool measurePeakMemory = false;
 };
 
 RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options);
@@ -72,5 +78,15 @@ RunResult RunCompanionIn(const ScratchFolder& folder,
 
 // Whether the tests run a Windows build under a launcher.
 bool RunsUnderLauncher();
+
+// How to run a program as a user that permission bits bind, which root is
+// not.
+struct Unprivileged {
+  std::string commandPrefix;  // empty when the tests already run as one
+  std::string whyNot;         // why it cannot be done, or empty
+};
+
+// The user, made when the tests run as root and there is none.
+Unprivileged UnprivilegedUser();
 
 }  // namespace prognoz::tests

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/filecheck/line_end_traps.h"
 #include "files/filecheck/record_traps.h"
 #include "input/draw_number_gaps.h"
 #include "input/input_files.h"
@@ -221,7 +222,9 @@ Outcome CheckInputFiles(const InputFile& history, const InputFile& forecast,
   Outcome outcome;
   const HistoryFacts facts =
       CheckHistory(history, outcome.messages, notes, counted.history);
+  FindLoneCarriageReturns(history, outcome.messages);
   CheckForecast(forecast, facts, outcome.messages, counted.forecast);
+  FindLoneCarriageReturns(forecast, outcome.messages);
   if (outcome.messages.Count() > 0) outcome.refused = Refused::Files;
   if (read != nullptr) *read = counted;
   return outcome;

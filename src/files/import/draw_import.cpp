@@ -36,8 +36,12 @@ class DrawLineReader {
         passedOver_(inputName, "more lines passed over") {}
 
   void Read(int line, std::string_view text) {
-    ScanFreeFormNumbers(text, found_);
-    switch (lines_.Sort(text, found_)) {
+    const std::size_t skip = static_cast<std::size_t>(options_.skipFields);
+    // The skipped integers, the draw number and the most a draw holds: the
+    // line's other integers are only counted.
+    const FreeFormScan scan =
+        ScanFreeFormNumbers(text, found_, skip + 1 + MaxNumbers);
+    switch (lines_.Sort(text, found_, scan)) {
       case LineKind::Blank:
       case LineKind::Text:
         return;
@@ -58,8 +62,7 @@ class DrawLineReader {
         break;
     }
     refusals_.CountDataLine();
-    const std::size_t skip = static_cast<std::size_t>(options_.skipFields);
-    if (found_.size() <= skip) {
+    if (scan.count <= skip) {
       refusals_.Add(line, 0,
                     "too few numbers: no draw number after " +
                         CountOf(skip, "skipped field", "skipped fields"),
@@ -70,7 +73,7 @@ class DrawLineReader {
     }
     const std::span<const FreeFormNumber> numbers =
         std::span<const FreeFormNumber>(found_).subspan(skip + 1);
-    if (!CheckCount(line, numbers)) return;
+    if (!CheckCount(line, numbers, scan.count - skip - 1)) return;
     const FreeFormNumber& drawNumber = found_[skip];
     bool sound = CheckDrawNumber(line, drawNumber);
     faults_.clear();
@@ -145,9 +148,10 @@ class DrawLineReader {
  private:
   static constexpr FreeFormRecord Record = FreeFormRecord::Draw;
 
-  // Whether the line's drawn numbers are as many as the file's draws hold.
-  bool CheckCount(int line, std::span<const FreeFormNumber> numbers) {
-    const std::size_t drawn = numbers.size();
+  // Whether the line's `drawn` numbers are as many as the file's draws
+  // hold; `numbers` holds the first of them, up to MaxNumbers.
+  bool CheckCount(int line, std::span<const FreeFormNumber> numbers,
+                  std::size_t drawn) {
     if (drawn == 0) {
       refusals_.Add(line, 0, "no drawn numbers after the draw number");
       return false;
@@ -182,8 +186,8 @@ class DrawLineReader {
   bool CheckDrawNumber(int line, const FreeFormNumber& number) {
     if (number.value < 1 || number.value > MaxDrawNumber) {
       refusals_.Add(line, number.column,
-                    "draw number " + std::string(number.text) +
-                        " is outside 1.." + std::to_string(MaxDrawNumber),
+                    "draw number " + Excerpt(number.text) + " is outside 1.." +
+                        std::to_string(MaxDrawNumber),
                     "every draw line starts with a draw number outside 1.." +
                         std::to_string(MaxDrawNumber) +
                         ", so the draw number is probably elsewhere: " +
@@ -194,7 +198,7 @@ class DrawLineReader {
         firstLineOf_.try_emplace(static_cast<std::int32_t>(number.value), line);
     if (!added) {
       refusals_.Add(line, number.column,
-                    "draw number " + std::string(number.text) +
+                    "draw number " + Excerpt(number.text) +
                         " is also on line " + std::to_string(earlier->second));
       return false;
     }

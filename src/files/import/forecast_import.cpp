@@ -36,8 +36,10 @@ class CombinationLineReader {
         passedOver_(inputName, "more lines passed over") {}
 
   void Read(int line, std::string_view text) {
-    ScanFreeFormNumbers(text, found_);
-    switch (lines_.Sort(text, found_)) {
+    // The most a combination holds; the line's other integers are only
+    // counted.
+    const FreeFormScan scan = ScanFreeFormNumbers(text, found_, MaxNumbers);
+    switch (lines_.Sort(text, found_, scan)) {
       case LineKind::Blank:
       case LineKind::Text:
         return;
@@ -58,7 +60,7 @@ class CombinationLineReader {
         break;
     }
     refusals_.CountDataLine();
-    if (!CheckCount(line)) return;
+    if (!CheckCount(line, scan.count)) return;
     faults_.clear();
     FindGroupFaults(found_, highest_, "", "combination", faults_);
     for (const NumberFault& fault : faults_) {
@@ -107,9 +109,9 @@ class CombinationLineReader {
  private:
   static constexpr FreeFormRecord Record = FreeFormRecord::Combination;
 
-  // Whether the line holds as many numbers as the file's combinations.
-  bool CheckCount(int line) {
-    const std::size_t held = found_.size();
+  // Whether the line's `held` numbers, the first MaxNumbers of them kept,
+  // are as many as the file's combinations hold.
+  bool CheckCount(int line, std::size_t held) {
     if (held > static_cast<std::size_t>(MaxNumbers)) {
       refusals_.Add(line, 0,
                     CountOf(held, "number", "numbers") +

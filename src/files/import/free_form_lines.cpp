@@ -13,11 +13,7 @@
 namespace prognoz {
 namespace {
 
-bool AllGlued(std::span<const FreeFormNumber> numbers) {
-  return std::all_of(
-      numbers.begin(), numbers.end(),
-      [](const FreeFormNumber& number) { return number.gluedToLetter; });
-}
+bool AllGlued(const FreeFormScan& scan) { return scan.glued == scan.count; }
 
 // The numbers of a record on a line of `found` integers: those after the
 // `lead`; -1 when the lead itself is not all there.
@@ -44,9 +40,11 @@ FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given)
   ForEachLine(text, [&](int, std::string_view line) {
     if (IsBlankLine(line)) return;
     ++linesRead_;
-    ScanFreeFormNumbers(line, numbers);
-    if (numbers.empty() || AllGlued(numbers)) return;
-    const int count = RecordCount(numbers.size(), lead);
+    // A line's other integers are counted, not kept.
+    const FreeFormScan scan =
+        ScanFreeFormNumbers(line, numbers, lead + MaxNumbers);
+    if (scan.count == 0 || AllGlued(scan)) return;
+    const int count = RecordCount(scan.count, lead);
     if (count >= 1 && count <= MaxNumbers) ++lines.at(count);
   });
   if (count_ == 0) {
@@ -58,11 +56,12 @@ FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given)
 }
 
 LineKind FreeFormLines::Sort(std::string_view line,
-                             std::span<const FreeFormNumber> numbers) {
+                             std::span<const FreeFormNumber> numbers,
+                             const FreeFormScan& scan) {
   if (IsBlankLine(line)) return LineKind::Blank;
-  if (numbers.empty()) return LineKind::Text;
-  if (AllGlued(numbers)) return LineKind::Heading;
-  const bool fileCount = RecordCount(numbers.size(), lead_) == count_;
+  if (scan.count == 0) return LineKind::Text;
+  if (AllGlued(scan)) return LineKind::Heading;
+  const bool fileCount = RecordCount(scan.count, lead_) == count_;
   if (!fileCount && !dataStarted_ && HoldsLetter(line)) return LineKind::Title;
   if (fileCount) dataStarted_ = true;
   if (FindGluedNumber(numbers) != nullptr) return LineKind::Glued;

@@ -43,9 +43,11 @@ class FreeFormLines {
   // Lines holding something other than blanks.
   int LinesRead() const { return linesRead_; }
 
-  // What `line` is, `numbers` its integers; called for each line in file
-  // order, since a title stands before the first data line.
-  LineKind Sort(std::string_view line, std::span<const FreeFormNumber> numbers);
+  // What `line` is, `numbers` the integers kept of it by the scan that
+  // found `scan`; called for each line in file order, since a title stands
+  // before the first data line.
+  LineKind Sort(std::string_view line, std::span<const FreeFormNumber> numbers,
+                const FreeFormScan& scan);
 
  private:
   std::size_t lead_;

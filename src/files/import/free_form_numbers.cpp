@@ -7,10 +7,28 @@
 #include "textio/text_chars.h"
 
 namespace prognoz {
+namespace {
 
-void ScanFreeFormNumbers(std::string_view line,
-                         std::vector<FreeFormNumber>& numbers) {
+// Takes `number`, the next integer of a line, into `scan`: counted always,
+// kept in `numbers` while fewer than `most` are, and kept too when it is
+// the first one past them with a letter glued to it.
+void Take(const FreeFormNumber& number, std::size_t most,
+          std::vector<FreeFormNumber>& numbers, FreeFormScan& scan) {
+  if (number.gluedToLetter) ++scan.glued;
+  if (++scan.count <= most) {
+    numbers.push_back(number);
+    return;
+  }
+  if (number.gluedToLetter && numbers.size() == most) numbers.push_back(number);
+}
+
+}  // namespace
+
+FreeFormScan ScanFreeFormNumbers(std::string_view line,
+                                 std::vector<FreeFormNumber>& numbers,
+                                 std::size_t most) {
   numbers.clear();
+  FreeFormScan scan;
   std::size_t at = 0;
   int column = 1;  // of the character at `at`
   while (at < line.size()) {
@@ -36,12 +54,14 @@ void ScanFreeFormNumbers(std::string_view line,
       ++at;
     }
     const bool letterAfter = LetterLength(line, at) > 0;
-    numbers.push_back({.value = negative ? -magnitude : magnitude,
-                       .text = line.substr(start, at - start),
-                       .column = column,
-                       .gluedToLetter = letterBefore || letterAfter});
+    Take({.value = negative ? -magnitude : magnitude,
+          .text = line.substr(start, at - start),
+          .column = column,
+          .gluedToLetter = letterBefore || letterAfter},
+         most, numbers, scan);
     column += static_cast<int>(at - start);  // digits and sign are ASCII
   }
+  return scan;
 }
 
 const FreeFormNumber* FindGluedNumber(std::span<const FreeFormNumber> numbers) {
@@ -82,14 +102,16 @@ void ForEachLine(std::string_view text,
                  const std::function<void(int, std::string_view)>& visit) {
   int lineNumber = 0;
   while (!text.empty()) {
-    const std::size_t end = text.find('\n');
+    const std::size_t end = text.find_first_of("\r\n");
     ++lineNumber;
     if (end == std::string_view::npos) {
       visit(lineNumber, text);
       return;
     }
     visit(lineNumber, text.substr(0, end));
-    text.remove_prefix(end + 1);
+    const bool crLf =
+        text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    text.remove_prefix(end + (crLf ? 2 : 1));
   }
 }
 

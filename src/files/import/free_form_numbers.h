@@ -2,6 +2,7 @@
 // lottery site or a spreadsheet hold them: `1234;3;17;22` or `1234  3 17 22`.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -20,14 +21,25 @@ inline constexpr std::int64_t MaxFreeFormMagnitude = 999'999'999'999;
 // An integer of the line, its value saturated at MaxFreeFormMagnitude.
 using FreeFormNumber = PlacedNumber;
 
+// What a scan of a line found besides the integers it kept.
+struct FreeFormScan {
+  std::size_t count = 0;  // the integers of the line, kept or not
+  std::size_t glued = 0;  // those of them with a letter glued to them
+};
+
 // The integers of `line` in order: runs of digits, a minus sign directly
 // before a run being its sign unless a digit stands before the minus, so
 // `-5` is never read as 5 and `1-2-3` is 1, 2 and 3. Every other character
 // separates them; a number with a letter touching it (the letters of
 // import_text.h, in any script) is marked glued. `line` is UTF-8, and
-// columns count its characters (code points).
-void ScanFreeFormNumbers(std::string_view line,
-                         std::vector<FreeFormNumber>& numbers);
+// columns count its characters (code points). Only the first `most` are
+// kept in `numbers`, so that a line of a million integers takes no more
+// memory than one of a few; the rest are only counted, except that the
+// first one past them with a letter glued to it is kept too, after them,
+// for FindGluedNumber.
+FreeFormScan ScanFreeFormNumbers(std::string_view line,
+                                 std::vector<FreeFormNumber>& numbers,
+                                 std::size_t most = SIZE_MAX);
 
 // The first of `numbers` with a letter or `_` glued to it (`Nr1`, `2nd`,
 // `1О`); null when there is none.
@@ -38,8 +50,10 @@ const FreeFormNumber* FindGluedNumber(std::span<const FreeFormNumber> numbers);
 std::string_view WordAround(std::string_view line,
                             const FreeFormNumber& number);
 
-// Calls `visit` with each line of `text` and its number, from 1; a line
-// ends at a line feed, and a last line without one is a line too.
+// Calls `visit` with each line of `text` and its number, from 1, without
+// its end: a line ends at LF, at CR LF and at a lone CR (as old Mac files
+// and some exports end their lines), and a last line without an end is a
+// line too.
 void ForEachLine(std::string_view text,
                  const std::function<void(int, std::string_view)>& visit);
 

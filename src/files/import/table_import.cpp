@@ -93,8 +93,8 @@ Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
     const std::vector<int>& found = one.draws.front();
     if (found.size() > 1 && !other.several) {
       faults.push_back({0, 0,
-                        names_.Option(other.setting) + " \"" +
-                            other.column->Text() + "\" names " +
+                        names_.Option(other.setting) + " " +
+                            Quoted(other.column->Text()) + " names " +
                             std::to_string(found.size()) +
                             " columns; it takes one"});
     } else {

@@ -49,15 +49,13 @@ class RowReader {
     return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0';
   }
 
-  // Whether a line end (CR LF, LF or the end of the text) stands here.
-  bool AtLineEnd() const {
-    return AtEnd() || Peek() == '\n' ||
-           (Peek() == '\r' && (at_ + 1 == text_.size() || Peek(1) == '\n'));
-  }
+  // Whether a line end (CR LF, LF, a lone CR or the end of the text)
+  // stands here.
+  bool AtLineEnd() const { return AtEnd() || Peek() == '\n' || Peek() == '\r'; }
 
   void Advance() {
     const char c = text_[at_++];
-    if (c == '\n') {
+    if (c == '\n' || (c == '\r' && Peek() != '\n')) {
       ++line_;
       column_ = 1;
     } else if (StartsCharacter(c)) {
@@ -178,14 +176,16 @@ std::pair<int, int> SampleLines(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size() && sampled < DelimiterSampleRows) {
     ++line;
-    std::size_t end = text.find('\n', at);
+    std::size_t end = text.find_first_of("\r\n", at);
     if (end == std::string_view::npos) end = text.size();
     const std::string_view content = text.substr(at, end - at);
-    if (content.find_first_not_of(" \t\r") != std::string_view::npos) {
+    if (content.find_first_not_of(" \t") != std::string_view::npos) {
       if (sampled++ == 0) lines.first = line;
       lines.second = line;
     }
-    at = end + 1;
+    const bool crLf =
+        end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n';
+    at = end + (crLf ? 2 : 1);
   }
   return lines;
 }

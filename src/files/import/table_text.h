@@ -1,8 +1,8 @@
 // A delimited table as result exports come: cells cut by a delimiter,
-// quoted cells by the usual CSV rules, a UTF-8 byte order mark, CR LF or LF
-// line ends and empty lines taken in stride. Each cell keeps its place so
-// that messages can say FILE:LINE:COLUMN, the column counted in characters
-// (UTF-8 code points) from 1.
+// quoted cells by the usual CSV rules, a UTF-8 byte order mark, CR LF, LF
+// or lone CR line ends and empty lines taken in stride. Each cell keeps its
+// place so that messages can say FILE:LINE:COLUMN, the column counted in
+// characters (UTF-8 code points) from 1.
 //
 // Quotes: a cell that starts with `"` is quoted; in it the delimiter and
 // line ends are text and `""` is one quote, and it ends at the next lone

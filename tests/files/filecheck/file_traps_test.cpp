@@ -168,6 +168,67 @@ TEST(FileCheck, AFileThatCannotBeBoundIsReportedWithItsFailure) {
   EXPECT_EQ(read.forecast, 3);
 }
 
+// prognoz ends a record only at LF: a CR without one joins two lines into
+// one record.
+TEST(FileCheck, ReportsACarriageReturnWithoutALineFeedWithItsPlace) {
+  const CheckCase cases[] = {
+      {"a lone CR between two draws",
+       " 6 49   2\r\n   1   31722304148\r   2   5 911263347\r\n",
+       CleanForecast(),
+       "Tyraji.txt:2:23: text after column 18, the last column read; prognoz "
+       "ignores it\n"
+       "Tyraji.txt:3: prognoz refuses the file: run-time error F6501, end of "
+       "file reached; the header announces 2 draw records, the file holds 1\n"
+       "Tyraji.txt:2:19: a carriage return (CR) without a line feed (LF) "
+       "after it: prognoz ends a record only at LF and reads what follows as "
+       "part of this record\n"},
+      {"every line ended by a lone CR, counted once",
+       " 6 49   2\r   1   31722304148\r   2   5 911263347\r", CleanForecast(),
+       "Tyraji.txt:1:14: text after column 9, the last column read; prognoz "
+       "ignores it\n"
+       "Tyraji.txt:2: prognoz refuses the file: run-time error F6501, end of "
+       "file reached; the header announces 2 draw records, the file holds 0\n"
+       "Tyraji.txt:1:10: a carriage return (CR) without a line feed (LF) "
+       "after it: prognoz ends a record only at LF and reads what follows as "
+       "part of this record; 2 more in the file\n"},
+      {"a CR before a CR LF in the forecast", CleanHistory(),
+       " 6  0   1\r\n 1  7 13 25 38 44\r\r\n",
+       "Prognoz.txt:2:18: a carriage return (CR) without a line feed (LF) "
+       "after it: prognoz ends a record only at LF and reads what follows as "
+       "part of this record\n"},
+  };
+  for (const CheckCase& c : cases) {
+    EXPECT_EQ(Check(c.history, c.forecast), c.findings) << c.what;
+  }
+}
+
+// prognoz would wait on a FIFO for ever, or read a device without end: it
+// is named and not read.
+TEST(FileCheck, AFifoOrADeviceIsNamedAndNotRead) {
+  const struct {
+    platform::FileKind kind;
+    const char* findings;
+  } cases[] = {
+      {platform::FileKind::Fifo,
+       "Tyraji.txt: is a FIFO, not a file: prognoz would wait on it until "
+       "something writes it; it is not read\n"},
+      {platform::FileKind::Device,
+       "Tyraji.txt: is a device, not a file: prognoz would read what it "
+       "gives, without end; it is not read\n"},
+      {platform::FileKind::Socket,
+       "Tyraji.txt: is a socket, not a file; it is not read\n"},
+  };
+  for (const auto& c : cases) {
+    RecordsRead read;
+    const Outcome findings =
+        CheckInputFiles({"Tyraji.txt", {}, {}, {}, c.kind},
+                        {"Prognoz.txt", {}, {}, CleanForecast()}, &read);
+    EXPECT_EQ(findings.messages.Text(), c.findings);
+    EXPECT_EQ(read.history, 0);
+    EXPECT_EQ(read.forecast, 3);
+  }
+}
+
 // A history of `count` draws of 1..6 numbered from `firstNumber`.
 std::string HistoryOf(int count, int firstNumber) {
   char header[16];

@@ -75,6 +75,13 @@ Imported Import(const ImportCase& c) {
   return {channel.Bytes(), outcome.messages.Text()};
 }
 
+// `text` `count` times over.
+std::string Repeated(std::string_view text, int count) {
+  std::string repeated;
+  for (int i = 0; i < count; ++i) repeated += text;
+  return repeated;
+}
+
 constexpr DrawImportOptions SixOf49{.numberRange = 49};
 constexpr ForecastImportOptions Range49{.numberRange = 49};
 const std::string TwoDraws =
@@ -92,6 +99,8 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
             TwoDraws, ""),
       Draws("blanks and CR LF", SixOf49,
             "1  3 17 22 30 41 48\r\n2\t5 9 11 26 33 47\r\n", TwoDraws, ""),
+      Draws("lone CRs end lines as LF and CR LF do", SixOf49,
+            "1 3 17 22 30 41 48\r2 5 9 11 26 33 47\r", TwoDraws, ""),
       Draws("headings and empty lines passed over", SixOf49,
             "Draw;Numbers\n\n1;3;17;22;30;41;48\n\n2;5;9;11;26;33;47", TwoDraws,
             ""),
@@ -130,6 +139,20 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
             "1 3 17 22 30 41 48\n2 5 9 11 26 33\n3 5 9 11 26 33 47 48\n", "",
             "in.txt:2: too few numbers: 5 drawn numbers, 6 expected\n"
             "in.txt:3:19: too many numbers: 7 drawn numbers, 6 expected\n"),
+      Draws("a line far past twenty numbers: counted, not kept", SixOf49,
+            "1 3 17 22 30 41 48\n2" + Repeated(" 5", 1000) + "\n", "",
+            "in.txt:2: 1000 drawn numbers; a draw holds at most 20: "
+            "--skip-fields passes over the integers before the draw number, "
+            "and --columns chooses the cells of a table\n"),
+      Draws("a letter glued past the numbers kept refuses the line", SixOf49,
+            "1 3 17 22 30 41 48\n2" + Repeated(" 5", 30) + " Nr1\n", "",
+            "in.txt:2:65: \"Nr1\" is not a number: a letter is glued to its "
+            "digits\n"),
+      Draws("a draw number of sixty digits is shown cut", SixOf49,
+            Repeated("1234567890", 6) + " 3 17 22 30 41 48\n", "",
+            "in.txt:1:1: draw number "
+            "1234567890123456789012345678901234567890\xE2\x80\xA6 is outside "
+            "1..9999\n"),
       Draws("a tie of counts goes to the larger", SixOf49,
             "1 3 17 22 30 41 48\n2 5 9 11 26 33\n", "",
             "in.txt:2: 5 drawn numbers where 1 other line holds 6\n"),
@@ -190,6 +213,11 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
 
       Forecast("blanks", Range49, "1 7 13 25 38 44\n4 11 20 27 35 44\n",
                TwoCombinations, ""),
+      Forecast("lone CRs end lines", Range49,
+               "1 7 13 25 38 44\r4 11 20 27 35 44\r", TwoCombinations, ""),
+      Forecast("a first line far past twenty numbers: counted, not kept", {},
+               Repeated(" 5", 1000) + "\n", "",
+               "in.txt:1: 1000 numbers; a combination holds at most 20\n"),
       Forecast(
           "commas, a heading and CR LF", {},
           "Forecast for May\r\n1,7,13,25,38,44\r\n\r\n4,11,20,27,35,44\r\n",

@@ -84,5 +84,59 @@ TEST(FreeFormNumbers, MarksDigitsGluedToLetters) {
   }
 }
 
+// The integers kept, then the count of all and of those glued to a
+// letter: "1@1 2@3 | 5, 0".
+std::string KeptAndCounted(std::string_view line, std::size_t most) {
+  std::vector<FreeFormNumber> numbers;
+  const FreeFormScan scan = ScanFreeFormNumbers(line, numbers, most);
+  std::string text;
+  for (const FreeFormNumber& number : numbers) {
+    text += std::to_string(number.value) + '@' +
+            std::to_string(number.column) + ' ';
+  }
+  return text + "| " + std::to_string(scan.count) + ", " +
+         std::to_string(scan.glued);
+}
+
+TEST(FreeFormNumbers, KeepsTheFirstIntegersAndCountsTheRest) {
+  const struct {
+    std::string_view line;
+    std::size_t most;
+    std::string scanned;
+  } cases[] = {
+      {"1 2 3", 5, "1@1 2@3 3@5 | 3, 0"},
+      {"1 2 3", 3, "1@1 2@3 3@5 | 3, 0"},
+      {"1 2 3 44 5", 3, "1@1 2@3 3@5 | 5, 0"},
+      // The glued Nr5 is kept after the first two, for FindGluedNumber.
+      {"1 2 3 4 Nr5 6 Nr7", 2, "1@1 2@3 5@11 | 7, 2"},
+      {"Nr1 Nr2 Nr3", 1, "1@3 2@7 | 3, 3"},
+      {"", 0, "| 0, 0"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeptAndCounted(c.line, c.most), c.scanned) << c.line;
+  }
+}
+
+TEST(FreeFormNumbers, EndsLinesAtLfCrLfAndALoneCr) {
+  const struct {
+    std::string_view text;
+    std::string lines;  // each as NUMBER[TEXT]
+  } cases[] = {
+      {"a\nb\r\nc\rd", "1[a] 2[b] 3[c] 4[d]"},
+      {"a\r\rb\r", "1[a] 2[] 3[b]"},
+      {"a\n\r\n", "1[a] 2[]"},
+      {"\r\n", "1[]"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    std::string lines;
+    ForEachLine(c.text, [&lines](int number, std::string_view line) {
+      if (!lines.empty()) lines += ' ';
+      lines += std::to_string(number) + '[' + std::string(line) + ']';
+    });
+    EXPECT_EQ(lines, c.lines) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace prognoz

@@ -106,6 +106,17 @@ TEST(TableText, ReadsEachShapeOfExport) {
        "delimiter ;\n"
        "1: [N\xC3\xA9v]@1 [Sz\xC3\xA1m]@5\n"
        "2: [\xC3\x81rv\xC3\xADzt\xC5\xB1r\xC5\x91]@1 [5]@11\n"},
+      {"lone CRs end lines as LF and CR LF do", "a;b\r1;2\r\n3;4\n5;6\r",
+       "delimiter ;\n"
+       "1: [a]@1 [b]@3\n"
+       "2: [1]@1 [2]@3\n"
+       "3: [3]@1 [4]@3\n"
+       "4: [5]@1 [6]@3\n"},
+      {"a lone CR in a quoted cell is text and starts a line",
+       "Note;Nr1\r\"two\rlines\";5\r",
+       "delimiter ;\n"
+       "1: [Note]@1 [Nr1]@6\n"
+       "2: [two\rlines]@2 [5]@3:8\n"},
       {"blank rows left out", "a;b\n;\n  \r\n\t\n1;2",
        "delimiter ;\n"
        "1: [a]@1 [b]@3\n"
@@ -146,6 +157,11 @@ TEST(TableText, UsesTheDelimiterGiven) {
 TEST(TableText, RefusesWhatCannotBeRead) {
   const TableCase cases[] = {
       {"no delimiter among the first rows", "Draws\n1 2 3\n\n4 5 6\n",
+       "delimiter none\n"
+       "in.csv:1: no delimiter fits: none of ';' ',' tab '|' cuts lines 1-4 "
+       "into the same number of cells, at least two; --delimiter gives it\n"},
+      {"lines ended by lone CRs are counted as lines",
+       "Draws\r1 2 3\r\r4 5 6\r",
        "delimiter none\n"
        "in.csv:1: no delimiter fits: none of ';' ',' tab '|' cuts lines 1-4 "
        "into the same number of cells, at least two; --delimiter gives it\n"},

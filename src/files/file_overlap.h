@@ -1,0 +1,28 @@
+// Whether a command would write over what it reads: an output that is an
+// input or another output, by name, through a link or a hard link, or as
+// the file standard input or standard output is. Checked before anything
+// is read, as a usage error.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "textio/outcome.h"
+
+namespace prognoz {
+
+// A file a command reads or writes and how a message names it. An input
+// without a path is standard input; an output without a path, or named
+// "-", is standard output.
+struct NamedFile {
+  std::string label;
+  std::string path;
+};
+
+// Refuses the command line when an output would write over an input that
+// is a file (not a terminal, a pipe or a device, which are never written
+// over) or over another output; sound when each has a file of its own.
+Outcome CheckOverlap(const std::vector<NamedFile>& inputs,
+                     const std::vector<NamedFile>& outputs);
+
+}  // namespace prognoz

@@ -1,0 +1,671 @@
+// The built prognoz-files never loses a file and never holds more than it
+// must, end to end: no output written over an input, every replacement
+// whole, through a link to the file it names and never over a device, a
+// FIFO or a socket, no temporary file left by a signal; every input bounded,
+// a failed read or a want of memory a refusal, messages that quote safely
+// and say why, and inputs that prognoz would wait on refused unread.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/program_runner.h"
+
+namespace prognoz {
+namespace {
+
+namespace fs = std::filesystem;
+using tests::CompanionCommand;
+using tests::RunCompanionIn;
+using tests::RunOptions;
+using tests::RunProgramIn;
+using tests::RunResult;
+using tests::ScratchFolder;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SanitizedBuild = true;
+#else
+constexpr bool SanitizedBuild = false;
+#endif
+#else
+constexpr bool SanitizedBuild = false;
+#endif
+
+const std::string FreeFormDraws = "1;3;17;22;30;41;48\n2;5;9;11;26;33;47\n";
+const std::string TwoDraws =
+    " 6 49   2\r\n"
+    "   1   31722304148\r\n"
+    "   2   5 911263347\r\n";
+
+std::vector<std::string> FileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The companion with `arguments`, run by the shell in `folder`, in English.
+RunResult RunShell(const ScratchFolder& folder, const std::string& before,
+                   const std::string& arguments, const std::string& after = "",
+                   bool measure = false) {
+  RunOptions options;
+  // In braces, so that the case's own redirections and pipes stand.
+  options.command = "{ " + before + " env LC_ALL=C.UTF-8 " +
+                    CompanionCommand() + " " + arguments + " " + after + "; }";
+  options.measurePeakMemory = measure;
+  return RunProgramIn(folder, options);
+}
+
+std::string UsageError(const char* command, const std::string& error) {
+  return std::string("prognoz-files ") + command + ": " + error +
+         "\nTry 'prognoz-files " + command + " --help'.\n";
+}
+
+// A command whose output would be one of its inputs.
+struct OverlapCase {
+  const char* what;
+  std::function<void(const ScratchFolder&)> prepare;
+  std::string arguments;
+  std::string after;  // the command's redirections
+  const char* command;
+  std::string error;
+};
+
+void ExpectRefusedBeforeReading(const OverlapCase& c) {
+  SCOPED_TRACE(c.what);
+  ScratchFolder folder;
+  folder.Write("x.csv", FreeFormDraws);
+  folder.Write("Tyraji.txt", "history");
+  folder.Write("Prognoz.txt", "forecast");
+  if (c.prepare) c.prepare(folder);
+  const RunResult run = RunShell(folder, "", c.arguments, c.after);
+  EXPECT_EQ(run.exitStatus, 2);
+  EXPECT_EQ(run.errorOutput, UsageError(c.command, c.error));
+  EXPECT_EQ(folder.Read("x.csv"), FreeFormDraws);
+  EXPECT_EQ(folder.Read("Tyraji.txt"), "history");
+}
+
+TEST(CompanionFiles, AnOutputThatIsAnInputIsAUsageError) {
+  const auto symlink = [](const char* target, const char* link) {
+    return [=](const ScratchFolder& f) {
+      fs::create_symlink(target, f.PathOf(link));
+    };
+  };
+  const auto hardLink = [](const char* target, const char* link) {
+    return [=](const ScratchFolder& f) {
+      fs::create_hard_link(f.PathOf(target), f.PathOf(link));
+    };
+  };
+  const OverlapCase cases[] = {
+      {"by name", nullptr, "draws --range 49 -o x.csv x.csv", "", "draws",
+       "--output would write over x.csv"},
+      {"by another spelling of the name", nullptr,
+       "draws --range 49 -o ./x.csv x.csv", "", "draws",
+       "--output would write over x.csv"},
+      {"through a symbolic link", symlink("x.csv", "lnk"),
+       "forecast -o ./x.csv lnk", "", "forecast",
+       "--output would write over lnk"},
+      {"through a hard link", hardLink("x.csv", "hard.csv"),
+       "draws --range 49 -o hard.csv x.csv", "", "draws",
+       "--output would write over x.csv"},
+      {"as the file standard input reads", nullptr, "draws --range 49 -o x.csv",
+       "< x.csv", "draws", "--output would write over <stdin>"},
+      {"standard output as the input", nullptr, "draws --range 49 -o - x.csv",
+       ">> x.csv", "draws", "<stdout> would write over x.csv"},
+      {"a report file through a hard link", hardLink("Tyraji.txt", "r.json"),
+       "report --json r.json", "", "report",
+       "--json would write over Tyraji.txt"},
+  };
+  for (const OverlapCase& c : cases) ExpectRefusedBeforeReading(c);
+}
+
+// A socket file at `path`, as a server leaves one.
+void MakeSocket(const std::string& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  ASSERT_EQ(
+      ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address),
+      0)
+      << std::strerror(errno);
+  ::close(fd);
+}
+
+TEST(CompanionFiles, ReplacesTheFileALinkNames) {
+  ScratchFolder folder;
+  folder.Write("results.csv", FreeFormDraws);
+  fs::create_directory(folder.PathOf("data"));
+  folder.Write("data/Tyraji.txt", "old");
+  fs::create_symlink("data/Tyraji.txt", folder.PathOf("link.txt"));
+  const RunResult run =
+      RunCompanionIn(folder, "draws -q --range 49 -o link.txt results.csv");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(fs::symlink_status(folder.PathOf("link.txt")).type(),
+            fs::file_type::symlink);
+  EXPECT_EQ(folder.Read("data/Tyraji.txt"), TwoDraws);
+  EXPECT_EQ(FileNames(folder.PathOf("data")),
+            std::vector<std::string>{"Tyraji.txt"});
+}
+
+// A target that is no regular file, and what must still stand there.
+struct TargetCase {
+  const char* what;
+  std::function<void(const ScratchFolder&)> prepare;
+  const char* target;
+  std::string errors;
+  fs::file_type standing;  // what stands at the target's name afterwards
+};
+
+void ExpectNotReplaced(const TargetCase& c) {
+  SCOPED_TRACE(c.what);
+  ScratchFolder folder;
+  folder.Write("results.csv", FreeFormDraws);
+  c.prepare(folder);
+  const RunResult run = RunCompanionIn(
+      folder, std::string("draws --range 49 -o ") + c.target + " results.csv");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorOutput, c.errors);
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(fs::symlink_status(folder.PathOf(c.target)).type(), c.standing);
+}
+
+TEST(CompanionFiles, NeverReplacesAFifoASocketADeviceOrAFolder) {
+  if (tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "devices, FIFOs and sockets are the native system's";
+  }
+  const TargetCase cases[] = {
+      {"a FIFO",
+       [](const ScratchFolder& f) {
+         ASSERT_EQ(::mkfifo(f.PathOf("out.fifo").c_str(), 0666), 0);
+       },
+       "out.fifo",
+       "out.fifo: is a FIFO, not a file to replace; '-' writes to standard "
+       "output\n",
+       fs::file_type::fifo},
+      {"a socket",
+       [](const ScratchFolder& f) { MakeSocket(f.PathOf("out.sock")); },
+       "out.sock",
+       "out.sock: is a socket, not a file to replace; '-' writes to standard "
+       "output\n",
+       fs::file_type::socket},
+      // The link is the test's own: a program that replaced what stands at
+      // the name would replace the link, never /dev/full.
+      {"a device, through a link",
+       [](const ScratchFolder& f) {
+         fs::create_symlink("/dev/full", f.PathOf("full"));
+       },
+       "full",
+       "full: is a device, not a file to replace; '-' writes to standard "
+       "output\n",
+       fs::file_type::symlink},
+      {"a folder",
+       [](const ScratchFolder& f) { fs::create_directory(f.PathOf("dir")); },
+       "dir", "dir: is a folder; name the file to write\n",
+       fs::file_type::directory},
+  };
+  for (const TargetCase& c : cases) ExpectNotReplaced(c);
+}
+
+// As root, a copy of /dev/null is a device node any name can stand for;
+// replacing it would turn it into a file.
+TEST(CompanionFiles, NeverReplacesADeviceNode) {
+  if (::geteuid() != 0 || tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "only root makes device nodes";
+  }
+  ScratchFolder folder;
+  folder.Write("results.csv", FreeFormDraws);
+  const std::string node = folder.PathOf("null");
+  if (::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "no device node can be made here: " << std::strerror(errno);
+  }
+  const RunResult run =
+      RunCompanionIn(folder, "draws --range 49 -o null results.csv");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorOutput,
+            "null: is a device, not a file to replace; '-' writes to standard "
+            "output\n");
+  EXPECT_EQ(fs::symlink_status(node).type(), fs::file_type::character);
+}
+
+// Runs draws with `-o target` where `target` is "-" or a link of the test's
+// to `name`: a program that replaced what stands at a name would replace
+// the test's link, never a file of the system's.
+void ExpectWrittenToStandardOutput(const char* name) {
+  SCOPED_TRACE(name);
+  ScratchFolder folder;
+  folder.Write("results.csv", FreeFormDraws);
+  const bool dash = std::string_view(name) == "-";
+  if (!dash) fs::create_symlink(name, folder.PathOf("out"));
+  const RunResult run =
+      RunCompanionIn(folder, std::string("draws --range 49 -o ") +
+                                 (dash ? "-" : "out") + " results.csv");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput, TwoDraws);
+  EXPECT_EQ(run.errorOutput,
+            "prognoz-files draws: wrote <stdout>: 2 draws, draw numbers "
+            "1\xE2\x80\x93"
+            "2, 6 of 49; 2 lines read, 0 passed over\n");
+  EXPECT_EQ(FileNames(folder.Path()).size(), dash ? 1U : 2U);
+}
+
+// "-", and any name of the file standard output is, write to standard
+// output, which is never replaced or cut.
+TEST(CompanionFiles, StandardOutputIsWrittenWhateverNamesIt) {
+  if (tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "/proc and /dev/stdout are the native system's";
+  }
+  for (const char* name : {"-", "/dev/stdout", "/proc/self/fd/1"}) {
+    ExpectWrittenToStandardOutput(name);
+  }
+}
+
+// Standard output on /dev/null: an output that leads there only checks,
+// and /dev/null stays the device it is.
+TEST(CompanionFiles, AnOutputOnDevNullWithStandardOutputThereOnlyChecks) {
+  if (tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "/dev/null is the native system's";
+  }
+  ScratchFolder folder;
+  folder.Write("results.csv", FreeFormDraws);
+  fs::create_symlink("/dev/null", folder.PathOf("null"));
+  RunOptions options;
+  options.command =
+      CompanionCommand() + " draws -q --range 49 -o null results.csv";
+  options.standardOutputPath = "/dev/null";
+  const RunResult run = RunProgramIn(folder, options);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.errorOutput, "");
+  EXPECT_EQ(fs::symlink_status(folder.PathOf("null")).type(),
+            fs::file_type::symlink);
+  EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+}
+
+// The report's page on standard output takes the place of its text.
+TEST(CompanionFiles, AReportFileOnStandardOutputTakesThePlaceOfTheText) {
+  ScratchFolder lottery;
+  fs::copy(std::string(PROGNOZ_SOURCE_DIR) + "/examples/6-of-49",
+           lottery.Path(), fs::copy_options::recursive);
+  const RunResult page = RunCompanionIn(lottery, "report -o - --lang en");
+  EXPECT_EQ(page.exitStatus, 0);
+  EXPECT_TRUE(page.standardOutput.starts_with("<!DOCTYPE html>"))
+      << page.standardOutput.substr(0, 80);
+  EXPECT_FALSE(lottery.Exists("prognoz-report.html"));
+}
+
+// Writes a history of 3000 draws as Tyraji.txt, each write slowed down,
+// and sends the signal `name` once the temporary file is there: it must be
+// removed, the old file left, and the process end with the signal's own
+// status. Job control keeps SIGINT for the command in the background, as a
+// shell started it with.
+void ExpectNoTemporaryFileAfter(const char* name, int number) {
+  SCOPED_TRACE(name);
+  std::string draws;
+  for (int draw = 1; draw <= 3000; ++draw) {
+    draws += std::to_string(draw);
+    draws += " 3 17 22 30 41 48\n";
+  }
+  ScratchFolder folder;
+  folder.Write("results.txt", draws);
+  folder.Write("Tyraji.txt", "old history");
+  RunOptions options;
+  options.command =
+      "bash -c 'set -m; env LD_PRELOAD=" PROGNOZ_SLOW_WRITES_PATH
+      " ASAN_OPTIONS=verify_asan_link_order=0 " +
+      CompanionCommand() +
+      " draws --range 49 -o Tyraji.txt results.txt & pid=$!; "
+      "for i in $(seq 500); do "
+      "  ls -a | grep -q \"^\\.Tyraji\\.txt\\.\" && { echo seen; break; }; "
+      "  sleep 0.01; "
+      "done; kill -" +
+      std::string(name) + " $pid; wait $pid; echo $?'";
+  const RunResult run = RunProgramIn(folder, options);
+  EXPECT_EQ(run.standardOutput, "seen\n" + std::to_string(128 + number) + "\n");
+  EXPECT_EQ(FileNames(folder.Path()),
+            (std::vector<std::string>{"Tyraji.txt", "results.txt"}));
+  EXPECT_EQ(folder.Read("Tyraji.txt"), "old history");
+}
+
+TEST(CompanionFiles, ASignalDuringAWriteLeavesNoTemporaryFile) {
+  if (tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "the signals and the preloaded library are POSIX ones";
+  }
+  ExpectNoTemporaryFileAfter("INT", 2);
+  ExpectNoTemporaryFileAfter("TERM", 15);
+  ExpectNoTemporaryFileAfter("HUP", 1);
+}
+
+// An input that once took gigabytes and seconds.
+struct BoundCase {
+  const char* what;
+  std::string before;  // shell words before the command
+  std::string arguments;
+  std::string errors;
+};
+
+// Refused as soon as it passes a bound, in little memory.
+void ExpectRefusedInLittleMemory(const BoundCase& c) {
+  SCOPED_TRACE(c.what);
+  ScratchFolder folder;
+  const RunResult run =
+      RunShell(folder, c.before, c.arguments, "", /*measure=*/true);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorOutput, c.errors);
+  EXPECT_EQ(run.standardOutput, "");
+  if (!SanitizedBuild) {
+    EXPECT_LT(run.peakMemoryKiB, 100 * 1024);
+  }
+}
+
+TEST(CompanionFiles, EveryInputIsBounded) {
+  if (tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "the inputs come from POSIX tools";
+  }
+  const BoundCase cases[] = {
+      {"an endless pipe of draws", "yes '1 2 3 4 5 6 7' |", "draws",
+       "<stdin>:1000001: more than 1000000 lines, the most an input may "
+       "have\n"},
+      {"/dev/zero", "", "draws /dev/zero",
+       "/dev/zero:1: a line longer than 64 KiB, the most a line may be\n"},
+      {"a table of a million rows",
+       "{ echo 'Nr1;Nr2;Nr3;Nr4;Nr5;Nr6'; yes '1;2;3;4;5;6' | head -n 1000000; "
+       "} > table.csv;",
+       "draws --columns Nr1-Nr6 --range 49 table.csv",
+       "table.csv:1000001: more than 1000000 lines, the most an input may "
+       "have\n"},
+      {"a line of 100 MB in a file",
+       "yes ' 1' | tr -d '\\n' | head -c 100000000 > line.txt;",
+       "draws line.txt",
+       "line.txt: larger than 64 MiB, the most an input may be\n"},
+      {"a line of 100 MB through a pipe",
+       "yes ' 1' | tr -d '\\n' | head -c 100000000 |", "draws",
+       "<stdin>:1: a line longer than 64 KiB, the most a line may be\n"},
+  };
+  for (const BoundCase& c : cases) ExpectRefusedInLittleMemory(c);
+}
+
+TEST(CompanionFiles, AReadThatFailsIsARefusalNotAnEnd) {
+  if (tests::RunsUnderLauncher() || !fs::exists("/proc/self/mem")) {
+    GTEST_SKIP() << "/proc/self/mem, which fails its first read, is Linux's";
+  }
+  ScratchFolder folder;
+  const RunResult run = RunCompanionIn(folder, "draws /proc/self/mem");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorOutput,
+            "/proc/self/mem: cannot be read: Input/output error\n");
+  EXPECT_EQ(run.standardOutput, "");
+}
+
+// Under a memory limit: the input that cannot be held is refused as
+// unreadable, and a want of memory later in the command ends it with a
+// message, never with an abort.
+TEST(CompanionFiles, AWantOfMemoryIsARefusal) {
+  if (SanitizedBuild || tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "the sanitizers, and a launcher, need memory of their own";
+  }
+  struct Case {
+    const char* what;
+    std::string prepare;
+    int limitKiB;
+    std::string arguments;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"an input larger than the memory left",
+       "yes '1 1 2 3 4 5 6' | head -n 4000000 > big.txt;", 40000,
+       "draws big.txt", "big.txt: cannot be read: not enough memory\n"},
+      {"an import larger than the memory left",
+       "seq 999000 | sed 's/$/ 1 2 3 4 5 6/' > many.txt;", 100000,
+       "draws many.txt",
+       "prognoz-files draws: not enough memory; stopped, nothing more "
+       "written\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    const RunResult run = RunShell(
+        folder, c.prepare + " ulimit -v " + std::to_string(c.limitKiB) + ";",
+        c.arguments + " -o Tyraji.txt");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.errorOutput, c.errors);
+    EXPECT_FALSE(folder.Exists("Tyraji.txt"));
+  }
+}
+
+TEST(CompanionFiles, MessagesQuoteSafely) {
+  struct Case {
+    const char* what;
+    std::string input;  // in.csv
+    std::string arguments;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"an escape sequence in a cell", "Nr1;Nr2\n1;\x1B[2J5\n",
+       "draws --columns Nr1-Nr2 in.csv",
+       "in.csv:2:3: \"\\x1B[2J5\" in column \"Nr2\" is not an integer\n"
+       "prognoz-files draws: nothing written\n"},
+      {"a number of 60,000 digits", "1 " + std::string(60000, '9') + " 3\n",
+       "draws --range 49 in.csv",
+       "in.csv:1:3: number "
+       "9999999999999999999999999999999999999999\xE2\x80\xA6 "
+       "is outside 1..49\n"
+       "prognoz-files draws: nothing written\n"},
+      {"a file name that would retitle the window", "",
+       "draws \"$(printf 'x\\033]2;owned\\007.csv')\"",
+       "x\\x1B]2;owned\\x07.csv: cannot be opened: no such file or folder\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    folder.Write("in.csv", c.input);
+    const RunResult run = RunCompanionIn(folder, c.arguments);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.errorOutput, c.errors);
+  }
+}
+
+// The issue of a lone CR: results saved with the line ends of an old Mac.
+TEST(CompanionFiles, ALoneCarriageReturnEndsALine) {
+  ScratchFolder folder;
+  RunResult run = RunCompanionIn(folder, "draws -q --range 49",
+                                 "1 3 17 22 30 41 48\r2 5 9 11 26 33 47\r");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput, TwoDraws);
+  EXPECT_EQ(run.errorOutput, "");
+  run = RunCompanionIn(folder, "forecast -q --range 49",
+                       "1 7 13 25 38 44\r4 11 20 27 35 44\r");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput,
+            " 6  0   2\r\n"
+            " 1  7 13 25 38 44\r\n"
+            " 4 11 20 27 35 44\r\n");
+}
+
+TEST(CompanionFiles, FailuresSayWhy) {
+  struct Case {
+    const char* what;
+    std::string prepare;
+    std::string arguments;
+    std::string errors;
+  };
+  const std::string longName(300, 'n');
+  const Case cases[] = {
+      {"no such file", "", "draws missing.csv",
+       "missing.csv: cannot be opened: no such file or folder\n"},
+      {"no such file, in Russian", "", "draws --lang ru missing.csv",
+       "missing.csv: не открывается: нет такого файла или папки\n"},
+      {"a folder", "mkdir in.csv;", "draws in.csv",
+       "in.csv: is a folder, not a file\n"},
+      {"a name too long for the folder", "",
+       "draws --range 49 -o " + longName + " ok.csv",
+       longName +
+           ": could not be replaced: file name too long; it is left as it "
+           "was\n"},
+      {"UTF-16 text", "printf '\\377\\3761\\000;\\0002\\000\\n\\000' > u.csv;",
+       "draws --columns 1-2 u.csv",
+       "u.csv: UTF-16 text: save it as UTF-8 or as the Windows code page\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    folder.Write("ok.csv", FreeFormDraws);
+    const RunResult run = RunShell(folder, c.prepare, c.arguments);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.errorOutput, c.errors);
+    EXPECT_FALSE(folder.Exists(longName));
+  }
+}
+
+TEST(CompanionFiles, PermissionDeniedIsSaid) {
+  if (tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "runs as another user only for the native build";
+  }
+  const tests::Unprivileged user = tests::UnprivilegedUser();
+  if (!user.whyNot.empty()) GTEST_SKIP() << user.whyNot;
+  ScratchFolder folder;
+  folder.Write("secret.csv", FreeFormDraws);
+  fs::permissions(folder.PathOf("secret.csv"), fs::perms::none);
+  fs::create_directory(folder.PathOf("closed"));
+  fs::permissions(folder.PathOf("closed"), fs::perms::owner_all |
+                                               fs::perms::others_read |
+                                               fs::perms::others_exec);
+  folder.Write("open.csv", FreeFormDraws);
+  // A copy of the program the other user may run.
+  const std::string program = folder.PathOf("prognoz-files-under-test");
+  fs::copy_file(CompanionCommand().substr(1, CompanionCommand().size() - 2),
+                program);
+  fs::permissions(program, fs::perms::all);
+  for (const auto& [arguments, errors] :
+       {std::pair<std::string, std::string>{
+            "draws secret.csv",
+            "secret.csv: cannot be opened: permission denied\n"},
+        std::pair<std::string, std::string>{
+            "draws --range 49 -o closed/Tyraji.txt open.csv",
+            "closed/Tyraji.txt: cannot create a file in its folder: "
+            "permission denied\n"}}) {
+    SCOPED_TRACE(arguments);
+    RunOptions options;
+    options.command = user.commandPrefix;
+    options.command.append(" env LC_ALL=C.UTF-8 ")
+        .append(program)
+        .append(" ")
+        .append(arguments);
+    const RunResult run = RunProgramIn(folder, options);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.errorOutput, errors);
+  }
+}
+
+// check or report in a copy of an example whose `replaced` file is a FIFO,
+// or a link to `device`.
+struct WaitCase {
+  const char* what;
+  const char* replaced;
+  const char* device;  // null: a FIFO
+  const char* command;
+  std::string output;
+  std::string errors;
+};
+
+void ExpectRefusedUnread(const WaitCase& c) {
+  SCOPED_TRACE(c.what);
+  ScratchFolder folder;
+  fs::copy(std::string(PROGNOZ_SOURCE_DIR) + "/examples/6-of-49", folder.Path(),
+           fs::copy_options::recursive);
+  fs::remove(folder.PathOf(c.replaced));
+  if (c.device == nullptr) {
+    ASSERT_EQ(::mkfifo(folder.PathOf(c.replaced).c_str(), 0666), 0);
+  } else {
+    fs::create_symlink(c.device, folder.PathOf(c.replaced));
+  }
+  // A command that waited would be stopped, and fail the test.
+  const RunResult run = RunShell(folder, "timeout 20", c.command);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.standardOutput, c.output);
+  EXPECT_EQ(run.errorOutput, c.errors);
+}
+
+// check and report refuse, unread, a Tyraji.txt or Prognoz.txt that prognoz
+// would wait on for ever or read without end.
+TEST(CompanionFiles, FifosAndDevicesAreRefusedUnreadWherePrognozWouldWait) {
+  if (tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "FIFOs and devices are the native system's";
+  }
+  const WaitCase cases[] = {
+      {"check, Tyraji.txt a FIFO", "Tyraji.txt", nullptr, "check",
+       "Tyraji.txt: is a FIFO, not a file: prognoz would wait on it until "
+       "something writes it; it is not read\n"
+       "prognoz-files check: 0 draw records read from Tyraji.txt and 40 "
+       "combination records from Prognoz.txt; 1 finding\n",
+       ""},
+      {"report, Prognoz.txt /dev/zero", "Prognoz.txt", "/dev/zero",
+       "report --lang en", "",
+       "Prognoz.txt: is a device, not a file: prognoz would read what it "
+       "gives, without end; it is not read\n"
+       "prognoz-files report: nothing written\n"},
+  };
+  for (const WaitCase& c : cases) ExpectRefusedUnread(c);
+}
+
+// The import reads pipes and FIFOs, such as `draws <(iconv ...)`.
+TEST(CompanionFiles, TheImportReadsAFifo) {
+  if (tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "FIFOs are the native system's";
+  }
+  ScratchFolder folder;
+  ASSERT_EQ(::mkfifo(folder.PathOf("results.fifo").c_str(), 0666), 0);
+  const RunResult run = RunShell(
+      folder,
+      "printf '1 3 17 22 30 41 48\\n2 5 9 11 26 33 47\\n' > results.fifo &",
+      "draws --range 49 results.fifo");
+  EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
+  EXPECT_EQ(run.standardOutput, TwoDraws);
+}
+
+TEST(CompanionFiles, CheckFindsAReportLinkedToAnInput) {
+  const std::string example =
+      std::string(PROGNOZ_SOURCE_DIR) + "/examples/6-of-49";
+  for (const bool hard : {false, true}) {
+    SCOPED_TRACE(hard ? "a hard link" : "a symbolic link");
+    ScratchFolder folder;
+    fs::copy(example, folder.Path(), fs::copy_options::recursive);
+    fs::remove(folder.PathOf("Rezult.txt"));
+    if (hard) {
+      fs::create_hard_link(folder.PathOf("Prognoz.txt"),
+                           folder.PathOf("Rezult.txt"));
+    } else {
+      fs::create_symlink("Tyraji.txt", folder.PathOf("Rezult.txt"));
+    }
+    const RunResult run = RunCompanionIn(folder, "check");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardOutput,
+              std::string("Rezult.txt: is the same file as ") +
+                  (hard ? "Prognoz.txt" : "Tyraji.txt") +
+                  ", through a link: prognoz reads both inputs, then stops "
+                  "with run-time error F6421 at the first line of the report "
+                  "and writes nothing\n"
+                  "prognoz-files check: 300 draw records read from "
+                  "Tyraji.txt and 40 combination records from Prognoz.txt; 1 "
+                  "finding\n");
+  }
+}
+
+}  // namespace
+}  // namespace prognoz
