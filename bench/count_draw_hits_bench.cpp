@@ -1,10 +1,12 @@
 // The hit counter at full capacity: 3000 combinations of which 10 numbers
-// are compared with a draw of 20. One iteration is one draw; a whole check
-// of 3000 draws costs 3000 iterations. The listing goes to a unit that
-// discards it; BM_WriteHitListingOnly writes a listing of about the same
-// size alone, so the difference is the counting itself. Plain data is
-// counted through the combination index; combinations that repeat a number
-// are counted one by one, which only unusual forecasts need.
+// are compared with a draw of 20, or 3000 combinations of 6 against a draw
+// of 6 of 49. One iteration is one draw; a whole check of 3000 draws costs
+// 3000 iterations. The listing goes to a unit that discards it;
+// BM_WriteHitListingOnly writes a listing of about the same size alone, as
+// the counter writes sorted classes, so the difference is the counting.
+// Plain data is counted through the combination index and listed from the
+// classes' row sets; combinations that repeat a number are counted one by
+// one, which only unusual forecasts need, and listed from sorted classes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include "check/check_lines.h"
 #include "check/check_tables.h"
 #include "check/hit_counter.h"
+#include "textio/field_texts.h"
+#include "textio/fixed_record.h"
 #include "textio/memory_channel.h"
 #include "textio/record_writer.h"
 #include "textio/text_unit.h"
@@ -29,30 +33,38 @@ constexpr int Draws = 64;
 
 // What sets the data apart from a plain KENO forecast.
 enum class Shape {
-  Plain,            // numbers 1 to 80, no repeats
-  Repeats,          // every combination repeats a number: counted one by one
-  RepeatsAndSpread  // and every draw holds a far number: pair by pair
+  Plain,             // numbers 1 to 80, no repeats
+  Repeats,           // every combination repeats a number: counted one by one
+  RepeatsAndSpread,  // and every draw holds a far number: pair by pair
+  SixOfFortyNine     // draws and combinations of 6 numbers of 1 to 49
 };
 
-// KENO-like data: numbers 1 to 80 in draws and combinations.
+// KENO-like data: numbers 1 to 80 in draws and combinations of 20; or
+// draws and combinations of 6 of 1 to 49.
 struct Data {
   explicit Data(Shape shape) {
+    const bool six = shape == Shape::SixOfFortyNine;
+    const int range = six ? 49 : 80;
+    drawSize = six ? 6 : DrawSize;
     std::mt19937 random(42);
     std::int32_t pool[80];
-    std::iota(pool, pool + 80, 1);
+    std::iota(pool, pool + range, 1);
     for (NumberRow& row : forecast->combinations) {
-      std::shuffle(pool, pool + 80, random);
-      std::copy_n(pool, MaxNumbers, row);
-      if (shape != Shape::Plain) row[1] = row[0];
+      std::shuffle(pool, pool + range, random);
+      std::copy_n(pool, six ? 6 : MaxNumbers, row);
+      if (shape == Shape::Repeats || shape == Shape::RepeatsAndSpread) {
+        row[1] = row[0];
+      }
     }
-    forecast->numbersPerCombination = MaxNumbers;
+    forecast->numbersPerCombination = six ? 6 : MaxNumbers;
     forecast->combinationCount = MaxCombinations;
     for (NumberRow& draw : draws) {
-      std::shuffle(pool, pool + 80, random);
-      std::copy_n(pool, DrawSize, draw);
+      std::shuffle(pool, pool + range, random);
+      std::copy_n(pool, drawSize, draw);
       if (shape == Shape::RepeatsAndSpread) draw[0] = 1000000;
     }
   }
+  int drawSize = DrawSize;
   std::unique_ptr<ForecastSet> forecast = std::make_unique<ForecastSet>();
   NumberRow draws[Draws] = {};
 };
@@ -63,7 +75,7 @@ void CountDraws(benchmark::State& state, Shape shape) {
   TextUnit report(UnitKind::File, "Rezult.txt", channel, channel);
   auto storage = std::make_unique<HitCounterStorage>();
   auto counter =
-      std::make_unique<HitCounter>(*data.forecast, DrawSize, *storage);
+      std::make_unique<HitCounter>(*data.forecast, data.drawSize, *storage);
   int next = 0;
   for (auto _ : state) {
     HitCounts counts = counter->CountDrawHits(data.draws[next], report);
@@ -95,6 +107,11 @@ void BM_CountDrawHits(benchmark::State& state) {
 }
 BENCHMARK(BM_CountDrawHits);
 
+void BM_CountDrawHitsSixOfFortyNine(benchmark::State& state) {
+  CountDraws(state, Shape::SixOfFortyNine);
+}
+BENCHMARK(BM_CountDrawHitsSixOfFortyNine);
+
 void BM_CountDrawHitsRepeatedNumbers(benchmark::State& state) {
   CountDraws(state, Shape::Repeats);
 }
@@ -113,15 +130,19 @@ void BM_WriteHitListingOnly(benchmark::State& state) {
   // Classes of a typical KENO draw against combinations of 10 numbers.
   const std::int32_t sizes[DrawSize + 1] = {110, 420, 770, 800, 550,
                                             250, 80,  17,  3};
+  // As the counter writes a class: its line as a fixed record, its list
+  // from fields rendered beforehand.
+  static constexpr FixedRecord ClassRecord(HitClassLine);
+  auto fields = std::make_unique<char[]>(ListingFieldBytes);
   for (auto _ : state) {
     RecordWriter::Write(report, HitListingHeader, MaxCombinations);
     int first = 0;
     for (int c = 0; c <= DrawSize; ++c) {
-      RecordWriter::Write(report, HitClassLine, c, sizes[c]);
-      RecordWriter::Write(
-          report, HitListLines,
-          std::span<const std::int32_t>(members + first,
-                                        static_cast<std::size_t>(sizes[c])));
+      const auto size = static_cast<std::size_t>(sizes[c]);
+      PlaceFieldTexts<5>(members + first, size,
+                         StartFieldTexts<5>(fields.get()));
+      RecordWriter::Write(report, ClassRecord, c, sizes[c]);
+      RecordWriter::WriteFieldTexts(report, HitListLines, fields.get(), size);
       first += sizes[c];
     }
   }

@@ -5,12 +5,16 @@
 // reads them. One iteration of BM_ReportFigures is the whole check and the
 // figures gathered; the outputs are timed from those figures. Repeats: the
 // same with numbers repeated within lines (--repeats), which the hit
-// counter counts one by one.
+// counter counts one by one. WithPrizes: the same check with a fixed KENO
+// table, or with the prizes of each of the 3000 draws (10 classes each),
+// and the page made from its figures.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "files/report/forecast_check.h"
 #include "files/report/json.h"
@@ -18,6 +22,7 @@
 #include "files/report/text.h"
 #include "input/input_files.h"
 #include "input/input_tables.h"
+#include "input/prize_file.h"
 #include "tools/input_generator.h"
 
 namespace prognoz::bench {
@@ -108,6 +113,66 @@ void BM_ReportText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReportText)->Unit(benchmark::kMicrosecond);
+
+// A fixed table of a 10-number KENO ticket, or every draw's prizes of the
+// classes 1 to 10, some of them not known.
+const PrizeTable& Prizes(bool perDraw) {
+  static const PrizeTable tables[2] = {
+      [] {
+        PrizeTable table;
+        ReadPrizeFile("keno.txt",
+                      "hits;prize\n10;100000\n9;5000\n8;500\n7;50\n6;10\n"
+                      "5;2\n0;2\n",
+                      table);
+        return table;
+      }(),
+      [] {
+        std::vector<DrawPrize> rows;
+        const DrawHistory& history = *Input(false).history;
+        for (int d = 0; d < history.drawCount; ++d)
+          for (int h = 10; h >= 1; --h)
+            rows.push_back({history.drawNumber[d], h,
+                            (d + h) % 7 == 0
+                                ? std::nullopt
+                                : std::optional<MinorUnits>(h * h * 1001)});
+        PrizeTable table;
+        ReadPrizeFile("prizes.csv", DrawPrizesText(rows), table);
+        return table;
+      }()};
+  return tables[perDraw ? 1 : 0];
+}
+
+ReportPrizes PrizesOf(bool perDraw) {
+  return {&Prizes(perDraw), "prizes.csv", 100, "EUR"};
+}
+
+void BM_ReportFiguresWithPrizes(benchmark::State& state) {
+  const FullCapacity& input = Input(false);
+  const ReportPrizes prizes = PrizesOf(state.range(0) != 0);
+  for (auto _ : state) {
+    ReportFigures figures =
+        CheckForReport(*input.history, *input.forecast, 1, Names, prizes);
+    benchmark::DoNotOptimize(figures);
+  }
+}
+BENCHMARK(BM_ReportFiguresWithPrizes)
+    ->ArgName("perDraw")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ReportPageWithPrizes(benchmark::State& state) {
+  const ReportFigures figures = CheckForReport(
+      *Input(false).history, *Input(false).forecast, 1, Names, PrizesOf(true));
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string page = ReportPage(figures, ReportLanguage::English);
+    bytes = page.size();
+    benchmark::DoNotOptimize(page.data());
+  }
+  state.counters["page_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ReportPageWithPrizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace prognoz::bench

@@ -4,23 +4,27 @@
 // `delimiter=C`, `numbers=K`, `range=N`, `last=COUNT`, `first-number=N`,
 // `draw-number=COLUMN`, `date=LIST` (one column or several, in the
 // notation of `columns`, read as one date), `date-format=MDY|DMY`,
-// `newest-first`, `sort-by-date`; what follows is the file. Options the
-// command line would refuse together are dropped as it would not run.
-// A history or a forecast that is imported must be one prognoz reads as
-// sound: counts within the tables, numbers within the range, none
-// repeated, draw numbers within 1..9999 and ascending. A refusal must say
-// something.
+// `newest-first`, `sort-by-date`, `prize=H=COLUMN` (repeatable); what
+// follows is the file. Options the command line would refuse together are
+// dropped as it would not run. A history or a forecast that is imported
+// must be one prognoz reads as sound: counts within the tables, numbers
+// within the range, none repeated, draw numbers within 1..9999 and
+// ascending. The prizes imported beside a history must be a row per draw
+// and class, in the history's order, each known prize above 0, and read
+// back from their prize file as they were. A refusal must say something.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/import/draw_import.h"
 #include "files/import/draw_table_import.h"
 #include "files/import/forecast_table_import.h"
 #include "input/input_layouts.h"
+#include "input/prize_file.h"
 
 namespace prognoz::fuzzing {
 namespace {
@@ -68,6 +72,13 @@ void TakeOption(std::string_view token, DrawTableOptions& options) {
     options.newestFirst = true;
   } else if (name == "sort-by-date") {
     options.sortByDate = true;
+  } else if (name == "prize") {
+    const std::size_t at = value.find('=');
+    const std::string_view hits = value.substr(0, at);
+    const int h = hits == "0" ? 0 : WholeNumber(hits, 1, MaxNumbers);
+    if (at != std::string_view::npos && at + 1 < value.size() &&
+        (h > 0 || hits == "0"))
+      options.prizeColumns.push_back({h, value.substr(at + 1)});
   }
 }
 
@@ -88,6 +99,12 @@ bool TakeOptions(std::string_view line, DrawTableOptions& options) {
     return false;
   }
   if (options.sortByDate && (!dated || options.newestFirst)) return false;
+  if (!options.prizeColumns.empty() && options.table.columns.size() > 1)
+    return false;
+  for (std::size_t i = 0; i < options.prizeColumns.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (options.prizeColumns[i].hits == options.prizeColumns[j].hits)
+        return false;  // a class given twice
   return dated || options.dateFormat == SlashOrder::Undecided;
 }
 
@@ -102,10 +119,32 @@ bool SoundGroup(const std::int32_t* numbers, int count, int highest) {
   return true;
 }
 
+// The prizes imported beside `history`, and their file read back.
+void CheckPrizes(const DrawHistory& history, const DrawTableOptions& options,
+                 const std::vector<DrawPrize>& prizes) {
+  const std::size_t classes = options.prizeColumns.size();
+  if (prizes.size() != classes * static_cast<std::size_t>(history.drawCount))
+    __builtin_trap();
+  PrizeTable table;
+  if (!ReadPrizeFile("prizes.csv", DrawPrizesText(prizes), table).Sound())
+    __builtin_trap();
+  for (std::size_t i = 0; i < prizes.size(); ++i) {
+    const DrawPrize& row = prizes[i];
+    if (row.drawNumber != history.drawNumber[i / classes] ||
+        (row.prize && *row.prize <= 0))
+      __builtin_trap();
+    const ClassPrizes* read = table.PrizesOf(row.drawNumber);
+    if (read == nullptr || (*read)[static_cast<std::size_t>(row.hits)] !=
+                               row.prize.value_or(PrizeNotKnown))
+      __builtin_trap();
+  }
+}
+
 void ImportDraws(std::string_view text, const DrawTableOptions& options) {
   const auto history = std::make_unique<DrawHistory>();
+  std::vector<DrawPrize> prizes;
   const Outcome outcome =
-      ImportDrawTable("in.csv", text, options, {}, *history);
+      ImportDrawTable("in.csv", text, options, {}, *history, nullptr, &prizes);
   if (!outcome.Sound()) {
     if (outcome.messages.Count() == 0) __builtin_trap();
     return;
@@ -126,6 +165,7 @@ void ImportDraws(std::string_view text, const DrawTableOptions& options) {
       __builtin_trap();
     }
   }
+  CheckPrizes(*history, options, prizes);
 }
 
 void ImportForecast(std::string_view text, const TableImportOptions& options) {

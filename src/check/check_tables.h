@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "input/input_tables.h"
@@ -42,6 +43,19 @@ struct CheckTotals {
 inline constexpr int RowSetWords = (MaxCombinations + 255) / 256 * 4;
 using RowSet = std::uint64_t[RowSetWords];
 
+// Bit planes of rows' hit counts: plane k holds bit k of every row's count.
+// A count reaches at most MaxNumbers, so five planes suffice.
+inline constexpr int CountPlaneCount = 5;
+static_assert(MaxNumbers < (1 << CountPlaneCount));
+using CountPlanes = RowSet[CountPlaneCount];
+
+// Hit classes a draw has at most: 0 to MaxNumbers.
+inline constexpr int MaxHitClasses = MaxNumbers + 1;
+
+// Bytes for the rendered list fields of one hit class: every row's field
+// and the room that rendering writes past the last.
+inline constexpr std::size_t ListingFieldBytes = std::size_t{16} * 1024;
+
 // The hit counter's index of the forecast: for each value of a window, the
 // rows holding it. Built from the compared numbers of the rows once per
 // check.
@@ -64,6 +78,12 @@ struct HitCounterStorage {
   std::uint8_t combinationHits[RowSetWords * 64] = {};
   // The rows (from 1) of every class in turn, then those above the last.
   std::int32_t classMembers[MaxCombinations] = {};
+  // The regular rows' counts as bit planes, for the listing from row sets.
+  CountPlanes countPlanes = {};
+  // The rows of each hit class.
+  RowSet classRows[MaxHitClasses] = {};
+  // The list fields of one class, rendered before they are written.
+  char listingFields[ListingFieldBytes] = {};
   CombinationIndex index;
 };
 

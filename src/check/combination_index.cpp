@@ -6,13 +6,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "check/bit_instructions.h"
+
 namespace prognoz {
 namespace {
-
-// Bit planes of the regular rows' counts: plane k holds bit k of every
-// row's count. A count reaches at most MaxNumbers, so five planes suffice.
-constexpr int CountPlanes = 5;
-static_assert(MaxNumbers < (1 << CountPlanes));
 
 int WordsFor(int rowCount) { return (rowCount + 63) / 64; }
 
@@ -20,8 +17,8 @@ int WordsFor(int rowCount) { return (rowCount + 63) / 64; }
 // its bit k, so that one lookup turns eight rows' bits of plane k into their
 // share of those rows' count bytes.
 constexpr auto SpreadBits = [] {
-  std::array<std::array<std::uint64_t, 256>, CountPlanes> table{};
-  for (int k = 0; k < CountPlanes; ++k) {
+  std::array<std::array<std::uint64_t, 256>, CountPlaneCount> table{};
+  for (int k = 0; k < CountPlaneCount; ++k) {
     for (std::size_t b = 0; b < 256; ++b) {
       for (int i = 0; i < 8; ++i) {
         const int byte = std::endian::native == std::endian::little ? i : 7 - i;
@@ -37,23 +34,46 @@ constexpr auto SpreadBits = [] {
 constexpr int BlockWords = 4;
 static_assert(RowSetWords % BlockWords == 0);
 
+// The words of the index's rows that a pass covers, whole blocks of them.
+int BlockedWordsFor(int rowCount) {
+  return (WordsFor(rowCount) + BlockWords - 1) / BlockWords * BlockWords;
+}
+
+// Calls `run.template operator()<P>()` with P = `planeCount`, 1 to
+// CountPlaneCount, so that each count of planes has its own loops.
+template <class Run>
+void WithPlaneCount(int planeCount, Run run) {
+  switch (planeCount) {
+    case 1:
+      return run.template operator()<1>();
+    case 2:
+      return run.template operator()<2>();
+    case 3:
+      return run.template operator()<3>();
+    case 4:
+      return run.template operator()<4>();
+    default:
+      return run.template operator()<CountPlaneCount>();
+  }
+}
+
 // The counting pass of one draw, a block of words at a time: each row's
 // count as bit planes in registers (plane k holds bit k of every row's
-// count), then written out as one byte per row.
+// count), then stored.
 struct CountingPass {
   const std::uint64_t* const* sets;  // the rows holding each draw number
   int present;                       // how many sets
   int words;                         // 64-row words of the index in use
-  std::uint8_t* hits;                // a byte for every row of the words
+  CountPlanes& planes;               // where the planes go
 
   // Adds one to the count of every row in `set`: a ripple-carry add of a
   // one-bit set into the planes from plane `first` on.
   template <int PlaneCount>
-  static void Add(std::uint64_t (&planes)[PlaneCount][BlockWords], int first,
+  static void Add(std::uint64_t (&block)[PlaneCount][BlockWords], int first,
                   int i, std::uint64_t set) {
     for (int k = first; k < PlaneCount; ++k) {
-      const std::uint64_t bits = planes[k][i];
-      planes[k][i] = bits ^ set;
+      const std::uint64_t bits = block[k][i];
+      block[k][i] = bits ^ set;
       set &= bits;
     }
   }
@@ -61,9 +81,9 @@ struct CountingPass {
   // PlaneCount planes hold every count; a carry out of the last one cannot
   // occur.
   template <int PlaneCount>
-  void Count() const {
+  [[gnu::always_inline]] inline void Count() const {
     for (int w = 0; w < words; w += BlockWords) {
-      std::uint64_t planes[PlaneCount][BlockWords] = {};
+      std::uint64_t block[PlaneCount][BlockWords] = {};
       int j = 0;
       // Two sets at a time: a full adder into plane 0, its carry rippled
       // into the planes above.
@@ -71,33 +91,28 @@ struct CountingPass {
         for (int i = 0; i < BlockWords; ++i) {
           const std::uint64_t a = sets[j][w + i];
           const std::uint64_t b = sets[j + 1][w + i];
-          const std::uint64_t half = planes[0][i] ^ a;
-          const std::uint64_t carry = (planes[0][i] & a) | (half & b);
-          planes[0][i] = half ^ b;
-          Add(planes, 1, i, carry);
+          const std::uint64_t half = block[0][i] ^ a;
+          const std::uint64_t carry = (block[0][i] & a) | (half & b);
+          block[0][i] = half ^ b;
+          Add(block, 1, i, carry);
         }
       }
       if (j < present) {
-        for (int i = 0; i < BlockWords; ++i) Add(planes, 0, i, sets[j][w + i]);
+        for (int i = 0; i < BlockWords; ++i) Add(block, 0, i, sets[j][w + i]);
       }
-      for (int i = 0; i < BlockWords; ++i) WriteCounts(planes, i, w + i);
-    }
-  }
-
-  // The counts of word `word`, from entry i of the planes, one byte a row.
-  template <int PlaneCount>
-  void WriteCounts(const std::uint64_t (&planes)[PlaneCount][BlockWords], int i,
-                   int word) const {
-    for (int b = 0; b < 8; ++b) {
-      std::uint64_t bytes = 0;
       for (int k = 0; k < PlaneCount; ++k) {
-        bytes |= SpreadBits[k][(planes[k][i] >> (8 * b)) & 0xFF];
+        for (int i = 0; i < BlockWords; ++i) planes[k][w + i] = block[k][i];
       }
-      std::memcpy(hits + std::size_t{64} * word + std::size_t{8} * b, &bytes,
-                  sizeof bytes);
     }
   }
 };
+
+// The counting pass compiled for the processor's wide vectors, where it
+// has them: a block of words in one register.
+template <int PlaneCount>
+PROGNOZ_WIDE_VECTORS void CountWide(const CountingPass& pass) {
+  pass.Count<PlaneCount>();
+}
 
 // Offset of `value` in the window; WindowValues or more when outside.
 std::uint32_t WindowOffset(const CombinationIndex& index, std::int32_t value) {
@@ -143,8 +158,8 @@ void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
   }
 }
 
-void CountRegularRows(const CombinationIndex& index, const std::int32_t* draw,
-                      int drawSize, std::uint8_t* hits) {
+int CountRegularPlanes(const CombinationIndex& index, const std::int32_t* draw,
+                       int drawSize, CountPlanes& planes) {
   // The rows holding each of the draw's numbers that regular rows can hold.
   const std::uint64_t* sets[MaxNumbers];
   int present = 0;
@@ -161,30 +176,44 @@ void CountRegularRows(const CombinationIndex& index, const std::int32_t* draw,
   // A regular row holds each number once, so against distinct numbers its
   // count is at most the smaller of the two sizes, else at most the draw's;
   // the planes need the bits of that bound.
-  const int words =
-      (WordsFor(index.rowCount) + BlockWords - 1) / BlockWords * BlockWords;
   const int highest = repeats ? present : std::min(present, index.compared);
-  const CountingPass pass{sets, present, words, hits};
-  switch (std::bit_width(static_cast<unsigned>(highest))) {
-    case 0:
-      std::fill_n(hits, words * 64, 0);
-      break;
-    case 1:
-      pass.Count<1>();
-      break;
-    case 2:
-      pass.Count<2>();
-      break;
-    case 3:
-      pass.Count<3>();
-      break;
-    case 4:
-      pass.Count<4>();
-      break;
-    default:
-      pass.Count<CountPlanes>();
-      break;
+  const auto planeCount =
+      static_cast<int>(std::bit_width(static_cast<unsigned>(highest)));
+  if (planeCount > 0) {
+    const CountingPass pass{sets, present, BlockedWordsFor(index.rowCount),
+                            planes};
+    if (HasWideVectors()) {
+      WithPlaneCount(planeCount, [&]<int P>() { CountWide<P>(pass); });
+    } else {
+      WithPlaneCount(planeCount, [&]<int P>() { pass.Count<P>(); });
+    }
   }
+  return highest;
+}
+
+void CountRegularRows(const CombinationIndex& index, const std::int32_t* draw,
+                      int drawSize, CountPlanes& planes, std::uint8_t* hits) {
+  const int highest = CountRegularPlanes(index, draw, drawSize, planes);
+  const int words = BlockedWordsFor(index.rowCount);
+  const auto planeCount =
+      static_cast<int>(std::bit_width(static_cast<unsigned>(highest)));
+  if (planeCount == 0) {
+    std::fill_n(hits, words * 64, 0);
+    return;
+  }
+  // Each row's count as one byte, eight rows a lookup per plane.
+  WithPlaneCount(planeCount, [&]<int P>() {
+    for (int w = 0; w < words; ++w) {
+      for (int b = 0; b < 8; ++b) {
+        std::uint64_t bytes = 0;
+        for (int k = 0; k < P; ++k) {
+          bytes |= SpreadBits[k][(planes[k][w] >> (8 * b)) & 0xFF];
+        }
+        std::memcpy(hits + std::size_t{64} * w + std::size_t{8} * b, &bytes,
+                    sizeof bytes);
+      }
+    }
+  });
 }
 
 }  // namespace prognoz

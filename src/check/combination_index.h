@@ -19,10 +19,18 @@ namespace prognoz {
 void BuildIndex(CombinationIndex& index, const NumberRow* rows, int rowCount,
                 int compared);
 
-// Sets hits[i], for every regular row i, to its hit count against the
-// `drawSize` numbers of `draw`. `hits` holds a byte for each row of the
-// index's 64-row words; the entries of the other rows are 0 afterwards.
+// Counts the hits of every regular row against the `drawSize` numbers of
+// `draw` into `planes`, the other rows counting 0, and returns the highest
+// count a regular row can have against the draw. Only the planes of that
+// count's bits (std::bit_width of it) are written, over the index's
+// 64-row words in blocks of four.
+int CountRegularPlanes(const CombinationIndex& index, const std::int32_t* draw,
+                       int drawSize, CountPlanes& planes);
+
+// CountRegularPlanes, then hits[i], for every regular row i, set to its hit
+// count. `hits` holds a byte for each row of the index's 64-row words; the
+// entries of the other rows are 0 afterwards.
 void CountRegularRows(const CombinationIndex& index, const std::int32_t* draw,
-                      int drawSize, std::uint8_t* hits);
+                      int drawSize, CountPlanes& planes, std::uint8_t* hits);
 
 }  // namespace prognoz

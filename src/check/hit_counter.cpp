@@ -5,22 +5,40 @@
 #include <cstddef>
 #include <span>
 
+#include "check/bit_instructions.h"
 #include "check/check_lines.h"
+#include "check/class_row_sets.h"
 #include "check/combination_index.h"
 #include "input/table_rows.h"
 #include "textio/record_writer.h"
 
 namespace prognoz {
 
+namespace {
+
+// The class line without a walk over its list: the class and its size.
+constexpr FixedRecord HitClassRecord(HitClassLine);
+static_assert(HitClassRecord.FieldCount() == 2 &&
+                  HitClassRecord.FieldWidth(0) >= 2 &&
+                  HitClassRecord.FieldWidth(1) >= 4,
+              "the class line shows the class and its size, which always fit");
+
+// The counts of 2 to 6 hits from the sizes of the `classes` classes.
+HitCounts CountsOf(const std::int32_t* sizes, int classes) {
+  const auto size = [&](int c) { return c < classes ? sizes[c] : 0; };
+  return {size(2), size(3), size(4), size(5), size(6)};
+}
+
+}  // namespace
+
 HitCounts HitClasses::Counts() const {
-  const auto classSize = [&](int c) {
-    return c < count_ ? firsts_[c + 1] - firsts_[c] : 0;
-  };
-  return {classSize(2), classSize(3), classSize(4), classSize(5), classSize(6)};
+  std::int32_t sizes[MaxHitClasses] = {};
+  for (int c = 0; c < count_; ++c) sizes[c] = firsts_[c + 1] - firsts_[c];
+  return CountsOf(sizes, count_);
 }
 
 HitCounter::HitCounter(const ForecastSet& forecast, std::int32_t numbersPerDraw,
-                       HitCounterStorage& storage)
+                       HitCounterStorage& storage, Listing listing)
     : forecast_(forecast),
       storage_(storage),
       compared_(NumbersCompared(forecast.numbersPerCombination)),
@@ -30,25 +48,62 @@ HitCounter::HitCounter(const ForecastSet& forecast, std::int32_t numbersPerDraw,
   classes_.hits_ = storage_.combinationHits;
   classes_.count_ = numbersPerDraw < 0 ? 0 : drawSize_ + 1;
   BuildIndex(storage_.index, forecast_.combinations, rowCount_, compared_);
+  fromRowSets_ = listing == Listing::Fastest &&
+                 storage_.index.irregularCount == 0 && HasBitInstructions();
 }
 
 const HitClasses& HitCounter::ClassifyDraw(const NumberRow& draw) {
-  CountRegularRows(storage_.index, draw, drawSize_, storage_.combinationHits);
+  CountRegularRows(storage_.index, draw, drawSize_, storage_.countPlanes,
+                   storage_.combinationHits);
   CountIrregularRows(draw);
   GatherClasses();
   return classes_;
 }
 
 HitCounts HitCounter::CountDrawHits(const NumberRow& draw, TextUnit& report) {
+  return fromRowSets_ ? ListFromRowSets(draw, report)
+                      : ListSortedClasses(draw, report);
+}
+
+HitCounts HitCounter::ListFromRowSets(const NumberRow& draw, TextUnit& report) {
+  const int highest =
+      CountRegularPlanes(storage_.index, draw, drawSize_, storage_.countPlanes);
+  const std::uint32_t withRows = SplitIntoClasses(
+      storage_.countPlanes, highest, rowCount_, storage_.classRows);
+  RecordWriter::Write(report, HitListingHeader, forecast_.combinationCount);
+  const int words = (rowCount_ + 63) / 64;
+  // No row counts more than `highest`: the classes above it are empty.
+  std::int32_t sizes[MaxHitClasses] = {};
+  for (int c = 0; c < classes_.count_; ++c) {
+    if (c <= highest && ((withRows >> c) & 1) != 0) {
+      sizes[c] = static_cast<std::int32_t>(RenderClassFields(
+          storage_.classRows[c], words, StepsFor(classSizes_[c], words),
+          storage_.listingFields));
+    }
+    if (c <= highest) classSizes_[c] = sizes[c];
+    WriteClass(report, c, static_cast<std::size_t>(sizes[c]));
+  }
+  return CountsOf(sizes, classes_.count_);
+}
+
+HitCounts HitCounter::ListSortedClasses(const NumberRow& draw,
+                                        TextUnit& report) {
   const HitClasses& classes = ClassifyDraw(draw);
   RecordWriter::Write(report, HitListingHeader, forecast_.combinationCount);
   for (int c = 0; c < classes.Count(); ++c) {
     const std::span<const std::int32_t> members = classes.Members(c);
-    RecordWriter::Write(report, HitClassLine, c,
-                        static_cast<std::int32_t>(members.size()));
-    RecordWriter::Write(report, HitListLines, members);
+    RenderRowFields(members.data(), members.size(), storage_.listingFields);
+    WriteClass(report, c, members.size());
   }
   return classes.Counts();
+}
+
+void HitCounter::WriteClass(TextUnit& report, int hits,
+                            std::size_t size) const {
+  RecordWriter::Write(report, HitClassRecord, hits,
+                      static_cast<std::int32_t>(size));
+  RecordWriter::WriteFieldTexts(report, HitListLines, storage_.listingFields,
+                                size);
 }
 
 void HitCounter::CountIrregularRows(const std::int32_t* draw) {

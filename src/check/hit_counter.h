@@ -9,6 +9,7 @@
 // MaxComparedNumbers numbers of a combination are compared, in every draw.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -53,11 +54,18 @@ class HitCounter {
   // within this many consecutive values, else pair by pair.
   static constexpr std::int32_t WindowSize = 4096;
 
+  // How CountDrawHits lists the classes: the fastest way, which renders
+  // each class straight from its rows' bits where every row is counted
+  // through the combination index and the processor has the bit
+  // instructions, else lists the classes ClassifyDraw sorts; or always the
+  // second way. The bytes are the same.
+  enum class Listing : std::uint8_t { Fastest, SortedClasses };
+
   // A counter of draws of `numbersPerDraw` numbers against `forecast`,
   // whose combinations it indexes once. The forecast and the storage must
   // outlive the counter, and the forecast must not change during its life.
   HitCounter(const ForecastSet& forecast, std::int32_t numbersPerDraw,
-             HitCounterStorage& storage);
+             HitCounterStorage& storage, Listing listing = Listing::Fastest);
   HitCounter(const HitCounter&) = delete;
   HitCounter& operator=(const HitCounter&) = delete;
 
@@ -69,12 +77,23 @@ class HitCounter {
   // classes. The classes last until the next call.
   const HitClasses& ClassifyDraw(const NumberRow& draw);
 
-  // ClassifyDraw, then the draw's hit listing on `report`:
-  // `HitListingHeader`, then `HitClassLine` and `HitListLines` for each
-  // class. Returns the counts of 2 to 6 hits.
+  // Compares every combination with `draw` and writes the draw's hit
+  // listing on `report`: `HitListingHeader`, then `HitClassLine` and
+  // `HitListLines` for each class. Returns the counts of 2 to 6 hits. The
+  // classes of ClassifyDraw are not kept.
   HitCounts CountDrawHits(const NumberRow& draw, TextUnit& report);
 
+  // Whether CountDrawHits renders the classes from their rows' bits.
+  bool ListsFromRowSets() const { return fromRowSets_; }
+
  private:
+  // CountDrawHits's listing, from the classes' row sets or from the
+  // classes ClassifyDraw sorts.
+  HitCounts ListFromRowSets(const NumberRow& draw, TextUnit& report);
+  HitCounts ListSortedClasses(const NumberRow& draw, TextUnit& report);
+  // A class's line and its list, whose `size` fields are rendered in the
+  // storage's listing fields.
+  void WriteClass(TextUnit& report, int hits, std::size_t size) const;
   // Counts the rows the index leaves out and adds them to their classes.
   void CountIrregularRows(const std::int32_t* draw);
   // Fills the multiplicity table and returns the draw's smallest number,
@@ -90,10 +109,14 @@ class HitCounter {
 
   const ForecastSet& forecast_;
   HitCounterStorage& storage_;
-  int compared_ = 0;    // numbers of each combination compared
-  int rowCount_ = 0;    // combinations, within the table
-  int drawSize_ = 0;    // numbers of a draw, within the table
-  HitClasses classes_;  // the classes of the last draw counted
+  int compared_ = 0;          // numbers of each combination compared
+  int rowCount_ = 0;          // combinations, within the table
+  int drawSize_ = 0;          // numbers of a draw, within the table
+  HitClasses classes_;        // the classes of the last draw counted
+  bool fromRowSets_ = false;  // CountDrawHits lists from row sets
+  // Each class's size in the last draw listed from row sets, which sets
+  // how many bits the next rendering takes at a time.
+  std::int32_t classSizes_[MaxHitClasses] = {};
   // How often each value of the window from the draw's smallest number on
   // occurs in the draw; the last entry stands for every value outside it.
   // All zero between calls.

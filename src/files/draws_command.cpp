@@ -14,6 +14,7 @@
 #include "input/draw_history_writer.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
+#include "input/prize_file.h"
 #include "textio/message_format.h"
 #include "textio/translation.h"
 
@@ -35,6 +36,8 @@ struct DrawsOptions {
   int numberRange = 0;
   int keepLast = 0;
   std::string outputFile;
+  std::string prizesOutFile;
+  std::vector<std::string> prizeTexts;
   std::optional<Language> language;  // chosen before the command runs
   bool quiet = false;
   bool helpAsked = false;
@@ -121,6 +124,25 @@ struct DrawsOptions {
       .target = FlagTarget{&table.sortByDate},
       .help = {{{Mode::Table,
                  TrMark("the file is out of order: order the draws by date")}}}};
+  const OptionRow prizesOut{
+      .name = "prizes-out",
+      .valueName = "FILE",
+      .target = TextTarget{&prizesOutFile, TrMark("a file name")},
+      .help = {{{Mode::Table,
+                 TrMark("also write the prizes of every draw written as FILE,\n"
+                    "a row per draw and --prize: draw;hits;prize, the\n"
+                    "prize with a point and at most two decimals, empty\n"
+                    "where it is not known (an empty cell, one without\n"
+                    "digits, or 0: no winner in that draw)")}}}};
+  const OptionRow prize{
+      .name = "prize",
+      .valueName = "H=COLUMN",
+      .target = ListTarget{&prizeTexts},
+      .help = {{{Mode::Table,
+                 TrMark("the column of the prize of H hits, a heading name or\n"
+                    "a position (\"5=Pay_5\"); once per class, with one\n"
+                    "--columns; cells such as \"2 753 665 Ft\",\n"
+                    "\"$1,000.00\" and \"1 000,50 ₽\" are read")}}}};
   const OptionRow range{
       .name = "range",
       .valueName = "N",
@@ -141,11 +163,11 @@ struct DrawsOptions {
   const OptionRow lang = LanguageRow(&language);
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[17] = {
+  const OptionRow* const rows[19] = {
       &skipFields, &anyOrder,    &columns,     &delimiter, &numbers,
       &drawNumber, &firstNumber, &newestFirst, &date,      &dateFormat,
-      &sortByDate, &range,       &last,        &output,    &quietRow,
-      &lang,       &help};
+      &sortByDate, &prizesOut,   &prize,       &range,     &last,
+      &output,     &quietRow,    &lang,        &help};
 
   DrawsOptions() = default;
   DrawsOptions(const DrawsOptions&) = delete;
@@ -167,6 +189,7 @@ struct DrawsOptions {
     names.Set(Setting::Date, NameOf(date));
     names.Set(Setting::DateFormat, NameOf(dateFormat));
     names.Set(Setting::SortByDate, NameOf(sortByDate));
+    names.Set(Setting::Prize, NameOf(prize));
     return names;
   }
 };
@@ -177,6 +200,83 @@ std::string NotTogether(const OptionRow& first, const OptionRow& second,
   // dates give the order"; %3$s is one of the reasons below.
   return Format(Tr("%1$s and %2$s do not go together: %3$s"),
                 {OptionName(first), OptionName(second), Tr(why)});
+}
+
+// Takes each --prize H=COLUMN into the table's prize columns.
+Outcome TakePrizeColumns(DrawsOptions& o) {
+  for (const std::string& text : o.prizeTexts) {
+    const std::size_t equals = text.find('=');
+    const std::string_view hits = std::string_view(text).substr(0, equals);
+    bool digits = equals != std::string::npos && !hits.empty() &&
+                  hits.size() <= 2 && equals + 1 < text.size();
+    int value = 0;
+    for (const char c : digits ? hits : std::string_view()) {
+      digits = digits && c >= '0' && c <= '9';
+      value = value * 10 + (c - '0');
+    }
+    if (!digits || value > MaxNumbers) {
+      // TRANSLATORS: %1$s is the option, --prize.
+      return CommandLineFault(
+          Format(Tr("%1$s takes H=COLUMN, a count of hits from 0 to %2$d and "
+                    "the column of its prize, not '%3$s'"),
+                 {OptionName(o.prize), MaxNumbers, text}));
+    }
+    for (const PrizeColumn& earlier : o.table.prizeColumns) {
+      if (earlier.hits == value) {
+        return CommandLineFault(
+            Format(Tr("%1$s gives the prize of %2$d hits twice"),
+                   {OptionName(o.prize), value}));
+      }
+    }
+    o.table.prizeColumns.push_back(
+        {value, ColumnList(text.substr(equals + 1))});
+  }
+  return {};
+}
+
+// The prizes of draws and the options they need.
+Outcome CheckPrizeOptions(const CommandLine& line, DrawsOptions& o) {
+  const bool out = line.Given(o.prizesOut);
+  const bool classes = line.Given(o.prize);
+  if (!out && !classes) return {};
+  if (classes && !out) {
+    return CommandLineFault(
+        Format(Tr("%1$s needs %2$s, which names the file of the prizes"),
+               {OptionName(o.prize), OptionName(o.prizesOut)}));
+  }
+  if (!classes) {
+    return CommandLineFault(
+        Format(Tr("%1$s needs %2$s, once for each hit class"),
+               {OptionName(o.prizesOut), OptionName(o.prize)}));
+  }
+  if (o.columnLists.size() > 1) {
+    return CommandLineFault(
+        Format(Tr("%1$s takes one draw a row, not one per %2$s: no export "
+                  "says which draw of a row its prizes belong to"),
+               {OptionName(o.prizesOut), OptionName(o.columns)}));
+  }
+  return TakePrizeColumns(o);
+}
+
+// What a prize file written holds, for the line that says so: "the prizes
+// of 300 draws, 3 hit classes each; 12 not known".
+std::string PrizesWritten(const std::vector<DrawPrize>& prizes,
+                          std::size_t classes) {
+  const auto draws =
+      static_cast<std::int64_t>(classes == 0 ? 0 : prizes.size() / classes);
+  const auto perDraw = static_cast<std::int64_t>(classes);
+  std::int64_t unknown = 0;
+  for (const DrawPrize& row : prizes) unknown += row.prize ? 0 : 1;
+  // TRANSLATORS: "the prizes of 300 draws, 3 hit classes each; 12 not
+  // known", said of the prize file written.
+  return Format(
+      Tr("%1$s, %2$s; %3$s"),
+      {Format(
+           TrPlural("the prizes of %d draw", "the prizes of %d draws", draws),
+           {draws}),
+       Format(TrPlural("%d hit class each", "%d hit classes each", perDraw),
+              {perDraw}),
+       Format(TrPlural("%d not known", "%d not known", unknown), {unknown})});
 }
 
 // What the command line cannot have together, and the values read only
@@ -223,7 +323,7 @@ Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
         NotTogether(o.sortByDate, o.newestFirst,
                     TrMark("the dates give the order")));
   }
-  return {};
+  return CheckPrizeOptions(line, o);
 }
 
 // What a history written holds, for the line that says so: "3000 draws,
@@ -260,7 +360,9 @@ int RunDrawsCommand(std::span<char* const> arguments) {
   DrawsOptions o;
   const CommandLine line = ParseCommandLine(arguments, o.rows, InputOperand);
   if (o.helpAsked) {
-    PrintText(HelpText(DrawsHelp, o.rows));
+    std::vector<HelpPart> parts(std::begin(DrawsHelp), std::end(DrawsHelp));
+    parts.push_back({DrawsPrizesExample()});
+    PrintText(HelpText(parts, o.rows));
     return ExitSound;
   }
   Outcome outcome = line.outcome;
@@ -279,17 +381,24 @@ int RunDrawsCommand(std::span<char* const> arguments) {
   const SettingNames names = o.Names();
   const auto history = std::make_unique<DrawHistory>();
   ImportTally tally;
-  const ImportSteps steps{
+  std::vector<DrawPrize> prizes;
+  ImportSteps steps{
       .import =
           [&](std::string_view name, std::string_view text) {
             if (tableMode) {
               return ImportDrawTable(name, text, o.table, names, *history,
-                                     &tally);
+                                     &tally, &prizes);
             }
             return ImportDraws(name, text, o.freeForm, names, *history, &tally);
           },
       .write = [&](TextUnit& unit) { WriteDrawHistory(unit, *history); },
       .written = [&] { return DrawsWritten(*history, tally); }};
+  if (!o.prizesOutFile.empty()) {
+    steps.sideFiles.push_back(
+        {OptionName(o.prizesOut), o.prizesOutFile,
+         [&] { return DrawPrizesText(prizes); },
+         [&] { return PrizesWritten(prizes, o.table.prizeColumns.size()); }});
+  }
   return ImportAndWrite("draws", line.operand, o.outputFile, steps, o.quiet);
 }
 

@@ -81,7 +81,8 @@ are noted.
 Both:
 )"),
      BothList},
-    {TrMark(R"(
+    {TrMark(
+        R"(
 Nothing is written when anything is refused: too few or too many numbers, a
 number outside 1..N, a number repeated in a draw, a cell that is empty or
 not an integer, a draw number outside 1..9999 or on two rows, a date that
@@ -99,28 +100,45 @@ the file standard input reads; -o - is standard output. A symbolic link at
 FILE is followed and the file it names replaced, keeping its permissions; a
 device, a FIFO or a socket is never replaced.
 
-Examples, one for each shape of export:
-  Date,Num1,...,Num6,Bonus, quoted dates, oldest first; the newest 3000 of
-  all draws, numbered over the whole file:
-    prognoz-files draws --columns Num1-Num6 --range 49 --last 3000 \
-      -o Tyraji.txt lotto649.csv
-  Year;Week;Day;Date;Nr1;...;Nr20, newest first, 10,000 rows:
-    prognoz-files draws --columns Nr1-Nr20 --range 80 --newest-first \
-      --last 3000 --first-number 1 -o Tyraji.txt keno.csv
-  Year;Week;Date, prize columns, Nr1;...;Nr6, newest first:
-    prognoz-files draws --columns Nr1-Nr6 --range 45 --newest-first \
-      -o Tyraji.txt hatos.csv
-  two draws a row, Nr1-Nr7 by machine and Nr1_hand-Nr7_hand by hand:
-    prognoz-files draws --columns Nr1-Nr7 --columns Nr1_hand-Nr7_hand \
-      --range 35 --newest-first -o Tyraji.txt skandi.csv
-  Draw Date,Winning Numbers,Multiplier, "11 21 27 36 62 24" in one cell,
-  the last from another pool, rows out of order:
-    prognoz-files draws --columns "Winning Numbers" --numbers 5 --range 69 \
-      --date "Draw Date" --sort-by-date -o Tyraji.txt powerball.csv
-  free-form lines "01.02.2024 1234 3 17 22 30 41 48":
-    prognoz-files draws --range 49 --skip-fields 3 -o Tyraji.txt results.txt
-)")},
+)"
+        // Plain literals: xgettext misreads a backslash at a raw line's end.
+        // clang-format off
+"Examples, one for each shape of export:\n"
+"  Date,Num1,...,Num6,Bonus, quoted dates, oldest first; the newest 3000 of\n"
+"  all draws, numbered over the whole file:\n"
+"    prognoz-files draws --columns Num1-Num6 --range 49 --last 3000 \\\n"
+"      -o Tyraji.txt lotto649.csv\n"
+"  Year;Week;Day;Date;Nr1;...;Nr20, newest first, 10,000 rows:\n"
+"    prognoz-files draws --columns Nr1-Nr20 --range 80 --newest-first \\\n"
+"      --last 3000 --first-number 1 -o Tyraji.txt keno.csv\n"
+"  Year;Week;Date, prize columns, Nr1;...;Nr6, newest first:\n"
+"    prognoz-files draws --columns Nr1-Nr6 --range 45 --newest-first \\\n"
+"      -o Tyraji.txt hatos.csv\n"
+"  two draws a row, Nr1-Nr7 by machine and Nr1_hand-Nr7_hand by hand:\n"
+"    prognoz-files draws --columns Nr1-Nr7 --columns Nr1_hand-Nr7_hand \\\n"
+"      --range 35 --newest-first -o Tyraji.txt skandi.csv\n"
+"  Draw Date,Winning Numbers,Multiplier, \"11 21 27 36 62 24\" in one cell,\n"
+"  the last from another pool, rows out of order:\n"
+"    prognoz-files draws --columns \"Winning Numbers\" --numbers 5 --range 69 \\\n"
+"      --date \"Draw Date\" --sort-by-date -o Tyraji.txt powerball.csv\n"
+"  free-form lines \"01.02.2024 1234 3 17 22 30 41 48\":\n"
+"    prognoz-files draws --range 49 --skip-fields 3 -o Tyraji.txt results.txt\n"
+        // clang-format on
+        )},
 };
+
+// The example of the prizes of each draw, after the others of DrawsHelp.
+inline const char* DrawsPrizesExample() {
+  // Plain literals: xgettext misreads a backslash at a raw line's end.
+  return TrMark(
+      "  Year;Week;Date;Nr_of_5;Pay_5;...;Nr1;...;Nr5, newest first, and the\n"
+      "  prizes of each draw beside Tyraji.txt (a prize of \"0 Ft\" had no "
+      "winner:\n"
+      "  it is not known):\n"
+      "    prognoz-files draws --columns Nr1-Nr5 --range 90 --newest-first \\\n"
+      "      --prizes-out prizes.csv --prize 5=Pay_5 --prize 4=Pay_4 \\\n"
+      "      --prize 3=Pay_3 --prize 2=Pay_2 -o Tyraji.txt otos.csv\n");
+}
 
 inline constexpr HelpPart ForecastHelp[] = {
     {TrMark(R"(Usage: prognoz-files forecast [OPTION]... [INPUT]
@@ -148,7 +166,8 @@ combination, with letters in it, is a title, passed over with a note.
 
 )"),
      FreeFormOrBothList},
-    {TrMark(R"(
+    {TrMark(
+        R"(
 Nothing is written when anything is refused: another count of numbers than
 most combinations hold, a number outside 1..N, a number repeated in a
 combination, a cell that is empty or not an integer, more than 3000
@@ -164,10 +183,14 @@ the file standard input reads; -o - is standard output. A symbolic link at
 FILE is followed and the file it names replaced, keeping its permissions; a
 device, a FIFO or a socket is never replaced.
 
-Example: a forecast kept as a table, Name;N1;N2;N3;N4;N5;N6:
-    prognoz-files forecast --columns N1-N6 --range 49 -o Prognoz.txt \
-      forecast.csv
-)")},
+)"
+        // Plain literals: xgettext misreads a backslash at a raw line's end.
+        // clang-format off
+"Example: a forecast kept as a table, Name;N1;N2;N3;N4;N5;N6:\n"
+"    prognoz-files forecast --columns N1-N6 --range 49 -o Prognoz.txt \\\n"
+"      forecast.csv\n"
+        // clang-format on
+        )},
 };
 
 inline constexpr HelpPart CheckHelp[] = {
@@ -252,5 +275,30 @@ Exit status: 0 report written, 1 input refused or a file not written,
 2 usage error.
 )")},
 };
+
+// The report's prizes, between the options and the closing prose of
+// ReportHelp.
+inline const char* ReportPrizesHelp() {
+  return TrMark(R"(
+With --prizes FILE and --ticket PRICE the report also tells what the
+forecast would have won and cost: the stakes (draws times combinations
+times PRICE), the prizes won, the balance and the return, the pairs of
+each hit class that won and their prizes, the pairs whose prize is not
+known (the sums then say "at least"), the 10 biggest wins and the
+combinations that won most, beside what chance pays a forecast of the
+same shape; the page charts the balance draw by draw. Amounts are summed
+exactly, in hundredths; JSON and CSV give them with a point and two
+decimals.
+
+Examples:
+  a KENO forecast of 10 numbers a combination at 1 EUR a draw, by the
+  fixed table keno-prizes.txt ("hits;prize", then "10;100000", "9;5000",
+  "8;500", "7;50", "6;10", "5;2" and "0;2", a line each):
+    prognoz-files report --prizes keno-prizes.txt --ticket 1 --currency EUR
+  the prizes of each draw of a 5-of-90 lottery at 300 Ft a draw, written
+  from its export by 'prognoz-files draws --prizes-out prizes.csv':
+    prognoz-files report --prizes prizes.csv --ticket 300 --currency Ft
+)");
+}
 
 }  // namespace prognoz

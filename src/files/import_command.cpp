@@ -89,10 +89,13 @@ int ImportAndWrite(std::string_view command, const std::string& input,
                    const std::string& output, const ImportSteps& steps,
                    bool quiet) {
   const bool toStandardOutput = output.empty() || output == StandardStreamName;
+  std::vector<NamedFile> outputs = {
+      {toStandardOutput ? StandardOutputName : "--" + std::string(OutputName),
+       output}};
+  for (const SideFile& side : steps.sideFiles)
+    outputs.push_back({side.label, side.path});
   const Outcome overlap = CheckOverlap(
-      {{input.empty() ? StandardInputName : input, input}},
-      {{toStandardOutput ? StandardOutputName : "--" + std::string(OutputName),
-        output}});
+      {{input.empty() ? StandardInputName : input, input}}, outputs);
   if (!overlap.Sound()) return UsageError(command, overlap);
   std::string name;
   std::string text;
@@ -110,9 +113,17 @@ int ImportAndWrite(std::string_view command, const std::string& input,
     PrintMessages(outcome.messages, stderr);
     return ExitStatus(outcome);
   }
-  outcome.Add(WriteOutputFile(output, steps.write));
-  if (outcome.Sound() && !quiet) {
+  const Outcome written = WriteOutputFile(output, steps.write);
+  outcome.Add(written);
+  if (written.Sound() && !quiet) {
     outcome.messages.Add(WroteLine(command, output, steps.written()));
+  }
+  for (const SideFile& side : steps.sideFiles) {
+    const Outcome sideWritten = WriteWholeFile(side.path, side.bytes());
+    outcome.Add(sideWritten);
+    if (sideWritten.Sound() && !quiet) {
+      outcome.messages.Add(WroteLine(command, side.path, side.written()));
+    }
   }
   PrintMessages(outcome.messages, stderr);
   return ExitStatus(outcome);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/command_line.h"
 #include "files/import/import_tally.h"
@@ -52,7 +53,17 @@ Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
 // -q, --quiet of draws and forecast.
 OptionRow QuietImportRow(bool* quiet);
 
-// How a command imports and writes its file.
+// A file a command writes beside its output, such as the prize file of
+// draws: made whole in memory once the import is sound.
+struct SideFile {
+  std::string label;  // the option naming it, for messages: "--prizes-out"
+  std::string path;
+  // What it holds, and what that is for the line that says so.
+  std::function<std::string()> bytes;
+  std::function<std::string()> written;
+};
+
+// How a command imports and writes its files.
 struct ImportSteps {
   // Imports `text`, the input's bytes, `name` naming it in messages.
   std::function<Outcome(std::string_view name, std::string_view text)> import;
@@ -60,13 +71,16 @@ struct ImportSteps {
   std::function<void(TextUnit&)> write;
   // What the file written holds, for the line that says so.
   std::function<std::string()> written;
+  std::vector<SideFile> sideFiles = {};  // written after the output
 };
 
-// Refuses an `output` that would write over `input`, then reads `input`
-// (standard input when empty) within InputBounds, imports it, and writes
-// what it imported to `output` (standard output when empty or "-"); then,
-// unless `quiet`, says what it wrote in one line. Every message goes to the
-// error output; returns the exit status of `command`.
+// Refuses an `output` or a side file that would write over `input` or
+// another output, then reads `input` (standard input when empty) within
+// InputBounds, imports it, and writes what it imported to `output`
+// (standard output when empty or "-") and to each side file, each whatever
+// became of the others; then, unless `quiet`, says what it wrote in one
+// line each. Every message goes to the error output; returns the exit
+// status of `command`.
 int ImportAndWrite(std::string_view command, const std::string& input,
                    const std::string& output, const ImportSteps& steps,
                    bool quiet);

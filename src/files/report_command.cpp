@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "files/command_line.h"
 #include "files/file_overlap.h"
 #include "files/help_texts.h"
+#include "files/import_command.h"
 #include "files/report/csv.h"
 #include "files/report/forecast_check.h"
 #include "files/report/json.h"
@@ -23,6 +25,8 @@
 #include "input/folder_files.h"
 #include "input/input_files.h"
 #include "input/input_tables.h"
+#include "input/money_amount.h"
+#include "input/prize_file.h"
 #include "input/table_rows.h"
 #include "textio/file_names.h"
 #include "textio/file_output.h"
@@ -47,6 +51,9 @@ struct ReportOptions {
   std::string page;                        // empty: PageFileName in folder
   std::string json;                        // empty: none written
   std::string csv;                         // empty: none written
+  std::string prizesFile;                  // empty: no prizes
+  std::string ticketText;                  // the price as given
+  std::string currency;                    // shown after amounts
   std::optional<ReportLanguage> language;  // none: the locale's
   bool quiet = false;
   bool helpAsked = false;
@@ -97,6 +104,32 @@ struct ReportOptions {
       .help = {{{Mode::Both,
                  TrMark("also write one line per checked draw, its draw number\n"
                  "and the combinations with 0, 1, ... hits, as CSV")}}}};
+  const OptionRow prizes{
+      .name = "prizes",
+      .valueName = "FILE",
+      .target = TextTarget{&prizesFile, TrMark("a file name")},
+      .help = {{{Mode::Both,
+                 TrMark("also tell what the forecast would have won, by the\n"
+                    "prizes of FILE: a fixed table, hits;prize, the prize\n"
+                    "of one combination with that many hits in any draw\n"
+                    "(a class not in it pays nothing), or the prizes of\n"
+                    "each draw, draw;hits;prize, as 'prognoz-files draws\n"
+                    "--prizes-out' writes them (a draw without rows and\n"
+                    "an empty prize are not known); needs --ticket")}}}};
+  const OptionRow ticket{
+      .name = "ticket",
+      .valueName = "PRICE",
+      .target = TextTarget{&ticketText, TrMark("a price")},
+      .help = {{{Mode::Both,
+                 TrMark("the stake of one combination in one draw, in the\n"
+                    "unit of the prizes (\"1\", \"2.50\", \"1 000,50\")")}}}};
+  const OptionRow currencyRow{
+      .name = "currency",
+      .valueName = "TEXT",
+      .target = TextTarget{&currency, TrMark("a text")},
+      .help = {{{Mode::Both,
+                 TrMark("shown after every amount (\"Ft\", \"₽\"); none is\n"
+                    "guessed")}}}};
   const OptionRow lang{
       .name = "lang",
       .valueName = "ru|en",
@@ -116,8 +149,9 @@ struct ReportOptions {
                       "figures, refusals and notes stay"));
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[8] = {&from,    &fromDraw, &output,   &jsonFile,
-                                    &csvFile, &lang,     &quietRow, &help};
+  const OptionRow* const rows[11] = {&from,    &fromDraw, &output, &jsonFile,
+                                     &csvFile, &prizes,   &ticket, &currencyRow,
+                                     &lang,    &quietRow, &help};
 
   ReportOptions() = default;
   ReportOptions(const ReportOptions&) = delete;
@@ -145,29 +179,38 @@ Outcome PrintReportText(const std::string& text) {
       Format(Tr("could not be written: %s"), {ReasonOf(written.systemError)}));
 }
 
-}  // namespace
+// The options of the prizes, and the ticket's price taken into `ticket`.
+Outcome CheckPrizeOptions(const CommandLine& line, const ReportOptions& taken,
+                          MinorUnits& ticket) {
+  const bool prizes = line.Given(taken.prizes);
+  if (const OptionRow* needsPrizes =
+          prizes ? nullptr
+                 : line.FirstGiven({&taken.ticket, &taken.currencyRow}))
+    return CommandLineFault(
+        Format(Tr("%1$s needs %2$s, the file of the prizes"),
+               {OptionName(*needsPrizes), OptionName(taken.prizes)}));
+  if (!prizes) return {};
+  if (!line.Given(taken.ticket))
+    return CommandLineFault(
+        Format(Tr("%1$s needs %2$s, the stake of one combination in one draw"),
+               {OptionName(taken.prizes), OptionName(taken.ticket)}));
+  const MoneyCell price = ReadMoneyCell(taken.ticketText);
+  if (price.kind == MoneyCell::Kind::Refused)
+    return CommandLineFault(
+        Format(Tr("%1$s takes a price, not '%2$s': %3$s"),
+               {OptionName(taken.ticket), taken.ticketText, price.fault}));
+  if (price.kind == MoneyCell::Kind::NoDigits || price.amount == 0)
+    return CommandLineFault(
+        Format(Tr("%1$s takes a price above 0, not '%2$s'"),
+               {OptionName(taken.ticket), taken.ticketText}));
+  ticket = price.amount;
+  return {};
+}
 
-int RunReportCommand(std::span<char* const> arguments) {
-  ReportOptions taken;
-  const CommandLine line =
-      ParseCommandLine(arguments, taken.rows, FolderOperand);
-  if (taken.helpAsked) {
-    PrintText(HelpText(ReportHelp, taken.rows));
-    return ExitSound;
-  }
-  if (!line.outcome.Sound()) return UsageError("report", line.outcome);
-  if (line.Given(taken.from) && line.Given(taken.fromDraw)) {
-    return UsageError(
-        "report",
-        CommandLineFault(Format(Tr("%1$s and %2$s do not go together: %3$s"),
-                                {OptionName(taken.from),
-                                 OptionName(taken.fromDraw),
-                                 Tr("each says where the check starts")})));
-  }
-  const std::string& folder = line.operand;
-
-  const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
-  const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
+// The files the command writes: the page, and the JSON and the CSV when
+// asked for.
+std::vector<NamedFile> OutputsOf(const ReportOptions& taken,
+                                 const std::string& folder) {
   std::vector<NamedFile> outputs = {
       taken.page.empty()
           ? NamedFile{Tr("the page"), InFolder(folder, PageFileName).path}
@@ -178,9 +221,118 @@ int RunReportCommand(std::span<char* const> arguments) {
   if (!taken.csv.empty()) {
     outputs.push_back({OptionName(taken.csvFile), taken.csv});
   }
-  const Outcome overlap = CheckOverlap({{historyFile.name, historyFile.path},
-                                        {forecastFile.name, forecastFile.path}},
-                                       outputs);
+  return outputs;
+}
+
+// Reads the prize file `path` into `table`, within the bounds of an import's
+// INPUT, and its name for messages into `name`; the refusal, if any.
+Outcome ReadPrizes(const std::string& path, PrizeTable& table,
+                   std::string& name) {
+  std::string text;
+  Outcome read = ReadInputText(path, InputBounds, name, text);
+  if (!read.Sound()) return read;
+  return ReadPrizeFile(name, text, table);
+}
+
+// The refusal of money figures whose sums passed the range, which are
+// never shown wrapped; sound when they fit.
+Outcome MoneyOverflowRefusal(const ReportFigures& figures) {
+  if (!figures.money || figures.money->overflow == MoneyOverflow::None)
+    return {};
+  const std::string most = PlainAmountText(MaxAmount);
+  return FilesFault(
+      figures.money->fileName,
+      figures.money->overflow == MoneyOverflow::Stakes
+          ? Format(Tr("the stakes pass %s, the most the report sums exactly"),
+                   {most})
+          : Format(Tr("the prizes won pass %s, the most the report sums "
+                      "exactly"),
+                   {most}));
+}
+
+// Notes the draws of a file of draws that are not in the history, naming
+// the one on the earliest line.
+void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
+                           const std::string& prizesName,
+                           const std::string& historyName,
+                           MessageList& messages) {
+  const std::span<const std::int32_t> numbers(
+      history.drawNumber, static_cast<std::size_t>(RowsOf(history)));
+  std::int64_t missing = 0;
+  std::int32_t first = 0;
+  int firstLine = 0;
+  for (const auto& [drawNumber, line] : table.lineOf) {
+    if (std::find(numbers.begin(), numbers.end(), drawNumber) != numbers.end())
+      continue;
+    ++missing;
+    if (firstLine == 0 || line < firstLine) {
+      first = drawNumber;
+      firstLine = line;
+    }
+  }
+  if (missing == 0) return;
+  const std::int64_t more = missing - 1;
+  messages.Add(
+      prizesName, firstLine, 0,
+      more == 0
+          ? Format(Tr("note: draw %1$d is not in %2$s"), {first, historyName})
+          : Format(TrPlural("note: draw %1$d is not in %2$s, nor is %3$d "
+                            "more draw of this file",
+                            "note: draw %1$d is not in %2$s, nor are %3$d "
+                            "more draws of this file",
+                            more),
+                   {first, historyName, more}));
+}
+
+// With --prizes, reads the prize file into `table`, notes its draws that are
+// not in the history, and gives the prizes of the check at `ticket`; the
+// refusal, if any, with the notes.
+Outcome TakePrizes(const ReportOptions& taken, MinorUnits ticket,
+                   const DrawHistory& history, const std::string& historyName,
+                   PrizeTable& table, std::optional<ReportPrizes>& prizes) {
+  if (taken.prizesFile.empty()) return {};
+  std::string name;
+  Outcome read = ReadPrizes(taken.prizesFile, table, name);
+  if (!read.Sound()) return read;
+  NoteDrawsNotInHistory(table, history, name, historyName, read.messages);
+  prizes = ReportPrizes{&table, name, ticket, taken.currency};
+  return read;
+}
+
+}  // namespace
+
+int RunReportCommand(std::span<char* const> arguments) {
+  ReportOptions taken;
+  const CommandLine line =
+      ParseCommandLine(arguments, taken.rows, FolderOperand);
+  if (taken.helpAsked) {
+    static_assert(std::size(ReportHelp) == 2);
+    const HelpPart parts[] = {
+        ReportHelp[0], {ReportPrizesHelp()}, ReportHelp[1]};
+    PrintText(HelpText(parts, taken.rows));
+    return ExitSound;
+  }
+  if (!line.outcome.Sound()) return UsageError("report", line.outcome);
+  if (line.Given(taken.from) && line.Given(taken.fromDraw)) {
+    return UsageError("report",
+                      CommandLineFault(Format(
+                          Tr("%1$s and %2$s do not go together: %3$s"),
+                          {OptionName(taken.from), OptionName(taken.fromDraw),
+                           Tr("each says where the check starts")})));
+  }
+  MinorUnits ticket = 0;
+  const Outcome prizeOptions = CheckPrizeOptions(line, taken, ticket);
+  if (!prizeOptions.Sound()) return UsageError("report", prizeOptions);
+  const std::string& folder = line.operand;
+
+  const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
+  const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
+  const std::vector<NamedFile> outputs = OutputsOf(taken, folder);
+  std::vector<NamedFile> inputs = {{historyFile.name, historyFile.path},
+                                   {forecastFile.name, forecastFile.path}};
+  if (!taken.prizesFile.empty())
+    inputs.push_back({OptionName(taken.prizes), taken.prizesFile});
+  const Outcome overlap = CheckOverlap(inputs, outputs);
   if (!overlap.Sound()) return UsageError("report", overlap);
 
   std::error_code ignored;
@@ -238,9 +390,16 @@ int RunReportCommand(std::span<char* const> arguments) {
     return Refuse(outcome);
   }
 
+  PrizeTable prizeTable;
+  std::optional<ReportPrizes> prizes;
+  outcome.Add(TakePrizes(taken, ticket, *history, historyFile.name, prizeTable,
+                         prizes));
+  if (!outcome.Sound()) return Refuse(outcome);
   const ReportFigures figures =
       CheckForReport(*history, *forecast, taken.fromRow,
-                     {historyFile.name, forecastFile.name});
+                     {historyFile.name, forecastFile.name}, prizes);
+  outcome.Add(MoneyOverflowRefusal(figures));
+  if (!outcome.Sound()) return Refuse(outcome);
   // Each file is written whatever became of the others, and each one
   // written is named. A file that goes to standard output takes the place
   // of the text there.

@@ -1,5 +1,7 @@
 #include "textio/record_reader.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -28,6 +30,75 @@ FieldStep StepField(char c, IntegerBuilder& builder) {
   if (c == '0' && builder.Empty()) return FieldStep::Go;
   builder.Add(c);
   return FieldStep::Go;
+}
+
+// What a character of a plain field does to its value, packed so that a
+// field is read with arithmetic alone: bits 0-7 what is added (a digit's
+// value), bits 8-15 what the value is multiplied by first (10 for a digit,
+// 1 for a blank), bit 16 set for a character that makes the field not
+// plain.
+constexpr auto PlainFieldSteps = [] {
+  std::array<std::uint32_t, 256> steps{};
+  for (std::size_t c = 0; c < steps.size(); ++c) {
+    const char character = static_cast<char>(c);
+    if (IsDigit(character)) {
+      steps[c] = static_cast<std::uint32_t>(c - '0') | 10U << 8;
+    } else if (IsBlank(character)) {
+      steps[c] = 1U << 8;
+    } else {
+      steps[c] = 1U << 16;
+    }
+  }
+  return steps;
+}();
+
+// The value of a field of `Width` columns at `text` when it holds only
+// blanks and digits, as StepField and IntegerBuilder would make it: the
+// digits in order, blanks and leading zeros passed over, 0 for no digit.
+// Without a branch per character; false for any other field. Nine digits
+// at most cannot overflow.
+template <std::size_t Width>
+bool ReadPlainField(const char* text, std::int32_t& value) {
+  static_assert(Width >= 1 && Width <= 9);
+  std::uint32_t digits = 0;
+  std::uint32_t other = 0;
+#pragma GCC unroll 9
+  for (std::size_t i = 0; i < Width; ++i) {
+    const std::uint32_t step =
+        PlainFieldSteps[static_cast<unsigned char>(text[i])];
+    digits = digits * ((step >> 8) & 0xFF) + (step & 0xFF);
+    other |= step;
+  }
+  value = static_cast<std::int32_t>(digits);
+  return (other >> 16) == 0;
+}
+
+// ReadPlainField for a field of `width` columns whose every column is in
+// `run`.
+bool ReadPlainField(std::string_view run, int width, std::int32_t& value) {
+  if (run.size() != static_cast<std::size_t>(width)) return false;
+  switch (width) {
+    case 1:
+      return ReadPlainField<1>(run.data(), value);
+    case 2:
+      return ReadPlainField<2>(run.data(), value);
+    case 3:
+      return ReadPlainField<3>(run.data(), value);
+    case 4:
+      return ReadPlainField<4>(run.data(), value);
+    case 5:
+      return ReadPlainField<5>(run.data(), value);
+    case 6:
+      return ReadPlainField<6>(run.data(), value);
+    case 7:
+      return ReadPlainField<7>(run.data(), value);
+    case 8:
+      return ReadPlainField<8>(run.data(), value);
+    case 9:
+      return ReadPlainField<9>(run.data(), value);
+    default:
+      return false;
+  }
 }
 
 // The fields a read fills: its integer fields.
@@ -93,9 +164,15 @@ bool RecordReader::FieldWalk::PerformPlainItem(const FieldItem& item) {
 // in the unit's buffer in one go, the rest, if any, byte by byte.
 FailureNumber RecordReader::FieldWalk::ReadField(int width,
                                                  std::int32_t& value) {
-  IntegerBuilder builder;
   const std::string_view run =
       unit_.BufferedRun(static_cast<std::size_t>(width));
+  // Most fields: digits and blanks, all in the buffer.
+  if (std::int32_t plain = 0; ReadPlainField(run, width, plain)) {
+    unit_.Skip(run.size());
+    value = plain;
+    return FailureNumber::None;
+  }
+  IntegerBuilder builder;
   FieldStep step = FieldStep::Go;
   std::size_t taken = 0;
   while (step == FieldStep::Go && taken < run.size()) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "textio/field_texts.h"
 #include "textio/number_format.h"
 
 namespace prognoz {
@@ -43,50 +44,31 @@ bool AllBelowFourColumnBound(const std::int32_t* values, std::size_t count) {
 // The leading blanks of a field of up to 8 columns with a table text.
 constexpr char LeadingBlanks[4] = {' ', ' ', ' ', ' '};
 
-// Stores the four-column text of `value` (below FourColumnBound) at `text`
-// and four blanks after it.
-void StoreFourColumnText(std::int32_t value, char* text) {
-  std::memcpy(text, FourColumnTexts[static_cast<std::size_t>(value)].data(), 8);
-}
-
-// Places values below FourColumnBound into `records` records of `repeat`
-// fields of `Columns` (4 to 8), the first at `field` and each `stride`
-// bytes after the last, blanks included: each text goes out with the next
+// Places values below FourColumnBound into `count` fields of `Columns` (4
+// to 8) from `field` on, blanks included: each text goes out with the next
 // field's leading blanks after it, so that a field is one table lookup and
 // one store. The last one's blanks run past the fields, into what follows
 // or the record area's slack. The width is a constant so that the fields'
 // places are too.
 template <std::size_t Columns>
-void PlaceFourColumnValues(const std::int32_t* values, std::size_t repeat,
-                           std::size_t records, std::size_t stride,
+void PlaceFourColumnValues(const std::int32_t* values, std::size_t count,
                            char* field) {
-  static_assert(Columns >= 4 && Columns <= 8);
-  for (std::size_t r = 0; r < records; ++r, field += stride) {
-    // The first field's leading blanks; the texts bring the others'.
-    std::memcpy(field, LeadingBlanks, sizeof LeadingBlanks);
-    char* text = field + Columns - 4;
-#pragma GCC unroll 4
-    for (std::size_t i = 0; i < repeat; ++i) {
-      StoreFourColumnText(values[i], text + i * Columns);
-    }
-    values += repeat;
-  }
+  PlaceFieldTexts<Columns>(values, count, StartFieldTexts<Columns>(field));
 }
 
-void PlaceFourColumnValues(const std::int32_t* values, std::size_t repeat,
-                           std::size_t records, std::size_t stride,
+void PlaceFourColumnValues(const std::int32_t* values, std::size_t count,
                            std::size_t columns, char* field) {
   switch (columns) {
     case 4:
-      return PlaceFourColumnValues<4>(values, repeat, records, stride, field);
+      return PlaceFourColumnValues<4>(values, count, field);
     case 5:
-      return PlaceFourColumnValues<5>(values, repeat, records, stride, field);
+      return PlaceFourColumnValues<5>(values, count, field);
     case 6:
-      return PlaceFourColumnValues<6>(values, repeat, records, stride, field);
+      return PlaceFourColumnValues<6>(values, count, field);
     case 7:
-      return PlaceFourColumnValues<7>(values, repeat, records, stride, field);
+      return PlaceFourColumnValues<7>(values, count, field);
     default:
-      return PlaceFourColumnValues<8>(values, repeat, records, stride, field);
+      return PlaceFourColumnValues<8>(values, count, field);
   }
 }
 
@@ -142,17 +124,26 @@ void RenderIntegers(const std::int32_t* values, std::size_t count, int width,
   if (count == 1) {
     if (FitsFourColumnPath(width) &&
         static_cast<std::uint32_t>(values[0]) < FourColumnBound) {
+      // The leading blanks, with some to spare.
       std::memcpy(field, LeadingBlanks, sizeof LeadingBlanks);
-      StoreFourColumnText(values[0], field + columns - 4);
+      StoreFieldText(values[0], field + columns - 4);
       return;
     }
     if (width < 4 && PlaceNarrowValue(values[0], width, field)) return;
   } else if (FitsFourColumnPath(width) &&
              AllBelowFourColumnBound(values, count)) {
-    PlaceFourColumnValues(values, count, 1, 0, columns, field);
+    PlaceFourColumnValues(values, count, columns, field);
     return;
   }
   RenderIntegersDigitByDigit(values, count, width, field);
+}
+
+// Copies `length` bytes from `from` to `to` in whole chunks of RecordSlack,
+// up to RecordSlack - 1 bytes past both: a few stores instead of a call.
+void CopyInChunks(char* to, const char* from, std::size_t length) {
+  for (std::size_t done = 0; done < length; done += RecordSlack) {
+    std::memcpy(to + done, from + done, RecordSlack);
+  }
 }
 
 // The fields a write fills: its integer and fixed-point fields.
@@ -200,13 +191,6 @@ void RecordWriter::PutIntegers(const std::int32_t* values, std::size_t count) {
       --count;
       continue;
     }
-    if (field->repeat > 1 && cursor_.RepeatsLeft() == field->repeat - 1 &&
-        list_.ItemCount() == 1 && length_ == 0) {
-      const std::size_t placed = PutWholeRecords(values, count);
-      values += placed;
-      count -= placed;
-      if (count == 0) return;
-    }
     // This field and its unused repeats take the next values in one go.
     const std::size_t run =
         std::min(count, static_cast<std::size_t>(cursor_.RepeatsLeft()) + 1);
@@ -217,50 +201,39 @@ void RecordWriter::PutIntegers(const std::int32_t* values, std::size_t count) {
   }
 }
 
-std::size_t RecordWriter::PutWholeRecords(const std::int32_t* values,
-                                          std::size_t count) {
-  const auto repeat = static_cast<std::size_t>(cursor_.Field().repeat);
-  const int width = cursor_.Field().width;
-  const auto columns = static_cast<std::size_t>(width);
-  const std::size_t size = repeat * columns;
-  const std::size_t records = count / repeat;
-  if (records == 0) return 0;
-  // One look at all values of the whole records, then each record in turn.
-  const bool fourColumns = FitsFourColumnPath(width) &&
-                           AllBelowFourColumnBound(values, records * repeat);
-  const std::size_t stride = size + RecordEndLength;
-  // Records `first` on, `batch` of them one after another from `at`.
-  const auto place = [&](std::size_t first, std::size_t batch, char* at) {
-    const std::int32_t* from = values + first * repeat;
-    if (fourColumns) {
-      PlaceFourColumnValues(from, repeat, batch, stride, columns, at);
-      return;
-    }
+void RecordWriter::WriteFieldTexts(TextUnit& unit, const FieldList& list,
+                                   const char* fields, std::size_t count) {
+  assert(list.ItemCount() == 1 && list.Item(0).kind == ItemKind::Integer);
+  const FieldItem& field = list.Item(0);
+  const auto repeat = static_cast<std::size_t>(field.repeat);
+  const auto width = static_cast<std::size_t>(field.width);
+  const std::size_t size = repeat * width;
+  // Whole records, as many at a time as the unit's record area holds: each
+  // copy may run into the next record, which is copied after it, or into
+  // the area's slack; the unit puts the records' ends in after them all.
+  for (std::size_t records = count / repeat; records > 0;) {
+    const std::size_t batch = std::min(records, unit.AreaRecords(size));
+    char* record = unit.RecordArea();
     for (std::size_t r = 0; r < batch; ++r) {
-      RenderIntegers(from + r * repeat, repeat, width, at + r * stride);
+      CopyInChunks(record, fields, size);
+      record += size + RecordEndLength;
+      fields += size;
     }
-  };
-  // Every whole record but the last ends here, as many at a time as the
-  // unit's record area holds.
-  std::size_t done = 0;
-  while (done + 1 < records) {
-    const std::size_t batch =
-        std::min(records - 1 - done, unit_.AreaRecords(size));
-    place(done, batch, record_);
-    unit_.EndAreaRecords(size, batch);
-    record_ = unit_.RecordArea();
-    done += batch;
+    unit.EndAreaRecords(size, batch);
+    records -= batch;
   }
-  place(done, 1, record_);
-  length_ = size;
-  if (records * repeat == count) {
-    // The record stays open, as after the last field of any record.
-    cursor_.TakeRepeats(cursor_.RepeatsLeft());
-  } else {
-    // The walk restarts at the same field.
-    EndRecord();
-  }
-  return records * repeat;
+  // The last record, short of a whole one; an empty one when there are no
+  // values at all.
+  const std::size_t rest = count % repeat;
+  if (rest == 0 && count > 0) return;
+  CopyInChunks(unit.RecordArea(), fields, rest * width);
+  unit.EndAreaRecord(rest * width);
+}
+
+void RecordWriter::PlaceIntoBlanksSlowly(std::int32_t value, int width,
+                                         char* field) {
+  if (width < 4 && PlaceNarrowValue(value, width, field)) return;
+  PlaceInteger(value, width, field);
 }
 
 const FieldItem* RecordWriter::NextField() {

@@ -2,13 +2,18 @@
 // records to a text unit. Every line the program writes goes through it.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "textio/field_cursor.h"
 #include "textio/field_list.h"
+#include "textio/field_texts.h"
+#include "textio/fixed_record.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {
@@ -36,6 +41,35 @@ class RecordWriter {
     Write(report, list, values...);
   }
 
+  // The statement of a fixed record's list with a value for each of its
+  // fields: the same record, written without a walk over the list. Inline,
+  // so that a constant record's places and widths are constants too.
+  template <class... Values>
+  static void Write(TextUnit& unit, const FixedRecord& record,
+                    Values... values) {
+    static_assert((std::is_same_v<Values, std::int32_t> && ...),
+                  "a fixed record's fields take int32 values");
+    assert(sizeof...(values) == static_cast<std::size_t>(record.FieldCount()));
+    char* const at = unit.RecordArea();
+    std::memcpy(at, record.Bytes(), record.Length());
+    int field = 0;
+    const auto place = [&](std::int32_t value) {
+      PlaceIntoBlanks(value, record.FieldWidth(field),
+                      at + record.FieldOffset(field));
+      ++field;
+    };
+    (place(values), ...);
+    unit.EndAreaRecord(record.Length());
+  }
+
+  // The statement of `list`, a single repeated integer field such as 15I5,
+  // with `count` values whose fields are rendered already: side by side
+  // from `fields` on, each as wide as the list's field (field_texts.h
+  // renders them). Writes the records Write would write with the values;
+  // RecordSlack bytes past the fields may be read.
+  static void WriteFieldTexts(TextUnit& unit, const FieldList& list,
+                              const char* fields, std::size_t count);
+
   // The same statement, value by value. The unit and list must outlive the
   // writer, and Finish must be called once at the end.
   RecordWriter(TextUnit& unit, const FieldList& list);
@@ -58,11 +92,6 @@ class RecordWriter {
   // Consumes `count` integers, running through the repeats of each field
   // at once.
   void PutIntegers(const std::int32_t* values, std::size_t count);
-  // At the first field of a list that is a single repeated integer field,
-  // at the start of a record: fills whole records, one per `repeat` values,
-  // and returns how many values it placed; the walk is then where it would
-  // be had they been placed field by field.
-  std::size_t PutWholeRecords(const std::int32_t* values, std::size_t count);
   // Renders `count` integers into as many adjacent fields of `width`.
   void PlaceIntegers(const std::int32_t* values, std::size_t count, int width);
   void PlaceFixed(const FieldItem& field, float value);
@@ -71,6 +100,19 @@ class RecordWriter {
   // Append for a literal of the list.
   void AppendLiteral(std::string_view literal);
   void EndRecord();
+  // Places `value` into the `width` columns at `field`, which hold blanks:
+  // right-aligned, asterisks when it does not fit.
+  static void PlaceIntoBlanks(std::int32_t value, int width, char* field) {
+    if (width >= 4 && static_cast<std::uint32_t>(value) <
+                          static_cast<std::uint32_t>(FieldTextValues)) {
+      std::memcpy(field + width - 4,
+                  FourColumnTextBytes() + 8 * static_cast<std::size_t>(value),
+                  4);
+      return;
+    }
+    PlaceIntoBlanksSlowly(value, width, field);
+  }
+  static void PlaceIntoBlanksSlowly(std::int32_t value, int width, char* field);
 
   TextUnit& unit_;
   const FieldList& list_;

@@ -1,6 +1,7 @@
 #include "textio/text_unit.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "textio/run_failure.h"
@@ -49,9 +50,16 @@ void TextUnit::EndAreaRecords(std::size_t length, std::size_t count) {
   if (outLength_ < FileBlockSize) return;
   // One whole block goes out; what lies past it starts the next one.
   const std::size_t rest = outLength_ - FileBlockSize;
+  assert(rest <= MaxRecordLength + RecordEndLength);
   outLength_ = FileBlockSize;
   FlushFile();
-  std::memmove(outBuffer_, outBuffer_ + FileBlockSize, rest);
+  // At most a record and its end: always that many bytes, which the
+  // buffer's room past the block holds, in a few stores rather than a call
+  // for each of a report's tens of thousands of blocks.
+  constexpr std::size_t MostRest = MaxRecordLength + RecordEndLength;
+  static_assert(FileBlockSize >= MostRest &&
+                MostRest <= sizeof outBuffer_ - FileBlockSize);
+  std::memcpy(outBuffer_, outBuffer_ + FileBlockSize, MostRest);
   outLength_ = rest;
 }
 

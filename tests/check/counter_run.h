@@ -22,8 +22,9 @@ using Numbers = std::vector<std::int32_t>;
 class CounterRun {
  public:
   CounterRun(const ForecastSet& forecast, std::int32_t numbersPerDraw,
-             HitCounterStorage& storage)
-      : counter_(forecast, numbersPerDraw, storage) {}
+             HitCounterStorage& storage,
+             HitCounter::Listing listing = HitCounter::Listing::Fastest)
+      : counter_(forecast, numbersPerDraw, storage, listing) {}
 
   // Counts `draw` and writes its listing.
   HitCounts Count(const Numbers& draw) {
@@ -31,7 +32,14 @@ class CounterRun {
     std::copy(draw.begin(), draw.end(), currentDraw);
     return counter_.CountDrawHits(currentDraw, report_);
   }
+  // Counts `draw` and sorts the combinations into classes, writing nothing.
+  const HitClasses& Classify(const Numbers& draw) {
+    NumberRow currentDraw = {};
+    std::copy(draw.begin(), draw.end(), currentDraw);
+    return counter_.ClassifyDraw(currentDraw);
+  }
   int ComparedNumbers() const { return counter_.ComparedNumbers(); }
+  bool ListsFromRowSets() const { return counter_.ListsFromRowSets(); }
   // The report of all calls.
   const std::string& Report() {
     report_.Close();
@@ -64,8 +72,9 @@ class Counter {
   ForecastSet& Forecast() { return *forecast_; }
   HitCounterStorage& Storage() { return *storage_; }
 
-  Call Count(const Numbers& draw, std::int32_t numbersPerDraw) {
-    CounterRun run(*forecast_, numbersPerDraw, *storage_);
+  Call Count(const Numbers& draw, std::int32_t numbersPerDraw,
+             HitCounter::Listing listing = HitCounter::Listing::Fastest) {
+    CounterRun run(*forecast_, numbersPerDraw, *storage_, listing);
     const HitCounts counts = run.Count(draw);
     return {run.Report(), counts, run.ComparedNumbers()};
   }
@@ -74,6 +83,16 @@ class Counter {
   std::unique_ptr<ForecastSet> forecast_ = std::make_unique<ForecastSet>();
   std::unique_ptr<HitCounterStorage> storage_ =
       std::make_unique<HitCounterStorage>();
+};
+
+// Both ways the counter lists the classes, each with its name.
+struct ListingWay {
+  HitCounter::Listing listing;
+  const char* name;
+};
+inline constexpr ListingWay ListingWays[] = {
+    {HitCounter::Listing::Fastest, "the fastest listing"},
+    {HitCounter::Listing::SortedClasses, "the listing of sorted classes"},
 };
 
 inline bool SameCounts(const HitCounts& a, const HitCounts& b) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "check/bit_instructions.h"
 #include "check/counter_run.h"
 #include "check/hit_counter.h"
 #include "support/hit_listing.h"
@@ -19,6 +20,8 @@ using tests::Counter;
 using tests::CounterRun;
 using tests::HitClasses;
 using tests::HitListingBytes;
+using tests::ListingWay;
+using tests::ListingWays;
 using tests::Numbers;
 using tests::SameCounts;
 
@@ -61,6 +64,9 @@ constexpr std::int64_t Highest = std::numeric_limits<std::int32_t>::max();
 struct RandomData {
   std::int64_t spread;  // of each draw's numbers
   bool extremes;        // combinations also hold far values and the extremes
+  // Every combination compares distinct numbers within the combination
+  // index's window, up to full capacity: all are counted through it.
+  bool regular = false;
 };
 
 std::int64_t Uniform(std::mt19937& random, std::int64_t low,
@@ -141,12 +147,49 @@ std::vector<Numbers> RandomRows(const Numbers& candidates,
   return rows;
 }
 
-// Counts one draw and compares the hits and the counts with the pair
-// count; returns the listing the draw should have.
+// Up to MaxCombinations rows whose first MaxComparedNumbers numbers are
+// distinct candidates within the combination index's window, which starts
+// at the smallest candidate; the first row starts with it.
+std::vector<Numbers> RandomRegularRows(const Numbers& candidates,
+                                       std::mt19937& random) {
+  const std::int64_t floor = candidates.front();
+  Numbers distinct;
+  for (const std::int32_t value : candidates) {
+    if (value - floor < CombinationIndex::WindowValues) {
+      distinct.push_back(value);
+    }
+  }
+  // Enough values for any row, spread over the window.
+  for (std::int64_t offset = 0; offset < CombinationIndex::WindowValues;
+       offset += 17) {
+    if (floor + offset <= Highest) {
+      distinct.push_back(static_cast<std::int32_t>(floor + offset));
+    }
+  }
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  std::vector<Numbers> rows(
+      static_cast<std::size_t>(Uniform(random, 0, MaxCombinations)));
+  for (Numbers& row : rows) {
+    std::shuffle(distinct.begin() + 1, distinct.end(), random);
+    const std::ptrdiff_t first = Uniform(random, 0, 1);
+    row.assign(
+        distinct.begin() + first,
+        distinct.begin() + std::min<std::ptrdiff_t>(first + MaxComparedNumbers,
+                                                    std::ssize(distinct)));
+    row.resize(MaxNumbers, 0);  // numbers that are never compared
+  }
+  if (!rows.empty()) rows[0][0] = distinct.front();
+  return rows;
+}
+
+// Counts one draw and compares the counts, and the hits that ClassifyDraw
+// gives, with the pair count; returns the listing the draw should have.
 std::string ExpectPairCounts(CounterRun& run, Counter& counter,
                              const Numbers& draw, const std::string& where) {
   const auto drawSize = static_cast<std::int32_t>(draw.size());
   const HitCounts counts = run.Count(draw);
+  const ::prognoz::HitClasses& classified = run.Classify(draw);
   const ForecastSet& forecast = counter.Forecast();
   const int compared = std::min(forecast.numbersPerCombination, 10);
   HitClasses classes(static_cast<std::size_t>(drawSize) + 1);
@@ -154,7 +197,7 @@ std::string ExpectPairCounts(CounterRun& run, Counter& counter,
   for (std::int32_t i = 0; i < forecast.combinationCount; ++i) {
     const std::int32_t expected =
         PairCount(draw, forecast.combinations[i], compared);
-    EXPECT_EQ(counter.Storage().combinationHits[i], expected)
+    EXPECT_EQ(classified.HitsOf(i + 1), expected)
         << where << ", combination " << i + 1;
     if (expected <= drawSize) {
       classes[static_cast<std::size_t>(expected)].push_back(i + 1);
@@ -167,8 +210,27 @@ std::string ExpectPairCounts(CounterRun& run, Counter& counter,
   return HitListingBytes(forecast.combinationCount, classes);
 }
 
+// The draws counted one after the other by a counter listing `way`, each
+// compared with the pair count, and the listings they wrote.
+void ExpectPairCountsOfDraws(Counter& counter,
+                             const std::vector<Numbers>& draws, int drawSize,
+                             bool regular, const ListingWay& way,
+                             const std::string& where) {
+  CounterRun run(counter.Forecast(), drawSize, counter.Storage(), way.listing);
+  if (regular && way.listing == HitCounter::Listing::Fastest) {
+    EXPECT_EQ(run.ListsFromRowSets(), HasBitInstructions()) << where;
+  }
+  std::string listings;
+  for (std::size_t d = 0; d < draws.size(); ++d) {
+    listings += ExpectPairCounts(run, counter, draws[d],
+                                 where + ", draw " + std::to_string(d + 1));
+  }
+  EXPECT_EQ(run.Report(), listings) << where;
+}
+
 // Random draws with repeats and combinations with and without repeats;
-// three draws go through one counter, each compared with the pair count.
+// three draws go through one counter, each compared with the pair count,
+// for both ways of listing.
 void CheckAgainstPairCount(const RandomData& data, std::uint32_t seed) {
   std::mt19937 random(seed);
   for (int trial = 0; trial < 30; ++trial) {
@@ -178,20 +240,18 @@ void CheckAgainstPairCount(const RandomData& data, std::uint32_t seed) {
     const std::vector<Numbers> draws =
         RandomDraws(low, data.spread, drawSize, random);
     Counter counter;
-    counter.SetCombinations(RandomRows(Candidates(draws, low, data), random));
+    const Numbers candidates = Candidates(draws, low, data);
+    counter.SetCombinations(data.regular ? RandomRegularRows(candidates, random)
+                                         : RandomRows(candidates, random));
     counter.Forecast().numbersPerCombination =
         static_cast<std::int32_t>(Uniform(random, 0, 12));
-
     const std::string where = "spread " + std::to_string(data.spread) +
                               (data.extremes ? " with extremes" : "") +
-                              ", trial " + std::to_string(trial);
-    CounterRun run(counter.Forecast(), drawSize, counter.Storage());
-    std::string listings;
-    for (std::size_t d = 0; d < draws.size(); ++d) {
-      listings += ExpectPairCounts(run, counter, draws[d],
-                                   where + ", draw " + std::to_string(d + 1));
+                              ", trial " + std::to_string(trial) + ", ";
+    for (const ListingWay& way : ListingWays) {
+      ExpectPairCountsOfDraws(counter, draws, drawSize, data.regular, way,
+                              where + way.name);
     }
-    EXPECT_EQ(run.Report(), listings) << where;
   }
 }
 
@@ -204,6 +264,17 @@ TEST(HitCounter, CountsEqualPairsWhereverTheNumbersLie) {
       {window, true}, {window + 1, true}, {100000, true}, {widest - 1, true},
   };
   std::uint32_t seed = 1;
+  for (const RandomData& data : cases) CheckAgainstPairCount(data, seed++);
+}
+
+// The same with combinations that are all counted through the index, so
+// that the fastest listing is made from the classes' row sets.
+TEST(HitCounter, CountsEqualPairsOfRowsCountedThroughTheIndex) {
+  const RandomData cases[] = {{0, false, true},
+                              {5, false, true},
+                              {48, false, true},
+                              {200, false, true}};
+  std::uint32_t seed = 100;
   for (const RandomData& data : cases) CheckAgainstPairCount(data, seed++);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "check/bit_instructions.h"
 #include "check/counter_run.h"
 #include "support/cp866_text.h"
 #include "support/hit_listing.h"
@@ -20,6 +21,8 @@ using tests::CountsText;
 using tests::Cp866;
 using tests::HitClasses;
 using tests::HitListingBytes;
+using tests::ListingWay;
+using tests::ListingWays;
 using tests::Numbers;
 using tests::Range;
 using tests::SameCounts;
@@ -217,20 +220,156 @@ std::vector<ListingCase> ListingCases() {
   return cases;
 }
 
+// Rows at the edges of the counter's 64-row words, with a last word that
+// the rows fill or leave partly empty: rows 63, 64, 65, 128 and the last
+// three hit 3, the others 0.
+std::vector<ListingCase> WordEdgeCases() {
+  std::vector<ListingCase> cases;
+  for (const int rows : {64, 65, 127, 128, 129, 130, 191, 3000}) {
+    ListingCase edges{"word edges, " + std::to_string(rows) + " rows",
+                      Range(1, 6),
+                      6,
+                      6,
+                      {},
+                      HitClasses(7),
+                      {0, 0, 0, 0, 0}};
+    for (int row = 1; row <= rows; ++row) {
+      const bool hit =
+          row == 63 || row == 64 || row == 65 || row == 128 || row > rows - 3;
+      edges.combinations.push_back(WithHits(hit ? 3 : 0, 6));
+      edges.classes[hit ? 3 : 0].push_back(row);
+    }
+    edges.counts.exactly3 = static_cast<std::int32_t>(edges.classes[3].size());
+    cases.push_back(edges);
+  }
+  return cases;
+}
+
+void ExpectListing(const ListingCase& c, const ListingWay& way) {
+  Counter counter;
+  counter.SetCombinations(c.combinations);
+  counter.Forecast().numbersPerCombination = c.numbersPerCombination;
+  const Call call = counter.Count(c.draw, c.numbersPerDraw, way.listing);
+  const std::string where = c.name + ", " + way.name;
+  EXPECT_EQ(call.report,
+            HitListingBytes(static_cast<std::int32_t>(c.combinations.size()),
+                            c.classes))
+      << where;
+  EXPECT_TRUE(SameCounts(call.counts, c.counts))
+      << where << ": " << CountsText(call.counts);
+  EXPECT_EQ(call.comparedNumbers, std::max(c.numbersPerCombination, 0))
+      << where;
+}
+
 TEST(HitCounter, ListsEveryClassFromZeroToTheDrawSize) {
-  for (const ListingCase& c : ListingCases()) {
+  std::vector<ListingCase> cases = ListingCases();
+  for (ListingCase& edges : WordEdgeCases()) cases.push_back(edges);
+  for (const ListingWay& way : ListingWays) {
+    for (const ListingCase& c : cases) ExpectListing(c, way);
+  }
+}
+
+// Row i (from 0) of a forecast whose classes change from draw to draw
+// holds 1..HitsOfRow(i) and numbers no draw holds; the hits go round 0 to
+// 6 in runs of one row, of whole words and more, and of a few rows, so
+// that a class is dense in some words and empty in others.
+int HitsOfRow(int i) {
+  const int run = i < 300 ? 1 : i < 1200 ? 64 : i < 2000 ? 7 : 200;
+  return (i / run) % 7;
+}
+
+// That forecast's classes against a draw holding k of 1..6: a row of h
+// hits is in class min(h, k).
+HitClasses ClassesHolding(int k) {
+  HitClasses classes(7);
+  for (int i = 0; i < MaxCombinations; ++i) {
+    classes[static_cast<std::size_t>(std::min(HitsOfRow(i), k))].push_back(i +
+                                                                           1);
+  }
+  return classes;
+}
+
+HitCounts CountsOf(const HitClasses& classes) {
+  const auto size = [&](std::size_t c) {
+    return static_cast<std::int32_t>(classes[c].size());
+  };
+  return {size(2), size(3), size(4), size(5), size(6)};
+}
+
+// The listing from row sets takes each class's rows a block of bits at a
+// time, as many as the class had rows a word in the draw before: a class
+// that grows or shrinks from one draw to the next, a whole word of rows in
+// one class and rows in every class are listed all the same, draw after
+// draw.
+TEST(HitCounter, ListsClassesThatChangeFromDrawToDraw) {
+  std::vector<Numbers> rows(MaxCombinations);
+  for (int i = 0; i < MaxCombinations; ++i) {
+    rows[static_cast<std::size_t>(i)] = WithHits(HitsOfRow(i), 6);
+  }
+  // How many of 1..6 each draw holds; its other numbers are in no row.
+  const struct {
+    Numbers numbers;
+    int k;
+  } draws[] = {{{1, 2, 3, 4, 5, 6}, 6},       {{1, 90, 91, 92, 93, 94}, 1},
+               {{90, 91, 92, 93, 94, 95}, 0}, {{1, 2, 3, 4, 5, 6}, 6},
+               {{1, 2, 3, 90, 91, 92}, 3},    {{1, 2, 3, 4, 5, 90}, 5}};
+  for (const ListingWay& way : ListingWays) {
+    Counter counter;
+    counter.SetCombinations(rows);
+    counter.Forecast().numbersPerCombination = 6;
+    tests::CounterRun run(counter.Forecast(), 6, counter.Storage(),
+                          way.listing);
+    std::string expected;
+    for (const auto& draw : draws) {
+      const HitClasses classes = ClassesHolding(draw.k);
+      const HitCounts counts = run.Count(draw.numbers);
+      EXPECT_TRUE(SameCounts(counts, CountsOf(classes)))
+          << way.name << ": " << CountsText(counts);
+      expected += HitListingBytes(MaxCombinations, classes);
+    }
+    EXPECT_EQ(run.Report(), expected) << way.name;
+  }
+}
+
+// The fastest listing renders from row sets only where every combination
+// is counted through the combination index and the processor has the bit
+// instructions; elsewhere it lists the sorted classes, as the other way
+// always does.
+TEST(HitCounter, ListsFromRowSetsOnlyWhereEveryRowIsRegular) {
+  const struct {
+    const char* name;
+    std::vector<Numbers> combinations;
+    HitCounter::Listing listing;
+    bool fromRowSets;
+  } cases[] = {
+      {"distinct numbers",
+       {Range(1, 6), Range(7, 12)},
+       HitCounter::Listing::Fastest,
+       HasBitInstructions()},
+      {"no combinations",
+       {},
+       HitCounter::Listing::Fastest,
+       HasBitInstructions()},
+      {"a combination repeats a number",
+       {Range(1, 6), {7, 7, 8, 9, 10, 11}},
+       HitCounter::Listing::Fastest,
+       false},
+      {"numbers too far apart for the index",
+       {Range(1, 6), {1000, 1001, 1002, 1003, 1004, 1005}},
+       HitCounter::Listing::Fastest,
+       false},
+      {"distinct numbers, sorted classes asked for",
+       {Range(1, 6), Range(7, 12)},
+       HitCounter::Listing::SortedClasses,
+       false},
+  };
+  for (const auto& c : cases) {
     Counter counter;
     counter.SetCombinations(c.combinations);
-    counter.Forecast().numbersPerCombination = c.numbersPerCombination;
-    const Call call = counter.Count(c.draw, c.numbersPerDraw);
-    EXPECT_EQ(call.report,
-              HitListingBytes(static_cast<std::int32_t>(c.combinations.size()),
-                              c.classes))
-        << c.name;
-    EXPECT_TRUE(SameCounts(call.counts, c.counts))
-        << c.name << ": " << CountsText(call.counts);
-    EXPECT_EQ(call.comparedNumbers, std::max(c.numbersPerCombination, 0))
-        << c.name;
+    counter.Forecast().numbersPerCombination = 6;
+    const tests::CounterRun run(counter.Forecast(), 6, counter.Storage(),
+                                c.listing);
+    EXPECT_EQ(run.ListsFromRowSets(), c.fromRowSets) << c.name;
   }
 }
 

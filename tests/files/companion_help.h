@@ -71,6 +71,15 @@ draw keeps its number as the history grows at its newest end.
                      (default: as the file's dates tell, refused when they
                      tell nothing)
   --sort-by-date     the file is out of order: order the draws by date
+  --prizes-out FILE  also write the prizes of every draw written as FILE,
+                     a row per draw and --prize: draw;hits;prize, the
+                     prize with a point and at most two decimals, empty
+                     where it is not known (an empty cell, one without
+                     digits, or 0: no winner in that draw)
+  --prize H=COLUMN   the column of the prize of H hits, a heading name or
+                     a position ("5=Pay_5"); once per class, with one
+                     --columns; cells such as "2 753 665 Ft",
+                     "$1,000.00" and "1 000,50 ₽" are read
 
 Free-form text: one draw per line, the draw number, then the drawn numbers.
 The integers of a line may be separated by any characters other than
@@ -145,6 +154,12 @@ Examples, one for each shape of export:
       --date "Draw Date" --sort-by-date -o Tyraji.txt powerball.csv
   free-form lines "01.02.2024 1234 3 17 22 30 41 48":
     prognoz-files draws --range 49 --skip-fields 3 -o Tyraji.txt results.txt
+  Year;Week;Date;Nr_of_5;Pay_5;...;Nr1;...;Nr5, newest first, and the
+  prizes of each draw beside Tyraji.txt (a prize of "0 Ft" had no winner:
+  it is not known):
+    prognoz-files draws --columns Nr1-Nr5 --range 90 --newest-first \
+      --prizes-out prizes.csv --prize 5=Pay_5 --prize 4=Pay_4 \
+      --prize 3=Pay_3 --prize 2=Pay_2 -o Tyraji.txt otos.csv
 )";
 
 inline constexpr char ForecastHelp[] =
@@ -284,6 +299,17 @@ number of a checked draw: a forecast written after its draws shows this.
   --json FILE        also write the figures as JSON, for scripts
   --csv FILE         also write one line per checked draw, its draw number
                      and the combinations with 0, 1, ... hits, as CSV
+  --prizes FILE      also tell what the forecast would have won, by the
+                     prizes of FILE: a fixed table, hits;prize, the prize
+                     of one combination with that many hits in any draw
+                     (a class not in it pays nothing), or the prizes of
+                     each draw, draw;hits;prize, as 'prognoz-files draws
+                     --prizes-out' writes them (a draw without rows and
+                     an empty prize are not known); needs --ticket
+  --ticket PRICE     the stake of one combination in one draw, in the
+                     unit of the prizes ("1", "2.50", "1 000,50")
+  --currency TEXT    shown after every amount ("Ft", "₽"); none is
+                     guessed
   --lang ru|en       the language of the text and the page (default:
                      Russian when the locale's language is Russian, else
                      English; the locale is named by the first of LC_ALL,
@@ -292,6 +318,25 @@ number of a checked draw: a forecast written after its draws shows this.
   -q, --quiet        leave out the lines that name the files written; the
                      figures, refusals and notes stay
   -h, --help         show this help
+
+With --prizes FILE and --ticket PRICE the report also tells what the
+forecast would have won and cost: the stakes (draws times combinations
+times PRICE), the prizes won, the balance and the return, the pairs of
+each hit class that won and their prizes, the pairs whose prize is not
+known (the sums then say "at least"), the 10 biggest wins and the
+combinations that won most, beside what chance pays a forecast of the
+same shape; the page charts the balance draw by draw. Amounts are summed
+exactly, in hundredths; JSON and CSV give them with a point and two
+decimals.
+
+Examples:
+  a KENO forecast of 10 numbers a combination at 1 EUR a draw, by the
+  fixed table keno-prizes.txt ("hits;prize", then "10;100000", "9;5000",
+  "8;500", "7;50", "6;10", "5;2" and "0;2", a line each):
+    prognoz-files report --prizes keno-prizes.txt --ticket 1 --currency EUR
+  the prizes of each draw of a 5-of-90 lottery at 300 Ft a draw, written
+  from its export by 'prognoz-files draws --prizes-out prizes.csv':
+    prognoz-files report --prizes prizes.csv --ticket 300 --currency Ft
 
 PAGE and FILE are paths from the current folder, not from FOLDER. Each file
 is replaced only once it is complete (through a symbolic link, the file it

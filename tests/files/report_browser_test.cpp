@@ -1,5 +1,6 @@
 // The report page as a browser shows it: headless Chromium opens the page
-// of each example folder, in each language, from its file, in a window of
+// of each example folder, in each language (and of the KENO example with a
+// fixed prize table), from its file, in a window of
 // a phone's width (390 pixels) and of a desktop's (1280); the rendered DOM
 // must hold the JSON's figures and the charts' shapes, the page must never
 // scroll sideways, and every chart text must be at least 9 pixels high and
@@ -112,6 +113,29 @@ void ExpectTheCharts(const std::string& dom, const JsonValue& json) {
   EXPECT_EQ(missing, std::vector<std::string>());
 }
 
+// That the money section holds the JSON's amounts and the balance chart
+// its two lines.
+void ExpectTheMoneyOfTheJson(const std::string& dom, const JsonValue& json) {
+  const JsonValue& money = json["money"];
+  std::vector<std::string> shown;
+  std::vector<std::string> expected;
+  for (const char* figure :
+       {"stakes", "won", "balance", "expectedWon", "expectedBalance"}) {
+    std::string id = std::string("money-") + figure;
+    if (id == "money-expectedWon") id = "money-expected-won";
+    if (id == "money-expectedBalance") id = "money-expected-balance";
+    const std::string start = "<td id=\"" + id + "\"";
+    shown.push_back(Tag(dom, start));
+    expected.push_back(start + " data-value=\"" + money[figure].Text() + "\">");
+  }
+  EXPECT_EQ(shown, expected);
+  for (const char* path :
+       {"<path id=\"balance-line\"", "<path id=\"expected-balance-line\""})
+    EXPECT_EQ(PathData(dom, path).rfind('M', 0), 0U) << path;
+  EXPECT_NE(Tag(dom, "<table id=\"money-classes\""), "");
+  EXPECT_NE(Tag(dom, "<table id=\"biggest-wins\""), "");
+}
+
 // What the page measures in the browser: the window's width and the
 // page's, the chart texts, and those less than 9 pixels high or reaching
 // out of their chart, named by chart and text.
@@ -166,18 +190,25 @@ void SaveScreenshot(tests::DevToolsBrowser& browser, const std::string& name) {
   std::cout << "[ screenshot ] " << screenshot << "\n";
 }
 
-// Writes the page of `example` in `language` and looks at it in `browser`
-// at each width.
+// A fixed KENO table for a forecast of 10 numbers, a prize for 0 hits too.
+constexpr char KenoPrizes[] =
+    "hits;prize\n10;100000\n9;5000\n8;500\n7;50\n6;10\n5;2\n0;2\n";
+
+// Writes the page of `example` in `language`, with the prizes of the fixed
+// KENO table when `prizes`, and looks at it in `browser` at each width.
 void ExpectThePageOf(tests::DevToolsBrowser& browser, const char* example,
-                     const char* language) {
-  SCOPED_TRACE(testing::Message() << example << ", " << language);
+                     const char* language, bool prizes = false) {
+  SCOPED_TRACE(testing::Message() << example << ", " << language
+                                  << (prizes ? ", with prizes" : ""));
   ScratchFolder folder;
   for (const char* name : {"Tyraji.txt", "Prognoz.txt"})
     fs::copy_file(fs::path(PROGNOZ_SOURCE_DIR) / "examples" / example / name,
                   folder.PathOf(name));
+  folder.Write("keno-prizes.txt", KenoPrizes);
   RunOptions report;
   report.command =
-      CompanionCommand() + " report --json report.json --lang " + language;
+      CompanionCommand() + " report --json report.json --lang " + language +
+      (prizes ? " --prizes keno-prizes.txt --ticket 1 --currency EUR" : "");
   ASSERT_EQ(RunProgramIn(folder, report).exitStatus, 0);
   const JsonValue json = JsonValue::Parse(folder.Read("report.json"));
   for (const int width : {1280, 390}) {
@@ -192,8 +223,10 @@ void ExpectThePageOf(tests::DevToolsBrowser& browser, const char* example,
         << dom.substr(0, 200);
     ExpectTheChanceTableOfTheJson(dom, json);
     ExpectTheCharts(dom, json);
+    if (prizes) ExpectTheMoneyOfTheJson(dom, json);
     ExpectReadableAt(browser, width);
-    SaveScreenshot(browser, std::string(example) + "-" + language + "-" +
+    SaveScreenshot(browser, std::string(example) + "-" + language +
+                                (prizes ? "-prizes-" : "-") +
                                 std::to_string(width));
   }
 }
@@ -209,6 +242,8 @@ TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
   for (const char* example : {"20-of-80", "6-of-49"})
     for (const char* language : {"en", "ru"})
       ExpectThePageOf(browser, example, language);
+  for (const char* language : {"en", "ru"})
+    ExpectThePageOf(browser, "20-of-80", language, true);
 }
 
 }  // namespace

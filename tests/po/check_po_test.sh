@@ -24,8 +24,10 @@ check >/dev/null || {
   exit 1
 }
 
-# The first translated message of po/ru.po, as the cases change it.
-message=$(sed -n 's/^msgid "\(.\+\)"$/\1/p' "$root/po/ru.po" | head -n 1)
+# The first translated message of po/ru.po, as the cases change it; sed
+# stops there itself, since a head that closed the pipe early would end a
+# sed still writing with SIGPIPE, which pipefail takes for a failure.
+message=$(sed -n '/^msgid "\(.\+\)"$/{s//\1/p;q}' "$root/po/ru.po")
 [[ -n $message ]] || {
   echo "FAIL: po/ru.po has no message to plant faults in" >&2
   exit 1

@@ -204,6 +204,74 @@ TEST(RecordReader, TellsTrailingPadFromPadAcrossBlocks) {
   }
 }
 
+// What a field of `list` reads from `field` after a record of `lead`
+// bytes: the failure, the value and, when it succeeded, the value of the
+// record after it, which holds 4.
+struct FieldRead {
+  FailureNumber failure = None;
+  std::int32_t value = 0;
+  std::int32_t next = 0;
+  bool operator==(const FieldRead&) const = default;
+};
+
+void PrintTo(const FieldRead& read, std::ostream* out) {
+  *out << "failure " << static_cast<int>(read.failure) << ", value "
+       << read.value << ", next " << read.next;
+}
+
+FieldRead ReadFieldAfter(std::size_t lead, const std::string& field,
+                         const FieldList& list) {
+  MemoryChannel file(Padded(lead, field + "\r\n 4\r\n"));
+  TextUnit unit(UnitKind::File, "Tyraji.txt", file, file);
+  std::int32_t first = 0;
+  if (RecordReader::TryRead(unit, OneField, first) != None) return {};
+  FieldRead read;
+  read.failure = RecordReader::TryRead(unit, list, read.value);
+  if (read.failure == None) {
+    read.failure = RecordReader::TryRead(unit, OneField, read.next);
+  }
+  return read;
+}
+
+// A field of digits and blanks reads alike whole in the block, where it is
+// read in one go, and across the block's end, where it is read byte by
+// byte; so do the fields beside them that the one go leaves to the rest.
+TEST(RecordReader, ReadsAFieldAlikeWholeInTheBlockOrAcrossItsEnd) {
+  static constexpr FieldList Widths[] = {"I1", "I2", "I3", "I4", "I5",
+                                         "I6", "I7", "I8", "I9", "I10"};
+  struct Case {
+    std::string field;  // one column per character
+    FieldRead read;
+  };
+  const Case cases[] = {
+      {"7", {None, 7, 4}},
+      {" ", {None, 0, 4}},
+      {"10", {None, 10, 4}},
+      {"1 2 3", {None, 123, 4}},
+      {"\t1\t2 ", {None, 12, 4}},
+      {"000000001", {None, 1, 4}},
+      {"999999999", {None, 999999999, 4}},
+      {"         ", {None, 0, 4}},
+      {"0 0 0 0 5", {None, 5, 4}},
+      {"2147483647", {None, 2147483647, 4}},
+      {"2147483648", {FailureNumber::Overflow, 0, 0}},
+      {"-12345", {None, -12345, 4}},
+      {"+9", {None, 9, 4}},
+      {"12a", {FailureNumber::InvalidNumber, 0, 0}},
+      {"1\xA0", {FailureNumber::InvalidNumber, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const FieldList& list = Widths[c.field.size() - 1];
+    // Whole in the block, then starting at each place where it crosses.
+    EXPECT_EQ(ReadFieldAfter(10, c.field, list), c.read)
+        << ::testing::PrintToString(c.field);
+    for (std::size_t cut = 1; cut < c.field.size(); ++cut) {
+      EXPECT_EQ(ReadFieldAfter(FileBlockSize - cut, c.field, list), c.read)
+          << ::testing::PrintToString(c.field) << " cut after " << cut;
+    }
+  }
+}
+
 constexpr FieldList ThreeFields = "I3, I3, I3";
 
 // What six statements read from `bytes`: each one's failure number, then

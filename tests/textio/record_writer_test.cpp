@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "textio/field_texts.h"
 #include "textio/memory_channel.h"
 
 namespace prognoz {
@@ -173,6 +174,78 @@ TEST_F(RecordWriterTest, FileGoesOutInWholeBlocksAndTheRestAtClose) {
   EXPECT_EQ(file_.Bytes().size(), 1024u);
   EXPECT_EQ(FileBytes().size(), 20u * 77u);
   EXPECT_EQ(file_.Writes(), 2);
+}
+
+// `values` rendered as fields of `Width` columns for WriteFieldTexts, with
+// the room the rendering and the writer need past them.
+template <std::size_t Width>
+std::string FieldTexts(const std::vector<std::int32_t>& values) {
+  std::string fields(4 + values.size() * Width + FieldTextSlack + RecordSlack,
+                     '#');
+  PlaceFieldTexts<Width>(values.data(), values.size(),
+                         StartFieldTexts<Width>(fields.data()));
+  return fields;
+}
+
+// What a file or the console gets, and in how many writes, after a record
+// of `lead` bytes and then either a write of `values` by `list` or the same
+// values rendered beforehand.
+struct Output {
+  std::string bytes;
+  int writes = 0;
+  bool operator==(const Output&) const = default;
+};
+
+template <std::size_t Width>
+Output WrittenAfter(UnitKind kind, std::size_t lead, const FieldList& list,
+                    const std::vector<std::int32_t>& values, bool rendered) {
+  MemoryChannel in;
+  MemoryChannel out;
+  TextUnit unit(kind, "Rezult.txt", kind == UnitKind::File ? out : in, out);
+  const std::string record(lead, 'x');
+  unit.EndRecord(record.data(), record.size());
+  if (rendered) {
+    RecordWriter::WriteFieldTexts(unit, list, FieldTexts<Width>(values).data(),
+                                  values.size());
+  } else {
+    RecordWriter::Write(unit, list, std::span<const std::int32_t>(values));
+  }
+  const int writes = out.Writes();
+  unit.Close();
+  return {out.Bytes(), writes};
+}
+
+// Checks `values` rendered beforehand against their write by `list`, after
+// records that put them at several places in the file's block, and on the
+// console.
+template <std::size_t Width>
+void ExpectRenderedAsWritten(const FieldList& list, const char* name,
+                             const std::vector<std::int32_t>& values) {
+  for (const std::size_t lead : {0, 17, 76, 948, 1000, 1021}) {
+    for (const UnitKind kind : {UnitKind::File, UnitKind::Console}) {
+      EXPECT_EQ(WrittenAfter<Width>(kind, lead, list, values, true),
+                WrittenAfter<Width>(kind, lead, list, values, false))
+          << name << ", " << values.size() << " values after " << lead
+          << " bytes" << (kind == UnitKind::File ? "" : " on the console");
+    }
+  }
+}
+
+// Fields rendered beforehand go out as the write of their values would
+// send them: a record of a list's fields at a time, the last one short,
+// one empty record for no values, and the file's blocks where they were,
+// wherever the records fall in the block.
+TEST_F(RecordWriterTest, RenderedFieldsWriteTheRecordsOfTheirValues) {
+  constexpr FieldList fifteen = "15I5";
+  constexpr FieldList four = "3I4";
+  constexpr FieldList eight = "10I8";
+  for (const int count : {0, 1, 2, 14, 15, 16, 29, 30, 31, 400, 3000}) {
+    std::vector<std::int32_t> values;
+    for (int i = 1; i <= count; ++i) values.push_back(i * 7 % 10000);
+    ExpectRenderedAsWritten<5>(fifteen, "15I5", values);
+    ExpectRenderedAsWritten<4>(four, "3I4", values);
+    ExpectRenderedAsWritten<8>(eight, "10I8", values);
+  }
 }
 
 TEST_F(RecordWriterTest, FirstWriteCutsTheOldContent) {

@@ -7,6 +7,7 @@
 #include "files/import/cell_numbers.h"
 #include "files/import/date_order.h"
 #include "files/import/draw_import.h"
+#include "files/import/prize_cells.h"
 #include "input/draw_number_gaps.h"
 #include "input/input_layouts.h"
 #include "textio/message_format.h"
@@ -16,8 +17,8 @@ namespace prognoz {
 namespace {
 
 // The options naming columns besides --columns, in the order TableImport
-// is given them.
-enum OtherOption : std::size_t { DrawNumberOption, DateOption };
+// is given them; the prize columns follow.
+enum OtherOption : std::size_t { DrawNumberOption, DateOption, FirstPrize };
 
 const ColumnList* GivenList(const std::optional<ColumnList>& list) {
   return list.has_value() ? &*list : nullptr;
@@ -32,16 +33,20 @@ class DrawTableReader {
         names_(names),
         table_(inputName, text, options.table, names) {}
 
-  Outcome Import(DrawHistory& history) {
-    const ColumnOption others[] = {
+  Outcome Import(DrawHistory& history, std::vector<DrawPrize>* prizes) {
+    std::vector<ColumnOption> others = {
         {Setting::DrawNumber, GivenList(options_.drawNumberColumn)},
         {Setting::Date, GivenList(options_.dateColumn), true}};
+    for (const PrizeColumn& prize : options_.prizeColumns)
+      others.push_back({Setting::Prize, &prize.column});
     outcome_ = table_.FindColumns(others);
     if (!outcome_.Sound()) return outcome_;
     rows_ = table_.DataRows();
     rank_.resize(rows_.size());
     for (std::size_t r = 0; r < rows_.size(); ++r) rank_[r] = r;
     groups_ = table_.ReadGroups(GroupKind::Draw);
+    if (!CheckPrizeClasses()) return outcome_;
+    ReadPrizes();
     const std::span<const int> drawNumberColumn =
         table_.OptionColumns(DrawNumberOption);
     const bool byDrawNumber = !drawNumberColumn.empty();
@@ -51,7 +56,7 @@ class DrawTableReader {
     table_.Finish(outcome_);
     if (!outcome_.Sound()) return outcome_;
     PutInOrder(byDrawNumber);
-    Fill(byDrawNumber, history);
+    Fill(byDrawNumber, history, prizes);
     if (outcome_.Sound()) {
       tally_ = table_.Tally(static_cast<int>(groups_.size()));
     }
@@ -194,9 +199,65 @@ class DrawTableReader {
     }
   }
 
-  // Keeps and numbers the draws into `history`; refuses the files, with
-  // the reason, when they do not fit.
-  void Fill(bool byDrawNumber, DrawHistory& history) {
+  // A class of more hits than a draw has numbers is a slip of --prize.
+  bool CheckPrizeClasses() {
+    const int drawn = table_.NumbersPerGroup();
+    const auto beyond = std::find_if(
+        options_.prizeColumns.begin(), options_.prizeColumns.end(),
+        [drawn](const PrizeColumn& prize) { return prize.hits > drawn; });
+    if (beyond == options_.prizeColumns.end()) return true;
+    outcome_ = CommandLineFault(
+        Format(Tr("%1$s %2$d=%3$s: a draw of %4$d numbers has no class of "
+                  "%2$d hits"),
+               {names_.Option(Setting::Prize), beyond->hits,
+                beyond->column.Text(), drawn}));
+    return false;
+  }
+
+  // The prize of each class on each data row; a cell that is no amount
+  // refuses its row.
+  void ReadPrizes() {
+    const std::size_t classes = options_.prizeColumns.size();
+    if (classes == 0) return;
+    rowPrizes_.assign(rows_.size(),
+                      std::vector<std::optional<MinorUnits>>(classes));
+    LineMessages& refusals = table_.Refusals();
+    for (std::size_t c = 0; c < classes; ++c) {
+      const int column = table_.OptionColumns(FirstPrize + c).front();
+      const std::string label = table_.Label(column);
+      const auto at = static_cast<std::size_t>(column);
+      for (std::size_t r = 0; r < rows_.size(); ++r) {
+        // A row cut short before the cell leaves its prize not known.
+        if (at >= rows_[r].cells.size()) continue;
+        const PrizeCell cell = ReadPrizeCell(rows_[r].cells[at], label);
+        if (cell.fault) {
+          refusals.Add(cell.fault->line, cell.fault->column, cell.fault->text);
+        } else {
+          rowPrizes_[r][c] = cell.prize;
+        }
+      }
+    }
+  }
+
+  // The prize rows of the draw `drawNumber`, read from the data row `row`,
+  // the most hits first.
+  void AddPrizes(std::size_t row, std::int32_t drawNumber,
+                 std::vector<DrawPrize>& prizes) const {
+    std::vector<DrawPrize> rows;
+    for (std::size_t c = 0; c < options_.prizeColumns.size(); ++c)
+      rows.push_back(
+          {drawNumber, options_.prizeColumns[c].hits, rowPrizes_[row][c]});
+    std::stable_sort(
+        rows.begin(), rows.end(),
+        [](const DrawPrize& a, const DrawPrize& b) { return a.hits > b.hits; });
+    prizes.insert(prizes.end(), rows.begin(), rows.end());
+  }
+
+  // Keeps and numbers the draws into `history`, and their prizes into
+  // `prizes` when they are read; refuses the files, with the reason, when
+  // they do not fit.
+  void Fill(bool byDrawNumber, DrawHistory& history,
+            std::vector<DrawPrize>* prizes) {
     const std::size_t count = groups_.size();
     if (count == 0) {
       outcome_.Refuse(Refused::Files, inputName_, 0, 0,
@@ -235,6 +296,8 @@ class DrawTableReader {
                        : static_cast<std::int32_t>(
                              oldestNumber + static_cast<std::int64_t>(i));
       std::copy_n(group.numbers, MaxNumbers, history.drawnNumbers[row]);
+      if (prizes != nullptr && !rowPrizes_.empty())
+        AddPrizes(group.row, history.drawNumber[row], *prizes);
       if (byDrawNumber) {
         numbered.push_back({history.drawNumber[row], rows_[group.row].line,
                             drawNumberColumns_[group.row]});
@@ -277,6 +340,8 @@ class DrawTableReader {
   std::vector<RowGroup> groups_;           // the sound draws
   std::vector<std::int32_t> drawNumbers_;  // per data row, from its column
   std::vector<int> drawNumberColumns_;     // per data row, where it stands
+  // Per data row, the prize of each --prize option in option order.
+  std::vector<std::vector<std::optional<MinorUnits>>> rowPrizes_;
   ImportTally tally_;
   std::vector<std::size_t> rank_;  // per data row, its place by date
 };
@@ -286,9 +351,9 @@ class DrawTableReader {
 Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
                         const DrawTableOptions& options,
                         const SettingNames& names, DrawHistory& history,
-                        ImportTally* tally) {
+                        ImportTally* tally, std::vector<DrawPrize>* prizes) {
   DrawTableReader reader(inputName, text, options, names);
-  Outcome outcome = reader.Import(history);
+  Outcome outcome = reader.Import(history, prizes);
   if (tally != nullptr) *tally = reader.Tally();
   return outcome;
 }

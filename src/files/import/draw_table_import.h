@@ -4,13 +4,21 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "files/import/draw_dates.h"
 #include "files/import/table_import.h"
 #include "input/input_tables.h"
+#include "input/prize_file.h"
 #include "textio/outcome.h"
 
 namespace prognoz {
+
+// The column of the prizes of one hit class.
+struct PrizeColumn {
+  int hits = 0;
+  ColumnList column;
+};
 
 struct DrawTableOptions {
   TableImportOptions table;  // --columns, --delimiter, --numbers, --range
@@ -23,6 +31,9 @@ struct DrawTableOptions {
   std::optional<ColumnList> dateColumn;  // --date; none: no dates read
   SlashOrder dateFormat = SlashOrder::Undecided;  // --date-format
   bool sortByDate = false;  // the draws are put in date order
+  // --prize, a column per hit class; read only with one --columns, since
+  // no export says which draw of a row its prizes belong to.
+  std::vector<PrizeColumn> prizeColumns;
 };
 
 // Reads the draws of the table `text` into `history`, oldest first: one
@@ -37,10 +48,16 @@ struct DrawTableOptions {
 // messages, `names` the options they point to. The outcome refuses the
 // command line when an option names what the table does not have, and the
 // files when anything of them is refused; `history` is then not to be
-// written. `tally`, when given, gets what was read.
+// written. `tally`, when given, gets what was read. With prize columns,
+// a prize cell that is no amount refuses its row, a class above the
+// numbers per draw refuses the command line, and `prizes`, when given,
+// gets a row per draw written and class, in the history's order and the
+// classes from the most hits down (ReadPrizeCell tells which prizes are
+// not known).
 Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
                         const DrawTableOptions& options,
                         const SettingNames& names, DrawHistory& history,
-                        ImportTally* tally = nullptr);
+                        ImportTally* tally = nullptr,
+                        std::vector<DrawPrize>* prizes = nullptr);
 
 }  // namespace prognoz

@@ -23,8 +23,9 @@ enum class Setting : unsigned char {
   Date,         // the column of the dates
   DateFormat,   // how dates with slashes read
   SortByDate,   // draws put in date order
+  Prize,        // the column of a hit class's prize
 };
-inline constexpr std::size_t SettingCount = 13;
+inline constexpr std::size_t SettingCount = 14;
 
 // How messages name a setting: the option that gives it ("--numbers") and
 // a value of it as a sentence says one ("K", "MDY or DMY").

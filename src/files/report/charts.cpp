@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/report/escape.h"
+#include "files/report/money_words.h"
 #include "files/report/numbers.h"
 #include "textio/text_chars.h"
 
@@ -456,6 +457,87 @@ std::string RunChartSvg(const ReportFigures& figures, ReportLanguage language) {
          Legend({{"swatch-run-line", "—", words.runLine},
                  {"swatch-band", "■", words.runBand}}) +
          "</svg>\n";
+}
+
+std::string BalanceChartSvg(const ReportFigures& figures,
+                            ReportLanguage language) {
+  const ReportWords& words = WordsFor(language);
+  const MoneyWords money = MoneyWordsNow();
+  const MoneyFigures& figure = *figures.money;
+  std::string svg = Open("balance-chart", money.chartHeading);
+  const std::size_t draws = figures.draws.size();
+  const bool expected = figure.expectedWon.has_value();
+  // In minor units, after i draws: the prizes won less the stakes, and
+  // what chance pays less the same stakes.
+  const auto stake = static_cast<double>(figure.ticket) *
+                     static_cast<double>(figures.combinations.size());
+  std::vector<double> balance(draws + 1);
+  std::vector<double> chance(draws + 1);
+  for (std::size_t i = 0; i < draws; ++i) {
+    const DrawMoneyFigures& draw = figure.draws[i];
+    balance[i + 1] = balance[i] + static_cast<double>(draw.won) - stake;
+    chance[i + 1] = chance[i] + draw.expectedWon.value_or(0) - stake;
+  }
+  double low = std::min(0.0, *std::min_element(balance.begin(), balance.end()));
+  double high =
+      std::max(0.0, *std::max_element(balance.begin(), balance.end()));
+  if (expected) {
+    low = std::min(low, *std::min_element(chance.begin(), chance.end()));
+    high = std::max(high, *std::max_element(chance.begin(), chance.end()));
+  }
+  // The scale in units of the currency, or in thousands of them and up, so
+  // that no label has more than three whole digits.
+  double scale = static_cast<double>(MinorPerUnit);
+  int thousands = 0;
+  while (std::max(-low, high) / scale >= 1000 && thousands < 5) {
+    scale *= 1000;
+    ++thousands;
+  }
+  low /= scale;
+  high /= scale;
+  if (high - low <= 0) high = low + 1;
+  const double step = RealTickStep(high - low);
+  const auto lowTick = static_cast<std::int64_t>(std::floor(low / step));
+  const auto highTick = static_cast<std::int64_t>(std::ceil(high / step));
+  low = static_cast<double>(lowTick) * step;
+  high = static_cast<double>(highTick) * step;
+  const auto yOf = [&](double minor) {
+    return PlotBottom - PlotHeight * (minor / scale - low) / (high - low);
+  };
+
+  svg += "<g class=\"axis\">";
+  for (std::int64_t tick = lowTick; tick <= highTick; ++tick) {
+    const double value = static_cast<double>(tick) * step;
+    const double y = yOf(value * scale);
+    svg += Line(Left, y, Left + PlotWidth, y, tick == 0 ? "foot" : "grid");
+    svg +=
+        TickLabel(y, FixedText(value, StepDecimals(step), words.amountStyle));
+  }
+  svg += XTitle(words.drawAxis);
+  const std::string unit = ScaleUnitText(thousands, figure.currency);
+  if (!unit.empty()) svg += YTitle(unit.c_str());
+  svg += "</g>\n";
+
+  const auto path = [&](const char* id, const char* cssClass,
+                        const std::vector<double>& values) {
+    std::string d =
+        std::string("<path id=\"") + id + "\" class=\"" + cssClass + "\" d=\"";
+    for (std::size_t i = 0; i <= draws; ++i) {
+      d += i == 0 ? 'M' : 'L';
+      d += Coord(RunX(i, draws));
+      d += ' ';
+      d += Coord(yOf(values[i]));
+    }
+    return d + "\"/>\n";
+  };
+  if (expected) svg += path("expected-balance-line", "expected-line", chance);
+  svg += path("balance-line", "run-line", balance);
+  svg += DrawNumberLabels(
+      figures, [draws](std::size_t i) { return RunX(i + 1, draws); });
+  std::vector<LegendEntry> legend{{"swatch-run-line", "—", money.balanceLine}};
+  if (expected)
+    legend.push_back({"swatch-expected-line", "—", money.expectedLine});
+  return svg + Legend(legend) + "</svg>\n";
 }
 
 }  // namespace prognoz

@@ -15,6 +15,11 @@
 // - svg#frequency-chart: how often each number was drawn, as
 //   path#frequency-bars, with line#expected-frequency at D * K / N where the
 //   chance model applies.
+// - svg#balance-chart, with prizes: path#balance-line, the prizes won by
+//   the draws so far less their stakes, draw by draw, and, where the chance
+//   model applies, path#expected-balance-line, what chance pays them less
+//   the same stakes; the scale in the currency, or in thousands, millions,
+//   ... of it, named beside it.
 #pragma once
 
 #include <string>
@@ -30,5 +35,8 @@ std::string ClassChartSvg(const ReportFigures& figures,
 std::string FrequencyChartSvg(const ReportFigures& figures,
                               ReportLanguage language);
 std::string RunChartSvg(const ReportFigures& figures, ReportLanguage language);
+// Needs figures.money.
+std::string BalanceChartSvg(const ReportFigures& figures,
+                            ReportLanguage language);
 
 }  // namespace prognoz

@@ -36,11 +36,15 @@ ChanceModelVerdict Verdict(const ReportInput& input, int compared) {
   return {};
 }
 
+ChanceShape ShapeOf(const ReportInput& input, const ReportFigures& figures) {
+  return {input.numbersPerDraw, input.numberRange,
+          figures.forecast.comparedNumbers, figures.forecast.combinations,
+          figures.range.checkedDraws};
+}
+
 // The expected figures, for a check the chance model applies to.
 void AddExpectedFigures(const ReportInput& input, ReportFigures& figures) {
-  const ChanceShape shape{
-      input.numbersPerDraw, input.numberRange, figures.forecast.comparedNumbers,
-      figures.forecast.combinations, figures.range.checkedDraws};
+  const ChanceShape shape = ShapeOf(input, figures);
   const std::vector<double> probabilities = HitClassProbabilities(shape);
   const double pairs = static_cast<double>(shape.checkedDraws) *
                        static_cast<double>(shape.combinations);
@@ -162,9 +166,10 @@ class TopWinCollector {
 // The one pass over every (combination, draw) pair. It touches only the
 // draw's class counts, two arrays and, when a draw equals or beats a
 // combination's best, that combination's list of best draws; and it hands
-// the wins of the top two classes to the collector.
+// the wins of the top two classes to the collector, and each draw's hits to
+// the money collector when there are prizes.
 void CountPairs(const ReportInput& input, const DrawHitsSource& drawHits,
-                ReportFigures& figures) {
+                ReportFigures& figures, MoneyCollector* money) {
   const std::size_t combinationCount = figures.combinations.size();
   const int top = figures.topClass;
   figures.topWinHits = std::max(1, top - 1);
@@ -200,6 +205,7 @@ void CountPairs(const ReportInput& input, const DrawHitsSource& drawHits,
       }
       bestDraws.push_back(draw.drawNumber);
     }
+    if (money != nullptr) money->AddDraw(d, hits);
     draw.aboveTopClass = above;
     draw.matches = drawMatches;
     figures.aboveTopClass += above;
@@ -237,10 +243,18 @@ ReportFigures BuildReportFigures(const ReportInput& input,
                                  const DrawHitsSource& drawHits) {
   const int compared = NumbersCompared(input.numbersPerCombination);
   ReportFigures figures = FixedFigures(input, compared);
-  CountPairs(input, drawHits, figures);
+  std::optional<MoneyCollector> money;
+  if (input.prizes) money.emplace(input, figures);
+  CountPairs(input, drawHits, figures, money ? &*money : nullptr);
   AddClassTotals(figures);
   figures.chanceModel = Verdict(input, compared);
   if (figures.chanceModel.Applies()) AddExpectedFigures(input, figures);
+  if (money) {
+    figures.money =
+        money->Finish(figures.chanceModel.Applies()
+                          ? HitClassProbabilities(ShapeOf(input, figures))
+                          : std::vector<double>());
+  }
   return figures;
 }
 

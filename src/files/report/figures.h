@@ -13,6 +13,7 @@
 
 #include "check/check_tables.h"
 #include "files/report/chance_model.h"
+#include "files/report/money_figures.h"
 
 namespace prognoz {
 
@@ -38,6 +39,7 @@ struct ReportInput {
   int numbersPerCombination = 0;  // M; at most MaxComparedNumbers compared
   std::vector<ReportDraw> draws;  // the checked draws, in row order
   std::vector<ReportCombination> combinations;  // in row order, M numbers
+  std::optional<ReportPrizes> prizes;           // none: no money figures
 };
 
 // Gives the hit count of every combination, in row order, against the
@@ -153,6 +155,8 @@ struct ReportFigures {
   // class, and the one verdict over them and the total matches.
   std::vector<RareWinTest> rareWins;
   std::optional<CombinedVerdict> verdict;
+  // With prizes: the stakes, the prizes won and the balance, beside chance.
+  std::optional<MoneyFigures> money;
 };
 
 // Gathers the figures in one pass over the hit counts, which must hold one

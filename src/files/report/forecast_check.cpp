@@ -47,9 +47,11 @@ ReportInput ReportInputOf(const DrawHistory& history,
 
 ReportFigures CheckForReport(const DrawHistory& history,
                              const ForecastSet& forecast, std::int32_t fromRow,
-                             const ReportFileNames& names) {
-  const ReportInput input = ReportInputOf(history, forecast, fromRow, names);
-  // Large (140 KB at present): kept off the stack.
+                             const ReportFileNames& names,
+                             const std::optional<ReportPrizes>& prizes) {
+  ReportInput input = ReportInputOf(history, forecast, fromRow, names);
+  input.prizes = prizes;
+  // Large (150 KB at present): kept off the stack.
   const auto storage = std::make_unique<HitCounterStorage>();
   HitCounter counter(forecast, history.numbersPerDraw, *storage);
   std::vector<std::int32_t> hits(input.combinations.size());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "files/report/figures.h"
@@ -28,9 +29,11 @@ ReportInput ReportInputOf(const DrawHistory& history,
                           const ReportFileNames& names);
 
 // The figures of the check from `fromRow` to the last row, counted by one
-// HitCounter over the whole check, as prognoz counts them.
-ReportFigures CheckForReport(const DrawHistory& history,
-                             const ForecastSet& forecast, std::int32_t fromRow,
-                             const ReportFileNames& names);
+// HitCounter over the whole check, as prognoz counts them; with the money
+// figures when `prizes` are given.
+ReportFigures CheckForReport(
+    const DrawHistory& history, const ForecastSet& forecast,
+    std::int32_t fromRow, const ReportFileNames& names,
+    const std::optional<ReportPrizes>& prizes = std::nullopt);
 
 }  // namespace prognoz

@@ -59,6 +59,83 @@ void AddMember(std::string& json, const char* name, const std::string& value) {
   json += "\": " + value + ",\n";
 }
 
+// An amount as a decimal string with two decimals, so that no reader loses
+// a cent: "2753665.00".
+std::string AmountString(MinorUnits amount) {
+  return "\"" + PlainAmountText(amount) + "\"";
+}
+std::string AmountString(const std::optional<double>& amount) {
+  return amount ? "\"" + RoundedAmountText(*amount, PlainNumbers) + "\""
+                : std::string("null");
+}
+
+// The money member, with prizes.
+void AddMoney(std::string& json, const ReportFigures& figures) {
+  const MoneyFigures& money = *figures.money;
+  std::vector<std::string> wins;
+  for (const MoneyWinFigures& win : money.biggestWins) {
+    const CombinationFigures& combination =
+        figures.combinations[win.combination];
+    wins.push_back(
+        JsonObject()
+            .Add("combination", combination.row)
+            .Add("numbers", IntegerArray(std::span<const std::int32_t>(
+                                combination.numbers)))
+            .Add("drawNumber", win.drawNumber)
+            .Add("hits", win.hits)
+            .Add("prize", AmountString(win.prize))
+            .Text());
+  }
+  std::vector<std::string> classes;
+  for (const MoneyClassFigures& figure : money.classes)
+    classes.push_back(JsonObject()
+                          .Add("hits", figure.hits)
+                          .Add("prize", figure.prize
+                                            ? AmountString(*figure.prize)
+                                            : std::string("null"))
+                          .Add("winningPairs", figure.winningPairs)
+                          .Add("won", AmountString(figure.won))
+                          .Add("unknownPrizePairs", figure.unknownPairs)
+                          .Text());
+  const auto member = [&json](const char* name, const std::string& value) {
+    json += "    \"";
+    json += name;
+    json += "\": " + value + ",\n";
+  };
+  const auto list = [&json](const char* name,
+                            const std::vector<std::string>& elements,
+                            bool last) {
+    json += "    \"";
+    json += name;
+    json += "\": [";
+    for (std::size_t i = 0; i < elements.size(); ++i)
+      json += (i == 0 ? "\n      " : ",\n      ") + elements[i];
+    json += elements.empty() ? "]" : "\n    ]";
+    json += last ? "\n" : ",\n";
+  };
+  json += "  \"money\": {\n";
+  member("prizeFile", JsonString(money.fileName));
+  member("perDraw", money.perDraw ? "true" : "false");
+  member("ticket", AmountString(money.ticket));
+  member("currency",
+         money.currency.empty() ? "null" : JsonString(money.currency));
+  member("stakes", AmountString(money.stakes));
+  member("won", AmountString(money.won));
+  member("balance", AmountString(money.balance));
+  member("returnPercent", money.returnPercent ? ExactText(*money.returnPercent)
+                                              : std::string("null"));
+  member("expectedWon", AmountString(money.expectedWon));
+  member("expectedBalance", AmountString(money.expectedBalance));
+  const std::optional<double> ratio = money.ObservedToExpected();
+  member("observedToExpected", ratio ? ExactText(*ratio) : "null");
+  member("unknownPrizePairs", IntegerText(money.unknownPrizePairs));
+  member("checkedDrawsWithoutPrizes", IntegerText(money.drawsWithoutPrizes));
+  member("expectedLeavesOut", money.expectedLeavesOut ? "true" : "false");
+  list("classes", classes, false);
+  list("biggestWins", wins, true);
+  json += "  },\n";
+}
+
 }  // namespace
 
 std::string ReportJson(const ReportFigures& figures) {
@@ -154,6 +231,7 @@ std::string ReportJson(const ReportFigures& figures) {
   AddMember(json, "topWinCount", IntegerText(figures.topWinCount));
   AddMember(json, "containsCheckedDraw",
             figures.heldDraws.pairs > 0 ? "true" : "false");
+  if (figures.money) AddMoney(json, figures);
 
   elements.clear();
   for (const SummaryClassFigures& summary : figures.summary)
@@ -177,17 +255,21 @@ std::string ReportJson(const ReportFigures& figures) {
   AddLinesMember(json, "draws", elements);
 
   elements.clear();
-  for (const CombinationFigures& combination : figures.combinations)
-    elements.push_back(
-        JsonObject()
-            .Add("row", combination.row)
-            .Add("numbers", IntegerArray(std::span<const std::int32_t>(
-                                combination.numbers)))
-            .Add("matches", combination.matches)
-            .Add("bestHits", combination.bestHits)
-            .Add("bestDrawNumbers", IntegerArray(std::span<const std::int32_t>(
-                                        combination.bestDrawNumbers)))
-            .Text());
+  for (std::size_t c = 0; c < figures.combinations.size(); ++c) {
+    const CombinationFigures& combination = figures.combinations[c];
+    JsonObject object;
+    object.Add("row", combination.row)
+        .Add("numbers",
+             IntegerArray(std::span<const std::int32_t>(combination.numbers)))
+        .Add("matches", combination.matches)
+        .Add("bestHits", combination.bestHits)
+        .Add("bestDrawNumbers", IntegerArray(std::span<const std::int32_t>(
+                                    combination.bestDrawNumbers)));
+    if (figures.money)
+      object.Add("won", AmountString(figures.money->combinationWon[c]))
+          .Add("balance", AmountString(figures.money->CombinationBalance(c)));
+    elements.push_back(object.Text());
+  }
   AddLinesMember(json, "combinations", elements);
 
   elements.clear();

@@ -12,7 +12,10 @@ namespace prognoz {
 // null when the chance model does not apply, and chanceModel.reason is null
 // when it does, and so are the verdict's members. Doubles in their shortest
 // exact form. topWins lists at most TopWinsKept wins; topWinCount counts
-// them all.
+// them all. With prizes, a member money and each combination's won and balance hold
+// the amounts as decimal strings with two decimals ("2753665.00"), the
+// expected ones rounded to the minor unit and null without the chance
+// model; without prizes neither is there.
 std::string ReportJson(const ReportFigures& figures);
 
 }  // namespace prognoz

@@ -1,5 +1,6 @@
 #include "files/report/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -112,6 +113,21 @@ std::string PValueText(double p, NumberStyle style) {
   if (p >= 0.01) return FixedText(p, 3, style);
   if (p >= 1e-4) return FixedText(p, 1 - RoundedExponent(p, 2), style);
   return PowerText(p, 2, style);
+}
+
+std::string AmountText(MinorUnits amount, NumberStyle style) {
+  return Styled(PlainAmountText(amount), style);
+}
+
+std::string RoundedAmountText(double amount, NumberStyle style) {
+  // 2^63 is a double, and the range of MinorUnits ends below it.
+  constexpr double End = 9223372036854775808.0;
+  if (!std::isfinite(amount)) return "null";
+  if (amount > -End && amount < End) {
+    const auto rounded = static_cast<MinorUnits>(std::llround(amount));
+    return AmountText(std::max(rounded, -MaxAmount), style);
+  }
+  return FixedText(amount / static_cast<double>(MinorPerUnit), 2, style);
 }
 
 std::string PowerOfTenText(int k, NumberStyle style) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "input/money_amount.h"
+
 namespace prognoz {
 
 // How a reader writes a number: the decimal mark, and what stands between
@@ -20,6 +22,9 @@ struct NumberStyle {
 inline constexpr NumberStyle PlainNumbers{".", ""};
 // A decimal comma and a no-break space between thousands: 13 078,9.
 inline constexpr NumberStyle RussianNumbers{",", "\u00A0"};
+// A point and a comma between thousands: the English text's amounts,
+// 2,753,665.00.
+inline constexpr NumberStyle EnglishAmounts{".", ","};
 
 // Plain, for numbers that name (rows, draw numbers) and for data values.
 std::string IntegerText(std::int64_t value);
@@ -44,6 +49,16 @@ std::string FixedText(double value, int decimals,
 // digits below ("0.0052"), below 0.0001 two significant digits times a
 // power of ten ("1.4 · 10⁻¹²"), and "< 10⁻³⁰⁰" below 10^-300.
 std::string PValueText(double p, NumberStyle style);
+
+// An amount of minor units with both decimals as the reader writes it:
+// "2,753,665.00", "-1 770,00".
+std::string AmountText(MinorUnits amount, NumberStyle style);
+
+// An amount of minor units computed in floating point, such as an expected
+// prize, rounded to the minor unit and written as AmountText writes it
+// (past the range of MinorUnits, rounded from its double); in PlainNumbers,
+// the JSON's decimal string.
+std::string RoundedAmountText(double amount, NumberStyle style);
 
 // 10^k as a scale's label: "1", "10", "100" and "1000" written out (its
 // thousands grouped), the others as a power ("10⁻²", "10⁶").

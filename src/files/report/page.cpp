@@ -8,7 +8,10 @@
 
 #include "files/report/charts.h"
 #include "files/report/escape.h"
+#include "files/report/money_page.h"
+#include "files/report/money_words.h"
 #include "files/report/numbers.h"
+#include "files/report/page_cells.h"
 
 namespace prognoz {
 namespace {
@@ -57,35 +60,6 @@ constexpr const char* Style =
 // The most top wins the page lists; the JSON has more.
 constexpr std::size_t TopWinsOnPage = 100;
 
-// A figure cell: the shown text and the exact value.
-std::string Cell(const std::string& id, const std::string& shown,
-                 const std::string& exact) {
-  std::string cell = "<td";
-  if (!id.empty()) cell += " id=\"" + id + "\"";
-  return cell + " data-value=\"" + exact + "\">" + shown + "</td>";
-}
-
-std::string CountCell(const std::string& id, std::int64_t value,
-                      NumberStyle style) {
-  return Cell(id, CountText(value, style), IntegerText(value));
-}
-
-std::string FigureCell(const std::string& id, double value, NumberStyle style) {
-  return Cell(id, FigureText(value, style), ExactText(value));
-}
-
-// A table in a box of its own, which scrolls sideways when the table is
-// wider than the page.
-std::string Boxed(const std::string& table) {
-  return "<div class=\"table-box\">\n" + table + "</div>\n";
-}
-
-std::string Heading(const std::vector<const char*>& labels) {
-  std::string row = "<tr>";
-  for (const char* label : labels) row += "<th>" + HtmlText(label) + "</th>";
-  return row + "</tr>";
-}
-
 std::string Overview(const ReportFigures& figures, ReportLanguage language) {
   const ReportWords& words = WordsFor(language);
   const auto item = [](const char* id, const char* term,
@@ -102,6 +76,9 @@ std::string Overview(const ReportFigures& figures, ReportLanguage language) {
               ForecastText(figures.forecast, language)) +
          item("overview-files", words.files,
               figures.historyName + ", " + figures.forecastName) +
+         (figures.money ? item("overview-prizes", MoneyWordsNow().prizes,
+                               PrizesText(*figures.money, language))
+                        : std::string()) +
          "</dl>\n";
 }
 
@@ -128,8 +105,8 @@ std::string TopWinsSection(const ReportFigures& figures,
            HtmlText(TopWinsNone(figures, language)) + "</p>\n</section>\n";
   }
   std::string table = "<table id=\"top-wins\">\n<thead>" +
-                      Heading({words.combination, words.numbers,
-                               words.drawNumber, words.hits}) +
+                      HeadingRow({words.combination, words.numbers,
+                                  words.drawNumber, words.hits}) +
                       "</thead>\n<tbody>\n";
   const std::size_t shown = std::min(figures.topWins.size(), TopWinsOnPage);
   for (std::size_t i = 0; i < shown; ++i) {
@@ -155,12 +132,11 @@ std::string TopWinsSection(const ReportFigures& figures,
 std::string ChanceTable(const ReportFigures& figures, NumberStyle style,
                         const ReportWords& words) {
   const bool model = figures.matches.test.has_value();
-  std::string table =
-      "<table id=\"chance-table\">\n<thead>" +
-      (model
-           ? Heading({words.hits, words.observed, words.expected, words.ratio})
-           : Heading({words.hits, words.observed})) +
-      "</thead>\n<tbody>\n";
+  std::string table = "<table id=\"chance-table\">\n<thead>" +
+                      (model ? HeadingRow({words.hits, words.observed,
+                                           words.expected, words.ratio})
+                             : HeadingRow({words.hits, words.observed})) +
+                      "</thead>\n<tbody>\n";
   for (const HitClassFigures& hitClass : figures.hitClasses) {
     const std::string id = "chance-h" + IntegerText(hitClass.hits);
     table += "<tr id=\"" + id + "\"><th>" + IntegerText(hitClass.hits) +
@@ -186,9 +162,9 @@ std::string MatchesTable(const ReportFigures& figures, NumberStyle style,
                          const ReportWords& words) {
   const bool model = figures.matches.test.has_value();
   std::string table = "<table id=\"matches-table\">\n<thead>";
-  table += model ? Heading({"", words.observed, words.expected, words.sd,
-                            words.z, words.p})
-                 : Heading({"", words.observed});
+  table += model ? HeadingRow({"", words.observed, words.expected, words.sd,
+                               words.z, words.p})
+                 : HeadingRow({"", words.observed});
   table += "</thead>\n<tbody>\n<tr><th>" + HtmlText(words.totalMatches) +
            "</th>" +
            CountCell("matches-observed", figures.matches.observed, style);
@@ -213,7 +189,7 @@ std::string RareWins(const ReportFigures& figures, ReportLanguage language) {
     return html + "<p id=\"rare-none\">" + HtmlText(words.rareNone) + "</p>\n";
   std::string table =
       "<table id=\"rare-wins\">\n<thead>" +
-      Heading({words.hits, words.rareDraws, words.rareExpected, words.p}) +
+      HeadingRow({words.hits, words.rareDraws, words.rareExpected, words.p}) +
       "</thead>\n<tbody>\n";
   for (const RareWinTest& test : figures.rareWins) {
     const std::string id = "rare-h" + IntegerText(test.hits);
@@ -275,10 +251,11 @@ std::string BestSection(const ReportFigures& figures, ReportLanguage language) {
                         return left.matches > right.matches;
                       return left.row < right.row;
                     });
-  std::string table = "<table id=\"best-combinations\">\n<thead>" +
-                      Heading({words.combination, words.numbers, words.matches,
-                               words.bestHits, words.bestDraws}) +
-                      "</thead>\n<tbody>\n";
+  std::string table =
+      "<table id=\"best-combinations\">\n<thead>" +
+      HeadingRow({words.combination, words.numbers, words.matches,
+                  words.bestHits, words.bestDraws}) +
+      "</thead>\n<tbody>\n";
   for (std::size_t i = 0; i < shown; ++i) {
     const CombinationFigures& combination = figures.combinations[order[i]];
     const bool won = combination.bestHits >= figures.topWinHits;
@@ -306,9 +283,10 @@ std::string SummarySection(const ReportFigures& figures,
                      HtmlText(words.summaryHeading) + "</h2>\n";
   if (figures.summary.empty())
     return html + "<p>" + HtmlText(words.drawChartNone) + "</p>\n</section>\n";
-  std::string table = "<table id=\"class-summary\">\n<thead>" +
-                      Heading({words.hits, words.total, words.averagePerDraw}) +
-                      "</thead>\n<tbody>\n";
+  std::string table =
+      "<table id=\"class-summary\">\n<thead>" +
+      HeadingRow({words.hits, words.total, words.averagePerDraw}) +
+      "</thead>\n<tbody>\n";
   for (const SummaryClassFigures& summary : figures.summary) {
     const std::string id = "summary-h" + IntegerText(summary.hits);
     table += "<tr id=\"" + id + "\"><th>" + IntegerText(summary.hits) +
@@ -338,6 +316,7 @@ std::string ReportPage(const ReportFigures& figures, ReportLanguage language) {
         "<p id=\"caution\" class=\"caution\">" + HtmlText(caution) + "</p>\n";
   html += TopWinsSection(figures, language);
   html += ChanceSection(figures, language);
+  if (figures.money) html += MoneySection(figures, language);
   if (figures.matches.test) {
     html += ChartSection("run", words.runChartHeading,
                          RunChartSvg(figures, language) +

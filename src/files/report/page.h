@@ -3,7 +3,7 @@
 //
 // Ids a browser test can find (h is a hit class):
 // - #overview with #overview-lottery, #overview-range, #overview-forecast,
-//   #overview-files;
+//   #overview-files, and #overview-prizes with prizes;
 // - p#caution when a combination holds every number of a checked draw;
 // - section#top-wins-section, first: table#top-wins of the wins of the top
 //   two classes, rows tr.top-win with td.combination, td.numbers, td.draw,
@@ -20,6 +20,7 @@
 // - p#verdict (class better, no-better or not-applicable; the reason when
 //   the model does not apply), p#above-top-class when pairs are in no
 //   class, p#memory-note;
+// - with prizes, section#money after the chance table (money_page.h);
 // - the charts of charts.h: svg#run-chart with p#run-note under it (where
 //   the model applies), svg#draw-chart, svg#class-chart,
 //   svg#frequency-chart;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "files/report/money_words.h"
 #include "files/report/numbers.h"
 #include "textio/text_chars.h"
 
@@ -34,6 +35,43 @@ std::string AlignedTable(const std::vector<std::vector<std::string>>& rows) {
     }
     text += '\n';
   }
+  return text;
+}
+
+// The prizes, the stakes and the balance beside chance, the classes that
+// won and the biggest wins.
+std::string MoneyLines(const ReportFigures& figures, ReportLanguage language) {
+  const MoneyFigures& money = *figures.money;
+  const MoneyWords words = MoneyWordsNow();
+  std::string text = std::string(words.prizes) + ": " +
+                     PrizesText(money, language) + "\n" +
+                     BalanceSentence(money, language) + "\n" +
+                     ChanceBalanceSentence(figures, language) + "\n";
+  for (const std::string& sentence :
+       {UnknownPrizesSentence(money), DrawsWithoutPrizesSentence(money)})
+    if (!sentence.empty()) text += sentence + "\n";
+
+  const NumberStyle style = WordsFor(language).numberStyle;
+  const bool fixed = !money.perDraw;
+  std::vector<std::vector<std::string>> rows;
+  rows.push_back({WordsFor(language).hits});
+  if (fixed) rows.back().emplace_back(words.prize);
+  for (const char* label : {words.winningPairs, words.won, words.unknownPairs})
+    rows.back().emplace_back(label);
+  for (const MoneyClassFigures& figure : money.classes) {
+    rows.push_back({IntegerText(figure.hits)});
+    if (fixed)
+      rows.back().push_back(
+          figure.prize ? MoneyText(money, *figure.prize, language) : "–");
+    rows.back().push_back(CountText(figure.winningPairs, style));
+    rows.back().push_back(MoneyText(money, figure.won, language));
+    rows.back().push_back(CountText(figure.unknownPairs, style));
+  }
+  text += AlignedTable(rows);
+  if (money.biggestWins.empty()) return text + words.biggestNone + "\n";
+  text += std::string(words.biggestHeading) + ":\n";
+  for (const MoneyWinFigures& win : money.biggestWins)
+    text += "  " + MoneyWinText(figures, win, language) + "\n";
   return text;
 }
 
@@ -95,6 +133,7 @@ std::string ReportText(const ReportFigures& figures, ReportLanguage language) {
   text += VerdictSentence(figures, language) + "\n";
   const std::string above = AboveTopClassSentence(figures, language);
   if (!above.empty()) text += above + "\n";
+  if (figures.money) text += MoneyLines(figures, language);
   text += std::string(words.memoryNote) + "\n";
   return text;
 }

@@ -8,6 +8,7 @@ namespace {
 constexpr ReportWords EnglishWords{
     "en",
     PlainNumbers,
+    EnglishAmounts,
     "Did the forecast beat chance?",
     "Lottery",
     "Checked draws",
@@ -69,6 +70,7 @@ constexpr ReportWords EnglishWords{
 
 constexpr ReportWords RussianWords{
     "ru",
+    RussianNumbers,
     RussianNumbers,
     "Лучше ли прогноз случайного выбора?",
     "Лотерея",

@@ -17,6 +17,7 @@ enum class ReportLanguage { Russian, English };
 struct ReportWords {
   const char* languageTag;  // the page's lang attribute
   NumberStyle numberStyle;  // how the text and the page write figures
+  NumberStyle amountStyle;  // and amounts of money
   const char* title;
   const char* lottery;
   const char* checkedDraws;

@@ -139,5 +139,44 @@ TEST(ReportNumbers, PowersOfTenAreWrittenOutUpToAThousand) {
   }
 }
 
+TEST(ReportNumbers, AmountsAsEachReaderWritesThem) {
+  struct Case {
+    MinorUnits amount;
+    std::string english;
+    std::string russian;
+  };
+  const Case cases[] = {
+      {275366500, "2,753,665.00", "2" NBSP "753" NBSP "665,00"},
+      {100050, "1,000.50", "1" NBSP "000,50"},
+      {99999, "999.99", "999,99"},
+      {5, "0.05", "0,05"},
+      {0, "0.00", "0,00"},
+      {-177000, "-1,770.00", "-1" NBSP "770,00"},
+      {MaxAmount, "92,233,720,368,547,758.07",
+       "92" NBSP "233" NBSP "720" NBSP "368" NBSP "547" NBSP "758,07"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AmountText(c.amount, EnglishAmounts), c.english);
+    EXPECT_EQ(AmountText(c.amount, RussianNumbers), c.russian);
+  }
+}
+
+TEST(ReportNumbers, ExpectedAmountsAreRoundedToTheMinorUnit) {
+  const NumberCase cases[] = {
+      {2063.5714, "20.64"},
+      {0.5, "0.01"},
+      {0.4999, "0.00"},
+      {-0.5, "-0.01"},
+      {-144.64, "-1.45"},
+      {123456789.4, "1234567.89"},
+      {1e19, "100000000000000000.00"},  // past the range of MinorUnits
+  };
+  for (const NumberCase& c : cases)
+    EXPECT_EQ(RoundedAmountText(c.value, PlainNumbers), c.text) << c.value;
+  EXPECT_EQ(RoundedAmountText(2063.5714, EnglishAmounts), "20.64");
+  EXPECT_EQ(RoundedAmountText(123456789.4, RussianNumbers),
+            "1" NBSP "234" NBSP "567,89");
+}
+
 }  // namespace
 }  // namespace prognoz

@@ -1,0 +1,75 @@
+// The words of the money figures in the report's text and page, through
+// the translation call: the companion installs the catalog of the report's
+// language before the report is made, so Tr speaks it; the numbers follow
+// `language`'s style.
+#pragma once
+
+#include <string>
+
+#include "files/report/figures.h"
+#include "files/report/words.h"
+
+namespace prognoz {
+
+// The fixed words, in the installed catalog's language.
+struct MoneyWords {
+  const char* prizes;       // the overview's term
+  const char* heading;      // of the page's section
+  const char* explanation;  // what is summed and what chance pays
+  const char* stakes;
+  const char* won;
+  const char* balance;
+  const char* returned;  // won ÷ stakes
+  const char* classesHeading;
+  const char* prize;
+  const char* winningPairs;
+  const char* unknownPairs;
+  const char* biggestHeading;
+  const char* biggestNone;  // when nothing was won
+  const char* mostWonHeading;
+  const char* chartHeading;
+  const char* balanceLine;  // the chart's legend
+  const char* expectedLine;
+  const char* chartNote;  // under the chart
+};
+
+MoneyWords MoneyWordsNow();
+
+// `amount` in `language`'s style, the currency after it when one is given:
+// "2,753,665.00 Ft", "2 753 665,00 Ft".
+std::string MoneyText(const MoneyFigures& money, MinorUnits amount,
+                      ReportLanguage language);
+// The same of an amount computed in floating point, rounded to the minor
+// unit.
+std::string ExpectedMoneyText(const MoneyFigures& money, double amount,
+                              ReportLanguage language);
+// MoneyText with "at least" before it when a prize was not known.
+std::string AtLeastMoneyText(const MoneyFigures& money, MinorUnits amount,
+                             ReportLanguage language);
+// A percentage with two decimals: "64.46 %".
+std::string PercentText(double percent, ReportLanguage language);
+
+// The prize file and the ticket: "prizes.csv, the prizes of each draw; a
+// ticket of 1.00 Ft per combination and draw".
+std::string PrizesText(const MoneyFigures& money, ReportLanguage language);
+// The stakes, the prizes won, the balance and the return.
+std::string BalanceSentence(const MoneyFigures& money, ReportLanguage language);
+// What chance pays and its balance, with the ratio of won to it; or why no
+// expected prizes are given.
+std::string ChanceBalanceSentence(const ReportFigures& figures,
+                                  ReportLanguage language);
+// The pairs whose prize was not known, and what that leaves out; "" when
+// every prize was known.
+std::string UnknownPrizesSentence(const MoneyFigures& money);
+// The checked draws a file of draws has no row for; "" when none.
+std::string DrawsWithoutPrizesSentence(const MoneyFigures& money);
+// One win: "combination 4 (3, 11, 17, 25, 38, 44), draw 117: 6 hits,
+// 2,753,665.00 Ft".
+std::string MoneyWinText(const ReportFigures& figures,
+                         const MoneyWinFigures& win, ReportLanguage language);
+// The unit of the balance chart's scale, its amounts divided by 1000 to
+// the power `thousands`: the currency, "thousand Ft", "millions"; "" for
+// units without a currency.
+std::string ScaleUnitText(int thousands, const std::string& currency);
+
+}  // namespace prognoz

@@ -1,0 +1,33 @@
+#include "files/report/page_cells.h"
+
+#include "files/report/escape.h"
+
+namespace prognoz {
+
+std::string Cell(const std::string& id, const std::string& shown,
+                 const std::string& exact) {
+  std::string cell = "<td";
+  if (!id.empty()) cell += " id=\"" + id + "\"";
+  return cell + " data-value=\"" + exact + "\">" + shown + "</td>";
+}
+
+std::string CountCell(const std::string& id, std::int64_t value,
+                      NumberStyle style) {
+  return Cell(id, CountText(value, style), IntegerText(value));
+}
+
+std::string FigureCell(const std::string& id, double value, NumberStyle style) {
+  return Cell(id, FigureText(value, style), ExactText(value));
+}
+
+std::string Boxed(const std::string& table) {
+  return "<div class=\"table-box\">\n" + table + "</div>\n";
+}
+
+std::string HeadingRow(const std::vector<const char*>& labels) {
+  std::string row = "<tr>";
+  for (const char* label : labels) row += "<th>" + HtmlText(label) + "</th>";
+  return row + "</tr>";
+}
+
+}  // namespace prognoz
