@@ -12,6 +12,7 @@ namespace prognoz {
 namespace {
 
 using tests::CheckHelp;
+using tests::CheckHelpInRussian;
 using tests::CompanionCommand;
 using tests::RunCompanionIn;
 using tests::RunOptions;
@@ -36,7 +37,7 @@ RunResult RunWithEnvironment(const ScratchFolder& folder,
 TEST(CompanionLanguage, LangElseTheLocaleChoosesTheWords) {
   const std::string russianNoCommand =
       "prognoz-files: нужна команда: draws, forecast, check или report\n"
-      "Try 'prognoz-files --help'.\n";
+      "Подробнее: «prognoz-files --help».\n";
   const std::string englishNoCommand =
       "prognoz-files: a command is needed: draws, forecast, check or report\n"
       "Try 'prognoz-files --help'.\n";
@@ -52,14 +53,14 @@ TEST(CompanionLanguage, LangElseTheLocaleChoosesTheWords) {
       {"env LC_ALL=C LANG=ru_RU.UTF-8", "", englishNoCommand},
       {"env LC_ALL=C", "frobnicate --lang ru",
        "prognoz-files: неизвестная команда «frobnicate»\n"
-       "Try 'prognoz-files --help'.\n"},
+       "Подробнее: «prognoz-files --help».\n"},
       {"env LC_ALL=ru_RU.UTF-8", "frobnicate --lang=en",
        "prognoz-files: unknown command 'frobnicate'\n"
        "Try 'prognoz-files --help'.\n"},
       // A value that is neither leaves the choice to the locale.
       {"env LC_ALL=ru_RU.UTF-8", "frobnicate --lang=de",
        "prognoz-files: неизвестная команда «frobnicate»\n"
-       "Try 'prognoz-files --help'.\n"},
+       "Подробнее: «prognoz-files --help».\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.environment) + " " + c.arguments);
@@ -89,11 +90,12 @@ TEST(CompanionLanguage, EveryCommandTakesLang) {
     std::string arguments;
     std::string input;
     std::string output;
-    std::string russian;  // the error output with --lang ru
-    std::string english;  // and with --lang=en
+    std::string russianOutput;  // the standard output with --lang ru
+    std::string russian;        // the error output with --lang ru
+    std::string english;        // and with --lang=en
   };
   const Case cases[] = {
-      {"draws --range 49", FreeFormDraws, TwoDraws,
+      {"draws --range 49", FreeFormDraws, TwoDraws, TwoDraws,
        "prognoz-files draws: записано в <stdout>: 2 тиража, номера тиражей "
        "1–2, 6 из 49; прочитаны 2 строки, пропущено 0\n",
        "prognoz-files draws: wrote <stdout>: 2 draws, draw numbers 1–2, 6 of "
@@ -101,14 +103,17 @@ TEST(CompanionLanguage, EveryCommandTakesLang) {
       {"forecast", "Прогноз на май\n1 7 13 25 38 44\n",
        " 6  0   1\r\n"
        " 1  7 13 25 38 44\r\n",
+       " 6  0   1\r\n"
+       " 1  7 13 25 38 44\r\n",
        "prognoz-files forecast: записано в <stdout>: 1 комбинация по 6 "
        "номеров; прочитаны 2 строки, пропущена 1\n",
        "prognoz-files forecast: wrote <stdout>: 1 combination of 6 numbers; "
        "2 lines read, 1 passed over\n"},
-      {"check --help", "", CheckHelp, "", ""},
+      {"check --help", "", CheckHelp, CheckHelpInRussian, "", ""},
   };
   for (const Case& c : cases) {
-    ExpectSoundRun(c.arguments + " --lang ru", c.input, c.output, c.russian);
+    ExpectSoundRun(c.arguments + " --lang ru", c.input, c.russianOutput,
+                   c.russian);
     ExpectSoundRun(c.arguments + " --lang=en", c.input, c.output, c.english);
   }
 }

@@ -109,12 +109,12 @@ TEST(CompanionWorkflow, CheckAndReportNameTheCommandThatWritesAMissingFile) {
                 forecastMissing + "prognoz-files report: nothing written\n");
   const RunResult russian = RunCompanionIn(folder, "report --lang ru");
   EXPECT_EQ(russian.errorOutput,
-            "Prognoz.txt: prognoz refuses the file: run-time error F6416, file "
-            "not found\n"
+            "Prognoz.txt: prognoz отклонит файл: run-time error F6416, файл "
+            "не найден\n"
             "Prognoz.txt не найден: его записывает команда «prognoz-files "
             "forecast» из комбинаций прогноза (см. «prognoz-files forecast "
             "--help»)\n"
-            "prognoz-files report: nothing written\n");
+            "prognoz-files report: ничего не записано\n");
 }
 
 TEST(CompanionWorkflow, ImportedFilesAreCheckedCleanAndRunByPrognoz) {

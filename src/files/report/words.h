@@ -1,5 +1,7 @@
-// The words of the report's text and page, in Russian or English, and the
-// sentences that carry figures.
+// The words of the report's text and page and the sentences that carry
+// figures. The words are the installed catalog's (textio/translation.h);
+// the language given, the same, chooses how figures are written and the
+// page's lang attribute.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +15,7 @@ namespace prognoz {
 
 enum class ReportLanguage { Russian, English };
 
-// The fixed words; every one is UTF-8.
+// The fixed words; every one is UTF-8 and lives as long as the catalog.
 struct ReportWords {
   const char* languageTag;  // the page's lang attribute
   NumberStyle numberStyle;  // how the text and the page write figures
@@ -67,7 +69,7 @@ struct ReportWords {
   const char* runNote;  // under the chart: how to read the band
 };
 
-const ReportWords& WordsFor(ReportLanguage language);
+ReportWords WordsFor(ReportLanguage language);
 
 // "6 of 49".
 std::string LotteryText(const LotteryFigures& lottery, ReportLanguage language);

@@ -166,6 +166,7 @@ TEST(ReportPage, LongListsOfBestDrawsAreCut) {
   ExpectHolds(english,
               "<td class=\"best-draws\">501, 502, 503, 504, 505, "
               "506, 507, 508, 509, 510 and 5 more</td>");
+  const tests::Speaking russian(ReportLanguage::Russian);
   ExpectHolds(ReportPage(FiguresOf(input), ReportLanguage::Russian),
               "510 и ещё 5</td>");
 }
@@ -189,6 +190,7 @@ TEST(ReportPage, SummaryOfTheClassesAboveOne) {
 }
 
 TEST(ReportPage, InRussian) {
+  const tests::Speaking russian(ReportLanguage::Russian);
   const std::string page =
       ReportPage(FiguresOf(SmallReportInput()), ReportLanguage::Russian);
   ExpectHolds(page, "<html lang=\"ru\">",
@@ -330,6 +332,7 @@ TEST(ReportPage, FullCapacityStaysUnderThreeMegabytes) {
   ASSERT_TRUE(figures.chanceModel.Applies());
   for (const ReportLanguage language :
        {ReportLanguage::English, ReportLanguage::Russian}) {
+    const tests::Speaking speaking(language);
     const std::string page = ReportPage(figures, language);
     EXPECT_LT(page.size(), 3'000'000u);
     EXPECT_EQ(Occurrences(page, "h-10z"), std::size_t{Draws} * 9);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "files/message_language.h"
+
 namespace prognoz::tests {
 
 std::vector<std::vector<std::int32_t>> CountHitsPlainly(
@@ -58,5 +60,12 @@ ReportInput HeldDrawsInput() {
   input.combinations = {{1, {1, 2, 3}}};
   return input;
 }
+
+Speaking::Speaking(ReportLanguage language) {
+  SpeakLanguage(language == ReportLanguage::Russian ? Language::Russian
+                                                    : Language::English);
+}
+
+Speaking::~Speaking() { SpeakLanguage(Language::English); }
 
 }  // namespace prognoz::tests

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/report/figures.h"
+#include "files/report/words.h"
 
 namespace prognoz::tests {
 
@@ -29,5 +30,15 @@ ReportInput SmallReportInput();
 // P(Binomial(10, 1/4060) >= 2), some 45 / 4060^2, beats the total
 // matches' 0.029, and the verdict's p is twice it.
 ReportInput HeldDrawsInput();
+
+// The words of `language` while it lives, as the report command installs
+// them before it writes: the Russian catalog, or none for English.
+class Speaking {
+ public:
+  explicit Speaking(ReportLanguage language);
+  ~Speaking();
+  Speaking(const Speaking&) = delete;
+  Speaking& operator=(const Speaking&) = delete;
+};
 
 }  // namespace prognoz::tests

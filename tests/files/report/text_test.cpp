@@ -20,6 +20,7 @@ TEST(ReportText, SmallCaseInEnglish) {
 }
 
 TEST(ReportText, SmallCaseInRussianAlignsByCharacters) {
+  const tests::Speaking russian(ReportLanguage::Russian);
   EXPECT_EQ(ReportText(tests::FiguresOf(tests::SmallReportInput()),
                        ReportLanguage::Russian),
             tests::SmallReportInRussian());
@@ -99,10 +100,11 @@ TEST(ReportText, ARareClassDecidesAndAHeldDrawIsCautioned) {
       "chance.\n"
       "A lottery has no memory: a forecast that beat chance on past draws "
       "says nothing certain of the next draw.\n");
+  const tests::Speaking inRussian(ReportLanguage::Russian);
   const std::string russian = ReportText(figures, ReportLanguage::Russian);
   for (const char* line :
        {"\nВнимание: комбинация 1 содержит все числа тиража 24 из "
-        "проверенных; таких пар всего: 2. Так выглядит прогноз, написанный "
+        "проверенных, и ещё 1 такая пара. Так выглядит прогноз, написанный "
         "после своих тиражей; проверяйте его только на тиражах после того, "
         "как он составлен.\n",
         "\nТиражей с 3 совпадениями: 2; случайно не больше 0,002463, p "
@@ -127,6 +129,7 @@ TEST(ReportText, OneDrawAndOneCombinationAreNamedInTheSingular) {
             "Forecast: 1 combination of 1 number, 1 compared\n"
             "Wins with 1 hit:\n"
             "  combination 1 (2), draw 104: 1 hit");
+  const tests::Speaking inRussian(ReportLanguage::Russian);
   const std::string russian =
       ReportText(tests::FiguresOf(input), ReportLanguage::Russian);
   EXPECT_EQ(russian.substr(0, russian.find("\nСовпадений")),
