@@ -14,6 +14,7 @@
 #include "e2e/run_records.h"
 #include "support/program_runner.h"
 #include "support/sample_files.h"
+#include "support/sanitized_build.h"
 
 namespace prognoz {
 namespace {
@@ -280,24 +281,12 @@ TEST(FailureReport, NeverWritesTheReportIntoAnInput) {
   }
 }
 
-// Under the sanitizers every check of an object's type needs free file
-// descriptors of its own, so a run without any trips the sanitizer first.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SanitizedBuild = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SanitizedBuild = true;
-#else
-constexpr bool SanitizedBuild = false;
-#endif
-#else
-constexpr bool SanitizedBuild = false;
-#endif
-
 // With room for five descriptors the two input files take the last two, so
 // the report cannot be bound.
 TEST(FailureReport, RefusesABindingWithoutAFreeFileDescriptor) {
-  if (SanitizedBuild) {
+  if (tests::SanitizedBuild) {
+    // Every check of an object's type under the sanitizers needs free file
+    // descriptors of its own, so a run without any trips the sanitizer.
     GTEST_SKIP() << "the sanitizers need free file descriptors themselves";
   }
   if (tests::RunsUnderLauncher()) {

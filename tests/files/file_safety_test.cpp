@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/program_runner.h"
+#include "support/sanitized_build.h"
 
 namespace prognoz {
 namespace {
@@ -29,19 +30,8 @@ using tests::RunCompanionIn;
 using tests::RunOptions;
 using tests::RunProgramIn;
 using tests::RunResult;
+using tests::SanitizedBuild;
 using tests::ScratchFolder;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SanitizedBuild = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SanitizedBuild = true;
-#else
-constexpr bool SanitizedBuild = false;
-#endif
-#else
-constexpr bool SanitizedBuild = false;
-#endif
 
 const std::string FreeFormDraws = "1;3;17;22;30;41;48\n2;5;9;11;26;33;47\n";
 const std::string TwoDraws =

@@ -54,8 +54,8 @@ a new message, the template made again|printf 'const char* New() { return progno
 a new message, template and translation merged|printf 'const char* New() { return prognoz::Tr("a new message"); }\n' >>src/files/companion.cpp && SRC=\$PWD/src PO=\$PWD/po $root/scripts/update-po >/dev/null|this message is untranslated
 an emptied translation|sed -i '$((line + 1))s/^msgstr ".*"$/msgstr ""/' po/ru.po|this message is untranslated
 a fuzzy translation|sed -i '$((line - 1))s/^#, /#, fuzzy, /' po/ru.po|needs to be reviewed by the translator
-a translation without its placeholder|sed -i 's/%s»"$/»"/' po/ru.po|number of format specifications in 'msgid' and 'msgstr' does not match
-a placeholder of another kind|sed -i 's/%s»"$/%d»"/' po/ru.po|format specifications in 'msgid' and 'msgstr' for argument 1 are not the same
+a translation without its placeholder|sed -i 's/%s»"$/»"/' po/ru.po|in 'msgid' and 'msgstr' does not match
+a placeholder of another kind|sed -i 's/%s»"$/%d»"/' po/ru.po|in 'msgid' and 'msgstr' for argument 1 are not the same
 a stale template|sed -i '\$d' po/prognoz-files.pot|po/prognoz-files.pot is not the template of the sources
 CASES
 

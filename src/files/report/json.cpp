@@ -69,22 +69,29 @@ std::string AmountString(const std::optional<double>& amount) {
                 : std::string("null");
 }
 
+// A win of a combination in a draw, as the top wins and the biggest wins
+// give it: the combination's number in the forecast and its numbers, the
+// draw number and the hits.
+JsonObject WinObject(const ReportFigures& figures, std::size_t combination,
+                     std::int64_t drawNumber, std::int64_t hits) {
+  const CombinationFigures& figure = figures.combinations[combination];
+  JsonObject win;
+  win.Add("combination", figure.row)
+      .Add("numbers",
+           IntegerArray(std::span<const std::int32_t>(figure.numbers)))
+      .Add("drawNumber", drawNumber)
+      .Add("hits", hits);
+  return win;
+}
+
 // The money member, with prizes.
 void AddMoney(std::string& json, const ReportFigures& figures) {
   const MoneyFigures& money = *figures.money;
   std::vector<std::string> wins;
   for (const MoneyWinFigures& win : money.biggestWins) {
-    const CombinationFigures& combination =
-        figures.combinations[win.combination];
-    wins.push_back(
-        JsonObject()
-            .Add("combination", combination.row)
-            .Add("numbers", IntegerArray(std::span<const std::int32_t>(
-                                combination.numbers)))
-            .Add("drawNumber", win.drawNumber)
-            .Add("hits", win.hits)
-            .Add("prize", AmountString(win.prize))
-            .Text());
+    wins.push_back(WinObject(figures, win.combination, win.drawNumber, win.hits)
+                       .Add("prize", AmountString(win.prize))
+                       .Text());
   }
   std::vector<std::string> classes;
   for (const MoneyClassFigures& figure : money.classes)
@@ -216,16 +223,8 @@ std::string ReportJson(const ReportFigures& figures) {
 
   elements.clear();
   for (const TopWinFigures& win : figures.topWins) {
-    const CombinationFigures& combination =
-        figures.combinations[win.combination];
     elements.push_back(
-        JsonObject()
-            .Add("combination", combination.row)
-            .Add("numbers", IntegerArray(std::span<const std::int32_t>(
-                                combination.numbers)))
-            .Add("drawNumber", win.drawNumber)
-            .Add("hits", win.hits)
-            .Text());
+        WinObject(figures, win.combination, win.drawNumber, win.hits).Text());
   }
   AddLinesMember(json, "topWins", elements);
   AddMember(json, "topWinCount", IntegerText(figures.topWinCount));
