@@ -5,6 +5,7 @@
 // the English no Cyrillic but in the input it quotes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -59,31 +60,37 @@ std::vector<std::string> EnglishMessages() {
 }
 
 bool IsProseWord(const std::string& token) {
-  if (token.size() < 2) return false;
-  for (const char c : token)
-    if (c < 'a' || c > 'z') return false;
-  return true;
+  return token.size() >= 2 && std::ranges::all_of(token, [](const char c) {
+           return c >= 'a' && c <= 'z';
+         });
+}
+
+// `text` with a "|" in place of each placeholder (%s, %2$d, %%), which
+// parts the words around it.
+std::string WithoutPlaceholders(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%' || i + 1 == text.size()) {
+      plain += text[i];
+      continue;
+    }
+    std::size_t end = i + 1;
+    while (end < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[end])) != 0 ||
+            text[end] == '$'))
+      ++end;
+    plain += " | ";
+    i = end;
+  }
+  return plain;
 }
 
 // The pairs of lowercase English words that stand side by side in `text`,
 // "is not", "draw number": option names, file names, placeholders and
 // punctuation end a pair.
 std::set<std::string> WordPairs(const std::string& text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 1 < text.size()) {
-      // A placeholder (%s, %2$d, %%) parts the words around it.
-      std::size_t end = i + 1;
-      while (end < text.size() && (std::isdigit(text[end]) || text[end] == '$'))
-        ++end;
-      plain += " | ";
-      i = end;
-      continue;
-    }
-    plain += text[i];
-  }
   std::set<std::string> pairs;
-  std::istringstream words(plain);
+  std::istringstream words(WithoutPlaceholders(text));
   std::string previous;
   std::string token;
   while (words >> token) {
@@ -95,7 +102,7 @@ std::set<std::string> WordPairs(const std::string& text) {
     if (closes && !word.empty()) word.pop_back();
     const bool prose = IsProseWord(word);
     if (prose && !opens && !previous.empty())
-      pairs.insert(previous + " " + word);
+      pairs.insert(std::string(previous).append(" ").append(word));
     previous = prose && !closes ? word : "";
   }
   return pairs;
@@ -116,11 +123,10 @@ const std::set<std::string>& CatalogPairs() {
 
 bool HasCyrillic(const std::string& text) {
   // Cyrillic letters are U+0400..U+04FF: UTF-8 lead bytes 0xD0..0xD3.
-  for (const char c : text) {
+  return std::ranges::any_of(text, [](const char c) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0xD0 && byte <= 0xD3) return true;
-  }
-  return false;
+    return byte >= 0xD0 && byte <= 0xD3;
+  });
 }
 
 // `text` without what stands between double quotes and without `input`, the
@@ -231,33 +237,43 @@ RunResult RunCase(const WordsCase& c, const Speaker& speaker) {
   return RunProgramIn(folder, options);
 }
 
+// Russian that holds no English word pair of the catalog.
+void ExpectRussian(const std::string& text) {
+  EXPECT_TRUE(HasCyrillic(text)) << text;
+  for (const std::string& pair : WordPairs(text))
+    EXPECT_EQ(CatalogPairs().count(pair), 0u)
+        << "English \"" << pair << "\" in\n"
+        << text;
+}
+
+// English without Cyrillic but in `quotedInput` and in double quotes, and
+// with the catalog's words, so that the check of the Russian has teeth.
+void ExpectEnglish(const std::string& text, const char* quotedInput) {
+  EXPECT_FALSE(HasCyrillic(WithoutQuotedInput(text, quotedInput))) << text;
+  std::size_t known = 0;
+  for (const std::string& pair : WordPairs(text))
+    known += CatalogPairs().count(pair);
+  EXPECT_GT(known, 0u) << text;
+}
+
+// Runs case `c` as `speaker` asks and checks its language.
+void ExpectSpoken(const WordsCase& c, const Speaker& speaker) {
+  SCOPED_TRACE(std::string(c.what) + ", " + speaker.environment + speaker.lang);
+  const RunResult run = RunCase(c, speaker);
+  EXPECT_EQ(run.exitStatus, c.exitStatus);
+  const std::string text = run.standardOutput + run.errorOutput;
+  ASSERT_FALSE(text.empty());
+  if (speaker.russian) {
+    ExpectRussian(text);
+  } else {
+    ExpectEnglish(text, c.quotedInput);
+  }
+}
+
 TEST(CompanionWords, EveryTextIsInTheLanguageChosen) {
   ASSERT_GT(CatalogPairs().size(), 500u) << "the template was not read";
-  for (const WordsCase& c : WordsCases()) {
-    for (const Speaker& speaker : Speakers) {
-      SCOPED_TRACE(std::string(c.what) + ", " + speaker.environment +
-                   speaker.lang);
-      const RunResult run = RunCase(c, speaker);
-      EXPECT_EQ(run.exitStatus, c.exitStatus);
-      const std::string text = run.standardOutput + run.errorOutput;
-      ASSERT_FALSE(text.empty());
-      if (speaker.russian) {
-        EXPECT_TRUE(HasCyrillic(text)) << text;
-        for (const std::string& pair : WordPairs(text))
-          EXPECT_EQ(CatalogPairs().count(pair), 0u)
-              << "English \"" << pair << "\" in\n"
-              << text;
-      } else {
-        EXPECT_FALSE(HasCyrillic(WithoutQuotedInput(text, c.quotedInput)))
-            << text;
-        // The English holds the catalog's words: the check above has teeth.
-        std::size_t known = 0;
-        for (const std::string& pair : WordPairs(text))
-          known += CatalogPairs().count(pair);
-        EXPECT_GT(known, 0u) << text;
-      }
-    }
-  }
+  for (const WordsCase& c : WordsCases())
+    for (const Speaker& speaker : Speakers) ExpectSpoken(c, speaker);
 }
 
 // The exact Russian of a few, in both ways of asking for it.
@@ -265,7 +281,7 @@ TEST(CompanionWords, RussianAsWritten) {
   struct Exact {
     std::size_t caseIndex;
     std::string errors;
-    std::string outputStart;
+    std::string outputStart;  // the first lines of the standard output
   };
   const Exact exact[] = {
       {5,
@@ -297,14 +313,11 @@ TEST(CompanionWords, RussianAsWritten) {
   };
   for (const Exact& e : exact) {
     const WordsCase& c = WordsCases()[e.caseIndex];
-    for (const Speaker& speaker : Speakers) {
-      if (!speaker.russian) continue;
+    for (const Speaker& speaker : {Speakers[0], Speakers[1]}) {
       SCOPED_TRACE(std::string(c.what) + ", " + speaker.environment +
                    speaker.lang);
       const RunResult run = RunCase(c, speaker);
-      if (!e.errors.empty()) {
-        EXPECT_EQ(run.errorOutput, e.errors);
-      }
+      EXPECT_EQ(run.errorOutput, e.errors);
       EXPECT_EQ(run.standardOutput.substr(0, e.outputStart.size()),
                 e.outputStart);
     }

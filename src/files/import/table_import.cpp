@@ -111,9 +111,9 @@ Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
     return outcome;
   }
   if (DataRows().empty()) {
-    outcome.Refuse(Refused::Files, inputName_, first.line, 0,
-                   Format(Tr("no data rows after the heading on this line"),
-                          {}));
+    outcome.Refuse(
+        Refused::Files, inputName_, first.line, 0,
+        Format(Tr("no data rows after the heading on this line"), {}));
     return outcome;
   }
   NoteDataLikeHeading(namesUsed);
@@ -208,10 +208,62 @@ std::string TableImport::ColumnsAdvice() const {
 std::string TableImport::NumbersAdvice() const {
   // TRANSLATORS: advice that ends several refusals: "--numbers K keeps the
   // first K".
-  return Format(Tr("%1$s %2$s keeps the first %2$s"),
-                {names_.Option(Setting::Numbers),
-                 names_.Value(Setting::Numbers)});
+  return Format(
+      Tr("%1$s %2$s keeps the first %2$s"),
+      {names_.Option(Setting::Numbers), names_.Value(Setting::Numbers)});
 }
+
+namespace {
+
+// "25 numbers in a draw; a draw holds at most 20: `columns`, and `numbers`".
+std::string OverMaxText(bool draw, std::int64_t held,
+                        const std::string& columns,
+                        const std::string& numbers) {
+  // TRANSLATORS: "25 numbers in a draw; a draw holds at most 20:
+  // --columns chooses ..., and --numbers K keeps the first K".
+  return Format(draw ? TrPlural("%1$d number in a draw; a draw holds at most "
+                                "%2$d: %3$s, and %4$s",
+                                "%1$d numbers in a draw; a draw holds at most "
+                                "%2$d: %3$s, and %4$s",
+                                held)
+                     : TrPlural("%1$d number in a combination; a combination "
+                                "holds at most %2$d: %3$s, and %4$s",
+                                "%1$d numbers in a combination; a combination "
+                                "holds at most %2$d: %3$s, and %4$s",
+                                held),
+                {held, MaxNumbers, columns, numbers});
+}
+
+// "too few numbers: 5 numbers in the draw, --numbers asks for 6".
+std::string TooFewText(bool draw, std::int64_t held, const std::string& option,
+                       std::size_t expected) {
+  // TRANSLATORS: "too few numbers: 5 numbers in the draw, --numbers
+  // asks for 6".
+  return Format(draw ? TrPlural("too few numbers: %1$d number in the draw, "
+                                "%2$s asks for %3$d",
+                                "too few numbers: %1$d numbers in the draw, "
+                                "%2$s asks for %3$d",
+                                held)
+                     : TrPlural("too few numbers: %1$d number in the "
+                                "combination, %2$s asks for %3$d",
+                                "too few numbers: %1$d numbers in the "
+                                "combination, %2$s asks for %3$d",
+                                held),
+                {held, option, expected});
+}
+
+// The same said of every data row, with `columns`, the advice.
+std::string AllTooFewText(bool draw, std::size_t expected,
+                          const std::string& option,
+                          const std::string& columns) {
+  return Format(draw ? Tr("every data row holds fewer numbers in a draw than "
+                          "the %1$d %2$s asks for: %3$s")
+                     : Tr("every data row holds fewer numbers in a "
+                          "combination than the %1$d %2$s asks for: %3$s"),
+                {expected, option, columns});
+}
+
+}  // namespace
 
 bool TableImport::ReadGroup(const TableRow& row,
                             const std::vector<int>& columns, GroupKind group,
@@ -230,22 +282,8 @@ bool TableImport::ReadGroup(const TableRow& row,
   const auto held = static_cast<std::int64_t>(numbers_.size());
   if (numbers_.size() > static_cast<std::size_t>(MaxNumbers) &&
       options_.numbersPerGroup == 0) {
-    // TRANSLATORS: "25 numbers in a draw; a draw holds at most 20:
-    // --columns chooses ..., and --numbers K keeps the first K".
-    refusals_.Add(
-        row.line, 0,
-        Format(draw ? TrPlural("%1$d number in a draw; a draw holds at most "
-                               "%2$d: %3$s, and %4$s",
-                               "%1$d numbers in a draw; a draw holds at most "
-                               "%2$d: %3$s, and %4$s",
-                               held)
-                    : TrPlural("%1$d number in a combination; a combination "
-                               "holds at most %2$d: %3$s, and %4$s",
-                               "%1$d numbers in a combination; a combination "
-                               "holds at most %2$d: %3$s, and %4$s",
-                               held),
-               {numbers_.size(), MaxNumbers, ColumnsAdvice(),
-                NumbersAdvice()}));
+    refusals_.Add(row.line, 0,
+                  OverMaxText(draw, held, ColumnsAdvice(), NumbersAdvice()));
     return false;
   }
   const auto expected = static_cast<std::size_t>(numbersPerGroup_);
@@ -256,26 +294,9 @@ bool TableImport::ReadGroup(const TableRow& row,
     const bool few = numbers_.size() < expected;
     if (options_.numbersPerGroup > 0) {
       const std::string& numbersOption = names_.Option(Setting::Numbers);
-      // TRANSLATORS: "too few numbers: 5 numbers in the draw, --numbers
-      // asks for 6".
       refusals_.Add(
-          row.line, 0,
-          Format(draw ? TrPlural("too few numbers: %1$d number in the draw, "
-                                 "%2$s asks for %3$d",
-                                 "too few numbers: %1$d numbers in the draw, "
-                                 "%2$s asks for %3$d",
-                                 held)
-                      : TrPlural("too few numbers: %1$d number in the "
-                                 "combination, %2$s asks for %3$d",
-                                 "too few numbers: %1$d numbers in the "
-                                 "combination, %2$s asks for %3$d",
-                                 held),
-                 {numbers_.size(), numbersOption, expected}),
-          Format(draw ? Tr("every data row holds fewer numbers in a draw than "
-                           "the %1$d %2$s asks for: %3$s")
-                      : Tr("every data row holds fewer numbers in a "
-                           "combination than the %1$d %2$s asks for: %3$s"),
-                 {expected, numbersOption, ColumnsAdvice()}));
+          row.line, 0, TooFewText(draw, held, numbersOption, expected),
+          AllTooFewText(draw, expected, numbersOption, ColumnsAdvice()));
     } else {
       refusals_.Add(row.line, few ? 0 : numbers_[expected].column,
                     OtherCountRefusal(numbers_.size(), groupsWithCount_,
