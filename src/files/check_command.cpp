@@ -108,12 +108,13 @@ int RunCheckCommand(std::span<char* const> arguments) {
   const int draws = std::max(read.history - 1, 0);
   const int combinations = std::max(read.forecast - 1, 0);
   std::string found =
-      count == 0 ? Format(Tr("no findings"), {})
-                 : Format(TrPlural("%d finding", "%d findings", count), {count});
+      count == 0
+          ? Format(Tr("no findings"), {})
+          : Format(TrPlural("%d finding", "%d findings", count), {count});
   if (const int noted = notes.Count(); noted > 0) {
-    found = Format(Tr("%1$s, %2$s"),
-                   {found, Format(TrPlural("%d note", "%d notes", noted),
-                                  {noted})});
+    found = Format(
+        Tr("%1$s, %2$s"),
+        {found, Format(TrPlural("%d note", "%d notes", noted), {noted})});
   }
   // TRANSLATORS: "prognoz-files check: 3000 draw records read from
   // Tyraji.txt and 40 combination records from Prognoz.txt; no findings".

@@ -87,8 +87,7 @@ Outcome UnknownOption(std::string_view taken, const OptionRow* row) {
         Format(Tr("option '%s' takes no value"),
                {Excerpt(taken.substr(0, taken.find('=')))}));
   }
-  return CommandLineFault(
-      Format(Tr("unknown option '%s'"), {Excerpt(taken)}));
+  return CommandLineFault(Format(Tr("unknown option '%s'"), {Excerpt(taken)}));
 }
 
 Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
@@ -110,9 +109,9 @@ Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
                  {OptionName(row), Tr(target.takes), Excerpt(value)}));
     }
     // TRANSLATORS: "--range takes a whole number from 1 to 99, not 'x'".
-    return CommandLineFault(Format(
-        Tr("%1$s takes a whole number from %2$d to %3$d, not '%4$s'"),
-        {OptionName(row), target.low, target.high, Excerpt(value)}));
+    return CommandLineFault(
+        Format(Tr("%1$s takes a whole number from %2$d to %3$d, not '%4$s'"),
+               {OptionName(row), target.low, target.high, Excerpt(value)}));
   }
   *target.value = static_cast<int>(parsed);
   return {};
@@ -137,9 +136,9 @@ Outcome TakeValue(const OptionRow& row, std::string_view value) {
     return {};
   }
   if (std::get<ChoiceTarget>(row.target).take(value)) return {};
-  return CommandLineFault(Format(Tr("%1$s takes %2$s, not '%3$s'"),
-                                 {OptionName(row), ChoicesOf(row),
-                                  Excerpt(value)}));
+  return CommandLineFault(
+      Format(Tr("%1$s takes %2$s, not '%3$s'"),
+             {OptionName(row), ChoicesOf(row), Excerpt(value)}));
 }
 
 // Sets the flag of an option without a value.
@@ -157,8 +156,8 @@ Outcome TakeOperand(const std::vector<std::string>& operands,
   if (operands.size() > 1) {
     // TRANSLATORS: "one INPUT at most, not 2"; INPUT is the operand's name
     // as the usage line gives it.
-    return CommandLineFault(Format(Tr("one %1$s at most, not %2$d"),
-                                   {rule.name, operands.size()}));
+    return CommandLineFault(
+        Format(Tr("one %1$s at most, not %2$d"), {rule.name, operands.size()}));
   }
   if (operands.empty()) return {};
   if (operands.front().empty()) {
@@ -188,16 +187,16 @@ OptionRow QuietRow(bool* quiet, const char* help) {
 }
 
 OptionRow LanguageRow(std::optional<Language>* language) {
-  return {.name = "lang",
-          .valueName = "ru|en",
-          .target = ChoiceTarget{[language](std::string_view value) {
-            *language = ParseLanguage(value);
-            return language->has_value();
-          }},
-          .help = {{{Mode::Both,
-                     TrMark("the language of the messages (default: "
-                            "Russian when\nthe locale's language is "
-                            "Russian, else English)")}}}};
+  return {
+      .name = "lang",
+      .valueName = "ru|en",
+      .target = ChoiceTarget{[language](std::string_view value) {
+        *language = ParseLanguage(value);
+        return language->has_value();
+      }},
+      .help = {{{Mode::Both, TrMark("the language of the messages (default: "
+                                    "Russian when\nthe locale's language is "
+                                    "Russian, else English)")}}}};
 }
 
 std::string OptionName(const OptionRow& row) {

@@ -46,118 +46,128 @@ struct DrawsOptions {
       .name = "skip-fields",
       .valueName = "S",
       .target = NumberTarget{&freeForm.skipFields, 0, 999},
-      .help = {{{Mode::FreeForm,
-                 TrMark("integers before the draw number on each line, such as\n"
-                 "the three of a date (default: 0)")}}}};
+      .help = {
+          {{Mode::FreeForm,
+            TrMark("integers before the draw number on each line, such as\n"
+                   "the three of a date (default: 0)")}}}};
   const OptionRow anyOrder{
       .name = "any-order",
       .target = FlagTarget{&freeForm.anyOrder},
-      .help = {
-          {{Mode::FreeForm, TrMark("take draw numbers that neither rise nor fall")}}}};
+      .help = {{{Mode::FreeForm,
+                 TrMark("take draw numbers that neither rise nor fall")}}}};
   const OptionRow columns{
       .name = "columns",
       .valueName = "LIST",
       .target = ListTarget{&columnLists},
-      .help = {{{Mode::Table,
-                 TrMark("the cells of one draw: heading names or positions\n"
-                 "from 1, single or as ranges, separated by commas\n"
-                 "(\"Nr1-Nr20\", \"Num1,Num2,Num3\", \"5-24\"); given again,\n"
-                 "every row holds one more draw, in option order")}}}};
-  const OptionRow delimiter{.name = "delimiter",
-                            .valueName = "C",
-                            .target = TextTarget{&delimiterText},
-                            .help = {{{Mode::Table,
-                                       TrMark("the character between cells, or 'tab'\n"
-                                       "(default: found in the file)")}}}};
+      .help = {
+          {{Mode::Table,
+            TrMark(
+                "the cells of one draw: heading names or positions\n"
+                "from 1, single or as ranges, separated by commas\n"
+                "(\"Nr1-Nr20\", \"Num1,Num2,Num3\", \"5-24\"); given again,\n"
+                "every row holds one more draw, in option order")}}}};
+  const OptionRow delimiter{
+      .name = "delimiter",
+      .valueName = "C",
+      .target = TextTarget{&delimiterText},
+      .help = {{{Mode::Table, TrMark("the character between cells, or 'tab'\n"
+                                     "(default: found in the file)")}}}};
   const OptionRow numbers{
       .name = "numbers",
       .valueName = "K",
       .target = NumberTarget{&numbersPerDraw, 1, MaxNumbers},
-      .help = {{{Mode::Table,
-                 TrMark("keep the first K numbers of each draw, leaving out a\n"
-                 "bonus or a number of another pool (default: as many as\n"
-                 "the first draw has)")},
-                {Mode::FreeForm,
-                 TrMark("drawn numbers per draw, 1 to 20\n"
-                 "(default: as many as most draw lines have)")}}}};
+      .help = {
+          {{Mode::Table,
+            TrMark("keep the first K numbers of each draw, leaving out a\n"
+                   "bonus or a number of another pool (default: as many as\n"
+                   "the first draw has)")},
+           {Mode::FreeForm,
+            TrMark("drawn numbers per draw, 1 to 20\n"
+                   "(default: as many as most draw lines have)")}}}};
   const OptionRow drawNumber{
       .name = "draw-number",
       .valueName = "COLUMN",
       .target = TextTarget{&drawNumberColumn},
       .help = {{{Mode::Table,
                  TrMark("the column of the draw numbers; the draws are\n"
-                 "ordered by them")}}}};
+                        "ordered by them")}}}};
   const OptionRow firstNumber{
       .name = "first-number",
       .valueName = "N",
       .target = NumberTarget{&table.firstNumber, 1, MaxDrawNumber},
       .help = {{{Mode::Table,
                  TrMark("number the oldest draw kept N (default: the oldest\n"
-                 "draw of the file is 1)")}}}};
+                        "draw of the file is 1)")}}}};
   const OptionRow newestFirst{
       .name = "newest-first",
       .target = FlagTarget{&table.newestFirst},
-      .help = {{{Mode::Table, TrMark("the rows run from the newest draw down")}}}};
+      .help = {
+          {{Mode::Table, TrMark("the rows run from the newest draw down")}}}};
   const OptionRow date{
       .name = "date",
       .valueName = "LIST",
       .target = TextTarget{&dateColumn},
-      .help = {{{Mode::Table,
-                 TrMark("check the order of the rows by their dates, in one\n"
-                 "column or several read as one date in order, named as\n"
-                 "for --columns (\"Date\", \"DD,MMM,YYYY\", \"3-5\"): every\n"
-                 "place where a date goes against the file's order is\n"
-                 "refused (2025-08-29, 2025-08-29T20:15:00.000,\n"
-                 "2025.08.29., 29.08.2025 21:00, 09/26/2020, 26/09/2020,\n"
-                 "June 12, 1982, 12 Jun 1982, 18-Jun-2022,\n"
-                 "Sat, 18 Jun 2022, 18 июня 2022 г.)")}}}};
+      .help = {
+          {{Mode::Table,
+            TrMark("check the order of the rows by their dates, in one\n"
+                   "column or several read as one date in order, named as\n"
+                   "for --columns (\"Date\", \"DD,MMM,YYYY\", \"3-5\"): every\n"
+                   "place where a date goes against the file's order is\n"
+                   "refused (2025-08-29, 2025-08-29T20:15:00.000,\n"
+                   "2025.08.29., 29.08.2025 21:00, 09/26/2020, 26/09/2020,\n"
+                   "June 12, 1982, 12 Jun 1982, 18-Jun-2022,\n"
+                   "Sat, 18 Jun 2022, 18 июня 2022 г.)")}}}};
   const OptionRow dateFormat{
       .name = "date-format",
       .valueName = "MDY|DMY",
       .target = TextTarget{&dateFormatText},
-      .help = {{{Mode::Table,
-                 TrMark("dates with slashes read month or day first\n"
-                 "(default: as the file's dates tell, refused when they\n"
-                 "tell nothing)")}}}};
+      .help = {
+          {{Mode::Table,
+            TrMark("dates with slashes read month or day first\n"
+                   "(default: as the file's dates tell, refused when they\n"
+                   "tell nothing)")}}}};
   const OptionRow sortByDate{
       .name = "sort-by-date",
       .target = FlagTarget{&table.sortByDate},
-      .help = {{{Mode::Table,
-                 TrMark("the file is out of order: order the draws by date")}}}};
+      .help = {
+          {{Mode::Table,
+            TrMark("the file is out of order: order the draws by date")}}}};
   const OptionRow prizesOut{
       .name = "prizes-out",
       .valueName = "FILE",
       .target = TextTarget{&prizesOutFile, TrMark("a file name")},
       .help = {{{Mode::Table,
                  TrMark("also write the prizes of every draw written as FILE,\n"
-                    "a row per draw and --prize: draw;hits;prize, the\n"
-                    "prize with a point and at most two decimals, empty\n"
-                    "where it is not known (an empty cell, one without\n"
-                    "digits, or 0: no winner in that draw)")}}}};
+                        "a row per draw and --prize: draw;hits;prize, the\n"
+                        "prize with a point and at most two decimals, empty\n"
+                        "where it is not known (an empty cell, one without\n"
+                        "digits, or 0: no winner in that draw)")}}}};
   const OptionRow prize{
       .name = "prize",
       .valueName = "H=COLUMN",
       .target = ListTarget{&prizeTexts},
       .help = {{{Mode::Table,
                  TrMark("the column of the prize of H hits, a heading name or\n"
-                    "a position (\"5=Pay_5\"); once per class, with one\n"
-                    "--columns; cells such as \"2 753 665 Ft\",\n"
-                    "\"$1,000.00\" and \"1 000,50 ₽\" are read")}}}};
+                        "a position (\"5=Pay_5\"); once per class, with one\n"
+                        "--columns; cells such as \"2 753 665 Ft\",\n"
+                        "\"$1,000.00\" and \"1 000,50 ₽\" are read")}}}};
   const OptionRow range{
       .name = "range",
       .valueName = "N",
       .target = NumberTarget{&numberRange, 1, MaxFieldNumber},
-      .help = {{{Mode::Both,
-                 TrMark("the lottery's numbers run from 1 to N, N at most 99\n"
-                 "(default: numbers 1 to 99 are accepted and the header\n"
-                 "gets the largest number drawn)")}}}};
+      .help = {
+          {{Mode::Both,
+            TrMark("the lottery's numbers run from 1 to N, N at most 99\n"
+                   "(default: numbers 1 to 99 are accepted and the header\n"
+                   "gets the largest number drawn)")}}}};
   const OptionRow last{
       .name = "last",
       .valueName = "COUNT",
       .target = NumberTarget{&keepLast, 1, MaxDraws},
-      .help = {{{Mode::Both,
-                 TrMark("keep only the COUNT newest draws, 1 to 3000, after\n"
-                 "numbering (default: more than 3000 draws are refused)")}}}};
+      .help = {
+          {{Mode::Both,
+            TrMark("keep only the COUNT newest draws, 1 to 3000, after\n"
+                   "numbering (default: more than 3000 draws are refused)")}}}};
   const OptionRow output = OutputRow(&outputFile);
   const OptionRow quietRow = QuietImportRow(&quiet);
   const OptionRow lang = LanguageRow(&language);
@@ -292,10 +302,10 @@ Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
   } else if (o.dateFormatText == "DMY") {
     o.table.dateFormat = SlashOrder::DayFirst;
   } else if (!o.dateFormatText.empty()) {
-    return CommandLineFault(Format(
-        Tr("%1$s takes %2$s, not '%3$s'"),
-        {OptionName(o.dateFormat), ChoicesOf(o.dateFormat),
-         Excerpt(o.dateFormatText)}));
+    return CommandLineFault(
+        Format(Tr("%1$s takes %2$s, not '%3$s'"),
+               {OptionName(o.dateFormat), ChoicesOf(o.dateFormat),
+                Excerpt(o.dateFormatText)}));
   }
   if (line.Given(o.drawNumber)) {
     if (const OptionRow* other =
@@ -319,9 +329,8 @@ Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
     }
   }
   if (line.Given(o.sortByDate) && line.Given(o.newestFirst)) {
-    return CommandLineFault(
-        NotTogether(o.sortByDate, o.newestFirst,
-                    TrMark("the dates give the order")));
+    return CommandLineFault(NotTogether(o.sortByDate, o.newestFirst,
+                                        TrMark("the dates give the order")));
   }
   return CheckPrizeOptions(line, o);
 }

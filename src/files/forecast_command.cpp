@@ -39,28 +39,28 @@ struct ForecastOptions {
       .target = ListTarget{&columnLists},
       .help = {{{Mode::Table,
                  TrMark("the cells of one combination: heading names or\n"
-                 "positions from 1, single or as ranges, separated by\n"
-                 "commas; given again, every row holds one more")}}}};
-  const OptionRow delimiter{.name = "delimiter",
-                            .valueName = "C",
-                            .target = TextTarget{&delimiterText},
-                            .help = {{{Mode::Table,
-                                       TrMark("the character between cells, or 'tab'\n"
-                                       "(default: found in the file)")}}}};
+                        "positions from 1, single or as ranges, separated by\n"
+                        "commas; given again, every row holds one more")}}}};
+  const OptionRow delimiter{
+      .name = "delimiter",
+      .valueName = "C",
+      .target = TextTarget{&delimiterText},
+      .help = {{{Mode::Table, TrMark("the character between cells, or 'tab'\n"
+                                     "(default: found in the file)")}}}};
   const OptionRow numbers{
       .name = "numbers",
       .valueName = "K",
       .target = NumberTarget{&table.numbersPerGroup, 1, MaxNumbers},
-      .help = {{{Mode::Table,
-                 TrMark("keep the first K numbers of each combination\n"
-                 "(default: as many as the first has)")}}}};
+      .help = {
+          {{Mode::Table, TrMark("keep the first K numbers of each combination\n"
+                                "(default: as many as the first has)")}}}};
   const OptionRow range{
       .name = "range",
       .valueName = "N",
       .target = NumberTarget{&freeForm.numberRange, 1, MaxFieldNumber},
       .help = {{{Mode::Both,
                  TrMark("the lottery's numbers run from 1 to N, N at most 99\n"
-                 "(default: 99)")}}}};
+                        "(default: 99)")}}}};
   const OptionRow output = OutputRow(&outputFile);
   const OptionRow quietRow = QuietImportRow(&quiet);
   const OptionRow lang = LanguageRow(&language);

@@ -14,14 +14,15 @@ constexpr char OutputName[] = "output";
 }  // namespace
 
 OptionRow OutputRow(std::string* output) {
-  return {.name = OutputName,
-          .letter = 'o',
-          .valueName = "FILE",
-          .target = TextTarget{output, TrMark("a file name")},
-          .help = {{{Mode::Both,
-                     TrMark("write FILE, replacing it only once it is complete\n"
-                     "(through a link, the file it names); - is standard\n"
-                     "output")}}}};
+  return {
+      .name = OutputName,
+      .letter = 'o',
+      .valueName = "FILE",
+      .target = TextTarget{output, TrMark("a file name")},
+      .help = {{{Mode::Both,
+                 TrMark("write FILE, replacing it only once it is complete\n"
+                        "(through a link, the file it names); - is standard\n"
+                        "output")}}}};
 }
 
 SettingName NameOf(const OptionRow& row) {

@@ -66,18 +66,19 @@ struct ReportOptions {
                              TrMark("a row of Tyraji.txt, a whole number")},
       .help = {{{Mode::Both,
                  TrMark("check the draws from row ROW of Tyraji.txt, counted\n"
-                 "from 1 as the question of prognoz counts them (not a\n"
-                 "draw number), to the last (default: 1)")}}}};
+                        "from 1 as the question of prognoz counts them (not a\n"
+                        "draw number), to the last (default: 1)")}}}};
   // Which row that is is known once the history is read.
   const OptionRow fromDraw{
       .name = "from-draw",
       .valueName = "NUMBER",
-      .target = NumberTarget{&fromDrawNumber, 0, MaxFromValue,
-                             TrMark("a draw number of Tyraji.txt, a whole number")},
+      .target =
+          NumberTarget{&fromDrawNumber, 0, MaxFromValue,
+                       TrMark("a draw number of Tyraji.txt, a whole number")},
       .help = {{{Mode::Both,
                  TrMark("check the draws from the first row whose draw number\n"
-                 "is NUMBER or more, to the last (the history need not\n"
-                 "be in order); not with --from")}}}};
+                        "is NUMBER or more, to the last (the history need not\n"
+                        "be in order); not with --from")}}}};
   const OptionRow output{
       .name = "output",
       .letter = 'o',
@@ -85,51 +86,54 @@ struct ReportOptions {
       .target = TextTarget{&page, TrMark("a file name")},
       .help = {{{Mode::Both,
                  TrMark("write the report page as PAGE (default:\n"
-                 "prognoz-report.html in FOLDER): one HTML file that\n"
-                 "needs nothing else, with the top wins, the chance\n"
-                 "table and the rare wins, charts of the run against\n"
-                 "chance, of the hits draw by draw, of the hit classes\n"
-                 "against chance and of how often each number was\n"
-                 "drawn, the 20 best combinations and every hit class\n"
-                 "above 1")}}}};
+                        "prognoz-report.html in FOLDER): one HTML file that\n"
+                        "needs nothing else, with the top wins, the chance\n"
+                        "table and the rare wins, charts of the run against\n"
+                        "chance, of the hits draw by draw, of the hit classes\n"
+                        "against chance and of how often each number was\n"
+                        "drawn, the 20 best combinations and every hit class\n"
+                        "above 1")}}}};
   const OptionRow jsonFile{
       .name = "json",
       .valueName = "FILE",
       .target = TextTarget{&json, TrMark("a file name")},
-      .help = {{{Mode::Both, TrMark("also write the figures as JSON, for scripts")}}}};
+      .help = {{{Mode::Both,
+                 TrMark("also write the figures as JSON, for scripts")}}}};
   const OptionRow csvFile{
       .name = "csv",
       .valueName = "FILE",
       .target = TextTarget{&csv, TrMark("a file name")},
-      .help = {{{Mode::Both,
-                 TrMark("also write one line per checked draw, its draw number\n"
-                 "and the combinations with 0, 1, ... hits, as CSV")}}}};
+      .help = {
+          {{Mode::Both,
+            TrMark("also write one line per checked draw, its draw number\n"
+                   "and the combinations with 0, 1, ... hits, as CSV")}}}};
   const OptionRow prizes{
       .name = "prizes",
       .valueName = "FILE",
       .target = TextTarget{&prizesFile, TrMark("a file name")},
       .help = {{{Mode::Both,
                  TrMark("also tell what the forecast would have won, by the\n"
-                    "prizes of FILE: a fixed table, hits;prize, the prize\n"
-                    "of one combination with that many hits in any draw\n"
-                    "(a class not in it pays nothing), or the prizes of\n"
-                    "each draw, draw;hits;prize, as 'prognoz-files draws\n"
-                    "--prizes-out' writes them (a draw without rows and\n"
-                    "an empty prize are not known); needs --ticket")}}}};
+                        "prizes of FILE: a fixed table, hits;prize, the prize\n"
+                        "of one combination with that many hits in any draw\n"
+                        "(a class not in it pays nothing), or the prizes of\n"
+                        "each draw, draw;hits;prize, as 'prognoz-files draws\n"
+                        "--prizes-out' writes them (a draw without rows and\n"
+                        "an empty prize are not known); needs --ticket")}}}};
   const OptionRow ticket{
       .name = "ticket",
       .valueName = "PRICE",
       .target = TextTarget{&ticketText, TrMark("a price")},
-      .help = {{{Mode::Both,
-                 TrMark("the stake of one combination in one draw, in the\n"
-                    "unit of the prizes (\"1\", \"2.50\", \"1 000,50\")")}}}};
+      .help = {
+          {{Mode::Both,
+            TrMark("the stake of one combination in one draw, in the\n"
+                   "unit of the prizes (\"1\", \"2.50\", \"1 000,50\")")}}}};
   const OptionRow currencyRow{
       .name = "currency",
       .valueName = "TEXT",
       .target = TextTarget{&currency, TrMark("a text")},
       .help = {{{Mode::Both,
                  TrMark("shown after every amount (\"Ft\", \"₽\"); none is\n"
-                    "guessed")}}}};
+                        "guessed")}}}};
   const OptionRow lang{
       .name = "lang",
       .valueName = "ru|en",
@@ -137,16 +141,16 @@ struct ReportOptions {
         language = ParseReportLanguage(value);
         return language.has_value();
       }},
-      .help = {{{Mode::Both,
-                 TrMark("the language of the text and the page (default:\n"
-                 "Russian when the locale's language is Russian, else\n"
-                 "English; the locale is named by the first of LC_ALL,\n"
-                 "LC_MESSAGES and LANG that is set and not empty, else by\n"
-                 "the system's settings, as on Windows)")}}}};
-  const OptionRow quietRow =
-      QuietRow(&quiet,
-               TrMark("leave out the lines that name the files written; the\n"
-                      "figures, refusals and notes stay"));
+      .help = {
+          {{Mode::Both,
+            TrMark("the language of the text and the page (default:\n"
+                   "Russian when the locale's language is Russian, else\n"
+                   "English; the locale is named by the first of LC_ALL,\n"
+                   "LC_MESSAGES and LANG that is set and not empty, else by\n"
+                   "the system's settings, as on Windows)")}}}};
+  const OptionRow quietRow = QuietRow(
+      &quiet, TrMark("leave out the lines that name the files written; the\n"
+                     "figures, refusals and notes stay"));
   const OptionRow help = HelpRow(&helpAsked);
 
   const OptionRow* const rows[11] = {&from,    &fromDraw, &output, &jsonFile,

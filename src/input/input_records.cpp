@@ -100,22 +100,22 @@ std::string FailureText(FailureNumber failure) {
 ReadShape HistoryShape(const DrawHistory& history) {
   const int numberFields = NumbersPerRow(history);
   const std::int32_t count = history.drawCount;
-  return {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
-          history.numbersPerDraw,
-          numberFields,
-          Format(TrPlural("%d draw record", "%d draw records", count),
-                 {count})};
+  return {
+      {HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
+      history.numbersPerDraw,
+      numberFields,
+      Format(TrPlural("%d draw record", "%d draw records", count), {count})};
 }
 
 ReadShape ForecastShape(const ForecastSet& forecast) {
   const int numberFields = NumbersPerRow(forecast);
   const std::int32_t count = forecast.combinationCount;
-  return {{ForecastHeaderLine, CombinationRecordLine, numberFields},
-          forecast.numbersPerCombination,
-          numberFields,
-          Format(TrPlural("%d combination record", "%d combination records",
-                          count),
-                 {count})};
+  return {
+      {ForecastHeaderLine, CombinationRecordLine, numberFields},
+      forecast.numbersPerCombination,
+      numberFields,
+      Format(TrPlural("%d combination record", "%d combination records", count),
+             {count})};
 }
 
 InputRecords::InputRecords(const InputFile& file, MessageList& messages)

@@ -38,9 +38,9 @@ void FindGroupFaults(std::span<const PlacedNumber> numbers, int highest,
                 ? Tr("number %1$s repeats in the draw (first at column %2$d)")
                 : Tr("number %1$s repeats in the combination (first at "
                      "column %2$d)");
-        faults.push_back({false, number.column,
-                          Format(repeats, {TextOf(number),
-                                           numbers[earlier].column})});
+        faults.push_back(
+            {false, number.column,
+             Format(repeats, {TextOf(number), numbers[earlier].column})});
         break;
       }
     }

@@ -15,9 +15,8 @@ bool IsPrintable(char c) { return c > ' ' && c < '\x7f'; }
 // TRANSLATORS: a column of a line of Tyraji.txt or Prognoz.txt is the
 // place of a character in it, counted from 1.
 std::string InColumns(int first, int last) {
-  return first == last
-             ? Format(Tr("in column %d"), {first})
-             : Format(Tr("in columns %1$d-%2$d"), {first, last});
+  return first == last ? Format(Tr("in column %d"), {first})
+                       : Format(Tr("in columns %1$d-%2$d"), {first, last});
 }
 
 // A digit, blanks, then a digit: the reader joins them into one number.

@@ -3,10 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "files/filecheck/field_traps.h"
 #include "textio/message_format.h"
 #include "textio/translation.h"
-
-#include "files/filecheck/field_traps.h"
 
 namespace prognoz {
 namespace {

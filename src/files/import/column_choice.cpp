@@ -193,10 +193,10 @@ class ColumnFinder {
   std::optional<std::pair<int, int>> TwiceFault(std::string_view item,
                                                 std::string_view name,
                                                 const NameLookup& lookup) {
-    RowFault(item, Format(Tr("the heading has %1$s in columns %2$d and %3$d; "
-                             "give the position"),
-                          {Quoted(name), lookup.column + 1,
-                           lookup.second + 1}));
+    RowFault(item,
+             Format(Tr("the heading has %1$s in columns %2$d and %3$d; "
+                       "give the position"),
+                    {Quoted(name), lookup.column + 1, lookup.second + 1}));
     return std::nullopt;
   }
 
@@ -225,9 +225,9 @@ bool ChosenTwice(ColumnFinder& finder, std::string_view option,
   std::sort(sorted.begin(), sorted.end());
   const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
   if (twice == sorted.end()) return false;
-  finder.OptionFault(
-      option, Format(Tr("column %s is chosen twice"),
-                     {ColumnLabel(heading ? &first : nullptr, *twice)}));
+  finder.OptionFault(option,
+                     Format(Tr("column %s is chosen twice"),
+                            {ColumnLabel(heading ? &first : nullptr, *twice)}));
   return true;
 }
 

@@ -254,10 +254,10 @@ class DrawLineReader {
                         "neither rise nor fall through the file are probably "
                         "no draw numbers, and the draw number is elsewhere "
                         "(%4$s); %5$s takes the draws in any order");
-      refusals_.Add(draw.line, draw.column,
-                    Format(text, {draw.drawNumber, before.drawNumber,
-                                  before.line, ElsewhereAdvice(),
-                                  names_.Option(Setting::AnyOrder)}));
+      refusals_.Add(
+          draw.line, draw.column,
+          Format(text, {draw.drawNumber, before.drawNumber, before.line,
+                        ElsewhereAdvice(), names_.Option(Setting::AnyOrder)}));
       return;
     }
   }
@@ -267,19 +267,20 @@ class DrawLineReader {
   }
 
   std::string RangeHint() const {
-    return Format(Tr("every draw line has a number outside 1..%1$d: %2$s "
-                     "gives the lottery's numbers; %3$s"),
-                  {Highest(), names_.Option(Setting::Range), ElsewhereAdvice()});
+    return Format(
+        Tr("every draw line has a number outside 1..%1$d: %2$s "
+           "gives the lottery's numbers; %3$s"),
+        {Highest(), names_.Option(Setting::Range), ElsewhereAdvice()});
   }
 
   // What most likely went wrong when every draw line has the same fault.
   std::string ElsewhereAdvice() const {
     // TRANSLATORS: the advice that ends several refusals: "--skip-fields
     // passes over ..., and --columns chooses the cells of a table".
-    return Format(Tr("%1$s passes over the integers before the draw number, "
-                     "and %2$s chooses the cells of a table"),
-                  {names_.Option(Setting::SkipFields),
-                   names_.Option(Setting::Columns)});
+    return Format(
+        Tr("%1$s passes over the integers before the draw number, "
+           "and %2$s chooses the cells of a table"),
+        {names_.Option(Setting::SkipFields), names_.Option(Setting::Columns)});
   }
 
   std::string_view inputName_;

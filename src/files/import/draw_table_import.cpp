@@ -324,11 +324,11 @@ class DrawTableReader {
     }
     // TRANSLATORS: "... so the newest would be 10500, past 9999:
     // --first-number N numbers the oldest draw kept N instead".
-    return Format(Tr("the draws are numbered from 1 at the oldest of the "
-                     "file, so the newest would be %1$d, past %2$d: %3$s %4$s "
-                     "numbers the oldest draw kept %4$s instead"),
-                  {newest, MaxDrawNumber, option,
-                   names_.Value(Setting::FirstNumber)});
+    return Format(
+        Tr("the draws are numbered from 1 at the oldest of the "
+           "file, so the newest would be %1$d, past %2$d: %3$s %4$s "
+           "numbers the oldest draw kept %4$s instead"),
+        {newest, MaxDrawNumber, option, names_.Value(Setting::FirstNumber)});
   }
 
   std::string_view inputName_;

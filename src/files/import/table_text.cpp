@@ -246,8 +246,7 @@ TableText ReadTableText(std::string_view bytes, const SettingNames& names,
              *delimiter == 0) {
     table.faults.push_back(
         {0, 0,
-         Format(Tr("the delimiter cannot be a quote, a line end or NUL"),
-                {})});
+         Format(Tr("the delimiter cannot be a quote, a line end or NUL"), {})});
     return table;
   } else {
     table.delimiter = *delimiter;
