@@ -66,12 +66,7 @@ struct DrawsOptions {
                 "from 1, single or as ranges, separated by commas\n"
                 "(\"Nr1-Nr20\", \"Num1,Num2,Num3\", \"5-24\"); given again,\n"
                 "every row holds one more draw, in option order")}}}};
-  const OptionRow delimiter{
-      .name = "delimiter",
-      .valueName = "C",
-      .target = TextTarget{&delimiterText},
-      .help = {{{Mode::Table, TrMark("the character between cells, or 'tab'\n"
-                                     "(default: found in the file)")}}}};
+  const OptionRow delimiter = DelimiterRow(&delimiterText);
   const OptionRow numbers{
       .name = "numbers",
       .valueName = "K",

@@ -41,12 +41,7 @@ struct ForecastOptions {
                  TrMark("the cells of one combination: heading names or\n"
                         "positions from 1, single or as ranges, separated by\n"
                         "commas; given again, every row holds one more")}}}};
-  const OptionRow delimiter{
-      .name = "delimiter",
-      .valueName = "C",
-      .target = TextTarget{&delimiterText},
-      .help = {{{Mode::Table, TrMark("the character between cells, or 'tab'\n"
-                                     "(default: found in the file)")}}}};
+  const OptionRow delimiter = DelimiterRow(&delimiterText);
   const OptionRow numbers{
       .name = "numbers",
       .valueName = "K",

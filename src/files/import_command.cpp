@@ -25,6 +25,15 @@ OptionRow OutputRow(std::string* output) {
                         "output")}}}};
 }
 
+OptionRow DelimiterRow(std::string* text) {
+  return {
+      .name = "delimiter",
+      .valueName = "C",
+      .target = TextTarget{text},
+      .help = {{{Mode::Table, TrMark("the character between cells, or 'tab'\n"
+                                     "(default: found in the file)")}}}};
+}
+
 SettingName NameOf(const OptionRow& row) {
   return {OptionName(row), ChoicesOf(row)};
 }

@@ -43,6 +43,9 @@ Outcome CheckMode(const CommandLine& line,
                   std::span<const OptionRow* const> rows,
                   const OptionRow& columns);
 
+// --delimiter C of a table: its text, which TakeDelimiter takes.
+OptionRow DelimiterRow(std::string* text);
+
 // Takes the delimiter `text` names, the value of `row`: one character
 // other than a quote or a line end, or the word tab; none when `text` is
 // empty.

@@ -41,27 +41,10 @@ class CombinationLineReader {
     // The most a combination holds; the line's other integers are only
     // counted.
     const FreeFormScan scan = ScanFreeFormNumbers(text, found_, MaxNumbers);
-    switch (lines_.Sort(text, found_, scan)) {
-      case LineKind::Blank:
-      case LineKind::Text:
-        return;
-      case LineKind::Heading:
-        passedOver_.Add(line, found_.front().column,
-                        HeadingNote(text, found_.front(), Record));
-        return;
-      case LineKind::Title:
-        passedOver_.Add(line, 0, TitleNote(text, Record));
-        return;
-      case LineKind::Glued: {
-        refusals_.CountDataLine();
-        const FreeFormNumber& glued = *FindGluedNumber(found_);
-        refusals_.Add(line, glued.column, GluedRefusal(text, glued));
-        return;
-      }
-      case LineKind::Data:
-        break;
+    if (!lines_.TakeData(line, text, found_, scan, Record, refusals_,
+                         passedOver_)) {
+      return;
     }
-    refusals_.CountDataLine();
     if (!CheckCount(line, scan.count)) return;
     faults_.clear();
     FindGroupFaults(found_, highest_, RangeOrigin::Given,

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "files/import/import_text.h"
+#include "files/import/line_messages.h"
 #include "input/input_tables.h"
 #include "textio/message_format.h"
 #include "textio/message_list.h"
@@ -27,6 +28,38 @@ std::string_view Trimmed(std::string_view line) {
   while (!line.empty() && blank(line.front())) line.remove_prefix(1);
   while (!line.empty() && blank(line.back())) line.remove_suffix(1);
   return line;
+}
+
+// The note on a Heading line, `glued` the first of its numbers.
+std::string HeadingNote(std::string_view line, const FreeFormNumber& glued,
+                        FreeFormRecord record) {
+  const std::string word = Quoted(WordAround(line, glued));
+  if (record == FreeFormRecord::Draw) {
+    return Format(Tr("note: passed over, not read as a draw: %s has letters "
+                     "glued to its digits"),
+                  {word});
+  }
+  return Format(Tr("note: passed over, not read as a combination: %s has "
+                   "letters glued to its digits"),
+                {word});
+}
+
+// The note on a Title line, which it quotes.
+std::string TitleNote(std::string_view line, FreeFormRecord record) {
+  const std::string title = Quoted(Trimmed(line));
+  if (record == FreeFormRecord::Draw) {
+    return Format(Tr("note: passed over as a title, not read as a draw: %s"),
+                  {title});
+  }
+  return Format(
+      Tr("note: passed over as a title, not read as a combination: %s"),
+      {title});
+}
+
+// The refusal of a Glued line, `glued` the first number a letter touches.
+std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued) {
+  return Format(Tr("%s is not a number: a letter is glued to its digits"),
+                {Quoted(WordAround(line, glued))});
 }
 
 }  // namespace
@@ -68,33 +101,32 @@ LineKind FreeFormLines::Sort(std::string_view line,
   return LineKind::Data;
 }
 
-std::string HeadingNote(std::string_view line, const FreeFormNumber& glued,
-                        FreeFormRecord record) {
-  const std::string word = Quoted(WordAround(line, glued));
-  if (record == FreeFormRecord::Draw) {
-    return Format(Tr("note: passed over, not read as a draw: %s has letters "
-                     "glued to its digits"),
-                  {word});
+bool FreeFormLines::TakeData(int lineNumber, std::string_view line,
+                             std::span<const FreeFormNumber> numbers,
+                             const FreeFormScan& scan, FreeFormRecord record,
+                             LineMessages& refusals, LineMessages& passedOver) {
+  switch (Sort(line, numbers, scan)) {
+    case LineKind::Blank:
+    case LineKind::Text:
+      return false;
+    case LineKind::Heading:
+      passedOver.Add(lineNumber, numbers.front().column,
+                     HeadingNote(line, numbers.front(), record));
+      return false;
+    case LineKind::Title:
+      passedOver.Add(lineNumber, 0, TitleNote(line, record));
+      return false;
+    case LineKind::Glued: {
+      refusals.CountDataLine();
+      const FreeFormNumber& glued = *FindGluedNumber(numbers);
+      refusals.Add(lineNumber, glued.column, GluedRefusal(line, glued));
+      return false;
+    }
+    case LineKind::Data:
+      break;
   }
-  return Format(Tr("note: passed over, not read as a combination: %s has "
-                   "letters glued to its digits"),
-                {word});
-}
-
-std::string TitleNote(std::string_view line, FreeFormRecord record) {
-  const std::string title = Quoted(Trimmed(line));
-  if (record == FreeFormRecord::Draw) {
-    return Format(Tr("note: passed over as a title, not read as a draw: %s"),
-                  {title});
-  }
-  return Format(
-      Tr("note: passed over as a title, not read as a combination: %s"),
-      {title});
-}
-
-std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued) {
-  return Format(Tr("%s is not a number: a letter is glued to its digits"),
-                {Quoted(WordAround(line, glued))});
+  refusals.CountDataLine();
+  return true;
 }
 
 std::string OtherCountRefusal(std::size_t held, int others, int count,

@@ -14,6 +14,8 @@
 
 namespace prognoz {
 
+class LineMessages;
+
 // What a line of free-form text is read as.
 enum class FreeFormRecord { Draw, Combination };
 
@@ -49,6 +51,15 @@ class FreeFormLines {
   LineKind Sort(std::string_view line, std::span<const FreeFormNumber> numbers,
                 const FreeFormScan& scan);
 
+  // Sorts `line`, number `lineNumber`, as Sort does and says what it is
+  // when it is no data: a heading or a title gets a note in `passedOver`, a
+  // glued line a refusal in `refusals`, which counts it, like a data line,
+  // among its data lines. Returns whether the line is data to read.
+  bool TakeData(int lineNumber, std::string_view line,
+                std::span<const FreeFormNumber> numbers,
+                const FreeFormScan& scan, FreeFormRecord record,
+                LineMessages& refusals, LineMessages& passedOver);
+
  private:
   std::size_t lead_;
   int count_ = 0;
@@ -56,16 +67,6 @@ class FreeFormLines {
   int linesRead_ = 0;
   bool dataStarted_ = false;  // a line of the file's count has been sorted
 };
-
-// The note on a Heading line, `glued` the first of its numbers.
-std::string HeadingNote(std::string_view line, const FreeFormNumber& glued,
-                        FreeFormRecord record);
-
-// The note on a Title line, which it quotes.
-std::string TitleNote(std::string_view line, FreeFormRecord record);
-
-// The refusal of a Glued line, `glued` the first number a letter touches.
-std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued);
 
 // The refusal of a data line of `held` numbers where the `others` lines of
 // the file's count hold `count` each.
