@@ -7,6 +7,7 @@
 
 #include "files/companion_help.h"
 #include "support/program_runner.h"
+#include "support/sample_files.h"
 
 namespace prognoz {
 namespace {
@@ -20,11 +21,8 @@ using tests::RunProgramIn;
 using tests::RunResult;
 using tests::ScratchFolder;
 
-const std::string FreeFormDraws = "1;3;17;22;30;41;48\n2;5;9;11;26;33;47\n";
-const std::string TwoDraws =
-    " 6 49   2\r\n"
-    "   1   31722304148\r\n"
-    "   2   5 911263347\r\n";
+const std::string FreeFormDraws = tests::FreeFormTwoDraws();
+const std::string TwoDraws = tests::TwoDrawHistory();
 
 RunResult RunWithEnvironment(const ScratchFolder& folder,
                              const std::string& environment,

@@ -9,6 +9,7 @@
 
 #include "files/companion_help.h"
 #include "support/program_runner.h"
+#include "support/sample_files.h"
 
 namespace prognoz {
 namespace {
@@ -26,20 +27,8 @@ using tests::RunResult;
 using tests::ScratchFolder;
 
 // The names of the files in `folder`, sorted.
-std::vector<std::string> FileNames(const ScratchFolder& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-const std::string FreeFormDraws = "1;3;17;22;30;41;48\n2;5;9;11;26;33;47\n";
-const std::string TwoDraws =
-    " 6 49   2\r\n"
-    "   1   31722304148\r\n"
-    "   2   5 911263347\r\n";
+const std::string FreeFormDraws = tests::FreeFormTwoDraws();
+const std::string TwoDraws = tests::TwoDrawHistory();
 
 TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
   struct Case {
@@ -236,7 +225,7 @@ TEST(CompanionProgram, OutputFileIsReplacedWholeAndNothingElseIsLeft) {
             "prognoz-files draws: wrote Tyraji.txt: 2 draws, draw numbers "
             "1–2, 6 of 49; 2 lines read, 0 passed over\n");
   EXPECT_EQ(folder.Read("Tyraji.txt"), TwoDraws);
-  EXPECT_EQ(FileNames(folder),
+  EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"Tyraji.txt", "results.csv"}));
 }
 
@@ -252,7 +241,7 @@ TEST(CompanionProgram, RefusedInputLeavesTheOutputFileAsItWas) {
             "results.csv:2:16: number 50 is outside 1..49\n"
             "prognoz-files draws: nothing written\n");
   EXPECT_EQ(folder.Read("Tyraji.txt"), "old history");
-  EXPECT_EQ(FileNames(folder),
+  EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"Tyraji.txt", "results.csv"}));
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/program_runner.h"
+#include "support/sample_files.h"
 #include "support/sanitized_build.h"
 
 namespace prognoz {
@@ -33,20 +34,8 @@ using tests::RunResult;
 using tests::SanitizedBuild;
 using tests::ScratchFolder;
 
-const std::string FreeFormDraws = "1;3;17;22;30;41;48\n2;5;9;11;26;33;47\n";
-const std::string TwoDraws =
-    " 6 49   2\r\n"
-    "   1   31722304148\r\n"
-    "   2   5 911263347\r\n";
-
-std::vector<std::string> FileNames(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+const std::string FreeFormDraws = tests::FreeFormTwoDraws();
+const std::string TwoDraws = tests::TwoDrawHistory();
 
 // The companion with `arguments`, run by the shell in `folder`, in English.
 RunResult RunShell(const ScratchFolder& folder, const std::string& before,
@@ -151,7 +140,7 @@ TEST(CompanionFiles, ReplacesTheFileALinkNames) {
   EXPECT_EQ(fs::symlink_status(folder.PathOf("link.txt")).type(),
             fs::file_type::symlink);
   EXPECT_EQ(folder.Read("data/Tyraji.txt"), TwoDraws);
-  EXPECT_EQ(FileNames(folder.PathOf("data")),
+  EXPECT_EQ(ScratchFolder::NamesIn(folder.PathOf("data")),
             std::vector<std::string>{"Tyraji.txt"});
 }
 
@@ -253,7 +242,7 @@ void ExpectWrittenToStandardOutput(const char* name) {
             "prognoz-files draws: wrote <stdout>: 2 draws, draw numbers "
             "1\xE2\x80\x93"
             "2, 6 of 49; 2 lines read, 0 passed over\n");
-  EXPECT_EQ(FileNames(folder.Path()).size(), dash ? 1U : 2U);
+  EXPECT_EQ(folder.Names().size(), dash ? 1U : 2U);
 }
 
 // "-", and any name of the file standard output is, write to standard
@@ -328,7 +317,7 @@ void ExpectNoTemporaryFileAfter(const char* name, int number) {
       std::string(name) + " $pid; wait $pid; echo $?'";
   const RunResult run = RunProgramIn(folder, options);
   EXPECT_EQ(run.standardOutput, "seen\n" + std::to_string(128 + number) + "\n");
-  EXPECT_EQ(FileNames(folder.Path()),
+  EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"Tyraji.txt", "results.txt"}));
   EXPECT_EQ(folder.Read("Tyraji.txt"), "old history");
 }

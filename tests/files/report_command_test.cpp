@@ -55,14 +55,6 @@ void CopyExample(const std::string& example, const ScratchFolder& folder) {
                   folder.PathOf(name));
 }
 
-std::vector<std::string> FileNames(const ScratchFolder& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder.Path()))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -150,9 +142,9 @@ void ExpectAgreementOn(const std::string& example, int fromRow,
   ExpectTheFiguresOfPrognoz(json, folder.Read("Rezult.txt"));
   ExpectTheOutputsOfTheJson(json, report.standardOutput, folder);
   // Nothing else is left in the folder, no temporary file either.
-  EXPECT_EQ(FileNames(folder), (std::vector<std::string>{
-                                   "Prognoz.txt", "Rezult.txt", "Tyraji.txt",
-                                   "prognoz-report.html", "r.csv", "r.json"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{
+                                "Prognoz.txt", "Rezult.txt", "Tyraji.txt",
+                                "prognoz-report.html", "r.csv", "r.json"}));
 }
 
 TEST(ReportCommand, FiguresAgreeWithTheReportOfPrognoz) {
@@ -206,7 +198,7 @@ TEST(ReportCommand, WholeTextAndThePageInTheFolder) {
   const std::string page = folder.Read("lottery/prognoz-report.html");
   EXPECT_NE(page.find("<dd id=\"overview-files\">lottery/Tyraji.txt"),
             std::string::npos);
-  EXPECT_EQ(FileNames(folder), (std::vector<std::string>{"lottery"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"lottery"}));
 }
 
 TEST(ReportCommand, LanguageComesFromLangElseFromTheLocale) {
@@ -396,7 +388,7 @@ TEST(ReportCommand, ANumberNoDrawReachesIsRefusedNamingTheHighest) {
             "Tyraji.txt: no draw number is 108 or more; --from-draw takes a "
             "draw number up to 107, the highest in the history\n"
             "prognoz-files report: nothing written\n");
-  EXPECT_EQ(FileNames(folder),
+  EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
 }
 
@@ -414,7 +406,7 @@ TEST(ReportCommand, AForecastWithoutCombinationsIsSaidAndNothingIsWritten) {
   EXPECT_EQ(run.standardOutput,
             "В прогнозе Prognoz.txt нет ни одной комбинации — проверять "
             "нечего, файлы отчёта не записываются.\n");
-  EXPECT_EQ(FileNames(folder),
+  EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
 }
 
@@ -432,7 +424,7 @@ TEST(ReportCommand, AnEmptyHistoryIsSaidAndNothingIsWritten) {
   EXPECT_EQ(run.standardOutput,
             "В файле тиражей Tyraji.txt нет ни одного тиража — проверять "
             "нечего, файлы отчёта не записываются.\n");
-  EXPECT_EQ(FileNames(folder),
+  EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
 }
 
@@ -524,7 +516,7 @@ TEST(ReportCommand, RefusesAStartRowOrFolderThatIsNotThere) {
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_EQ(run.errorOutput,
               c.errors + "prognoz-files report: nothing written\n");
-    EXPECT_EQ(FileNames(folder),
+    EXPECT_EQ(folder.Names(),
               (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
   }
 }
@@ -558,7 +550,7 @@ TEST(ReportCommand, AFileThatCannotBeWrittenIsNamedAndTheOthersAreWritten) {
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.standardOutput, SmallReportInEnglish());
     EXPECT_EQ(run.errorOutput, c.errors);
-    EXPECT_EQ(FileNames(folder), c.files);
+    EXPECT_EQ(folder.Names(), c.files);
   }
 }
 
@@ -578,7 +570,7 @@ TEST(ReportCommand, AFileThatCannotBeWrittenWholeIsLeftAsItWas) {
             "prognoz-report.html: could not be written: File too large; it is "
             "left as it was\n");
   EXPECT_EQ(folder.Read("prognoz-report.html"), "old page");
-  EXPECT_EQ(FileNames(folder),
+  EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt",
                                       "prognoz-report.html"}));
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,15 @@ std::string ScratchFolder::Read(std::string_view name) const {
 bool ScratchFolder::Exists(std::string_view name) const {
   std::error_code ignored;
   return fs::exists(fs::symlink_status(PathOf(name), ignored));
+}
+
+std::vector<std::string> ScratchFolder::NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string ProgramCommand() {

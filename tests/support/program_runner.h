@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace prognoz::tests {
 
@@ -24,6 +25,10 @@ class ScratchFolder {
   void Write(std::string_view name, std::string_view bytes) const;
   std::string Read(std::string_view name) const;
   bool Exists(std::string_view name) const;
+  // The names of what the folder holds, sorted.
+  std::vector<std::string> Names() const { return NamesIn(path_); }
+  // The same for any folder, such as one inside it.
+  static std::vector<std::string> NamesIn(const std::string& folder);
 
  private:
   std::string path_;

@@ -21,6 +21,10 @@ std::string TwoDrawHistory() {
          "   2   5 911263347\r\n";
 }
 
+std::string FreeFormTwoDraws() {
+  return "1;3;17;22;30;41;48\n2;5;9;11;26;33;47\n";
+}
+
 std::string ThreeCombinationForecast() {
   return " 6  0   3\r\n"
          " 1  7 13 25 38 44\r\n"

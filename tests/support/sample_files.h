@@ -16,6 +16,10 @@ std::string CleanForecast();
 std::string TwoDrawHistory();
 std::string ThreeCombinationForecast();
 
+// The same two draws as free-form text, number first, cut by semicolons:
+// what `draws --range 49` turns into TwoDrawHistory().
+std::string FreeFormTwoDraws();
+
 // A Rezult.txt that an earlier run left; a run replaces it.
 std::string OldReport();
 

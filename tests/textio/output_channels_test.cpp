@@ -22,19 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using tests::ScratchFolder;
 
-std::vector<std::string> FileNames(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::vector<std::string> FileNames(const ScratchFolder& folder) {
-  return FileNames(folder.Path());
-}
-
 FailureNumber WriteText(ByteChannel& channel, const std::string& text) {
   return channel.Write(text.data(), text.size());
 }
@@ -71,7 +58,7 @@ TEST(ReplacingFileChannel, WritesBesideTheTargetAndMovesOverItOnCommit) {
   ASSERT_TRUE(channel.Opened());
   EXPECT_EQ(WriteText(channel, "new "), FailureNumber::None);
   EXPECT_EQ(WriteText(channel, "history"), FailureNumber::None);
-  const std::vector<std::string> during = FileNames(folder);
+  const std::vector<std::string> during = folder.Names();
   ASSERT_EQ(during.size(), 2U);
   // ".Tyraji.txt." and six characters chosen at random.
   EXPECT_EQ(during[0].size(), std::string(".Tyraji.txt.XXXXXX").size());
@@ -79,7 +66,7 @@ TEST(ReplacingFileChannel, WritesBesideTheTargetAndMovesOverItOnCommit) {
   EXPECT_EQ(folder.Read("Tyraji.txt"), "old");
   EXPECT_TRUE(channel.Commit());
   EXPECT_EQ(folder.Read("Tyraji.txt"), "new history");
-  EXPECT_EQ(FileNames(folder), (std::vector<std::string>{"Tyraji.txt"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Tyraji.txt"}));
   EXPECT_EQ(channel.FailedStep(), ReplacingFileChannel::Step::None);
 }
 
@@ -98,7 +85,7 @@ TEST(ReplacingFileChannel, LeftoverTemporaryFilesNeverBlockAWrite) {
   std::vector<std::string> expected = leftovers;
   expected.emplace_back("out.txt");
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(FileNames(folder), expected);
+  EXPECT_EQ(folder.Names(), expected);
   EXPECT_EQ(folder.Read(".out.txt.aaaaaa"), "leftover");
 }
 
@@ -111,7 +98,7 @@ TEST(ReplacingFileChannel, LeavesTheTargetAsItWasWithoutCommit) {
     EXPECT_EQ(WriteText(channel, "half a pa"), FailureNumber::None);
   }
   EXPECT_EQ(folder.Read("page.html"), "old page");
-  EXPECT_EQ(FileNames(folder), (std::vector<std::string>{"page.html"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"page.html"}));
 }
 
 TEST(ReplacingFileChannel, IsNotOpenedWhereTheFolderIsMissingAndSaysWhy) {
@@ -122,7 +109,7 @@ TEST(ReplacingFileChannel, IsNotOpenedWhereTheFolderIsMissingAndSaysWhy) {
   EXPECT_FALSE(channel.Commit());
   EXPECT_EQ(channel.FailedStep(), ReplacingFileChannel::Step::Create);
   EXPECT_EQ(channel.SystemError(), ENOENT);
-  EXPECT_TRUE(FileNames(folder).empty());
+  EXPECT_TRUE(folder.Names().empty());
 }
 
 TEST(ReplacingFileChannel, KeepsThePermissionsOfTheFileItReplaces) {
@@ -167,13 +154,13 @@ TEST(ReplacingFileChannel, ReplacesTheFileASymbolicLinkNames) {
     ReplacingFileChannel channel(folder.PathOf("link-to-link.txt"));
     ASSERT_TRUE(channel.Opened());
     EXPECT_EQ(WriteText(channel, "new"), FailureNumber::None);
-    EXPECT_EQ(FileNames(folder.PathOf("data")).size(), 2U);
+    EXPECT_EQ(ScratchFolder::NamesIn(folder.PathOf("data")).size(), 2U);
     EXPECT_TRUE(channel.Commit());
   }
   EXPECT_TRUE(fs::is_symlink(folder.PathOf("link.txt")));
   EXPECT_TRUE(fs::is_symlink(folder.PathOf("link-to-link.txt")));
   EXPECT_EQ(folder.Read("data/Tyraji.txt"), "new");
-  EXPECT_EQ(FileNames(folder.PathOf("data")),
+  EXPECT_EQ(ScratchFolder::NamesIn(folder.PathOf("data")),
             (std::vector<std::string>{"Tyraji.txt"}));
 
   // A link to nothing: the file it names is made.
