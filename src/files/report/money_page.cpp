@@ -34,15 +34,6 @@ std::string ExpectedCell(const std::string& id, const MoneyFigures& money,
               RoundedAmountText(amount, PlainNumbers));
 }
 
-std::string NumbersText(const std::vector<std::int32_t>& numbers) {
-  std::string text;
-  for (const std::int32_t number : numbers) {
-    if (!text.empty()) text += ", ";
-    text += IntegerText(number);
-  }
-  return text;
-}
-
 // The stakes, the prizes won, the balance and the return, beside what
 // chance pays where the model applies.
 std::string MoneyTable(const ReportFigures& figures, ReportLanguage language,
@@ -150,7 +141,7 @@ std::string BiggestWins(const ReportFigures& figures, ReportLanguage language,
         figures.combinations[win.combination];
     table += "<tr class=\"biggest-win\"><td class=\"combination\">" +
              IntegerText(combination.row) + "</td><td class=\"numbers\">" +
-             NumbersText(combination.numbers) + "</td><td class=\"draw\">" +
+             NumberListText(combination.numbers) + "</td><td class=\"draw\">" +
              IntegerText(win.drawNumber) + "</td><td class=\"hits\">" +
              IntegerText(win.hits) + "</td><td class=\"prize\">" +
              HtmlText(MoneyText(money, win.prize, language)) + "</td></tr>\n";
@@ -185,7 +176,7 @@ std::string MostWon(const ReportFigures& figures, ReportLanguage language,
     const CombinationFigures& combination = figures.combinations[c];
     table += "<tr class=\"combination\"><td class=\"row\">" +
              IntegerText(combination.row) + "</td><td class=\"numbers\">" +
-             NumbersText(combination.numbers) + "</td><td class=\"won\">" +
+             NumberListText(combination.numbers) + "</td><td class=\"won\">" +
              HtmlText(MoneyText(money, money.combinationWon[c], language)) +
              "</td><td class=\"balance\">" +
              HtmlText(MoneyText(money, money.CombinationBalance(c), language)) +

@@ -145,11 +145,7 @@ std::string DrawsWithoutPrizesSentence(const MoneyFigures& money) {
 std::string MoneyWinText(const ReportFigures& figures,
                          const MoneyWinFigures& win, ReportLanguage language) {
   const CombinationFigures& combination = figures.combinations[win.combination];
-  std::string numbers;
-  for (const std::int32_t number : combination.numbers) {
-    if (!numbers.empty()) numbers += ", ";
-    numbers += IntegerText(number);
-  }
+  const std::string numbers = NumberListText(combination.numbers);
   // TRANSLATORS: "combination 4 (3, 11, 17, 25, 38, 44), draw 117: 6 hits,
   // 2,753,665.00 Ft".
   return Format(Tr("combination %1$d (%2$s), draw %3$d: %4$s, %5$s"),

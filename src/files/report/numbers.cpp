@@ -79,6 +79,15 @@ std::string IntegerText(std::int64_t value) {
   return {text, std::to_chars(text, text + sizeof text, value).ptr};
 }
 
+std::string NumberListText(std::span<const std::int32_t> numbers) {
+  std::string text;
+  for (const std::int32_t number : numbers) {
+    if (!text.empty()) text += ", ";
+    text += IntegerText(number);
+  }
+  return text;
+}
+
 std::string CountText(std::int64_t value, NumberStyle style) {
   return Styled(IntegerText(value), style);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "input/money_amount.h"
@@ -28,6 +29,9 @@ inline constexpr NumberStyle EnglishAmounts{".", ","};
 
 // Plain, for numbers that name (rows, draw numbers) and for data values.
 std::string IntegerText(std::int64_t value);
+
+// The numbers of a combination, cut by a comma and a blank: "3, 11, 17".
+std::string NumberListText(std::span<const std::int32_t> numbers);
 
 // A count as the reader writes it: exact, its thousands grouped.
 std::string CountText(std::int64_t value, NumberStyle style);

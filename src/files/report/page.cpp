@@ -84,11 +84,9 @@ std::string Overview(const ReportFigures& figures, ReportLanguage language) {
 
 std::string NumberList(const std::vector<std::int32_t>& numbers,
                        std::size_t shown, ReportLanguage language) {
-  std::string text;
-  for (std::size_t i = 0; i < std::min(shown, numbers.size()); ++i) {
-    if (i > 0) text += ", ";
-    text += IntegerText(numbers[i]);
-  }
+  std::string text =
+      NumberListText(std::span<const std::int32_t>(numbers).first(
+          std::min(shown, numbers.size())));
   if (numbers.size() > shown)
     text += " " + MoreText(numbers.size() - shown, language);
   return text;

@@ -99,16 +99,6 @@ std::string WithHits(int hits, bool orMore) {
   return Format(TrPlural("with %s hit", "with %s hits", hits), {h});
 }
 
-// The numbers of a combination: "3, 11, 17, 25, 38, 44".
-std::string NumbersText(const std::vector<std::int32_t>& numbers) {
-  std::string text;
-  for (const std::int32_t number : numbers) {
-    if (!text.empty()) text += ", ";
-    text += IntegerText(number);
-  }
-  return text;
-}
-
 // "the draw in row 5 (draw 1234)".
 std::string DrawPlace(const ChanceModelVerdict& verdict) {
   // TRANSLATORS: %1$s is a row of Tyraji.txt, %2$s its draw number.
@@ -302,7 +292,7 @@ std::string TopWinText(const ReportFigures& figures, const TopWinFigures& win,
   return Format(
       TrPlural("combination %1$s (%2$s), draw %3$s: %4$s hit",
                "combination %1$s (%2$s), draw %3$s: %4$s hits", win.hits),
-      {IntegerText(combination.row), NumbersText(combination.numbers),
+      {IntegerText(combination.row), NumberListText(combination.numbers),
        IntegerText(win.drawNumber), IntegerText(win.hits)});
 }
 
