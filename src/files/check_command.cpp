@@ -11,9 +11,9 @@
 #include "files/option_help.h"
 #include "input/folder_files.h"
 #include "input/input_records.h"
-#include "textio/file_names.h"
+#include "platform/file_names.h"
+#include "platform/system.h"
 #include "textio/message_format.h"
-#include "textio/platform.h"
 #include "textio/translation.h"
 
 namespace prognoz {

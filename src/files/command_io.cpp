@@ -4,10 +4,10 @@
 #include <new>
 
 #include "input/input_files.h"
+#include "platform/system.h"
 #include "textio/byte_channel.h"
 #include "textio/file_output.h"
 #include "textio/message_format.h"
-#include "textio/platform.h"
 #include "textio/system_reason.h"
 #include "textio/translation.h"
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "textio/file_names.h"
+#include "platform/file_names.h"
+#include "platform/system.h"
 #include "textio/file_output.h"
 #include "textio/message_format.h"
-#include "textio/platform.h"
 #include "textio/translation.h"
 
 namespace prognoz {

@@ -28,10 +28,10 @@
 #include "input/money_amount.h"
 #include "input/prize_file.h"
 #include "input/table_rows.h"
-#include "textio/file_names.h"
+#include "platform/file_names.h"
+#include "platform/system.h"
 #include "textio/file_output.h"
 #include "textio/message_format.h"
-#include "textio/platform.h"
 #include "textio/system_reason.h"
 #include "textio/translation.h"
 

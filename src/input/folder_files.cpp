@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "platform/file_names.h"
+#include "platform/system.h"
 #include "textio/binding.h"
 #include "textio/byte_channel.h"
-#include "textio/file_names.h"
-#include "textio/platform.h"
 #include "textio/text_format.h"
 
 namespace prognoz {

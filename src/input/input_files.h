@@ -7,9 +7,9 @@
 #include <string>
 
 #include "input/input_outcome.h"
+#include "platform/system.h"
 #include "textio/io_failure.h"
 #include "textio/outcome.h"
-#include "textio/platform.h"
 
 namespace prognoz {
 

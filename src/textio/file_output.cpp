@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/system.h"
 #include "textio/message_format.h"
 #include "textio/output_channels.h"
-#include "textio/platform.h"
 #include "textio/run_failure.h"
 #include "textio/system_reason.h"
 #include "textio/translation.h"

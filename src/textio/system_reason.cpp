@@ -1,7 +1,7 @@
 #include "textio/system_reason.h"
 
+#include "platform/system.h"
 #include "textio/message_format.h"
-#include "textio/platform.h"
 #include "textio/translation.h"
 
 namespace prognoz {

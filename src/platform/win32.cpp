@@ -1,4 +1,4 @@
-// The platform layer on Windows: Win32 handles throughout, so no C runtime
+// The system calls on Windows: Win32 handles throughout, so no C runtime
 // stream ever sees the bytes and nothing translates line ends or stops at
 // Ctrl-Z; a console shows prognoz's bytes in code page 866 for the run, and
 // the companion's UTF-8 text as UTF-16. File names are turned from UTF-8
@@ -12,10 +12,11 @@
 #include <cwchar>
 #include <string>
 
-#include "textio/file_names.h"
-#include "textio/platform.h"
-#include "textio/terminal.h"
-#include "textio/utf16.h"
+#include "platform/file_names.h"
+#include "platform/portable.h"
+#include "platform/system.h"
+#include "platform/terminal.h"
+#include "platform/utf16.h"
 
 namespace prognoz::platform {
 namespace {
@@ -228,41 +229,18 @@ FileIdentity IdentityOfNative(HANDLE handle) {
               information.nFileIndexLow};
 }
 
-// Where the last part of `name` starts: after its folder and the folder's
-// final separator; 0 for a bare name.
-std::size_t FileNameStart(std::string_view name) {
-  const std::size_t separator = name.find_last_of("/\\:");
-  return separator == std::string_view::npos ? 0 : separator + 1;
-}
+// The separators of a name's folders, and of its drive.
+constexpr std::string_view Separators = "/\\:";
 
-// The longest start of `name` of at most `most` bytes that ends between two
-// UTF-8 characters.
-std::string_view CutName(std::string_view name, std::size_t most) {
-  if (name.size() <= most) return name;
-  std::size_t end = most;
-  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0U) == 0x80U) {
-    --end;
-  }
-  return name.substr(0, end);
-}
-
-// The temporary files that Ctrl-C, Ctrl-Break or a closed console remove:
-// their wide names, prepared before they are armed. The handler runs on a
-// thread of its own; the files were made with FILE_SHARE_DELETE, so it can
-// remove them while they are open, and the system then ends the process.
+// The temporary files that Ctrl-C, Ctrl-Break or a closed console remove,
+// by their wide names. The handler runs on a thread of its own; the files
+// were made with FILE_SHARE_DELETE, so it can remove them while they are
+// open, and the system then ends the process.
 constexpr std::size_t MaxWideName = 32768;
-struct TemporaryNames {
-  wchar_t names[MaxTemporaryFiles][MaxWideName] = {};
-  std::atomic<bool> armed[MaxTemporaryFiles] = {};
-  bool handlerSet = false;
-};
-
-TemporaryNames temporaries;
+TemporaryNames<wchar_t, MaxWideName> temporaries;
 
 BOOL WINAPI RemoveTemporaries(DWORD /*event*/) {
-  for (int i = 0; i < MaxTemporaryFiles; ++i) {
-    if (temporaries.armed[i].load()) DeleteFileW(temporaries.names[i]);
-  }
+  temporaries.RemoveArmed([](const wchar_t* name) { DeleteFileW(name); });
   return FALSE;  // the system's handling follows: the process ends
 }
 
@@ -451,20 +429,15 @@ std::string FinalName(const char* name) {
 
 TemporaryFile CreateTemporaryBeside(const char* target) {
   constexpr std::size_t MaxKeptName = 200;
-  const std::string_view whole(target);
-  const std::size_t start = FileNameStart(whole);
-  std::string stem(whole.substr(0, start));
+  std::string stem = TemporaryStem(target, Separators, MaxKeptName);
   stem += '.';
-  stem += CutName(whole.substr(start), MaxKeptName);
-  stem += '.';
-  int slot = 0;
-  while (slot < MaxTemporaryFiles && temporaries.armed[slot].load()) ++slot;
+  const int slot = temporaries.FreeSlot();
   if (slot == MaxTemporaryFiles) {
     return {
         NoHandle, FailureNumber::TooManyFiles, ERROR_TOO_MANY_OPEN_FILES, {}};
   }
-  if (!temporaries.handlerSet) {
-    temporaries.handlerSet = true;
+  if (!temporaries.handlersSet) {
+    temporaries.handlersSet = true;
     SetConsoleCtrlHandler(RemoveTemporaries, TRUE);
   }
   // A new random part after every name that is taken: leftovers never use
@@ -493,14 +466,7 @@ TemporaryFile CreateTemporaryBeside(const char* target) {
   }
 }
 
-void ForgetTemporary(const char* name) {
-  const std::wstring wide = WideName(name);
-  for (int i = 0; i < MaxTemporaryFiles; ++i) {
-    if (temporaries.armed[i].load() && wide == temporaries.names[i]) {
-      temporaries.armed[i].store(false);
-    }
-  }
-}
+void ForgetTemporary(const char* name) { temporaries.Forget(WideName(name)); }
 
 ChangeResult SyncFile(Handle handle) {
   if (FlushFileBuffers(Native(handle)) == 0) {

@@ -1,8 +1,8 @@
 // The terminal in front of the user. The console texts are code page 866
 // bytes, as every program and file that reads them expects; a person at a
-// terminal of another character set must still read them. The platform
-// files do it beside the standard streams (platform_posix.cpp,
-// platform_win32.cpp); redirected streams keep their bytes.
+// terminal of another character set must still read them. The system files
+// do it beside the standard streams (posix.cpp, win32.cpp); redirected
+// streams keep their bytes.
 #pragma once
 
 namespace prognoz {

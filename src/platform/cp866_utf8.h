@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "textio/cp866.h"
+#include "platform/cp866.h"
 
 namespace prognoz {
 

@@ -1,4 +1,4 @@
-#include "textio/cp866_utf8.h"
+#include "platform/cp866_utf8.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-// The platform layer on POSIX systems: file descriptors throughout, and the
+// The system calls on POSIX systems: file descriptors throughout, and the
 // terminal in front of the user turned to UTF-8 where its locale asks for it.
 #include <fcntl.h>
 #include <langinfo.h>
@@ -16,10 +16,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "textio/cp866_utf8.h"
-#include "textio/file_names.h"
-#include "textio/platform.h"
-#include "textio/terminal.h"
+#include "platform/cp866_utf8.h"
+#include "platform/file_names.h"
+#include "platform/portable.h"
+#include "platform/system.h"
+#include "platform/terminal.h"
 
 namespace prognoz::platform {
 namespace {
@@ -82,32 +83,19 @@ ChangeResult WriteDescriptor(int fd, const char* data, std::size_t size) {
   return {};
 }
 
-// Where the last part of `name` starts: after its folder and the folder's
-// final slash; 0 for a bare name.
-std::size_t FileNameStart(std::string_view name) {
-  const std::size_t slash = name.rfind('/');
-  return slash == std::string_view::npos ? 0 : slash + 1;
-}
+// The one separator of a name's folders.
+constexpr std::string_view Separators = "/";
 
-// The temporary files that a signal removes: their names, prepared before
-// they are armed, so that the handler only reads them and calls unlink,
+// The temporary files that a signal removes; the handler calls unlink,
 // which is safe in a signal handler.
-struct TemporaryNames {
-  char names[MaxTemporaryFiles][PATH_MAX] = {};
-  std::atomic<bool> armed[MaxTemporaryFiles] = {};
-  bool handlersSet = false;
-};
+TemporaryNames<char, PATH_MAX> temporaries;
 static_assert(std::atomic<bool>::is_always_lock_free,
               "a signal handler reads the flags");
-
-TemporaryNames temporaries;
 
 constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void RemoveTemporariesAndEnd(int number) {
-  for (int i = 0; i < MaxTemporaryFiles; ++i) {
-    if (temporaries.armed[i].load()) ::unlink(temporaries.names[i]);
-  }
+  temporaries.RemoveArmed([](const char* name) { ::unlink(name); });
   // The signal again, now with the system's action: the status a shell
   // sees is the signal's, as it would be without the handler. It stays
   // blocked until the handler returns.
@@ -149,17 +137,6 @@ class EndingSignalsBlocked {
  private:
   sigset_t before_{};
 };
-
-// The longest start of `name` of at most `most` bytes that ends between two
-// UTF-8 characters.
-std::string_view CutName(std::string_view name, std::size_t most) {
-  if (name.size() <= most) return name;
-  std::size_t end = most;
-  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0U) == 0x80U) {
-    --end;
-  }
-  return name.substr(0, end);
-}
 
 // The most code page 866 bytes turned into UTF-8 for one write, and the most
 // typed bytes read at once: a record at most, so a record goes out in one
@@ -373,7 +350,7 @@ std::string FinalName(const char* name) {
     if (link.front() == '/') {
       current.assign(link);
     } else {
-      current.resize(FileNameStart(current));
+      current.resize(FileNameStart(current, Separators));
       current.append(link);
     }
   }
@@ -384,17 +361,12 @@ TemporaryFile CreateTemporaryBeside(const char* target) {
   // Room for the name and the dot and random part around it, within the
   // longest name most file systems take.
   constexpr std::size_t MaxKeptName = 240;
-  const std::string_view whole(target);
-  const std::size_t start = FileNameStart(whole);
-  std::string pattern(whole.substr(0, start));
-  pattern += '.';
-  pattern += CutName(whole.substr(start), MaxKeptName);
+  std::string pattern = TemporaryStem(target, Separators, MaxKeptName);
   pattern += ".XXXXXX";
   if (pattern.size() >= PATH_MAX) {
     return {NoHandle, FailureNumber::FileNotFound, ENAMETOOLONG, {}};
   }
-  int slot = 0;
-  while (slot < MaxTemporaryFiles && temporaries.armed[slot].load()) ++slot;
+  const int slot = temporaries.FreeSlot();
   if (slot == MaxTemporaryFiles) {
     return {NoHandle, FailureNumber::TooManyFiles, EMFILE, {}};
   }
@@ -410,14 +382,7 @@ TemporaryFile CreateTemporaryBeside(const char* target) {
   return {fd, FailureNumber::None, 0, name};
 }
 
-void ForgetTemporary(const char* name) {
-  for (int i = 0; i < MaxTemporaryFiles; ++i) {
-    if (temporaries.armed[i].load() &&
-        std::strcmp(temporaries.names[i], name) == 0) {
-      temporaries.armed[i].store(false);
-    }
-  }
-}
+void ForgetTemporary(const char* name) { temporaries.Forget(name); }
 
 ChangeResult SyncFile(Handle handle) {
   while (::fsync(Descriptor(handle)) != 0) {
@@ -449,7 +414,7 @@ ChangeResult TakePermissionsOf(Handle handle, const char* target) {
 
 void SyncFolderOf(const char* name) {
   const std::string_view whole(name);
-  const std::size_t start = FileNameStart(whole);
+  const std::size_t start = FileNameStart(whole, Separators);
   const std::string folder =
       start == 0 ? std::string(".") : std::string(whole.substr(0, start));
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

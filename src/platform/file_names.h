@@ -2,7 +2,7 @@
 // standard library, which hold them in the system's form: UTF-16 on
 // Windows, where a path made from a plain string would read it in the
 // ANSI code page. Made in the platform files, beside the other system
-// calls (platform_posix.cpp, platform_win32.cpp).
+// calls (posix.cpp, win32.cpp).
 #pragma once
 
 #include <filesystem>

@@ -1,7 +1,7 @@
-// The operating system underneath the text units: files and standard
-// streams. One implementation per system (platform_posix.cpp,
-// platform_win32.cpp); nothing else touches the system directly. File
-// names are UTF-8 text; Windows gets them as UTF-16, through the system's
+// The operating system underneath both programs: files and standard
+// streams. One implementation per system (posix.cpp, win32.cpp), with what
+// the two share in portable.cpp; nothing else touches the system directly.
+// File names are UTF-8 text; Windows gets them as UTF-16, through the system's
 // wide-character functions, so a name in any script opens in any code page.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "textio/io_failure.h"
+#include "platform/failure_number.h"
 
 namespace prognoz::platform {
 

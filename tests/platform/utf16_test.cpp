@@ -1,7 +1,7 @@
 // UTF-8 and UTF-16 both ways: Cyrillic and characters beyond the BMP,
 // every kind of malformed sequence replaced, and where a piece of text may
 // be cut without breaking a character.
-#include "textio/utf16.h"
+#include "platform/utf16.h"
 
 #include <gtest/gtest.h>
 
