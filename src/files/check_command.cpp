@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
 #include "files/filecheck/file_traps.h"
@@ -13,8 +15,6 @@
 #include "input/input_records.h"
 #include "platform/file_names.h"
 #include "platform/system.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

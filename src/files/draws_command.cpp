@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
 #include "files/help_texts.h"
@@ -15,8 +17,6 @@
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
 #include "input/prize_file.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
 #include "files/help_texts.h"
@@ -14,8 +16,6 @@
 #include "input/forecast_writer.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "textio/language.h"
+#include "files/base/language.h"
 
 namespace prognoz {
 

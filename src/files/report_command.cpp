@@ -11,6 +11,10 @@
 #include <system_error>
 #include <vector>
 
+#include "files/base/file_output.h"
+#include "files/base/message_format.h"
+#include "files/base/system_reason.h"
+#include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
 #include "files/file_overlap.h"
@@ -30,10 +34,6 @@
 #include "input/table_rows.h"
 #include "platform/file_names.h"
 #include "platform/system.h"
-#include "textio/file_output.h"
-#include "textio/message_format.h"
-#include "textio/system_reason.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "textio/message_format.h"
-#include "textio/translation.h"
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 
 namespace prognoz {
 namespace {

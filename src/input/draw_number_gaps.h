@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "textio/message_list.h"
+#include "files/base/message_list.h"
 
 namespace prognoz {
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "files/base/outcome.h"
 #include "input/input_outcome.h"
 #include "platform/system.h"
 #include "textio/io_failure.h"
-#include "textio/outcome.h"
 
 namespace prognoz {
 

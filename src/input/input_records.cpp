@@ -4,15 +4,15 @@
 #include <span>
 #include <string>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
 #include "input/record_columns.h"
 #include "input/table_rows.h"
 #include "textio/memory_channel.h"
-#include "textio/message_format.h"
 #include "textio/record_reader.h"
 #include "textio/text_unit.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

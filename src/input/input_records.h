@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/message_list.h"
 #include "input/input_files.h"
 #include "input/input_outcome.h"
 #include "textio/field_list.h"
-#include "textio/message_list.h"
 
 namespace prognoz {
 

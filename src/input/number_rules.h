@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "textio/message_list.h"
+#include "files/base/message_list.h"
 
 namespace prognoz {
 

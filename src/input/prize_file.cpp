@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "input/input_layouts.h"
-#include "textio/message_format.h"
 #include "textio/text_chars.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

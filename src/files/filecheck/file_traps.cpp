@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/filecheck/line_end_traps.h"
 #include "files/filecheck/record_traps.h"
 #include "input/draw_number_gaps.h"
@@ -14,8 +16,6 @@
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
 #include "input/number_rules.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/import/free_form_lines.h"
 #include "files/import/free_form_numbers.h"
 #include "files/import/import_text.h"
@@ -12,8 +14,6 @@
 #include "input/draw_number_gaps.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "check/check_tables.h"
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/import/free_form_lines.h"
 #include "files/import/free_form_numbers.h"
 #include "files/import/import_text.h"
 #include "files/import/line_messages.h"
 #include "input/input_layouts.h"
 #include "input/number_rules.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "files/base/language.h"
 #include "files/report/words.h"
-#include "textio/language.h"
 
 namespace prognoz {
 

@@ -5,13 +5,13 @@
 #include <numeric>
 #include <vector>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/report/charts.h"
 #include "files/report/escape.h"
 #include "files/report/money_words.h"
 #include "files/report/numbers.h"
 #include "files/report/page_cells.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

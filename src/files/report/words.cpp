@@ -1,8 +1,8 @@
 #include "files/report/words.h"
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/report/numbers.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "textio/message_list.h"
+#include "files/base/message_list.h"
 
 namespace prognoz {
 

@@ -1,4 +1,4 @@
-#include "textio/message_catalog.h"
+#include "files/base/message_catalog.h"
 
 namespace prognoz {
 namespace {

@@ -1,4 +1,4 @@
-#include "textio/message_list.h"
+#include "files/base/message_list.h"
 
 #include <cstdint>
 

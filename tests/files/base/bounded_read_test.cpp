@@ -1,7 +1,7 @@
 // Reading an input within bounds: the whole input when it keeps to them,
 // else the first bound passed, where it is passed, whatever pieces the
 // reads hand out; a failed read with the system's code.
-#include "textio/bounded_read.h"
+#include "files/base/bounded_read.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "textio/message_format.h"
+#include "files/base/message_format.h"
 
 #include <charconv>
 

@@ -1,8 +1,8 @@
-#include "textio/system_reason.h"
+#include "files/base/system_reason.h"
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "platform/system.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 

@@ -1,4 +1,4 @@
-#include "textio/bounded_read.h"
+#include "files/base/bounded_read.h"
 
 #include <algorithm>
 #include <new>

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "textio/outcome.h"
+#include "files/base/outcome.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {

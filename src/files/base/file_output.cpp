@@ -1,13 +1,13 @@
-#include "textio/file_output.h"
+#include "files/base/file_output.h"
 
 #include <string>
 
+#include "files/base/message_format.h"
+#include "files/base/output_channels.h"
+#include "files/base/system_reason.h"
+#include "files/base/translation.h"
 #include "platform/system.h"
-#include "textio/message_format.h"
-#include "textio/output_channels.h"
 #include "textio/run_failure.h"
-#include "textio/system_reason.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

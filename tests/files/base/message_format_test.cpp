@@ -1,7 +1,7 @@
 // Format: placeholders in order and by number, reordered as a translation
 // may, with arguments missing or left over, and every malformed form kept
 // as written.
-#include "textio/message_format.h"
+#include "files/base/message_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The reasons of the system's failures: the common ones in the catalog's
 // words, any other in the system's own.
-#include "textio/system_reason.h"
+#include "files/base/system_reason.h"
 
 #include <gtest/gtest.h>
 

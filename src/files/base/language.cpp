@@ -1,4 +1,4 @@
-#include "textio/language.h"
+#include "files/base/language.h"
 
 #include <clocale>
 #include <cstdlib>

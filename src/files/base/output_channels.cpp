@@ -1,4 +1,4 @@
-#include "textio/output_channels.h"
+#include "files/base/output_channels.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 // The companion's language: --lang, the language of a locale name, and the
 // locale name the environment gives.
-#include "textio/language.h"
+#include "files/base/language.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>  // setenv, unsetenv

@@ -2,7 +2,7 @@
 // both byte orders: lookups, plural forms, and catalogs cut short or
 // damaged, which must be refused without a read beyond their bytes (the
 // sanitizer build would catch one).
-#include "textio/message_catalog.h"
+#include "files/base/message_catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "textio/test_catalog.h"
+#include "files/base/test_catalog.h"
 
 namespace prognoz {
 namespace {

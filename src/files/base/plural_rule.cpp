@@ -1,4 +1,4 @@
-#include "textio/plural_rule.h"
+#include "files/base/plural_rule.h"
 
 #include <optional>
 

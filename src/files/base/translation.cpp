@@ -1,6 +1,6 @@
-#include "textio/translation.h"
+#include "files/base/translation.h"
 
-#include "textio/message_catalog.h"
+#include "files/base/message_catalog.h"
 
 namespace prognoz {
 namespace {

@@ -2,7 +2,7 @@
 // beside the target under a name no other file has, the target replaced
 // only on commit with its permissions and owner, through a link to the file
 // it names, and nothing left behind either way.
-#include "textio/output_channels.h"
+#include "files/base/output_channels.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 // one, with control characters and bytes that are not UTF-8 escaped, so
 // that no file can write to the user's terminal; and the file names and
 // texts of every message kept so.
-#include "textio/message_list.h"
+#include "files/base/message_list.h"
 
 #include <gtest/gtest.h>
 

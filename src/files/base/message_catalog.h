@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-#include "textio/plural_rule.h"
+#include "files/base/plural_rule.h"
 
 namespace prognoz {
 

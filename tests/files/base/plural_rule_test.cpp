@@ -1,7 +1,7 @@
 // PluralRule: the Russian rule and others as catalogs state them, C's
 // precedence and short-circuits, and every malformed rule falling back to
 // English's two forms.
-#include "textio/plural_rule.h"
+#include "files/base/plural_rule.h"
 
 #include <gtest/gtest.h>
 

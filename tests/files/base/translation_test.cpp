@@ -1,15 +1,15 @@
 // Tr and TrPlural with and without a catalog, and a translation that
 // reorders its placeholders, through Format.
-#include "textio/translation.h"
+#include "files/base/translation.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "textio/message_catalog.h"
-#include "textio/message_format.h"
-#include "textio/test_catalog.h"
+#include "files/base/message_catalog.h"
+#include "files/base/message_format.h"
+#include "files/base/test_catalog.h"
 
 namespace prognoz {
 namespace {
