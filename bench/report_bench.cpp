@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "files/base/input_files.h"
+#include "files/base/prize_file.h"
 #include "files/report/forecast_check.h"
 #include "files/report/json.h"
 #include "files/report/page.h"
 #include "files/report/text.h"
-#include "input/input_files.h"
 #include "input/input_tables.h"
-#include "input/prize_file.h"
 #include "tools/input_generator.h"
 
 namespace prognoz::bench {

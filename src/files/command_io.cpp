@@ -4,10 +4,10 @@
 #include <new>
 
 #include "files/base/file_output.h"
+#include "files/base/input_files.h"
 #include "files/base/message_format.h"
 #include "files/base/system_reason.h"
 #include "files/base/translation.h"
-#include "input/input_files.h"
 #include "platform/system.h"
 #include "textio/byte_channel.h"
 

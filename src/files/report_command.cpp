@@ -12,7 +12,11 @@
 #include <vector>
 
 #include "files/base/file_output.h"
+#include "files/base/folder_files.h"
+#include "files/base/input_files.h"
 #include "files/base/message_format.h"
+#include "files/base/money_amount.h"
+#include "files/base/prize_file.h"
 #include "files/base/system_reason.h"
 #include "files/base/translation.h"
 #include "files/command_io.h"
@@ -26,11 +30,7 @@
 #include "files/report/language.h"
 #include "files/report/page.h"
 #include "files/report/text.h"
-#include "input/folder_files.h"
-#include "input/input_files.h"
 #include "input/input_tables.h"
-#include "input/money_amount.h"
-#include "input/prize_file.h"
 #include "input/table_rows.h"
 #include "platform/file_names.h"
 #include "platform/system.h"

@@ -1,6 +1,6 @@
 // The report's reading of Tyraji.txt and Prognoz.txt: the tables as
 // prognoz fills them, and every refusal in the very words check gives it.
-#include "input/input_files.h"
+#include "files/base/input_files.h"
 
 #include <gtest/gtest.h>
 

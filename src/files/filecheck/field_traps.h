@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "files/base/message_list.h"
-#include "input/record_columns.h"
+#include "files/base/record_columns.h"
 
 namespace prognoz {
 

@@ -4,12 +4,12 @@
 #include <array>
 
 #include "files/base/message_format.h"
+#include "files/base/number_rules.h"
 #include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
 #include "files/import/column_choice.h"
 #include "files/import/import_text.h"
 #include "input/input_layouts.h"
-#include "input/number_rules.h"
 
 namespace prognoz {
 namespace {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "files/base/message_list.h"
+#include "files/base/number_rules.h"
 #include "files/base/outcome.h"
 #include "files/import/column_list.h"
 #include "files/import/import_tally.h"
@@ -21,7 +22,6 @@
 #include "files/import/setting_names.h"
 #include "files/import/table_text.h"
 #include "input/input_tables.h"
-#include "input/number_rules.h"
 
 namespace prognoz {
 

@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "files/base/prize_file.h"
 #include "files/report/csv.h"
 #include "files/report/json.h"
 #include "files/report/page.h"
 #include "files/report/report_case.h"
 #include "files/report/text.h"
-#include "input/prize_file.h"
 
 namespace prognoz {
 namespace {

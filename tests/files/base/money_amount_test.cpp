@@ -1,6 +1,6 @@
 // Money cells as exports and people write them, and the exact sums of
 // amounts in minor units.
-#include "input/money_amount.h"
+#include "files/base/money_amount.h"
 
 #include <gtest/gtest.h>
 

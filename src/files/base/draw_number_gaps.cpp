@@ -1,4 +1,4 @@
-#include "input/draw_number_gaps.h"
+#include "files/base/draw_number_gaps.h"
 
 #include <algorithm>
 #include <string>

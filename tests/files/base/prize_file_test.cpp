@@ -1,6 +1,6 @@
 // The prize files: written as the import writes them, read back, a fixed
 // table a player writes, and every fault of a line placed.
-#include "input/prize_file.h"
+#include "files/base/prize_file.h"
 
 #include <gtest/gtest.h>
 

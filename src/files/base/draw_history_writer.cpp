@@ -1,4 +1,4 @@
-#include "input/draw_history_writer.h"
+#include "files/base/draw_history_writer.h"
 
 #include <span>
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
+#include "files/base/money_amount.h"
 #include "files/base/outcome.h"
 #include "input/input_tables.h"
-#include "input/money_amount.h"
 
 namespace prognoz {
 

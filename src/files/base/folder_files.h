@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "input/input_files.h"
+#include "files/base/input_files.h"
 
 namespace prognoz {
 

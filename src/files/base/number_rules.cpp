@@ -1,4 +1,4 @@
-#include "input/number_rules.h"
+#include "files/base/number_rules.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "input/folder_files.h"
+#include "files/base/folder_files.h"
 
 #include <filesystem>
 

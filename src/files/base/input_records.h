@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/input_files.h"
 #include "files/base/message_list.h"
-#include "input/input_files.h"
 #include "input/input_outcome.h"
 #include "textio/field_list.h"
 

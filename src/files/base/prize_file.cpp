@@ -1,4 +1,4 @@
-#include "input/prize_file.h"
+#include "files/base/prize_file.h"
 
 #include <algorithm>
 #include <tuple>

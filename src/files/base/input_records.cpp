@@ -1,14 +1,14 @@
-#include "input/input_records.h"
+#include "files/base/input_records.h"
 
 #include <algorithm>
 #include <span>
 #include <string>
 
 #include "files/base/message_format.h"
+#include "files/base/record_columns.h"
 #include "files/base/translation.h"
 #include "input/input_layouts.h"
 #include "input/input_tables.h"
-#include "input/record_columns.h"
 #include "input/table_rows.h"
 #include "textio/memory_channel.h"
 #include "textio/record_reader.h"

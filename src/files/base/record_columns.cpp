@@ -1,4 +1,4 @@
-#include "input/record_columns.h"
+#include "files/base/record_columns.h"
 
 #include <algorithm>
 

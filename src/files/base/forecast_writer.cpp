@@ -1,4 +1,4 @@
-#include "input/forecast_writer.h"
+#include "files/base/forecast_writer.h"
 
 #include <span>
 

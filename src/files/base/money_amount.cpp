@@ -1,4 +1,4 @@
-#include "input/money_amount.h"
+#include "files/base/money_amount.h"
 
 #include <algorithm>
 #include <vector>
