@@ -24,7 +24,7 @@
 #include "files/import/draw_import.h"
 #include "files/import/draw_table_import.h"
 #include "files/import/forecast_table_import.h"
-#include "input/input_layouts.h"
+#include "input/layouts.h"
 
 namespace prognoz::fuzzing {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

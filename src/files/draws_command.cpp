@@ -16,7 +16,7 @@
 #include "files/import/draw_table_import.h"
 #include "files/import_command.h"
 #include "files/option_help.h"
-#include "input/input_layouts.h"
+#include "input/layouts.h"
 
 namespace prognoz {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "files/filecheck/file_traps.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 #include "support/sample_files.h"
 
 namespace prognoz {

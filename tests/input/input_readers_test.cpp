@@ -13,7 +13,7 @@
 #include "files/base/forecast_writer.h"
 #include "input/draw_history_reader.h"
 #include "input/forecast_reader.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 #include "textio/memory_channel.h"
 #include "textio/record_reader.h"
 #include "textio/text_unit.h"

@@ -33,7 +33,7 @@ while IFS='|' read -r file include words; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-textio/record_writer.cpp|input/input_tables.h|textio includes input/input_tables.h, which runs up the layers
+textio/record_writer.cpp|input/tables.h|textio includes input/tables.h, which runs up the layers
 input/draw_history_reader.h|check/hit_counter.h|input includes check/hit_counter.h, which runs up the layers
 check/hit_counter.cpp|run/work_tables.h|check includes run/work_tables.h, which runs up the layers
 files/report_command.cpp|run/work_tables.h|files includes run/work_tables.h, which runs up the layers

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "files/base/outcome.h"
-#include "input/input_outcome.h"
+#include "input/read_outcome.h"
 #include "platform/system.h"
 #include "textio/io_failure.h"
 

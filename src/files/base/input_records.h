@@ -10,7 +10,7 @@
 
 #include "files/base/input_files.h"
 #include "files/base/message_list.h"
-#include "input/input_outcome.h"
+#include "input/read_outcome.h"
 #include "textio/field_list.h"
 
 namespace prognoz {

@@ -7,7 +7,7 @@
 
 #include "files/base/message_format.h"
 #include "files/base/translation.h"
-#include "input/input_layouts.h"
+#include "input/layouts.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {

@@ -22,7 +22,7 @@
 
 #include "files/base/money_amount.h"
 #include "files/base/outcome.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input/input_tables.h"
+#include "input/tables.h"
 #include "textio/field_list.h"
 
 namespace prognoz {

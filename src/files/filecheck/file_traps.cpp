@@ -14,8 +14,8 @@
 #include "files/base/translation.h"
 #include "files/filecheck/line_end_traps.h"
 #include "files/filecheck/record_traps.h"
-#include "input/input_layouts.h"
-#include "input/input_tables.h"
+#include "input/layouts.h"
+#include "input/tables.h"
 
 namespace prognoz {
 namespace {

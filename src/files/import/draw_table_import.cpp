@@ -11,7 +11,7 @@
 #include "files/import/date_order.h"
 #include "files/import/draw_import.h"
 #include "files/import/prize_cells.h"
-#include "input/input_layouts.h"
+#include "input/layouts.h"
 
 namespace prognoz {
 namespace {

@@ -10,7 +10,7 @@
 #include "files/base/prize_file.h"
 #include "files/import/draw_dates.h"
 #include "files/import/table_import.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

@@ -12,7 +12,7 @@
 #include "files/import/free_form_numbers.h"
 #include "files/import/import_text.h"
 #include "files/import/line_messages.h"
-#include "input/input_layouts.h"
+#include "input/layouts.h"
 
 namespace prognoz {
 namespace {

@@ -8,7 +8,7 @@
 #include "files/base/outcome.h"
 #include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

@@ -6,7 +6,7 @@
 
 #include "files/base/outcome.h"
 #include "files/import/table_import.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

@@ -8,7 +8,7 @@
 #include "files/base/translation.h"
 #include "files/import/import_text.h"
 #include "files/import/line_messages.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {

@@ -9,7 +9,7 @@
 #include "files/import/cell_numbers.h"
 #include "files/import/column_choice.h"
 #include "files/import/import_text.h"
-#include "input/input_layouts.h"
+#include "input/layouts.h"
 
 namespace prognoz {
 namespace {

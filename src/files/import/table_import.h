@@ -21,7 +21,7 @@
 #include "files/import/line_messages.h"
 #include "files/import/setting_names.h"
 #include "files/import/table_text.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

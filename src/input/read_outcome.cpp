@@ -1,4 +1,4 @@
-#include "input/input_outcome.h"
+#include "input/read_outcome.h"
 
 #include "textio/run_failure.h"
 #include "textio/text_unit.h"
