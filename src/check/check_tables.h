@@ -11,9 +11,6 @@
 
 namespace prognoz {
 
-// Numbers of a combination that the hit counter compares at most.
-inline constexpr int MaxComparedNumbers = 10;
-
 // The numbers compared of each combination of `numbersPerCombination`.
 constexpr std::int32_t NumbersCompared(std::int32_t numbersPerCombination) {
   return std::clamp(numbersPerCombination, 0, MaxComparedNumbers);

@@ -11,6 +11,8 @@ namespace prognoz {
 inline constexpr int MaxDraws = 3000;
 inline constexpr int MaxCombinations = 3000;
 inline constexpr int MaxNumbers = 20;
+// Numbers of a combination that the hit counter compares at most.
+inline constexpr int MaxComparedNumbers = 10;
 
 // The numbers of one draw, or of one combination.
 using NumberRow = std::int32_t[MaxNumbers];

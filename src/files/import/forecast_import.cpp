@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "check/check_tables.h"
 #include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
@@ -13,6 +12,7 @@
 #include "files/import/import_text.h"
 #include "files/import/line_messages.h"
 #include "input/layouts.h"
+#include "input/tables.h"
 
 namespace prognoz {
 namespace {
