@@ -1,4 +1,4 @@
-// The catalog of tests/textio/catalog_test.po as msgfmt compiles it, in
+// The catalog of tests/files/base/catalog_test.po as msgfmt compiles it, in
 // either byte order, built into the tests as the companion's is.
 #pragma once
 
