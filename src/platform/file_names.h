@@ -1,7 +1,7 @@
 // File names as the companion holds them, UTF-8 text, and the paths of the
 // standard library, which hold them in the system's form: UTF-16 on
 // Windows, where a path made from a plain string would read it in the
-// ANSI code page. Made in the platform files, beside the other system
+// ANSI code page. Made in the system files, beside the other system
 // calls (posix.cpp, win32.cpp).
 #pragma once
 
