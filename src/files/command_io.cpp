@@ -45,7 +45,7 @@ Outcome ReadRefusal(std::string_view name, const BoundedRead& read,
       break;
     case BoundedRead::Fault::ReadFailed:
       return FilesFault(
-          name, Format(Tr("cannot be read: %s"), {ReasonOf(read.systemError)}));
+          name, Format(Tr("cannot be read: %s"), {ReasonOf(read.failedRead)}));
     case BoundedRead::Fault::OutOfMemory:
       return FilesFault(name, Format(Tr("cannot be read: %s"),
                                      {Format(Tr("not enough memory"), {})}));
@@ -102,15 +102,16 @@ Outcome ReadInputText(std::string_view operand, const ReadBounds& bounds,
   if (platform::KindOf(name.c_str()) == platform::FileKind::Folder) {
     return FilesFault(name, Format(Tr("is a folder, not a file"), {}));
   }
-  const platform::OpenResult file =
-      platform::OpenExisting(name.c_str(), platform::Access::ReadOnly);
-  if (file.failure != FailureNumber::None) {
-    return FilesFault(
-        name, Format(Tr("cannot be opened: %s"), {ReasonOf(file.systemError)}));
+  platform::Handle file = platform::NoHandle;
+  if (const Status opened = platform::OpenExisting(
+          name.c_str(), platform::Access::ReadOnly, file);
+      !opened.Ok()) {
+    return FilesFault(name,
+                      Format(Tr("cannot be opened: %s"), {ReasonOf(opened)}));
   }
-  SystemChannel input(file.handle);
-  Outcome read = ReadInputFrom(input, platform::RegularFileSize(file.handle),
-                               name, bounds, text);
+  SystemChannel input(file);
+  Outcome read =
+      ReadInputFrom(input, platform::RegularFileSize(file), name, bounds, text);
   input.Close();
   return read;
 }

@@ -175,12 +175,11 @@ int Refuse(Outcome& refused) {
 // Writes `text` to standard output, refusing the files, with a message,
 // when it could not be written.
 Outcome PrintReportText(const std::string& text) {
-  const platform::ChangeResult written =
+  const Status written =
       platform::WriteText(platform::StandardOutput(), text.data(), text.size());
-  if (written.failure == FailureNumber::None) return {};
-  return FilesFault(
-      StandardOutputName,
-      Format(Tr("could not be written: %s"), {ReasonOf(written.systemError)}));
+  if (written.Ok()) return {};
+  return FilesFault(StandardOutputName, Format(Tr("could not be written: %s"),
+                                               {ReasonOf(written)}));
 }
 
 // The options of the prizes, and the ticket's price taken into `ticket`.

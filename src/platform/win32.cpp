@@ -37,46 +37,47 @@ std::wstring WideName(std::string_view name) {
   return {utf16.begin(), utf16.end()};
 }
 
-FailureNumber OpenFailure(DWORD error) {
+// The kind of each code of GetLastError(). A broken pipe, a pipe being
+// closed and a device error are of no kind of their own: the system's
+// words tell them.
+Fault FaultOf(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
+      return Fault::NotFound;
     case ERROR_INVALID_NAME:
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
+      return Fault::BadName;
     case ERROR_FILENAME_EXCED_RANGE:
-      return FailureNumber::FileNotFound;
+      return Fault::NameTooLong;
     case ERROR_ACCESS_DENIED:
+      return Fault::AccessDenied;
+    case ERROR_WRITE_PROTECT:
+      return Fault::ReadOnlyDevice;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT:
-      return FailureNumber::AccessDenied;
+      return Fault::InUse;
     case ERROR_TOO_MANY_OPEN_FILES:
-      return FailureNumber::TooManyFiles;
-    default:
-      return FailureNumber::OpenRefused;
-  }
-}
-
-// As on POSIX systems: a refusal is a denied write, anything else (a full
-// disk, a broken pipe, a device error) counts as no room to write.
-FailureNumber WriteFailure(DWORD error) {
-  switch (error) {
-    case ERROR_ACCESS_DENIED:
+      return Fault::TooManyFiles;
     case ERROR_INVALID_HANDLE:
-    case ERROR_WRITE_PROTECT:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_SHARING_VIOLATION:
-      return FailureNumber::WriteDenied;
+      return Fault::BadHandle;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
+      return Fault::NoSpace;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return Fault::OutOfMemory;
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
     default:
-      return FailureNumber::DiskFull;
+      return Fault::SystemOther;
   }
 }
+
+// The status of the call that just failed.
+Status LastFailure() { return SystemFailure(static_cast<int>(GetLastError())); }
 
 // A HANDLE is a pointer; the portable interface carries it as an integer.
 HANDLE Native(Handle handle) {
@@ -136,14 +137,9 @@ bool IsConsole(HANDLE handle) {
   return GetConsoleMode(handle, &mode) != 0;
 }
 
-// The failure of a write and the system's code for it.
-ChangeResult WriteFailed(DWORD error) {
-  return {WriteFailure(error), static_cast<int>(error)};
-}
-
 // Shows `text` on the console, a piece at a time, never splitting a
 // surrogate pair between two calls.
-ChangeResult WriteWide(HANDLE console, std::u16string_view text) {
+Status WriteWide(HANDLE console, std::u16string_view text) {
   while (!text.empty()) {
     std::size_t take = std::min(text.size(), ConsoleTextPiece);
     if (take < text.size() && text[take - 1] >= 0xD800 &&
@@ -153,16 +149,15 @@ ChangeResult WriteWide(HANDLE console, std::u16string_view text) {
     DWORD written = 0;
     if (WriteConsoleW(console, text.data(), static_cast<DWORD>(take), &written,
                       nullptr) == 0) {
-      return WriteFailed(GetLastError());
+      return LastFailure();
     }
-    if (written == 0) return WriteFailed(ERROR_HANDLE_DISK_FULL);
+    if (written == 0) return SystemFailure(ERROR_HANDLE_DISK_FULL);
     text.remove_prefix(std::min<std::size_t>(written, take));
   }
   return {};
 }
 
-ChangeResult WriteToConsole(HANDLE console, const char* data,
-                            std::size_t size) {
+Status WriteToConsole(HANDLE console, const char* data, std::size_t size) {
   HeldBytes* held = HeldBytesOf(console);
   std::string piece;
   std::u16string wide;
@@ -181,23 +176,22 @@ ChangeResult WriteToConsole(HANDLE console, const char* data,
     }
     wide.clear();
     AppendUtf16(std::string_view(piece).substr(0, complete), wide);
-    if (const ChangeResult written = WriteWide(console, wide);
-        written.failure != FailureNumber::None) {
+    if (Status written = WriteWide(console, wide); !written.Ok()) {
       return written;
     }
   }
   return {};
 }
 
-ChangeResult WriteHandle(HANDLE handle, const char* data, std::size_t size) {
+Status WriteHandle(HANDLE handle, const char* data, std::size_t size) {
   while (size > 0) {
     const DWORD wanted =
         size < MaxTransfer ? static_cast<DWORD>(size) : MaxTransfer;
     DWORD count = 0;
     if (WriteFile(handle, data, wanted, &count, nullptr) == 0) {
-      return WriteFailed(GetLastError());
+      return LastFailure();
     }
-    if (count == 0) return WriteFailed(ERROR_HANDLE_DISK_FULL);
+    if (count == 0) return SystemFailure(ERROR_HANDLE_DISK_FULL);
     data += count;
     size -= count;
   }
@@ -264,7 +258,11 @@ std::string RandomPart() {
 
 }  // namespace
 
-OpenResult OpenExisting(const char* name, Access access) {
+Status SystemFailure(int systemError) {
+  return Status(FaultOf(static_cast<DWORD>(systemError)), systemError);
+}
+
+Status OpenExisting(const char* name, Access access, Handle& handle) {
   DWORD rights = GENERIC_READ | GENERIC_WRITE;
   if (access == Access::ReadOnly) rights = GENERIC_READ;
   if (access == Access::WriteOnly) rights = GENERIC_WRITE;
@@ -275,85 +273,84 @@ OpenResult OpenExisting(const char* name, Access access) {
       CreateFileW(WideName(name).c_str(), rights, Sharing, nullptr,
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    return {NoHandle, OpenFailure(error), static_cast<int>(error)};
+    handle = NoHandle;
+    return LastFailure();
   }
-  return {Portable(file), FailureNumber::None, 0};
+  handle = Portable(file);
+  return {};
 }
 
-ReadResult Read(Handle handle, char* data, std::size_t capacity) {
+Status Read(Handle handle, char* data, std::size_t capacity,
+            std::size_t& count) {
   const DWORD wanted =
       capacity < MaxTransfer ? static_cast<DWORD>(capacity) : MaxTransfer;
-  DWORD count = 0;
-  if (ReadFile(Native(handle), data, wanted, &count, nullptr) != 0) {
-    return {count, FailureNumber::None, 0};
+  DWORD read = 0;
+  count = 0;
+  if (ReadFile(Native(handle), data, wanted, &read, nullptr) != 0) {
+    count = read;
+    return {};
   }
   // A pipe whose writer has gone is at its end, not in error.
   const DWORD error = GetLastError();
-  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
-    return {0, FailureNumber::None, 0};
-  }
-  return {0, FailureNumber::ReadError, static_cast<int>(error)};
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return {};
+  return SystemFailure(static_cast<int>(error));
 }
 
-FailureNumber Write(Handle handle, const char* data, std::size_t size) {
-  return WriteHandle(Native(handle), data, size).failure;
-}
-
-ChangeResult WriteAll(Handle handle, const char* data, std::size_t size) {
+Status Write(Handle handle, const char* data, std::size_t size) {
   return WriteHandle(Native(handle), data, size);
 }
 
-ChangeResult WriteText(Handle handle, const char* data, std::size_t size) {
+Status WriteAll(Handle handle, const char* data, std::size_t size) {
+  return WriteHandle(Native(handle), data, size);
+}
+
+Status WriteText(Handle handle, const char* data, std::size_t size) {
   const HANDLE stream = Native(handle);
   if (!IsConsole(stream)) return WriteHandle(stream, data, size);
   return WriteToConsole(stream, data, size);
 }
 
-FailureNumber Seek(Handle handle, std::int64_t offset) {
-  if (!MoveTo(Native(handle), offset)) return FailureNumber::ReadError;
-  return FailureNumber::None;
+Status Seek(Handle handle, std::int64_t offset) {
+  if (!MoveTo(Native(handle), offset)) return LastFailure();
+  return {};
 }
 
-FailureNumber CutAt(Handle handle, std::int64_t offset) {
+// A handle whose file cannot be asked about or whose position cannot be
+// set is one the cut cannot serve, whatever the system's code.
+Status CutAt(Handle handle, std::int64_t offset) {
   const HANDLE file = Native(handle);
   SetLastError(NO_ERROR);  // FILE_TYPE_UNKNOWN is an error only if it is set
   const DWORD type = GetFileType(file);
   if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) {
-    return FailureNumber::WriteDenied;
+    return Status(Fault::BadHandle, static_cast<int>(GetLastError()));
   }
-  if (type != FILE_TYPE_DISK) return FailureNumber::None;
+  if (type != FILE_TYPE_DISK) return {};
   // Setting the end of file needs the position there first, and leaves it
   // there.
-  if (!MoveTo(file, offset)) return FailureNumber::WriteDenied;
-  if (SetEndOfFile(file) == 0) return WriteFailure(GetLastError());
-  return FailureNumber::None;
+  if (!MoveTo(file, offset)) {
+    return Status(Fault::BadHandle, static_cast<int>(GetLastError()));
+  }
+  if (SetEndOfFile(file) == 0) return LastFailure();
+  return {};
 }
 
 void Close(Handle handle) { CloseHandle(Native(handle)); }
 
-ChangeResult CloseWritten(Handle handle) {
-  if (CloseHandle(Native(handle)) == 0) {
-    const DWORD error = GetLastError();
-    return {WriteFailure(error), static_cast<int>(error)};
-  }
+Status CloseWritten(Handle handle) {
+  if (CloseHandle(Native(handle)) == 0) return LastFailure();
   return {};
 }
 
-ChangeResult MoveOver(const char* from, const char* to) {
+Status MoveOver(const char* from, const char* to) {
   if (MoveFileExW(WideName(from).c_str(), WideName(to).c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-    const DWORD error = GetLastError();
-    return {WriteFailure(error), static_cast<int>(error)};
+    return LastFailure();
   }
   return {};
 }
 
-ChangeResult Remove(const char* name) {
-  if (DeleteFileW(WideName(name).c_str()) == 0) {
-    const DWORD error = GetLastError();
-    return {WriteFailure(error), static_cast<int>(error)};
-  }
+Status Remove(const char* name) {
+  if (DeleteFileW(WideName(name).c_str()) == 0) return LastFailure();
   return {};
 }
 
@@ -427,14 +424,14 @@ std::string FinalName(const char* name) {
   return Utf8FromUtf16(std::u16string(final.begin(), final.end()));
 }
 
-TemporaryFile CreateTemporaryBeside(const char* target) {
+Status CreateTemporaryBeside(const char* target, TemporaryFile& file) {
+  file = {};
   constexpr std::size_t MaxKeptName = 200;
   std::string stem = TemporaryStem(target, Separators, MaxKeptName);
   stem += '.';
   const int slot = temporaries.FreeSlot();
   if (slot == MaxTemporaryFiles) {
-    return {
-        NoHandle, FailureNumber::TooManyFiles, ERROR_TOO_MANY_OPEN_FILES, {}};
+    return SystemFailure(ERROR_TOO_MANY_OPEN_FILES);
   }
   if (!temporaries.handlersSet) {
     temporaries.handlersSet = true;
@@ -446,61 +443,36 @@ TemporaryFile CreateTemporaryBeside(const char* target) {
     const std::string name = stem + RandomPart();
     const std::wstring wide = WideName(name);
     if (wide.size() >= MaxWideName) {
-      return {NoHandle,
-              FailureNumber::FileNotFound,
-              ERROR_FILENAME_EXCED_RANGE,
-              {}};
+      return SystemFailure(ERROR_FILENAME_EXCED_RANGE);
     }
     std::wmemcpy(temporaries.names[slot], wide.c_str(), wide.size() + 1);
-    const HANDLE file =
+    const HANDLE created =
         CreateFileW(wide.c_str(), GENERIC_WRITE, ShareAll, nullptr, CREATE_NEW,
                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
+    if (created != INVALID_HANDLE_VALUE) {
       temporaries.armed[slot].store(true);
-      return {Portable(file), FailureNumber::None, 0, name};
+      file = {Portable(created), name};
+      return {};
     }
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-      return {NoHandle, OpenFailure(error), static_cast<int>(error), {}};
+      return SystemFailure(static_cast<int>(error));
     }
   }
 }
 
 void ForgetTemporary(const char* name) { temporaries.Forget(WideName(name)); }
 
-ChangeResult SyncFile(Handle handle) {
-  if (FlushFileBuffers(Native(handle)) == 0) {
-    return WriteFailed(GetLastError());
-  }
+Status SyncFile(Handle handle) {
+  if (FlushFileBuffers(Native(handle)) == 0) return LastFailure();
   return {};
 }
 
-ChangeResult TakePermissionsOf(Handle /*handle*/, const char* /*target*/) {
+Status TakePermissionsOf(Handle /*handle*/, const char* /*target*/) {
   return {};
 }
 
 void SyncFolderOf(const char* /*name*/) {}
-
-ErrorKind KindOfError(int systemError) {
-  switch (static_cast<DWORD>(systemError)) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-      return ErrorKind::NoSuchFile;
-    case ERROR_ACCESS_DENIED:
-      return ErrorKind::PermissionDenied;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return ErrorKind::NoSpace;
-    case ERROR_FILENAME_EXCED_RANGE:
-      return ErrorKind::NameTooLong;
-    case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-      return ErrorKind::OutOfMemory;
-    default:
-      return ErrorKind::Other;
-  }
-}
 
 // In the system's language, without the period and line end the system
 // ends its messages with.

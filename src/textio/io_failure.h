@@ -1,11 +1,11 @@
-// The messages and names of the failure numbers (platform/failure_number.h)
+// The messages and names of the failure numbers (textio/failure_number.h)
 // as failure reports give them.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-#include "platform/failure_number.h"
+#include "textio/failure_number.h"
 
 namespace prognoz {
 

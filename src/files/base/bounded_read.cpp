@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace prognoz {
 namespace {
@@ -53,7 +54,7 @@ BoundedRead ReadWithin(ByteChannel& channel, const ReadBounds& bounds,
   text.clear();
   if (knownSize >= 0 &&
       static_cast<std::uint64_t>(knownSize) > bounds.maxBytes) {
-    return {BoundedRead::Fault::TooLarge, 0, 0};
+    return {BoundedRead::Fault::TooLarge, {}, 0};
   }
   LineCounter lines(bounds);
   try {
@@ -65,27 +66,27 @@ BoundedRead ReadWithin(ByteChannel& channel, const ReadBounds& bounds,
     for (;;) {
       const std::size_t wanted =
           std::min(sizeof block, bounds.maxBytes + 1 - text.size());
-      const platform::ReadResult read = channel.Read(block, wanted);
-      if (read.failure != FailureNumber::None) {
-        return {BoundedRead::Fault::ReadFailed, read.systemError, 0};
+      std::size_t count = 0;
+      if (Status read = channel.Read(block, wanted, count); !read.Ok()) {
+        return {BoundedRead::Fault::ReadFailed, std::move(read), 0};
       }
-      if (read.count == 0) return {};
-      if (text.size() + read.count > bounds.maxBytes) {
-        return {BoundedRead::Fault::TooLarge, 0, 0};
+      if (count == 0) return {};
+      if (text.size() + count > bounds.maxBytes) {
+        return {BoundedRead::Fault::TooLarge, {}, 0};
       }
-      if (const BoundedRead::Fault fault = lines.Take(block, read.count);
+      if (const BoundedRead::Fault fault = lines.Take(block, count);
           fault != BoundedRead::Fault::None) {
-        return {fault, 0, lines.Line()};
+        return {fault, {}, lines.Line()};
       }
-      if (text.size() + read.count > text.capacity()) {
+      if (text.size() + count > text.capacity()) {
         text.reserve(std::min(2 * text.capacity(), bounds.maxBytes + 1));
       }
-      text.append(block, read.count);
+      text.append(block, count);
     }
   } catch (const std::bad_alloc&) {
     text.clear();
     text.shrink_to_fit();
-    return {BoundedRead::Fault::OutOfMemory, 0, 0};
+    return {BoundedRead::Fault::OutOfMemory, {}, 0};
   }
 }
 

@@ -12,27 +12,27 @@
 namespace prognoz {
 namespace {
 
-// Lets `write` put its records on `unit` and closes it. Returns the first
-// write failure, None when everything was written.
-FailureNumber WriteAndClose(const std::function<void(TextUnit&)>& write,
-                            TextUnit& unit) {
+// Lets `write` put its records on `unit` and closes it. Whether
+// everything was written: the unit's writes raise their failures as
+// prognoz's do, and this is where they end; the channel keeps the
+// system's failure for the message.
+bool WriteAndClose(const std::function<void(TextUnit&)>& write,
+                   TextUnit& unit) {
   try {
     write(unit);
-  } catch (const RunFailure& failure) {
+  } catch (const RunFailure&) {
     (void)unit.Close();
-    return failure.Number();
+    return false;
   }
-  return unit.Close();
+  return unit.Close() == FailureNumber::None;
 }
 
-Outcome WriteToStandardOutput(
-    const std::function<FailureNumber(ByteChannel&)>& write) {
+Outcome WriteToStandardOutput(const std::function<bool(ByteChannel&)>& write) {
   platform::PrepareStandardStreams();
   StandardOutputChannel channel;
-  if (write(channel) == FailureNumber::None) return {};
-  return FilesFault(StandardOutputName,
-                    Format(Tr("could not be written: %s"),
-                           {ReasonOf(channel.SystemError())}));
+  if (write(channel)) return {};
+  return FilesFault(StandardOutputName, Format(Tr("could not be written: %s"),
+                                               {ReasonOf(channel.Failure())}));
 }
 
 // Why `kind` is never replaced; empty for a kind that is.
@@ -63,17 +63,16 @@ std::string NotReplaced(platform::FileKind kind) {
 // Writes the file `path` through a temporary file beside the file it
 // leads to, which `write` fills and which replaces it only when all went
 // well.
-Outcome WriteReplacing(
-    std::string_view path,
-    const std::function<FailureNumber(ByteChannel&)>& write) {
+Outcome WriteReplacing(std::string_view path,
+                       const std::function<bool(ByteChannel&)>& write) {
   const std::string final = platform::FinalName(std::string(path).c_str());
   if (const std::string refusal = NotReplaced(platform::KindOf(final.c_str()));
       !refusal.empty()) {
     return FilesFault(path, refusal);
   }
   ReplacingFileChannel channel(final);
-  if (write(channel) == FailureNumber::None && channel.Commit()) return {};
-  const std::string reason = ReasonOf(channel.SystemError());
+  if (write(channel) && channel.Commit()) return {};
+  const std::string reason = ReasonOf(channel.Failure());
   switch (channel.FailedStep()) {
     case ReplacingFileChannel::Step::Create:
       return FilesFault(
@@ -93,7 +92,7 @@ Outcome WriteReplacing(
 
 // Writes `path` by `write`, to standard output or replacing the file.
 Outcome WriteTo(std::string_view path,
-                const std::function<FailureNumber(ByteChannel&)>& write) {
+                const std::function<bool(ByteChannel&)>& write) {
   if (WritesToStandardOutput(path)) return WriteToStandardOutput(write);
   return WriteReplacing(path, write);
 }
@@ -118,9 +117,9 @@ Outcome WriteOutputFile(std::string_view path,
 
 Outcome WriteWholeFile(std::string_view path, std::string_view bytes) {
   return WriteTo(path, [&](ByteChannel& channel) {
-    const FailureNumber written = channel.Write(bytes.data(), bytes.size());
+    const Status written = channel.Write(bytes.data(), bytes.size());
     channel.Close();
-    return written;
+    return written.Ok();
   });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/system.h"
 #include "textio/binding.h"
 #include "textio/byte_channel.h"
+#include "textio/system_failures.h"
 #include "textio/text_format.h"
 
 namespace prognoz {
@@ -25,30 +26,33 @@ InputFile ReadInputFile(const std::string& path, const std::string& name) {
       file.kind == platform::FileKind::Socket) {
     return file;
   }
-  const platform::OpenResult opened = OpenForBinding(path.c_str());
-  if (opened.failure != FailureNumber::None) {
-    file.openFailure = opened.failure;
+  platform::Handle handle = platform::NoHandle;
+  if (const Status opened = OpenForBinding(path.c_str(), handle);
+      !opened.Ok()) {
+    file.openFailure = OpenFailureOf(opened);
     return file;
   }
-  SystemChannel channel(opened.handle);
+  SystemChannel channel(handle);
   char block[FileBlockSize];
   for (;;) {
-    const platform::ReadResult result = channel.Read(block, sizeof block);
-    if (result.failure != FailureNumber::None) {
-      file.readFailure = result.failure;
+    std::size_t count = 0;
+    if (const Status read = channel.Read(block, sizeof block, count);
+        !read.Ok()) {
+      file.readFailure = ReadFailureOf(read);
       break;
     }
-    if (result.count == 0) break;
-    file.bytes.append(block, result.count);
+    if (count == 0) break;
+    file.bytes.append(block, count);
   }
   channel.Close();
   return file;
 }
 
 FailureNumber BindingFailure(const std::string& path) {
-  const platform::OpenResult opened = OpenForBinding(path.c_str());
-  if (opened.failure == FailureNumber::None) platform::Close(opened.handle);
-  return opened.failure;
+  platform::Handle handle = platform::NoHandle;
+  const Status opened = OpenForBinding(path.c_str(), handle);
+  if (opened.Ok()) platform::Close(handle);
+  return OpenFailureOf(opened);
 }
 
 }  // namespace prognoz

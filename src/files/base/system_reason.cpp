@@ -6,25 +6,27 @@
 
 namespace prognoz {
 
-std::string ReasonOf(int systemError) {
-  if (systemError == 0) return Format(Tr("the system gives no reason"), {});
-  switch (platform::KindOfError(systemError)) {
-    case platform::ErrorKind::NoSuchFile:
+std::string ReasonOf(const Status& failed) {
+  if (failed.SystemError() == 0) {
+    return Format(Tr("the system gives no reason"), {});
+  }
+  switch (failed.Kind()) {
+    case Fault::NotFound:
       return Format(Tr("no such file or folder"), {});
-    case platform::ErrorKind::PermissionDenied:
+    case Fault::AccessDenied:
       return Format(Tr("permission denied"), {});
-    case platform::ErrorKind::NoSpace:
+    case Fault::NoSpace:
       return Format(Tr("no space left on the device"), {});
-    case platform::ErrorKind::NameTooLong:
+    case Fault::NameTooLong:
       return Format(Tr("file name too long"), {});
-    case platform::ErrorKind::IsFolder:
+    case Fault::IsFolder:
       return Format(Tr("is a folder"), {});
-    case platform::ErrorKind::OutOfMemory:
+    case Fault::OutOfMemory:
       return Format(Tr("not enough memory"), {});
-    case platform::ErrorKind::Other:
+    default:
       break;
   }
-  return platform::SystemMessage(systemError);
+  return platform::SystemMessage(failed.SystemError());
 }
 
 }  // namespace prognoz
