@@ -42,9 +42,9 @@ struct FullCapacity {
     shape.repeats = repeats;
     const tools::GeneratedInput input = tools::GenerateInput(shape);
     if (!ReadHistoryFile({"Tyraji.txt", {}, {}, input.history}, *history)
-             .Sound() ||
+             .Ok() ||
         !ReadForecastFile({"Prognoz.txt", {}, {}, input.forecast}, *forecast)
-             .Sound()) {
+             .Ok()) {
       std::abort();  // the generator writes what prognoz reads
     }
   }

@@ -65,10 +65,10 @@ void ImportTable(benchmark::State& state, bool dated) {
   const DrawTableOptions options = KenoOptions(dated);
   const auto history = std::make_unique<DrawHistory>();
   for (auto _ : state) {
-    const Outcome outcome =
+    const Status outcome =
         ImportDrawTable("keno.csv", text, options, {}, *history);
-    if (!outcome.Sound()) {
-      state.SkipWithError(outcome.messages.Text().c_str());
+    if (!outcome.Ok()) {
+      state.SkipWithError(MessagesText(outcome).c_str());
       break;
     }
     benchmark::DoNotOptimize(history->drawNumber[0]);

@@ -41,7 +41,7 @@ constexpr OperandRule FolderOperand{"DIR", TrMark("a folder name")};
 // reads as an input but never writes.
 void FindReportOverInput(const FolderFile& report,
                          std::initializer_list<const FolderFile*> inputs,
-                         Outcome& checked) {
+                         Status& checked) {
   const platform::FileIdentity reportIdentity =
       platform::IdentityOf(report.path.c_str());
   for (const FolderFile* input : inputs) {
@@ -49,8 +49,8 @@ void FindReportOverInput(const FolderFile& report,
                             platform::IdentityOf(input->path.c_str()))) {
       continue;
     }
-    checked.Refuse(
-        Refused::Files, report.name, 0, 0,
+    Refuse(
+        checked, Fault::FilesRefused, report.name, 0, 0,
         Format(Tr("is the same file as %s, through a link: prognoz reads both "
                   "inputs, then stops with run-time error F6421 at the first "
                   "line of the report and writes nothing"),
@@ -68,14 +68,14 @@ int RunCheckCommand(std::span<char* const> arguments) {
     PrintText(HelpText(CheckHelp, o.rows));
     return ExitSound;
   }
-  if (!line.outcome.Sound()) return UsageError("check", line.outcome);
+  if (!line.outcome.Ok()) return UsageError("check", line.outcome);
   const std::string& folder = line.operand;
   std::error_code ignored;
   if (!folder.empty() &&
       !std::filesystem::is_directory(PathOfName(folder), ignored)) {
-    const Outcome refused =
-        FilesFault(folder, Format(Tr("is not a folder"), {}));
-    PrintMessages(refused.messages, stderr);
+    const Status refused =
+        FilesRefused(folder, Format(Tr("is not a folder"), {}));
+    PrintMessages(refused, stderr);
     return ExitStatus(refused);
   }
 
@@ -88,22 +88,20 @@ int RunCheckCommand(std::span<char* const> arguments) {
       ReadInputFile(historyFile.path, historyFile.name);
   const InputFile forecastInput =
       ReadInputFile(forecastFile.path, forecastFile.name);
-  Outcome checked = CheckInputFiles(historyInput, forecastInput, &read, &notes);
+  Status checked = CheckInputFiles(historyInput, forecastInput, &read, &notes);
   if (const FailureNumber failure = BindingFailure(reportFile.path);
       failure != FailureNumber::None) {
-    checked.Refuse(
-        Refused::Files, reportFile.name, 0, 0,
-        Format(Tr("prognoz cannot start: %s; the report file must exist, an "
-                  "empty one will do"),
-               {FailureText(failure)}));
+    Refuse(checked, Fault::FilesRefused, reportFile.name, 0, 0,
+           Format(Tr("prognoz cannot start: %s; the report file must exist, an "
+                     "empty one will do"),
+                  {FailureText(failure)}));
   } else {
     FindReportOverInput(reportFile, {&historyFile, &forecastFile}, checked);
   }
-  MessageList& findings = checked.messages;
-  const int count = findings.Count();
-  NameTheCommandThatWrites(historyInput, findings);
-  NameTheCommandThatWrites(forecastInput, findings);
-  for (const std::string& note : notes.Lines()) findings.Add(note);
+  const auto count = static_cast<int>(checked.Messages().size());
+  NameTheCommandThatWrites(historyInput, checked);
+  NameTheCommandThatWrites(forecastInput, checked);
+  checked.AddMessages(notes.Lines());
   // The records counted are those after the header line.
   const int draws = std::max(read.history - 1, 0);
   const int combinations = std::max(read.forecast - 1, 0);
@@ -118,16 +116,18 @@ int RunCheckCommand(std::span<char* const> arguments) {
   }
   // TRANSLATORS: "prognoz-files check: 3000 draw records read from
   // Tyraji.txt and 40 combination records from Prognoz.txt; no findings".
-  findings.Add(Format(
-      Tr("%1$s check: %2$s read from %3$s and %4$s from %5$s; %6$s"),
-      {CompanionName,
-       Format(TrPlural("%d draw record", "%d draw records", draws), {draws}),
-       historyFile.name,
-       Format(TrPlural("%d combination record", "%d combination records",
-                       combinations),
-              {combinations}),
-       forecastFile.name, found}));
-  PrintMessages(findings, stdout);
+  AddMessage(
+      checked,
+      Format(Tr("%1$s check: %2$s read from %3$s and %4$s from %5$s; %6$s"),
+             {CompanionName,
+              Format(TrPlural("%d draw record", "%d draw records", draws),
+                     {draws}),
+              historyFile.name,
+              Format(TrPlural("%d combination record", "%d combination records",
+                              combinations),
+                     {combinations}),
+              forecastFile.name, found}));
+  PrintMessages(checked, stdout);
   return ExitStatus(checked);
 }
 

@@ -77,21 +77,22 @@ bool SpelledOut(std::string_view taken, const OptionRow& row) {
 
 // The usage error of an argument getopt_long does not take; `row` is the
 // row getopt_long names for it, if any.
-Outcome UnknownOption(std::string_view taken, const OptionRow* row) {
+Status UnknownOption(std::string_view taken, const OptionRow* row) {
   // A value given to a flag ("--newest-first=1"), which getopt_long
   // reports as it reports an unknown option.
   if (row != nullptr && std::holds_alternative<FlagTarget>(row->target) &&
       taken.starts_with("--") && taken.find('=') != std::string_view::npos &&
       SpelledOut(taken, *row)) {
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("option '%s' takes no value"),
                {Excerpt(taken.substr(0, taken.find('=')))}));
   }
-  return CommandLineFault(Format(Tr("unknown option '%s'"), {Excerpt(taken)}));
+  return CommandLineRefused(
+      Format(Tr("unknown option '%s'"), {Excerpt(taken)}));
 }
 
-Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
-                   std::string_view value) {
+Status TakeNumber(const OptionRow& row, const NumberTarget& target,
+                  std::string_view value) {
   // Nine digits at most: the value cannot overflow while it is built.
   bool digits = !value.empty() && value.size() <= 9;
   long long parsed = 0;
@@ -104,12 +105,12 @@ Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
   }
   if (!digits || parsed < target.low || parsed > target.high) {
     if (target.takes != nullptr) {
-      return CommandLineFault(
+      return CommandLineRefused(
           Format(Tr("%1$s takes %2$s, not '%3$s'"),
                  {OptionName(row), Tr(target.takes), Excerpt(value)}));
     }
     // TRANSLATORS: "--range takes a whole number from 1 to 99, not 'x'".
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s takes a whole number from %2$d to %3$d, not '%4$s'"),
                {OptionName(row), target.low, target.high, Excerpt(value)}));
   }
@@ -118,14 +119,14 @@ Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
 }
 
 // Puts `value` where `row` takes it.
-Outcome TakeValue(const OptionRow& row, std::string_view value) {
+Status TakeValue(const OptionRow& row, std::string_view value) {
   if (const auto* number = std::get_if<NumberTarget>(&row.target)) {
     return TakeNumber(row, *number, value);
   }
   if (const auto* text = std::get_if<TextTarget>(&row.target)) {
     if (value.empty()) {
       // TRANSLATORS: "--output needs a file name".
-      return CommandLineFault(
+      return CommandLineRefused(
           Format(Tr("%1$s needs %2$s"), {OptionName(row), Tr(text->needs)}));
     }
     *text->value = value;
@@ -136,7 +137,7 @@ Outcome TakeValue(const OptionRow& row, std::string_view value) {
     return {};
   }
   if (std::get<ChoiceTarget>(row.target).take(value)) return {};
-  return CommandLineFault(
+  return CommandLineRefused(
       Format(Tr("%1$s takes %2$s, not '%3$s'"),
              {OptionName(row), ChoicesOf(row), Excerpt(value)}));
 }
@@ -151,17 +152,17 @@ void TakeFlag(const OptionRow& row) {
 }
 
 // The fault of the operands, if any, and the one operand.
-Outcome TakeOperand(const std::vector<std::string>& operands,
-                    const OperandRule& rule, std::string& operand) {
+Status TakeOperand(const std::vector<std::string>& operands,
+                   const OperandRule& rule, std::string& operand) {
   if (operands.size() > 1) {
     // TRANSLATORS: "one INPUT at most, not 2"; INPUT is the operand's name
     // as the usage line gives it.
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("one %1$s at most, not %2$d"), {rule.name, operands.size()}));
   }
   if (operands.empty()) return {};
   if (operands.front().empty()) {
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s needs %2$s"), {rule.name, Tr(rule.needs)}));
   }
   if (!(rule.dashIsStandardInput && operands.front() == "-")) {
@@ -243,7 +244,7 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
   const OptionTables tables(rows);
   CommandLine line;
   std::vector<std::string> operands;
-  std::optional<Outcome> refusedValue;  // the first value refused
+  std::optional<Status> refusedValue;  // the first value refused
   char* const* argv = arguments.data();
   const int argc = static_cast<int>(arguments.size());
   opterr = 0;  // the messages are the companion's own
@@ -265,7 +266,7 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
       return line;
     }
     if (code == ':') {
-      line.outcome = CommandLineFault(
+      line.outcome = CommandLineRefused(
           Format(Tr("option '%s' needs a value"), {Excerpt(taken)}));
       return line;
     }
@@ -278,8 +279,8 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
     if (!TakesValue(*row)) {
       TakeFlag(*row);
     } else if (!refusedValue.has_value()) {
-      Outcome value = TakeValue(*row, optarg);
-      if (!value.Sound()) refusedValue = std::move(value);
+      Status value = TakeValue(*row, optarg);
+      if (!value.Ok()) refusedValue = std::move(value);
     }
   }
   if (refusedValue.has_value()) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "files/base/language.h"
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 #include "files/base/translation.h"
 
 namespace prognoz {
@@ -119,7 +119,7 @@ struct OperandRule {
 
 // A command line taken apart.
 struct CommandLine {
-  Outcome outcome;  // sound, or refusing the command line with its error
+  Status outcome;  // ok, or refusing the command line with its error
   // The operand; empty when none is given (or, where the rule says so, for
   // standard input).
   std::string operand;
@@ -134,7 +134,7 @@ struct CommandLine {
 
 // Takes apart `arguments`, the command's name first, by the options of
 // `rows`, putting each value where its row says. The first error is the
-// outcome's: an argument getopt_long does not take before a value that is
+// status's: an argument getopt_long does not take before a value that is
 // refused, that before a fault of the operand. A help option sets its flag
 // even when a later argument is refused.
 CommandLine ParseCommandLine(std::span<char* const> arguments,

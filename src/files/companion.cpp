@@ -24,7 +24,7 @@ int RunCompanion(int argc, char** argv) {
   SpeakLanguage(
       LanguageNamedIn(given).value_or(LocaleLanguage(UserLocaleName())));
   if (argc < 2) {
-    return UsageError({}, CommandLineFault(Tr(
+    return UsageError({}, CommandLineRefused(Tr(
                               "a command is needed: draws, forecast, check or "
                               "report")));
   }
@@ -50,8 +50,8 @@ int RunCompanion(int argc, char** argv) {
   if (command == "forecast") return run(RunForecastCommand);
   if (command == "check") return run(RunCheckCommand);
   if (command == "report") return run(RunReportCommand);
-  return UsageError({}, CommandLineFault(Format(Tr("unknown command '%s'"),
-                                                {Excerpt(command)})));
+  return UsageError({}, CommandLineRefused(Format(Tr("unknown command '%s'"),
+                                                  {Excerpt(command)})));
 }
 
 }  // namespace prognoz

@@ -208,7 +208,7 @@ std::string NotTogether(const OptionRow& first, const OptionRow& second,
 }
 
 // Takes each --prize H=COLUMN into the table's prize columns.
-Outcome TakePrizeColumns(DrawsOptions& o) {
+Status TakePrizeColumns(DrawsOptions& o) {
   for (const std::string& text : o.prizeTexts) {
     const std::size_t equals = text.find('=');
     const std::string_view hits = std::string_view(text).substr(0, equals);
@@ -221,14 +221,14 @@ Outcome TakePrizeColumns(DrawsOptions& o) {
     }
     if (!digits || value > MaxNumbers) {
       // TRANSLATORS: %1$s is the option, --prize.
-      return CommandLineFault(
+      return CommandLineRefused(
           Format(Tr("%1$s takes H=COLUMN, a count of hits from 0 to %2$d and "
                     "the column of its prize, not '%3$s'"),
                  {OptionName(o.prize), MaxNumbers, text}));
     }
     for (const PrizeColumn& earlier : o.table.prizeColumns) {
       if (earlier.hits == value) {
-        return CommandLineFault(
+        return CommandLineRefused(
             Format(Tr("%1$s gives the prize of %2$d hits twice"),
                    {OptionName(o.prize), value}));
       }
@@ -240,22 +240,22 @@ Outcome TakePrizeColumns(DrawsOptions& o) {
 }
 
 // The prizes of draws and the options they need.
-Outcome CheckPrizeOptions(const CommandLine& line, DrawsOptions& o) {
+Status CheckPrizeOptions(const CommandLine& line, DrawsOptions& o) {
   const bool out = line.Given(o.prizesOut);
   const bool classes = line.Given(o.prize);
   if (!out && !classes) return {};
   if (classes && !out) {
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s needs %2$s, which names the file of the prizes"),
                {OptionName(o.prize), OptionName(o.prizesOut)}));
   }
   if (!classes) {
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s needs %2$s, once for each hit class"),
                {OptionName(o.prizesOut), OptionName(o.prize)}));
   }
   if (o.columnLists.size() > 1) {
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s takes one draw a row, not one per %2$s: no export "
                   "says which draw of a row its prizes belong to"),
                {OptionName(o.prizesOut), OptionName(o.columns)}));
@@ -286,18 +286,18 @@ std::string PrizesWritten(const std::vector<DrawPrize>& prizes,
 
 // What the command line cannot have together, and the values read only
 // now: checked once the whole line is taken.
-Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
-  Outcome checked = CheckMode(line, o.rows, o.columns);
-  if (!checked.Sound()) return checked;
+Status CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
+  Status checked = CheckMode(line, o.rows, o.columns);
+  if (!checked.Ok()) return checked;
   checked =
       TakeDelimiter(o.delimiter, o.delimiterText, o.table.table.delimiter);
-  if (!checked.Sound()) return checked;
+  if (!checked.Ok()) return checked;
   if (o.dateFormatText == "MDY") {
     o.table.dateFormat = SlashOrder::MonthFirst;
   } else if (o.dateFormatText == "DMY") {
     o.table.dateFormat = SlashOrder::DayFirst;
   } else if (!o.dateFormatText.empty()) {
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s takes %2$s, not '%3$s'"),
                {OptionName(o.dateFormat), ChoicesOf(o.dateFormat),
                 Excerpt(o.dateFormatText)}));
@@ -305,27 +305,27 @@ Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
   if (line.Given(o.drawNumber)) {
     if (const OptionRow* other =
             line.FirstGiven({&o.firstNumber, &o.newestFirst, &o.sortByDate})) {
-      return CommandLineFault(
+      return CommandLineRefused(
           NotTogether(o.drawNumber, *other,
                       TrMark("the draw numbers of the column give the order "
                              "and the numbering")));
     }
     if (o.columnLists.size() > 1) {
-      return CommandLineFault(
+      return CommandLineRefused(
           Format(Tr("%1$s takes one draw a row, not one per %2$s"),
                  {OptionName(o.drawNumber), OptionName(o.columns)}));
     }
   }
   for (const OptionRow* needsDate : {&o.dateFormat, &o.sortByDate}) {
     if (line.Given(*needsDate) && !line.Given(o.date)) {
-      return CommandLineFault(
+      return CommandLineRefused(
           Format(Tr("%1$s needs %2$s, which names the column of the dates"),
                  {OptionName(*needsDate), OptionName(o.date)}));
     }
   }
   if (line.Given(o.sortByDate) && line.Given(o.newestFirst)) {
-    return CommandLineFault(NotTogether(o.sortByDate, o.newestFirst,
-                                        TrMark("the dates give the order")));
+    return CommandLineRefused(NotTogether(o.sortByDate, o.newestFirst,
+                                          TrMark("the dates give the order")));
   }
   return CheckPrizeOptions(line, o);
 }
@@ -369,9 +369,9 @@ int RunDrawsCommand(std::span<char* const> arguments) {
     PrintText(HelpText(parts, o.rows));
     return ExitSound;
   }
-  Outcome outcome = line.outcome;
-  if (outcome.Sound()) outcome = CheckDrawsOptions(line, o);
-  if (!outcome.Sound()) return UsageError("draws", outcome);
+  Status outcome = line.outcome;
+  if (outcome.Ok()) outcome = CheckDrawsOptions(line, o);
+  if (!outcome.Ok()) return UsageError("draws", outcome);
 
   // Each option is taken apart once, here, and given to the mode it is for.
   o.table.table.columns.assign(o.columnLists.begin(), o.columnLists.end());

@@ -65,8 +65,8 @@ bool Same(const FileKey& a, const FileKey& b) {
 
 }  // namespace
 
-Outcome CheckOverlap(const std::vector<NamedFile>& inputs,
-                     const std::vector<NamedFile>& outputs) {
+Status CheckOverlap(const std::vector<NamedFile>& inputs,
+                    const std::vector<NamedFile>& outputs) {
   std::vector<FileKey> inputKeys;
   inputKeys.reserve(inputs.size());
   for (const NamedFile& input : inputs) inputKeys.push_back(InputKey(input));
@@ -76,14 +76,14 @@ Outcome CheckOverlap(const std::vector<NamedFile>& inputs,
     const FileKey key = OutputKey(outputs[i]);
     for (std::size_t j = 0; j < inputs.size(); ++j) {
       if (inputKeys[j].overwritable && Same(key, inputKeys[j])) {
-        return CommandLineFault(Format(Tr("%s would write over %s"),
-                                       {outputs[i].label, inputs[j].label}));
+        return CommandLineRefused(Format(Tr("%s would write over %s"),
+                                         {outputs[i].label, inputs[j].label}));
       }
     }
     for (std::size_t j = 0; j < i; ++j) {
       if (Same(key, outputKeys[j])) {
-        return CommandLineFault(Format(Tr("%s and %s name the same file"),
-                                       {outputs[j].label, outputs[i].label}));
+        return CommandLineRefused(Format(Tr("%s and %s name the same file"),
+                                         {outputs[j].label, outputs[i].label}));
       }
     }
     outputKeys.push_back(key);

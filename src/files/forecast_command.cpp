@@ -114,12 +114,12 @@ int RunForecastCommand(std::span<char* const> arguments) {
     PrintText(HelpText(ForecastHelp, o.rows));
     return ExitSound;
   }
-  Outcome outcome = line.outcome;
-  if (outcome.Sound()) outcome = CheckMode(line, o.rows, o.columns);
-  if (outcome.Sound()) {
+  Status outcome = line.outcome;
+  if (outcome.Ok()) outcome = CheckMode(line, o.rows, o.columns);
+  if (outcome.Ok()) {
     outcome = TakeDelimiter(o.delimiter, o.delimiterText, o.table.delimiter);
   }
-  if (!outcome.Sound()) return UsageError("forecast", outcome);
+  if (!outcome.Ok()) return UsageError("forecast", outcome);
 
   o.table.columns.assign(o.columnLists.begin(), o.columnLists.end());
   o.table.numberRange = o.freeForm.numberRange;

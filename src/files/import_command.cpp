@@ -38,9 +38,9 @@ SettingName NameOf(const OptionRow& row) {
   return {OptionName(row), ChoicesOf(row)};
 }
 
-Outcome CheckMode(const CommandLine& line,
-                  std::span<const OptionRow* const> rows,
-                  const OptionRow& columns) {
+Status CheckMode(const CommandLine& line,
+                 std::span<const OptionRow* const> rows,
+                 const OptionRow& columns) {
   const bool table = line.Given(columns);
   for (const OptionRow* row : rows) {
     if (!line.Given(*row) ||
@@ -49,12 +49,12 @@ Outcome CheckMode(const CommandLine& line,
     }
     if (!table) {
       // TRANSLATORS: "--date reads a table and needs --columns, ...".
-      return CommandLineFault(
+      return CommandLineRefused(
           Format(Tr("%1$s reads a table and needs %2$s, which chooses its "
                     "cells"),
                  {OptionName(*row), OptionName(columns)}));
     }
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s is for free-form text; with %2$s the cells are chosen "
                   "by column"),
                {OptionName(*row), OptionName(columns)}));
@@ -62,15 +62,15 @@ Outcome CheckMode(const CommandLine& line,
   return {};
 }
 
-Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
-                      std::optional<char>& delimiter) {
+Status TakeDelimiter(const OptionRow& row, const std::string& text,
+                     std::optional<char>& delimiter) {
   if (text.empty()) return {};
   if (text == "tab" || text == "\\t") {
     delimiter = '\t';
   } else if (text.size() == 1 && text != "\"" && text != "\r" && text != "\n") {
     delimiter = text.front();
   } else {
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s takes one character other than a quote, or 'tab', "
                   "not '%2$s'"),
                {OptionName(row), Excerpt(text)}));
@@ -104,38 +104,38 @@ int ImportAndWrite(std::string_view command, const std::string& input,
        output}};
   for (const SideFile& side : steps.sideFiles)
     outputs.push_back({side.label, side.path});
-  const Outcome overlap = CheckOverlap(
+  const Status overlap = CheckOverlap(
       {{input.empty() ? StandardInputName : input, input}}, outputs);
-  if (!overlap.Sound()) return UsageError(command, overlap);
+  if (!overlap.Ok()) return UsageError(command, overlap);
   std::string name;
   std::string text;
-  const Outcome read = ReadInputText(input, InputBounds, name, text);
-  if (!read.Sound()) {
-    PrintMessages(read.messages, stderr);
+  const Status read = ReadInputText(input, InputBounds, name, text);
+  if (!read.Ok()) {
+    PrintMessages(read, stderr);
     return ExitStatus(read);
   }
-  Outcome outcome = steps.import(name, text);
-  if (outcome.refused == Refused::CommandLine) {
+  Status outcome = steps.import(name, text);
+  if (outcome.Kind() == Fault::CommandLine) {
     return UsageError(command, outcome);
   }
-  if (outcome.refused == Refused::Files) {
-    outcome.messages.Add(NothingWrittenLine(command));
-    PrintMessages(outcome.messages, stderr);
+  if (!outcome.Ok()) {
+    AddMessage(outcome, NothingWrittenLine(command));
+    PrintMessages(outcome, stderr);
     return ExitStatus(outcome);
   }
-  const Outcome written = WriteOutputFile(output, steps.write);
+  const Status written = WriteOutputFile(output, steps.write);
   outcome.Add(written);
-  if (written.Sound() && !quiet) {
-    outcome.messages.Add(WroteLine(command, output, steps.written()));
+  if (written.Ok() && !quiet) {
+    AddMessage(outcome, WroteLine(command, output, steps.written()));
   }
   for (const SideFile& side : steps.sideFiles) {
-    const Outcome sideWritten = WriteWholeFile(side.path, side.bytes());
+    const Status sideWritten = WriteWholeFile(side.path, side.bytes());
     outcome.Add(sideWritten);
-    if (sideWritten.Sound() && !quiet) {
-      outcome.messages.Add(WroteLine(command, side.path, side.written()));
+    if (sideWritten.Ok() && !quiet) {
+      AddMessage(outcome, WroteLine(command, side.path, side.written()));
     }
   }
-  PrintMessages(outcome.messages, stderr);
+  PrintMessages(outcome, stderr);
   return ExitStatus(outcome);
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "files/base/bounded_read.h"
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 #include "files/command_line.h"
 #include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
@@ -39,9 +39,9 @@ SettingName NameOf(const OptionRow& row);
 // Refuses the first option of `rows`, in their order, that is given but
 // does not apply in the mode `columns` sets: a table when it is given,
 // free-form text when not.
-Outcome CheckMode(const CommandLine& line,
-                  std::span<const OptionRow* const> rows,
-                  const OptionRow& columns);
+Status CheckMode(const CommandLine& line,
+                 std::span<const OptionRow* const> rows,
+                 const OptionRow& columns);
 
 // --delimiter C of a table: its text, which TakeDelimiter takes.
 OptionRow DelimiterRow(std::string* text);
@@ -49,8 +49,8 @@ OptionRow DelimiterRow(std::string* text);
 // Takes the delimiter `text` names, the value of `row`: one character
 // other than a quote or a line end, or the word tab; none when `text` is
 // empty.
-Outcome TakeDelimiter(const OptionRow& row, const std::string& text,
-                      std::optional<char>& delimiter);
+Status TakeDelimiter(const OptionRow& row, const std::string& text,
+                     std::optional<char>& delimiter);
 
 // -q, --quiet of draws and forecast.
 OptionRow QuietImportRow(bool* quiet);
@@ -68,7 +68,7 @@ struct SideFile {
 // How a command imports and writes its files.
 struct ImportSteps {
   // Imports `text`, the input's bytes, `name` naming it in messages.
-  std::function<Outcome(std::string_view name, std::string_view text)> import;
+  std::function<Status(std::string_view name, std::string_view text)> import;
   // Writes what was imported.
   std::function<void(TextUnit&)> write;
   // What the file written holds, for the line that says so.

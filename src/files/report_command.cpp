@@ -166,44 +166,44 @@ struct ReportOptions {
 constexpr OperandRule FolderOperand{"FOLDER", TrMark("a folder name")};
 
 // Prints the messages of a refused input and returns the refusal status.
-int Refuse(Outcome& refused) {
-  refused.messages.Add(NothingWrittenLine("report"));
-  PrintMessages(refused.messages, stderr);
+int Refuse(Status& refused) {
+  AddMessage(refused, NothingWrittenLine("report"));
+  PrintMessages(refused, stderr);
   return ExitStatus(refused);
 }
 
 // Writes `text` to standard output, refusing the files, with a message,
 // when it could not be written.
-Outcome PrintReportText(const std::string& text) {
+Status PrintReportText(const std::string& text) {
   const Status written =
       platform::WriteText(platform::StandardOutput(), text.data(), text.size());
   if (written.Ok()) return {};
-  return FilesFault(StandardOutputName, Format(Tr("could not be written: %s"),
-                                               {ReasonOf(written)}));
+  return FilesRefused(StandardOutputName, Format(Tr("could not be written: %s"),
+                                                 {ReasonOf(written)}));
 }
 
 // The options of the prizes, and the ticket's price taken into `ticket`.
-Outcome CheckPrizeOptions(const CommandLine& line, const ReportOptions& taken,
-                          MinorUnits& ticket) {
+Status CheckPrizeOptions(const CommandLine& line, const ReportOptions& taken,
+                         MinorUnits& ticket) {
   const bool prizes = line.Given(taken.prizes);
   if (const OptionRow* needsPrizes =
           prizes ? nullptr
                  : line.FirstGiven({&taken.ticket, &taken.currencyRow}))
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s needs %2$s, the file of the prizes"),
                {OptionName(*needsPrizes), OptionName(taken.prizes)}));
   if (!prizes) return {};
   if (!line.Given(taken.ticket))
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s needs %2$s, the stake of one combination in one draw"),
                {OptionName(taken.prizes), OptionName(taken.ticket)}));
   const MoneyCell price = ReadMoneyCell(taken.ticketText);
   if (price.kind == MoneyCell::Kind::Refused)
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s takes a price, not '%2$s': %3$s"),
                {OptionName(taken.ticket), taken.ticketText, price.fault}));
   if (price.kind == MoneyCell::Kind::NoDigits || price.amount == 0)
-    return CommandLineFault(
+    return CommandLineRefused(
         Format(Tr("%1$s takes a price above 0, not '%2$s'"),
                {OptionName(taken.ticket), taken.ticketText}));
   ticket = price.amount;
@@ -229,21 +229,21 @@ std::vector<NamedFile> OutputsOf(const ReportOptions& taken,
 
 // Reads the prize file `path` into `table`, within the bounds of an import's
 // INPUT, and its name for messages into `name`; the refusal, if any.
-Outcome ReadPrizes(const std::string& path, PrizeTable& table,
-                   std::string& name) {
+Status ReadPrizes(const std::string& path, PrizeTable& table,
+                  std::string& name) {
   std::string text;
-  Outcome read = ReadInputText(path, InputBounds, name, text);
-  if (!read.Sound()) return read;
+  Status read = ReadInputText(path, InputBounds, name, text);
+  if (!read.Ok()) return read;
   return ReadPrizeFile(name, text, table);
 }
 
 // The refusal of money figures whose sums passed the range, which are
-// never shown wrapped; sound when they fit.
-Outcome MoneyOverflowRefusal(const ReportFigures& figures) {
+// never shown wrapped; ok when they fit.
+Status MoneyOverflowRefusal(const ReportFigures& figures) {
   if (!figures.money || figures.money->overflow == MoneyOverflow::None)
     return {};
   const std::string most = PlainAmountText(MaxAmount);
-  return FilesFault(
+  return FilesRefused(
       figures.money->fileName,
       figures.money->overflow == MoneyOverflow::Stakes
           ? Format(Tr("the stakes pass %s, the most the report sums exactly"),
@@ -257,8 +257,7 @@ Outcome MoneyOverflowRefusal(const ReportFigures& figures) {
 // the one on the earliest line.
 void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
                            const std::string& prizesName,
-                           const std::string& historyName,
-                           MessageList& messages) {
+                           const std::string& historyName, Status& status) {
   const std::span<const std::int32_t> numbers(
       history.drawNumber, static_cast<std::size_t>(RowsOf(history)));
   std::int64_t missing = 0;
@@ -275,8 +274,8 @@ void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
   }
   if (missing == 0) return;
   const std::int64_t more = missing - 1;
-  messages.Add(
-      prizesName, firstLine, 0,
+  AddMessage(
+      status, prizesName, firstLine, 0,
       more == 0
           ? Format(Tr("note: draw %1$d is not in %2$s"), {first, historyName})
           : Format(TrPlural("note: draw %1$d is not in %2$s, nor is %3$d "
@@ -290,14 +289,14 @@ void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
 // With --prizes, reads the prize file into `table`, notes its draws that are
 // not in the history, and gives the prizes of the check at `ticket`; the
 // refusal, if any, with the notes.
-Outcome TakePrizes(const ReportOptions& taken, MinorUnits ticket,
-                   const DrawHistory& history, const std::string& historyName,
-                   PrizeTable& table, std::optional<ReportPrizes>& prizes) {
+Status TakePrizes(const ReportOptions& taken, MinorUnits ticket,
+                  const DrawHistory& history, const std::string& historyName,
+                  PrizeTable& table, std::optional<ReportPrizes>& prizes) {
   if (taken.prizesFile.empty()) return {};
   std::string name;
-  Outcome read = ReadPrizes(taken.prizesFile, table, name);
-  if (!read.Sound()) return read;
-  NoteDrawsNotInHistory(table, history, name, historyName, read.messages);
+  Status read = ReadPrizes(taken.prizesFile, table, name);
+  if (!read.Ok()) return read;
+  NoteDrawsNotInHistory(table, history, name, historyName, read);
   prizes = ReportPrizes{&table, name, ticket, taken.currency};
   return read;
 }
@@ -315,17 +314,17 @@ int RunReportCommand(std::span<char* const> arguments) {
     PrintText(HelpText(parts, taken.rows));
     return ExitSound;
   }
-  if (!line.outcome.Sound()) return UsageError("report", line.outcome);
+  if (!line.outcome.Ok()) return UsageError("report", line.outcome);
   if (line.Given(taken.from) && line.Given(taken.fromDraw)) {
     return UsageError("report",
-                      CommandLineFault(Format(
+                      CommandLineRefused(Format(
                           Tr("%1$s and %2$s do not go together: %3$s"),
                           {OptionName(taken.from), OptionName(taken.fromDraw),
                            Tr("each says where the check starts")})));
   }
   MinorUnits ticket = 0;
-  const Outcome prizeOptions = CheckPrizeOptions(line, taken, ticket);
-  if (!prizeOptions.Sound()) return UsageError("report", prizeOptions);
+  const Status prizeOptions = CheckPrizeOptions(line, taken, ticket);
+  if (!prizeOptions.Ok()) return UsageError("report", prizeOptions);
   const std::string& folder = line.operand;
 
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
@@ -335,13 +334,13 @@ int RunReportCommand(std::span<char* const> arguments) {
                                    {forecastFile.name, forecastFile.path}};
   if (!taken.prizesFile.empty())
     inputs.push_back({OptionName(taken.prizes), taken.prizesFile});
-  const Outcome overlap = CheckOverlap(inputs, outputs);
-  if (!overlap.Sound()) return UsageError("report", overlap);
+  const Status overlap = CheckOverlap(inputs, outputs);
+  if (!overlap.Ok()) return UsageError("report", overlap);
 
   std::error_code ignored;
   if (!folder.empty() &&
       !std::filesystem::is_directory(PathOfName(folder), ignored)) {
-    Outcome refused = FilesFault(folder, Format(Tr("is not a folder"), {}));
+    Status refused = FilesRefused(folder, Format(Tr("is not a folder"), {}));
     return Refuse(refused);
   }
   const auto history = std::make_unique<DrawHistory>();
@@ -350,11 +349,11 @@ int RunReportCommand(std::span<char* const> arguments) {
       ReadInputFile(historyFile.path, historyFile.name);
   const InputFile forecastInput =
       ReadInputFile(forecastFile.path, forecastFile.name);
-  Outcome outcome = ReadHistoryFile(historyInput, *history);
+  Status outcome = ReadHistoryFile(historyInput, *history);
   outcome.Add(ReadForecastFile(forecastInput, *forecast));
-  if (!outcome.Sound()) {
-    NameTheCommandThatWrites(historyInput, outcome.messages);
-    NameTheCommandThatWrites(forecastInput, outcome.messages);
+  if (!outcome.Ok()) {
+    NameTheCommandThatWrites(historyInput, outcome);
+    NameTheCommandThatWrites(forecastInput, outcome);
     return Refuse(outcome);
   }
 
@@ -374,8 +373,8 @@ int RunReportCommand(std::span<char* const> arguments) {
     if (!row) {
       // TRANSLATORS: "no draw number is 5000 or more; --from-draw takes a
       // draw number up to 3622, the highest in the history".
-      outcome.Refuse(
-          Refused::Files, historyFile.name, 0, 0,
+      Refuse(
+          outcome, Fault::FilesRefused, historyFile.name, 0, 0,
           Format(Tr("no draw number is %1$d or more; %2$s takes a draw number "
                     "up to %3$d, the highest in the history"),
                  {taken.fromDrawNumber, OptionName(taken.fromDraw),
@@ -385,8 +384,8 @@ int RunReportCommand(std::span<char* const> arguments) {
     taken.fromRow = *row;
   }
   if (!IsHistoryRow(*history, taken.fromRow)) {
-    outcome.Refuse(
-        Refused::Files, historyFile.name, 0, 0,
+    Refuse(
+        outcome, Fault::FilesRefused, historyFile.name, 0, 0,
         Format(Tr("row %1$d is not in the history; %2$s takes a row from 1 to "
                   "%3$d"),
                {taken.fromRow, OptionName(taken.from), RowsOf(*history)}));
@@ -397,12 +396,12 @@ int RunReportCommand(std::span<char* const> arguments) {
   std::optional<ReportPrizes> prizes;
   outcome.Add(TakePrizes(taken, ticket, *history, historyFile.name, prizeTable,
                          prizes));
-  if (!outcome.Sound()) return Refuse(outcome);
+  if (!outcome.Ok()) return Refuse(outcome);
   const ReportFigures figures =
       CheckForReport(*history, *forecast, taken.fromRow,
                      {historyFile.name, forecastFile.name}, prizes);
   outcome.Add(MoneyOverflowRefusal(figures));
-  if (!outcome.Sound()) return Refuse(outcome);
+  if (!outcome.Ok()) return Refuse(outcome);
   // Each file is written whatever became of the others, and each one
   // written is named. A file that goes to standard output takes the place
   // of the text there.
@@ -413,16 +412,16 @@ int RunReportCommand(std::span<char* const> arguments) {
     outcome.Add(PrintReportText(ReportText(figures, language)));
   }
   const auto write = [&](const std::string& path, const std::string& bytes) {
-    const Outcome written = WriteWholeFile(path, bytes);
+    const Status written = WriteWholeFile(path, bytes);
     outcome.Add(written);
-    if (written.Sound() && !taken.quiet) {
-      outcome.messages.Add(WroteLine("report", path));
+    if (written.Ok() && !taken.quiet) {
+      AddMessage(outcome, WroteLine("report", path));
     }
   };
   write(outputs.front().path, ReportPage(figures, language));
   if (!taken.json.empty()) write(taken.json, ReportJson(figures));
   if (!taken.csv.empty()) write(taken.csv, ReportCsv(figures));
-  PrintMessages(outcome.messages, stderr);
+  PrintMessages(outcome, stderr);
   return ExitStatus(outcome);
 }
 

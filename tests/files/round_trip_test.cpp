@@ -120,9 +120,9 @@ void ExpectDrawsReadBack(int numbersPerDraw) {
                          DrawnNumbers(row, numbersPerDraw));
   }
   const auto history = std::make_unique<DrawHistory>();
-  const Outcome imported =
+  const Status imported =
       ImportDraws("in", input, {.numberRange = 80}, Names, *history);
-  ASSERT_TRUE(imported.Sound()) << imported.messages.Text();
+  ASSERT_TRUE(imported.Ok()) << MessagesText(imported);
   const std::string bytes = WrittenBytes(*history, WriteDrawHistory);
 
   const ReadBack read = ReadHistoryBack(bytes);
@@ -131,10 +131,10 @@ void ExpectDrawsReadBack(int numbersPerDraw) {
   EXPECT_EQ(read.drawNumbers, expected.drawNumbers);
   EXPECT_EQ(read.rows, expected.rows);
 
-  const Outcome findings =
+  const Status findings =
       CheckInputFiles({"Tyraji.txt", {}, {}, bytes},
                       {"Prognoz.txt", {}, {}, " 1  0   1\r\n 1\r\n"});
-  EXPECT_EQ(findings.messages.Text(), "");
+  EXPECT_EQ(MessagesText(findings), "");
 }
 
 TEST(RoundTrip, DrawsReadBackAsTheyWentInInAscendingOrder) {
@@ -154,9 +154,9 @@ void ExpectCombinationsReadBack(int length) {
     expected.rows.push_back(DrawnNumbers(row * 9, length));
   }
   const auto forecast = std::make_unique<ForecastSet>();
-  const Outcome imported = ImportForecast("in", input, {.numberRange = 80},
-                                          ForecastNames, *forecast);
-  ASSERT_TRUE(imported.Sound()) << imported.messages.Text();
+  const Status imported = ImportForecast("in", input, {.numberRange = 80},
+                                         ForecastNames, *forecast);
+  ASSERT_TRUE(imported.Ok()) << MessagesText(imported);
   const std::string bytes = WrittenBytes(*forecast, WriteForecastSet);
 
   const ReadBack read = ReadForecastBack(bytes);
@@ -164,10 +164,10 @@ void ExpectCombinationsReadBack(int length) {
   EXPECT_EQ(read.header, expected.header);
   EXPECT_EQ(read.rows, expected.rows);
 
-  const Outcome findings =
+  const Status findings =
       CheckInputFiles({"Tyraji.txt", {}, {}, " 1 80   1\r\n   1   1\r\n"},
                       {"Prognoz.txt", {}, {}, bytes});
-  EXPECT_EQ(findings.messages.Text(), "");
+  EXPECT_EQ(MessagesText(findings), "");
 }
 
 TEST(RoundTrip, CombinationsReadBackAsTheyWentInInTheirOrder) {

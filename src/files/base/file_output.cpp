@@ -4,6 +4,7 @@
 
 #include "files/base/message_format.h"
 #include "files/base/output_channels.h"
+#include "files/base/refusal.h"
 #include "files/base/system_reason.h"
 #include "files/base/translation.h"
 #include "platform/system.h"
@@ -27,12 +28,13 @@ bool WriteAndClose(const std::function<void(TextUnit&)>& write,
   return unit.Close() == FailureNumber::None;
 }
 
-Outcome WriteToStandardOutput(const std::function<bool(ByteChannel&)>& write) {
+Status WriteToStandardOutput(const std::function<bool(ByteChannel&)>& write) {
   platform::PrepareStandardStreams();
   StandardOutputChannel channel;
   if (write(channel)) return {};
-  return FilesFault(StandardOutputName, Format(Tr("could not be written: %s"),
-                                               {ReasonOf(channel.Failure())}));
+  return FilesRefused(
+      StandardOutputName,
+      Format(Tr("could not be written: %s"), {ReasonOf(channel.Failure())}));
 }
 
 // Why `kind` is never replaced; empty for a kind that is.
@@ -63,36 +65,36 @@ std::string NotReplaced(platform::FileKind kind) {
 // Writes the file `path` through a temporary file beside the file it
 // leads to, which `write` fills and which replaces it only when all went
 // well.
-Outcome WriteReplacing(std::string_view path,
-                       const std::function<bool(ByteChannel&)>& write) {
+Status WriteReplacing(std::string_view path,
+                      const std::function<bool(ByteChannel&)>& write) {
   const std::string final = platform::FinalName(std::string(path).c_str());
   if (const std::string refusal = NotReplaced(platform::KindOf(final.c_str()));
       !refusal.empty()) {
-    return FilesFault(path, refusal);
+    return FilesRefused(path, refusal);
   }
   ReplacingFileChannel channel(final);
   if (write(channel) && channel.Commit()) return {};
   const std::string reason = ReasonOf(channel.Failure());
   switch (channel.FailedStep()) {
     case ReplacingFileChannel::Step::Create:
-      return FilesFault(
+      return FilesRefused(
           path, Format(Tr("cannot create a file in its folder: %s"), {reason}));
     case ReplacingFileChannel::Step::Move:
-      return FilesFault(
+      return FilesRefused(
           path, Format(Tr("could not be replaced: %s; it is left as it was"),
                        {reason}));
     case ReplacingFileChannel::Step::None:
     case ReplacingFileChannel::Step::Write:
       break;
   }
-  return FilesFault(
+  return FilesRefused(
       path,
       Format(Tr("could not be written: %s; it is left as it was"), {reason}));
 }
 
 // Writes `path` by `write`, to standard output or replacing the file.
-Outcome WriteTo(std::string_view path,
-                const std::function<bool(ByteChannel&)>& write) {
+Status WriteTo(std::string_view path,
+               const std::function<bool(ByteChannel&)>& write) {
   if (WritesToStandardOutput(path)) return WriteToStandardOutput(write);
   return WriteReplacing(path, write);
 }
@@ -105,8 +107,8 @@ bool WritesToStandardOutput(std::string_view path) {
                             platform::IdentityOf(platform::StandardOutput()));
 }
 
-Outcome WriteOutputFile(std::string_view path,
-                        const std::function<void(TextUnit&)>& write) {
+Status WriteOutputFile(std::string_view path,
+                       const std::function<void(TextUnit&)>& write) {
   const std::string_view name =
       WritesToStandardOutput(path) ? StandardOutputName : path;
   return WriteTo(path, [&](ByteChannel& channel) {
@@ -115,7 +117,7 @@ Outcome WriteOutputFile(std::string_view path,
   });
 }
 
-Outcome WriteWholeFile(std::string_view path, std::string_view bytes) {
+Status WriteWholeFile(std::string_view path, std::string_view bytes) {
   return WriteTo(path, [&](ByteChannel& channel) {
     const Status written = channel.Write(bytes.data(), bytes.size());
     channel.Close();

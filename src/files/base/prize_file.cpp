@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/base/message_format.h"
+#include "files/base/refusal.h"
 #include "files/base/translation.h"
 #include "input/layouts.h"
 #include "textio/text_chars.h"
@@ -144,19 +145,19 @@ class PrizeFileReader {
 
   // Adds the count of lines not named and refuses the files when a line
   // was refused; a file without its heading is refused too.
-  Outcome Finish() {
+  Status Finish() {
     if (!headingRead_)
-      outcome_.Refuse(Refused::Files, name_, 0, 0,
+      prognoz::Refuse(read_, Fault::FilesRefused, name_, 0, 0,
                       Format(Tr("empty: a prize file starts with its heading, "
                                 "%1$s or %2$s"),
                              {DrawPrizesHeading, FixedPrizesHeading}));
     const int rest = refusedLines_ - MaxNamedLines;
     if (rest > 0)
-      outcome_.messages.Add(name_, 0, 0,
-                            Format(TrPlural("%d more line refused",
-                                            "%d more lines refused", rest),
-                                   {rest}));
-    return outcome_;
+      AddMessage(read_, name_, 0, 0,
+                 Format(TrPlural("%d more line refused",
+                                 "%d more lines refused", rest),
+                        {rest}));
+    return read_;
   }
 
  private:
@@ -203,16 +204,16 @@ class PrizeFileReader {
   }
 
   void Refuse(int line, int column, const std::string& text) {
-    outcome_.refused = Refused::Files;
+    read_.Fail(Fault::FilesRefused);
     if (faultOfLine_) return;  // one fault a line
     faultOfLine_ = true;
     if (++refusedLines_ <= MaxNamedLines)
-      outcome_.messages.Add(name_, line, column, text);
+      AddMessage(read_, name_, line, column, text);
   }
 
   std::string_view name_;
   PrizeTable& table_;
-  Outcome outcome_;
+  Status read_;                // the refusal so far, with its messages
   bool headingRead_ = false;   // the first line with cells was read
   bool headingKnown_ = false;  // and is one of the two headings
   bool faultOfLine_ = false;   // the line being read has its fault
@@ -239,8 +240,8 @@ const ClassPrizes* PrizeTable::PrizesOf(std::int32_t drawNumber) const {
   return found == draws.end() ? nullptr : &found->second;
 }
 
-Outcome ReadPrizeFile(std::string_view name, std::string_view text,
-                      PrizeTable& table) {
+Status ReadPrizeFile(std::string_view name, std::string_view text,
+                     PrizeTable& table) {
   table = PrizeTable{};
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   PrizeFileReader reader(name, table);

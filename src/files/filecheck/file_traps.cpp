@@ -237,18 +237,18 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
 
 }  // namespace
 
-Outcome CheckInputFiles(const InputFile& history, const InputFile& forecast,
-                        RecordsRead* read, MessageList* notes) {
+Status CheckInputFiles(const InputFile& history, const InputFile& forecast,
+                       RecordsRead* read, MessageList* notes) {
   RecordsRead counted;
-  Outcome outcome;
+  MessageList findings;
   const HistoryFacts facts =
-      CheckHistory(history, outcome.messages, notes, counted.history);
-  FindLoneCarriageReturns(history, outcome.messages);
-  CheckForecast(forecast, facts, outcome.messages, counted.forecast);
-  FindLoneCarriageReturns(forecast, outcome.messages);
-  if (outcome.messages.Count() > 0) outcome.refused = Refused::Files;
+      CheckHistory(history, findings, notes, counted.history);
+  FindLoneCarriageReturns(history, findings);
+  CheckForecast(forecast, facts, findings, counted.forecast);
+  FindLoneCarriageReturns(forecast, findings);
   if (read != nullptr) *read = counted;
-  return outcome;
+  return WithMessages(findings.Count() > 0 ? Fault::FilesRefused : Fault::None,
+                      findings);
 }
 
 }  // namespace prognoz

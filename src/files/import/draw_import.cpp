@@ -87,18 +87,16 @@ class DrawLineReader {
 
   // Puts the draws read into `history`, refusing the files when the input
   // is refused.
-  Outcome Finish(DrawHistory& history, ImportTally& tally) {
-    Outcome outcome;
+  Status Finish(DrawHistory& history, ImportTally& tally) {
     if (!options_.anyOrder) CheckOrder();
-    passedOver_.AddTo(outcome.messages);
-    refusals_.AddTo(outcome.messages);
-    if (!refusals_.Empty()) {
-      outcome.refused = Refused::Files;
-      return outcome;
-    }
+    MessageList messages;
+    passedOver_.AddTo(messages);
+    refusals_.AddTo(messages);
+    if (!refusals_.Empty()) return WithMessages(Fault::FilesRefused, messages);
+    Status outcome = WithMessages(Fault::None, messages);
     if (draws_.empty()) {
-      outcome.Refuse(Refused::Files, inputName_, 0, 0,
-                     Format(Tr("no draw lines"), {}));
+      Refuse(outcome, Fault::FilesRefused, inputName_, 0, 0,
+             Format(Tr("no draw lines"), {}));
       return outcome;
     }
     std::sort(draws_.begin(), draws_.end(),
@@ -108,8 +106,8 @@ class DrawLineReader {
     std::size_t first = 0;
     if (draws_.size() > static_cast<std::size_t>(MaxDraws)) {
       if (options_.keepLast == 0) {
-        outcome.Refuse(Refused::Files, inputName_, 0, 0,
-                       TooManyDrawsRefusal(draws_.size(), names_));
+        Refuse(outcome, Fault::FilesRefused, inputName_, 0, 0,
+               TooManyDrawsRefusal(draws_.size(), names_));
         return outcome;
       }
     }
@@ -126,9 +124,10 @@ class DrawLineReader {
       std::copy_n(draws_[r].numbers, MaxNumbers, history.drawnNumbers[row]);
       kept.push_back({draws_[r].drawNumber, draws_[r].line, draws_[r].column});
     }
-    NoteDrawNumberGaps(inputName_, kept, outcome.messages);
-    SetNumberRange(inputName_, options_.numberRange, names_, history,
-                   outcome.messages);
+    MessageList notes;
+    NoteDrawNumberGaps(inputName_, kept, notes);
+    SetNumberRange(inputName_, options_.numberRange, names_, history, notes);
+    outcome.AddMessages(notes.Lines());
     tally.linesRead = lines_.LinesRead();
     tally.recordsRead = static_cast<int>(draws_.size());
     tally.linesPassedOver = tally.linesRead - tally.recordsRead;
@@ -309,9 +308,9 @@ std::string TooManyDrawsRefusal(std::size_t draws, const SettingNames& names) {
                 {draws, MaxDraws, names.Option(Setting::Last)});
 }
 
-Outcome ImportDraws(std::string_view inputName, std::string_view text,
-                    const DrawImportOptions& options, const SettingNames& names,
-                    DrawHistory& history, ImportTally* tally) {
+Status ImportDraws(std::string_view inputName, std::string_view text,
+                   const DrawImportOptions& options, const SettingNames& names,
+                   DrawHistory& history, ImportTally* tally) {
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
   DrawLineReader reader(inputName, utf8, options, names);
@@ -319,7 +318,7 @@ Outcome ImportDraws(std::string_view inputName, std::string_view text,
     reader.Read(line, lineText);
   });
   ImportTally counted;
-  Outcome outcome = reader.Finish(history, counted);
+  Status outcome = reader.Finish(history, counted);
   if (tally != nullptr) *tally = counted;
   return outcome;
 }

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "files/base/message_list.h"
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 #include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
 #include "input/tables.h"
@@ -30,13 +30,13 @@ struct DrawImportOptions {
 // and a draw line of another count than the file's are refused. Draw
 // numbers that rise in one place of the file and fall in another are
 // refused unless `anyOrder`; gaps in the draw numbers written are noted.
-// The outcome refuses the files when the input is refused, its messages
+// The status refuses the files when the input is refused, its messages
 // naming the offending lines; `history` is then not to be written.
 // `inputName` names the input in messages, `names` the options they point
 // to; `tally`, when given, gets what was read.
-Outcome ImportDraws(std::string_view inputName, std::string_view text,
-                    const DrawImportOptions& options, const SettingNames& names,
-                    DrawHistory& history, ImportTally* tally = nullptr);
+Status ImportDraws(std::string_view inputName, std::string_view text,
+                   const DrawImportOptions& options, const SettingNames& names,
+                   DrawHistory& history, ImportTally* tally = nullptr);
 
 // The refusal of `draws` draws, more than a history holds, naming the
 // option that keeps the newest as `names` does.

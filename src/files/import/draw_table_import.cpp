@@ -33,14 +33,14 @@ class DrawTableReader {
         names_(names),
         table_(inputName, text, options.table, names) {}
 
-  Outcome Import(DrawHistory& history, std::vector<DrawPrize>* prizes) {
+  Status Import(DrawHistory& history, std::vector<DrawPrize>* prizes) {
     std::vector<ColumnOption> others = {
         {Setting::DrawNumber, GivenList(options_.drawNumberColumn)},
         {Setting::Date, GivenList(options_.dateColumn), true}};
     for (const PrizeColumn& prize : options_.prizeColumns)
       others.push_back({Setting::Prize, &prize.column});
     outcome_ = table_.FindColumns(others);
-    if (!outcome_.Sound()) return outcome_;
+    if (!outcome_.Ok()) return outcome_;
     rows_ = table_.DataRows();
     rank_.resize(rows_.size());
     for (std::size_t r = 0; r < rows_.size(); ++r) rank_[r] = r;
@@ -54,10 +54,10 @@ class DrawTableReader {
     const std::span<const int> dateColumns = table_.OptionColumns(DateOption);
     if (!dateColumns.empty()) ReadDates(dateColumns, !byDrawNumber);
     table_.Finish(outcome_);
-    if (!outcome_.Sound()) return outcome_;
+    if (!outcome_.Ok()) return outcome_;
     PutInOrder(byDrawNumber);
     Fill(byDrawNumber, history, prizes);
-    if (outcome_.Sound()) {
+    if (outcome_.Ok()) {
       tally_ = table_.Tally(static_cast<int>(groups_.size()));
     }
     return outcome_;
@@ -206,7 +206,7 @@ class DrawTableReader {
         options_.prizeColumns.begin(), options_.prizeColumns.end(),
         [drawn](const PrizeColumn& prize) { return prize.hits > drawn; });
     if (beyond == options_.prizeColumns.end()) return true;
-    outcome_ = CommandLineFault(
+    outcome_ = CommandLineRefused(
         Format(Tr("%1$s %2$d=%3$s: a draw of %4$d numbers has no class of "
                   "%2$d hits"),
                {names_.Option(Setting::Prize), beyond->hits,
@@ -260,13 +260,13 @@ class DrawTableReader {
             std::vector<DrawPrize>* prizes) {
     const std::size_t count = groups_.size();
     if (count == 0) {
-      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
-                      Format(Tr("no draws"), {}));
+      Refuse(outcome_, Fault::FilesRefused, inputName_, 0, 0,
+             Format(Tr("no draws"), {}));
       return;
     }
     if (count > static_cast<std::size_t>(MaxDraws) && options_.keepLast == 0) {
-      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
-                      TooManyDrawsRefusal(count, names_));
+      Refuse(outcome_, Fault::FilesRefused, inputName_, 0, 0,
+             TooManyDrawsRefusal(count, names_));
     }
     const std::size_t kept =
         options_.keepLast > 0
@@ -281,10 +281,10 @@ class DrawTableReader {
     const std::int64_t newest =
         oldestNumber + static_cast<std::int64_t>(count) - 1;
     if (!byDrawNumber && newest > MaxDrawNumber) {
-      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
-                      NumberingFault(newest, kept));
+      Refuse(outcome_, Fault::FilesRefused, inputName_, 0, 0,
+             NumberingFault(newest, kept));
     }
-    if (!outcome_.Sound()) return;
+    if (!outcome_.Ok()) return;
     history.numbersPerDraw = table_.NumbersPerGroup();
     history.drawCount = static_cast<std::int32_t>(kept);
     std::vector<NumberedDraw> numbered;
@@ -303,9 +303,11 @@ class DrawTableReader {
                             drawNumberColumns_[group.row]});
       }
     }
-    NoteDrawNumberGaps(inputName_, numbered, outcome_.messages);
+    MessageList notes;
+    NoteDrawNumberGaps(inputName_, numbered, notes);
     SetNumberRange(inputName_, options_.table.numberRange, names_, history,
-                   outcome_.messages);
+                   notes);
+    outcome_.AddMessages(notes.Lines());
   }
 
   std::string NumberingFault(std::int64_t newest, std::size_t kept) const {
@@ -334,7 +336,7 @@ class DrawTableReader {
   std::string_view inputName_;
   const DrawTableOptions& options_;
   const SettingNames& names_;
-  Outcome outcome_;  // the messages so far, and what was refused
+  Status outcome_;  // the messages so far, and what was refused
   TableImport table_;
   std::span<const TableRow> rows_;         // the data rows
   std::vector<RowGroup> groups_;           // the sound draws
@@ -348,12 +350,12 @@ class DrawTableReader {
 
 }  // namespace
 
-Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
-                        const DrawTableOptions& options,
-                        const SettingNames& names, DrawHistory& history,
-                        ImportTally* tally, std::vector<DrawPrize>* prizes) {
+Status ImportDrawTable(std::string_view inputName, std::string_view text,
+                       const DrawTableOptions& options,
+                       const SettingNames& names, DrawHistory& history,
+                       ImportTally* tally, std::vector<DrawPrize>* prizes) {
   DrawTableReader reader(inputName, text, options, names);
-  Outcome outcome = reader.Import(history, prizes);
+  Status outcome = reader.Import(history, prizes);
   if (tally != nullptr) *tally = reader.Tally();
   return outcome;
 }

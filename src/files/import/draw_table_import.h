@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "files/base/outcome.h"
 #include "files/base/prize_file.h"
+#include "files/base/refusal.h"
 #include "files/import/draw_dates.h"
 #include "files/import/table_import.h"
 #include "input/tables.h"
@@ -45,7 +45,7 @@ struct DrawTableOptions {
 // after numbering. With a date column every place where the dates go
 // against the file's order is refused, and so is a file whose dates run
 // the other way than the rows are taken. `inputName` names the input in
-// messages, `names` the options they point to. The outcome refuses the
+// messages, `names` the options they point to. The status refuses the
 // command line when an option names what the table does not have, and the
 // files when anything of them is refused; `history` is then not to be
 // written. `tally`, when given, gets what was read. With prize columns,
@@ -54,10 +54,10 @@ struct DrawTableOptions {
 // gets a row per draw written and class, in the history's order and the
 // classes from the most hits down (ReadPrizeCell tells which prizes are
 // not known).
-Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
-                        const DrawTableOptions& options,
-                        const SettingNames& names, DrawHistory& history,
-                        ImportTally* tally = nullptr,
-                        std::vector<DrawPrize>* prizes = nullptr);
+Status ImportDrawTable(std::string_view inputName, std::string_view text,
+                       const DrawTableOptions& options,
+                       const SettingNames& names, DrawHistory& history,
+                       ImportTally* tally = nullptr,
+                       std::vector<DrawPrize>* prizes = nullptr);
 
 }  // namespace prognoz

@@ -67,22 +67,17 @@ class CombinationLineReader {
 
   // Completes the forecast's header, refusing the files when the input is
   // refused.
-  Outcome Finish(ImportTally& tally) {
-    passedOver_.AddTo(outcome_.messages);
-    refusals_.AddTo(outcome_.messages);
-    if (!refusals_.Empty()) {
-      outcome_.refused = Refused::Files;
-      return outcome_;
-    }
+  Status Finish(ImportTally& tally) {
+    passedOver_.AddTo(messages_);
+    refusals_.AddTo(messages_);
+    if (!refusals_.Empty()) return WithMessages(Fault::FilesRefused, messages_);
     if (count_ == 0) {
-      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
-                      Format(Tr("no combination lines"), {}));
-      return outcome_;
+      messages_.Add(inputName_, 0, 0, Format(Tr("no combination lines"), {}));
+      return WithMessages(Fault::FilesRefused, messages_);
     }
     if (!FitsInForecast(inputName_, static_cast<std::size_t>(count_),
-                        outcome_.messages)) {
-      outcome_.refused = Refused::Files;
-      return outcome_;
+                        messages_)) {
+      return WithMessages(Fault::FilesRefused, messages_);
     }
     forecast_.numbersPerCombination = lines_.Count();
     forecast_.ignoredHeaderValue = 0;
@@ -90,7 +85,7 @@ class CombinationLineReader {
     tally.linesRead = lines_.LinesRead();
     tally.recordsRead = count_;
     tally.linesPassedOver = tally.linesRead - count_;
-    return outcome_;
+    return WithMessages(Fault::None, messages_);
   }
 
  private:
@@ -112,7 +107,7 @@ class CombinationLineReader {
     if (held == length) {
       if (firstLine_ == 0) {
         firstLine_ = line;
-        WarnOfUncomparedNumbers(inputName_, line, length, outcome_.messages);
+        WarnOfUncomparedNumbers(inputName_, line, length, messages_);
       }
       return true;
     }
@@ -126,7 +121,7 @@ class CombinationLineReader {
   const SettingNames& names_;
   int highest_;  // numbers run from 1 to this
   ForecastSet& forecast_;
-  Outcome outcome_;  // the warning so far, then every message
+  MessageList messages_;  // the warning so far, then every message
   FreeFormLines lines_;
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text
@@ -163,10 +158,10 @@ void WarnOfUncomparedNumbers(std::string_view inputName, int line,
              {length, MaxComparedNumbers}));
 }
 
-Outcome ImportForecast(std::string_view inputName, std::string_view text,
-                       const ForecastImportOptions& options,
-                       const SettingNames& names, ForecastSet& forecast,
-                       ImportTally* tally) {
+Status ImportForecast(std::string_view inputName, std::string_view text,
+                      const ForecastImportOptions& options,
+                      const SettingNames& names, ForecastSet& forecast,
+                      ImportTally* tally) {
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
   CombinationLineReader reader(inputName, utf8, options, names, forecast);
@@ -174,7 +169,7 @@ Outcome ImportForecast(std::string_view inputName, std::string_view text,
     reader.Read(line, lineText);
   });
   ImportTally counted;
-  Outcome outcome = reader.Finish(counted);
+  Status outcome = reader.Finish(counted);
   if (tally != nullptr) *tally = counted;
   return outcome;
 }

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 #include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
 #include "input/tables.h"
@@ -22,14 +22,14 @@ struct ForecastImportOptions {
 // passed over, and so are headings whose digits all touch letters (`N1`)
 // and a title before the first combination, with a note; a line with a
 // letter glued to some of its numbers and one of another count are refused.
-// The outcome refuses the files when the input is refused, its messages
+// The status refuses the files when the input is refused, its messages
 // naming every offending line. A combination longer than prognoz compares
 // gives a warning only. `names` names the options the messages point to;
 // `tally`, when given, gets what was read.
-Outcome ImportForecast(std::string_view inputName, std::string_view text,
-                       const ForecastImportOptions& options,
-                       const SettingNames& names, ForecastSet& forecast,
-                       ImportTally* tally = nullptr);
+Status ImportForecast(std::string_view inputName, std::string_view text,
+                      const ForecastImportOptions& options,
+                      const SettingNames& names, ForecastSet& forecast,
+                      ImportTally* tally = nullptr);
 
 // Whether `count` combinations fit in a forecast; refuses them in
 // `messages` if not.

@@ -10,28 +10,30 @@
 
 namespace prognoz {
 
-Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
-                            const TableImportOptions& options,
-                            const SettingNames& names, ForecastSet& forecast,
-                            ImportTally* tally) {
+Status ImportForecastTable(std::string_view inputName, std::string_view text,
+                           const TableImportOptions& options,
+                           const SettingNames& names, ForecastSet& forecast,
+                           ImportTally* tally) {
   TableImport table(inputName, text, options, names);
-  Outcome outcome = table.FindColumns({});
-  if (!outcome.Sound()) return outcome;
+  Status outcome = table.FindColumns({});
+  if (!outcome.Ok()) return outcome;
   const std::vector<RowGroup> groups = table.ReadGroups(GroupKind::Combination);
   table.Finish(outcome);
-  if (!outcome.Sound()) return outcome;
+  if (!outcome.Ok()) return outcome;
   if (groups.empty()) {
-    outcome.Refuse(Refused::Files, inputName, 0, 0,
-                   Format(Tr("no combinations"), {}));
+    Refuse(outcome, Fault::FilesRefused, inputName, 0, 0,
+           Format(Tr("no combinations"), {}));
     return outcome;
   }
-  if (!FitsInForecast(inputName, groups.size(), outcome.messages)) {
-    outcome.refused = Refused::Files;
+  MessageList messages;
+  if (!FitsInForecast(inputName, groups.size(), messages)) {
+    outcome.Add(WithMessages(Fault::FilesRefused, messages));
     return outcome;
   }
   const int length = table.NumbersPerGroup();
   WarnOfUncomparedNumbers(inputName, 0, static_cast<std::size_t>(length),
-                          outcome.messages);
+                          messages);
+  outcome.AddMessages(messages.Lines());
   forecast.numbersPerCombination = length;
   forecast.ignoredHeaderValue = 0;
   forecast.combinationCount = static_cast<std::int32_t>(groups.size());

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 #include "files/import/table_import.h"
 #include "input/tables.h"
 
@@ -15,10 +15,10 @@ namespace prognoz {
 // the first (or the first --numbers of each). A combination longer than
 // prognoz compares gives a warning only. `inputName` names the input in
 // messages, `names` the options they point to; `tally`, when given, gets
-// what was read. The outcome refuses as ImportDrawTable's does.
-Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
-                            const TableImportOptions& options,
-                            const SettingNames& names, ForecastSet& forecast,
-                            ImportTally* tally = nullptr);
+// what was read. The status refuses as ImportDrawTable's does.
+Status ImportForecastTable(std::string_view inputName, std::string_view text,
+                           const TableImportOptions& options,
+                           const SettingNames& names, ForecastSet& forecast,
+                           ImportTally* tally = nullptr);
 
 }  // namespace prognoz

@@ -61,13 +61,13 @@ TableImport::TableImport(std::string_view inputName, std::string_view text,
       text_(InputAsUtf8(text, decoded_)),
       refusals_(inputName, LineMessages::Kind::Refused) {}
 
-Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
-  Outcome outcome;
+Status TableImport::FindColumns(std::span<const ColumnOption> others) {
+  Status outcome;
   table_ = ReadTableText(text_, names_, options_.delimiter);
   if (table_.rows.empty()) {
-    outcome.refused = Refused::Files;
-    AddTableFaults(inputName_, table_.faults, outcome.messages);
-    return outcome;
+    MessageList refused;
+    AddTableFaults(inputName_, table_.faults, refused);
+    return WithMessages(Fault::FilesRefused, refused);
   }
   refusals_.Add(table_.faults);
 
@@ -106,14 +106,13 @@ Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
     }
   }
   if (!faults.empty()) {
-    outcome.refused = Refused::CommandLine;
-    AddUsageFaults(inputName_, faults, outcome.messages);
-    return outcome;
+    MessageList refused;
+    AddUsageFaults(inputName_, faults, refused);
+    return WithMessages(Fault::CommandLine, refused);
   }
   if (DataRows().empty()) {
-    outcome.Refuse(
-        Refused::Files, inputName_, first.line, 0,
-        Format(Tr("no data rows after the heading on this line"), {}));
+    Refuse(outcome, Fault::FilesRefused, inputName_, first.line, 0,
+           Format(Tr("no data rows after the heading on this line"), {}));
     return outcome;
   }
   NoteDataLikeHeading(namesUsed);
@@ -347,10 +346,11 @@ ImportTally TableImport::Tally(int records) const {
   return tally;
 }
 
-void TableImport::Finish(Outcome& outcome) {
-  for (const std::string& note : notes_.Lines()) outcome.messages.Add(note);
-  refusals_.AddTo(outcome.messages);
-  if (!refusals_.Empty()) outcome.refused = Refused::Files;
+void TableImport::Finish(Status& outcome) {
+  MessageList messages = notes_;
+  refusals_.AddTo(messages);
+  outcome.Add(WithMessages(
+      refusals_.Empty() ? Fault::None : Fault::FilesRefused, messages));
 }
 
 }  // namespace prognoz

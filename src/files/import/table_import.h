@@ -15,7 +15,7 @@
 
 #include "files/base/message_list.h"
 #include "files/base/number_rules.h"
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 #include "files/import/column_list.h"
 #include "files/import/import_tally.h"
 #include "files/import/line_messages.h"
@@ -59,7 +59,7 @@ class TableImport {
   // Sound when all is found; refuses the command line when an option names
   // what the table does not have, and the files when they hold no table or
   // no data row.
-  Outcome FindColumns(std::span<const ColumnOption> others);
+  Status FindColumns(std::span<const ColumnOption> others);
 
   // The columns of others[i], in order; none when it was not given.
   std::span<const int> OptionColumns(std::size_t i) const {
@@ -85,7 +85,7 @@ class TableImport {
 
   // Adds the notes and the refusals to `outcome`, refusing the files when
   // a line was refused.
-  void Finish(Outcome& outcome);
+  void Finish(Status& outcome);
 
   // What was read, `records` the draws or combinations of the data rows.
   ImportTally Tally(int records) const;

@@ -40,13 +40,13 @@ struct ExportCase {
   DrawTableOptions draws;
   TableImportOptions forecast;
   DrawImportOptions freeForm;
-  Refused status = Refused::Nothing;
+  Fault status = Fault::None;
   std::string file;      // the file written; empty when refused
   std::string messages;  // every message, in order
 };
 
-Refused StatusOf(const std::string& file) {
-  return file.empty() ? Refused::Files : Refused::Nothing;
+Fault StatusOf(const std::string& file) {
+  return file.empty() ? Fault::FilesRefused : Fault::None;
 }
 
 ExportCase Draws(const char* what, DrawTableOptions options, std::string input,
@@ -65,7 +65,7 @@ ExportCase WrongOptions(const char* what, DrawTableOptions options,
                         std::string input, std::string messages) {
   ExportCase c = Draws(what, std::move(options), std::move(input), {},
                        std::move(messages));
-  c.status = Refused::CommandLine;
+  c.status = Fault::CommandLine;
   return c;
 }
 
@@ -90,21 +90,21 @@ ExportCase FreeForm(const char* what, DrawImportOptions options,
 }
 
 struct Imported {
-  Refused status = Refused::Files;
+  Fault status = Fault::FilesRefused;
   std::string file;
   std::string messages;
 };
 
 Imported Import(const ExportCase& c) {
   Imported imported;
-  Outcome outcome;
+  Status outcome;
   MemoryChannel channel;
   TextUnit unit(UnitKind::File, "out", channel, channel);
   if (c.mode == Mode::ForecastTable) {
     const auto forecast = std::make_unique<ForecastSet>();
     outcome = ImportForecastTable("in.csv", c.input, c.forecast, ForecastNames,
                                   *forecast);
-    if (outcome.Sound()) WriteForecastSet(unit, *forecast);
+    if (outcome.Ok()) WriteForecastSet(unit, *forecast);
   } else {
     const auto history = std::make_unique<DrawHistory>();
     if (c.mode == Mode::DrawTable) {
@@ -112,12 +112,12 @@ Imported Import(const ExportCase& c) {
     } else {
       outcome = ImportDraws("in.csv", c.input, c.freeForm, Names, *history);
     }
-    if (outcome.Sound()) WriteDrawHistory(unit, *history);
+    if (outcome.Ok()) WriteDrawHistory(unit, *history);
   }
   (void)unit.Close();
-  imported.status = outcome.refused;
+  imported.status = outcome.Kind();
   imported.file = channel.Bytes();
-  imported.messages = outcome.messages.Text();
+  imported.messages = MessagesText(outcome);
   return imported;
 }
 
@@ -615,7 +615,7 @@ TEST(TableImport, GapsInTheDrawNumbersAreNoted) {
       "2615\n"
       "in.csv:4:1: note: draw 2609 is missing, between 2608 and 2610\n");
   const Imported imported = Import(noted);
-  EXPECT_EQ(imported.status, Refused::Nothing);
+  EXPECT_EQ(imported.status, Fault::None);
   EXPECT_EQ(imported.file, noted.file);
   EXPECT_EQ(imported.messages, noted.messages);
 
@@ -632,7 +632,7 @@ TEST(TableImport, GapsInTheDrawNumbersAreNoted) {
     }
   }
   const Imported many = Import(Draws("many gaps", options, input, "x"));
-  EXPECT_EQ(many.status, Refused::Nothing);
+  EXPECT_EQ(many.status, Fault::None);
   EXPECT_EQ(many.messages,
             named +
                 "in.csv: note: 4 more gaps in the draw numbers, not "
@@ -644,7 +644,7 @@ TEST(TableImport, MoreCombinationsThanAForecastHoldsAreRefused) {
   for (int row = 0; row <= MaxCombinations; ++row) input += "1;2\n";
   const Imported imported =
       Import(Forecast("combinations", {.columns = {"N1-N2"}}, input, "", ""));
-  EXPECT_EQ(imported.status, Refused::Files);
+  EXPECT_EQ(imported.status, Fault::FilesRefused);
   EXPECT_EQ(imported.file, "");
   EXPECT_EQ(imported.messages,
             "in.csv: 3001 combinations; a forecast holds at most 3000\n");

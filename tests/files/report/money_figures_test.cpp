@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "files/base/prize_file.h"
+#include "files/base/refusal.h"
 #include "files/report/figures.h"
 #include "files/report/report_case.h"
 
@@ -23,8 +24,8 @@ using tests::SmallReportInput;
 
 PrizeTable TableOf(const std::string& text) {
   PrizeTable table;
-  const Outcome read = ReadPrizeFile("prizes.csv", text, table);
-  EXPECT_TRUE(read.Sound()) << read.messages.Text();
+  const Status read = ReadPrizeFile("prizes.csv", text, table);
+  EXPECT_TRUE(read.Ok()) << MessagesText(read);
   return table;
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 PrizeTable TableOf(const std::string& text) {
   PrizeTable table;
-  EXPECT_TRUE(ReadPrizeFile("prizes.csv", text, table).Sound());
+  EXPECT_TRUE(ReadPrizeFile("prizes.csv", text, table).Ok());
   return table;
 }
 
