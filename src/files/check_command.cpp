@@ -6,7 +6,6 @@
 
 #include "files/base/folder_files.h"
 #include "files/base/input_records.h"
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
@@ -49,12 +48,11 @@ void FindReportOverInput(const FolderFile& report,
                             platform::IdentityOf(input->path.c_str()))) {
       continue;
     }
-    Refuse(
-        checked, Fault::FilesRefused, report.name, 0, 0,
-        Format(Tr("is the same file as %s, through a link: prognoz reads both "
-                  "inputs, then stops with run-time error F6421 at the first "
-                  "line of the report and writes nothing"),
-               {input->name}));
+    Refuse(checked, Fault::FilesRefused, report.name, 0, 0,
+           Message("is the same file as %s, through a link: prognoz reads both "
+                   "inputs, then stops with run-time error F6421 at the first "
+                   "line of the report and writes nothing",
+                   input->name));
     return;
   }
 }
@@ -73,8 +71,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
   std::error_code ignored;
   if (!folder.empty() &&
       !std::filesystem::is_directory(PathOfName(folder), ignored)) {
-    const Status refused =
-        FilesRefused(folder, Format(Tr("is not a folder"), {}));
+    const Status refused = FilesRefused(folder, Message("is not a folder"));
     PrintMessages(refused, stderr);
     return ExitStatus(refused);
   }
@@ -92,9 +89,9 @@ int RunCheckCommand(std::span<char* const> arguments) {
   if (const FailureNumber failure = BindingFailure(reportFile.path);
       failure != FailureNumber::None) {
     Refuse(checked, Fault::FilesRefused, reportFile.name, 0, 0,
-           Format(Tr("prognoz cannot start: %s; the report file must exist, an "
-                     "empty one will do"),
-                  {FailureText(failure)}));
+           Message("prognoz cannot start: %s; the report file must exist, an "
+                   "empty one will do",
+                   FailureText(failure)));
   } else {
     FindReportOverInput(reportFile, {&historyFile, &forecastFile}, checked);
   }
@@ -106,27 +103,23 @@ int RunCheckCommand(std::span<char* const> arguments) {
   const int draws = std::max(read.history - 1, 0);
   const int combinations = std::max(read.forecast - 1, 0);
   std::string found =
-      count == 0
-          ? Format(Tr("no findings"), {})
-          : Format(TrPlural("%d finding", "%d findings", count), {count});
+      count == 0 ? Message("no findings")
+                 : PluralMessage("%d finding", "%d findings", count, count);
   if (const int noted = notes.Count(); noted > 0) {
-    found = Format(
-        Tr("%1$s, %2$s"),
-        {found, Format(TrPlural("%d note", "%d notes", noted), {noted})});
+    found = Message("%1$s, %2$s", found,
+                    PluralMessage("%d note", "%d notes", noted, noted));
   }
   // TRANSLATORS: "prognoz-files check: 3000 draw records read from
   // Tyraji.txt and 40 combination records from Prognoz.txt; no findings".
   AddMessage(
       checked,
-      Format(Tr("%1$s check: %2$s read from %3$s and %4$s from %5$s; %6$s"),
-             {CompanionName,
-              Format(TrPlural("%d draw record", "%d draw records", draws),
-                     {draws}),
+      Message("%1$s check: %2$s read from %3$s and %4$s from %5$s; %6$s",
+              CompanionName,
+              PluralMessage("%d draw record", "%d draw records", draws, draws),
               historyFile.name,
-              Format(TrPlural("%d combination record", "%d combination records",
-                              combinations),
-                     {combinations}),
-              forecastFile.name, found}));
+              PluralMessage("%d combination record", "%d combination records",
+                            combinations, combinations),
+              forecastFile.name, found));
   PrintMessages(checked, stdout);
   return ExitStatus(checked);
 }

@@ -5,7 +5,6 @@
 
 #include "files/base/file_output.h"
 #include "files/base/input_files.h"
-#include "files/base/message_format.h"
 #include "files/base/system_reason.h"
 #include "files/base/translation.h"
 #include "platform/system.h"
@@ -45,23 +44,23 @@ Status ReadRefusal(std::string_view name, const BoundedRead& read,
       break;
     case BoundedRead::Fault::ReadFailed:
       return FilesRefused(
-          name, Format(Tr("cannot be read: %s"), {ReasonOf(read.failedRead)}));
+          name, Message("cannot be read: %s", ReasonOf(read.failedRead)));
     case BoundedRead::Fault::OutOfMemory:
-      return FilesRefused(name, Format(Tr("cannot be read: %s"),
-                                       {Format(Tr("not enough memory"), {})}));
+      return FilesRefused(
+          name, Message("cannot be read: %s", Message("not enough memory")));
     case BoundedRead::Fault::TooLarge:
       return FilesRefused(
-          name, Format(Tr("larger than %d MiB, the most an input may be"),
-                       {bounds.maxBytes / MiB}));
+          name, Message("larger than %d MiB, the most an input may be",
+                        bounds.maxBytes / MiB));
     case BoundedRead::Fault::TooManyLines:
       Refuse(refused, Fault::FilesRefused, name, static_cast<int>(read.line), 0,
-             Format(Tr("more than %d lines, the most an input may have"),
-                    {bounds.maxLines}));
+             Message("more than %d lines, the most an input may have",
+                     bounds.maxLines));
       break;
     case BoundedRead::Fault::LineTooLong:
       Refuse(refused, Fault::FilesRefused, name, static_cast<int>(read.line), 0,
-             Format(Tr("a line longer than %d KiB, the most a line may be"),
-                    {bounds.maxLineBytes / KiB}));
+             Message("a line longer than %d KiB, the most a line may be",
+                     bounds.maxLineBytes / KiB));
       break;
   }
   return refused;
@@ -79,8 +78,7 @@ Status ReadInputFrom(ByteChannel& channel, std::int64_t knownSize,
   if (IsUtf16(text)) {
     return FilesRefused(
         name,
-        Format(Tr("UTF-16 text: save it as UTF-8 or as the Windows code page"),
-               {}));
+        Message("UTF-16 text: save it as UTF-8 or as the Windows code page"));
   }
   return {};
 }
@@ -98,14 +96,14 @@ Status ReadInputText(std::string_view operand, const ReadBounds& bounds,
   }
   name = operand;
   if (platform::KindOf(name.c_str()) == platform::FileKind::Folder) {
-    return FilesRefused(name, Format(Tr("is a folder, not a file"), {}));
+    return FilesRefused(name, Message("is a folder, not a file"));
   }
   platform::Handle file = platform::NoHandle;
   if (const Status opened = platform::OpenExisting(
           name.c_str(), platform::Access::ReadOnly, file);
       !opened.Ok()) {
     return FilesRefused(name,
-                        Format(Tr("cannot be opened: %s"), {ReasonOf(opened)}));
+                        Message("cannot be opened: %s", ReasonOf(opened)));
   }
   SystemChannel input(file);
   Status read =
@@ -133,14 +131,14 @@ void NameTheCommandThatWrites(const InputFile& file, Status& status) {
   // "forecast" are the commands, as typed.
   AddMessage(
       status,
-      Format(
-          history
-              ? Tr("%1$s is missing: '%2$s draws' writes it from the results "
-                   "of the draws ('%2$s draws --help' tells how)")
-              : Tr("%1$s is missing: '%2$s forecast' writes it from the "
-                   "forecast's combinations ('%2$s forecast --help' tells "
-                   "how)"),
-          {file.name, CompanionName}));
+      history
+          ? Message("%1$s is missing: '%2$s draws' writes it from the results "
+                    "of the draws ('%2$s draws --help' tells how)",
+                    file.name, CompanionName)
+          : Message("%1$s is missing: '%2$s forecast' writes it from the "
+                    "forecast's combinations ('%2$s forecast --help' tells "
+                    "how)",
+                    file.name, CompanionName));
 }
 
 std::string WroteLine(std::string_view command, std::string_view file,
@@ -149,14 +147,14 @@ std::string WroteLine(std::string_view command, std::string_view file,
       std::string(CompanionName) + " " + std::string(command);
   const std::string_view name =
       WritesToStandardOutput(file) ? StandardOutputName : file;
-  if (what.empty()) return Format(Tr("%1$s: wrote %2$s"), {who, name});
+  if (what.empty()) return Message("%1$s: wrote %2$s", who, name);
   // TRANSLATORS: "prognoz-files draws: wrote Tyraji.txt: 3000 draws, ...".
-  return Format(Tr("%1$s: wrote %2$s: %3$s"), {who, name, what});
+  return Message("%1$s: wrote %2$s: %3$s", who, name, what);
 }
 
 std::string NothingWrittenLine(std::string_view command) {
   // TRANSLATORS: "prognoz-files draws: nothing written", after a refusal.
-  return Format(Tr("%1$s %2$s: nothing written"), {CompanionName, command});
+  return Message("%1$s %2$s: nothing written", CompanionName, command);
 }
 
 int ExitStatus(const Status& outcome) {
@@ -175,7 +173,7 @@ int UsageError(std::string_view command, const Status& refused) {
     text.append(who).append(": ").append(error).append("\n");
   }
   // TRANSLATORS: "Try 'prognoz-files draws --help'.", after a usage error.
-  text += Format(Tr("Try '%s --help'."), {who}) + "\n";
+  text += Message("Try '%s --help'.", who) + "\n";
   (void)platform::WriteText(platform::StandardError(), text.data(),
                             text.size());
   return ExitUsage;
@@ -188,8 +186,7 @@ int RunWithinMemory(std::string_view who, const std::function<int()>& command) {
     // What the command held is gone with the stack it unwound, so the
     // message can be made; a file being replaced was left as it was.
     const std::string text =
-        Format(Tr("%s: not enough memory; stopped, nothing more written"),
-               {who}) +
+        Message("%s: not enough memory; stopped, nothing more written", who) +
         "\n";
     (void)platform::WriteText(platform::StandardError(), text.data(),
                               text.size());

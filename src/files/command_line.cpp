@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 
 namespace prognoz {
@@ -84,11 +83,10 @@ Status UnknownOption(std::string_view taken, const OptionRow* row) {
       taken.starts_with("--") && taken.find('=') != std::string_view::npos &&
       SpelledOut(taken, *row)) {
     return CommandLineRefused(
-        Format(Tr("option '%s' takes no value"),
-               {Excerpt(taken.substr(0, taken.find('=')))}));
+        Message("option '%s' takes no value",
+                Excerpt(taken.substr(0, taken.find('=')))));
   }
-  return CommandLineRefused(
-      Format(Tr("unknown option '%s'"), {Excerpt(taken)}));
+  return CommandLineRefused(Message("unknown option '%s'", Excerpt(taken)));
 }
 
 Status TakeNumber(const OptionRow& row, const NumberTarget& target,
@@ -106,13 +104,13 @@ Status TakeNumber(const OptionRow& row, const NumberTarget& target,
   if (!digits || parsed < target.low || parsed > target.high) {
     if (target.takes != nullptr) {
       return CommandLineRefused(
-          Format(Tr("%1$s takes %2$s, not '%3$s'"),
-                 {OptionName(row), Tr(target.takes), Excerpt(value)}));
+          Message("%1$s takes %2$s, not '%3$s'", OptionName(row),
+                  MarkedMessage(target.takes), Excerpt(value)));
     }
     // TRANSLATORS: "--range takes a whole number from 1 to 99, not 'x'".
     return CommandLineRefused(
-        Format(Tr("%1$s takes a whole number from %2$d to %3$d, not '%4$s'"),
-               {OptionName(row), target.low, target.high, Excerpt(value)}));
+        Message("%1$s takes a whole number from %2$d to %3$d, not '%4$s'",
+                OptionName(row), target.low, target.high, Excerpt(value)));
   }
   *target.value = static_cast<int>(parsed);
   return {};
@@ -126,8 +124,8 @@ Status TakeValue(const OptionRow& row, std::string_view value) {
   if (const auto* text = std::get_if<TextTarget>(&row.target)) {
     if (value.empty()) {
       // TRANSLATORS: "--output needs a file name".
-      return CommandLineRefused(
-          Format(Tr("%1$s needs %2$s"), {OptionName(row), Tr(text->needs)}));
+      return CommandLineRefused(Message("%1$s needs %2$s", OptionName(row),
+                                        MarkedMessage(text->needs)));
     }
     *text->value = value;
     return {};
@@ -137,9 +135,9 @@ Status TakeValue(const OptionRow& row, std::string_view value) {
     return {};
   }
   if (std::get<ChoiceTarget>(row.target).take(value)) return {};
-  return CommandLineRefused(
-      Format(Tr("%1$s takes %2$s, not '%3$s'"),
-             {OptionName(row), ChoicesOf(row), Excerpt(value)}));
+  return CommandLineRefused(Message("%1$s takes %2$s, not '%3$s'",
+                                    OptionName(row), ChoicesOf(row),
+                                    Excerpt(value)));
 }
 
 // Sets the flag of an option without a value.
@@ -158,12 +156,12 @@ Status TakeOperand(const std::vector<std::string>& operands,
     // TRANSLATORS: "one INPUT at most, not 2"; INPUT is the operand's name
     // as the usage line gives it.
     return CommandLineRefused(
-        Format(Tr("one %1$s at most, not %2$d"), {rule.name, operands.size()}));
+        Message("one %1$s at most, not %2$d", rule.name, operands.size()));
   }
   if (operands.empty()) return {};
   if (operands.front().empty()) {
     return CommandLineRefused(
-        Format(Tr("%1$s needs %2$s"), {rule.name, Tr(rule.needs)}));
+        Message("%1$s needs %2$s", rule.name, MarkedMessage(rule.needs)));
   }
   if (!(rule.dashIsStandardInput && operands.front() == "-")) {
     operand = operands.front();
@@ -213,7 +211,7 @@ std::string ChoicesOf(const OptionRow& row) {
     rest.remove_prefix(bar + 1);
     bar = rest.find('|');
     // TRANSLATORS: the choices of an option's value: "ru or en".
-    choices = Format(Tr("%1$s or %2$s"), {choices, rest.substr(0, bar)});
+    choices = Message("%1$s or %2$s", choices, rest.substr(0, bar));
   }
   return choices;
 }
@@ -267,7 +265,7 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
     }
     if (code == ':') {
       line.outcome = CommandLineRefused(
-          Format(Tr("option '%s' needs a value"), {Excerpt(taken)}));
+          Message("option '%s' needs a value", Excerpt(taken)));
       return line;
     }
     const OptionRow* row = tables.RowOf(code);

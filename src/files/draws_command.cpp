@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "files/base/draw_history_writer.h"
-#include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/prize_file.h"
 #include "files/base/translation.h"
@@ -203,8 +202,8 @@ std::string NotTogether(const OptionRow& first, const OptionRow& second,
                         const char* why) {
   // TRANSLATORS: "--draw-number and --newest-first do not go together: the
   // dates give the order"; %3$s is one of the reasons below.
-  return Format(Tr("%1$s and %2$s do not go together: %3$s"),
-                {OptionName(first), OptionName(second), Tr(why)});
+  return Message("%1$s and %2$s do not go together: %3$s", OptionName(first),
+                 OptionName(second), MarkedMessage(why));
 }
 
 // Takes each --prize H=COLUMN into the table's prize columns.
@@ -222,15 +221,15 @@ Status TakePrizeColumns(DrawsOptions& o) {
     if (!digits || value > MaxNumbers) {
       // TRANSLATORS: %1$s is the option, --prize.
       return CommandLineRefused(
-          Format(Tr("%1$s takes H=COLUMN, a count of hits from 0 to %2$d and "
-                    "the column of its prize, not '%3$s'"),
-                 {OptionName(o.prize), MaxNumbers, text}));
+          Message("%1$s takes H=COLUMN, a count of hits from 0 to %2$d and "
+                  "the column of its prize, not '%3$s'",
+                  OptionName(o.prize), MaxNumbers, text));
     }
     for (const PrizeColumn& earlier : o.table.prizeColumns) {
       if (earlier.hits == value) {
         return CommandLineRefused(
-            Format(Tr("%1$s gives the prize of %2$d hits twice"),
-                   {OptionName(o.prize), value}));
+            Message("%1$s gives the prize of %2$d hits twice",
+                    OptionName(o.prize), value));
       }
     }
     o.table.prizeColumns.push_back(
@@ -246,19 +245,19 @@ Status CheckPrizeOptions(const CommandLine& line, DrawsOptions& o) {
   if (!out && !classes) return {};
   if (classes && !out) {
     return CommandLineRefused(
-        Format(Tr("%1$s needs %2$s, which names the file of the prizes"),
-               {OptionName(o.prize), OptionName(o.prizesOut)}));
+        Message("%1$s needs %2$s, which names the file of the prizes",
+                OptionName(o.prize), OptionName(o.prizesOut)));
   }
   if (!classes) {
     return CommandLineRefused(
-        Format(Tr("%1$s needs %2$s, once for each hit class"),
-               {OptionName(o.prizesOut), OptionName(o.prize)}));
+        Message("%1$s needs %2$s, once for each hit class",
+                OptionName(o.prizesOut), OptionName(o.prize)));
   }
   if (o.columnLists.size() > 1) {
     return CommandLineRefused(
-        Format(Tr("%1$s takes one draw a row, not one per %2$s: no export "
-                  "says which draw of a row its prizes belong to"),
-               {OptionName(o.prizesOut), OptionName(o.columns)}));
+        Message("%1$s takes one draw a row, not one per %2$s: no export "
+                "says which draw of a row its prizes belong to",
+                OptionName(o.prizesOut), OptionName(o.columns)));
   }
   return TakePrizeColumns(o);
 }
@@ -274,14 +273,13 @@ std::string PrizesWritten(const std::vector<DrawPrize>& prizes,
   for (const DrawPrize& row : prizes) unknown += row.prize ? 0 : 1;
   // TRANSLATORS: "the prizes of 300 draws, 3 hit classes each; 12 not
   // known", said of the prize file written.
-  return Format(
-      Tr("%1$s, %2$s; %3$s"),
-      {Format(
-           TrPlural("the prizes of %d draw", "the prizes of %d draws", draws),
-           {draws}),
-       Format(TrPlural("%d hit class each", "%d hit classes each", perDraw),
-              {perDraw}),
-       Format(TrPlural("%d not known", "%d not known", unknown), {unknown})});
+  return Message(
+      "%1$s, %2$s; %3$s",
+      PluralMessage("the prizes of %d draw", "the prizes of %d draws", draws,
+                    draws),
+      PluralMessage("%d hit class each", "%d hit classes each", perDraw,
+                    perDraw),
+      PluralMessage("%d not known", "%d not known", unknown, unknown));
 }
 
 // What the command line cannot have together, and the values read only
@@ -298,9 +296,8 @@ Status CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
     o.table.dateFormat = SlashOrder::DayFirst;
   } else if (!o.dateFormatText.empty()) {
     return CommandLineRefused(
-        Format(Tr("%1$s takes %2$s, not '%3$s'"),
-               {OptionName(o.dateFormat), ChoicesOf(o.dateFormat),
-                Excerpt(o.dateFormatText)}));
+        Message("%1$s takes %2$s, not '%3$s'", OptionName(o.dateFormat),
+                ChoicesOf(o.dateFormat), Excerpt(o.dateFormatText)));
   }
   if (line.Given(o.drawNumber)) {
     if (const OptionRow* other =
@@ -312,15 +309,15 @@ Status CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
     }
     if (o.columnLists.size() > 1) {
       return CommandLineRefused(
-          Format(Tr("%1$s takes one draw a row, not one per %2$s"),
-                 {OptionName(o.drawNumber), OptionName(o.columns)}));
+          Message("%1$s takes one draw a row, not one per %2$s",
+                  OptionName(o.drawNumber), OptionName(o.columns)));
     }
   }
   for (const OptionRow* needsDate : {&o.dateFormat, &o.sortByDate}) {
     if (line.Given(*needsDate) && !line.Given(o.date)) {
       return CommandLineRefused(
-          Format(Tr("%1$s needs %2$s, which names the column of the dates"),
-                 {OptionName(*needsDate), OptionName(o.date)}));
+          Message("%1$s needs %2$s, which names the column of the dates",
+                  OptionName(*needsDate), OptionName(o.date)));
     }
   }
   if (line.Given(o.sortByDate) && line.Given(o.newestFirst)) {
@@ -336,21 +333,21 @@ std::string DrawsWritten(const DrawHistory& history, const ImportTally& tally) {
   const std::int32_t count = history.drawCount;
   const std::string draws =
       count < tally.recordsRead
-          ? Format(TrPlural("%1$d draw, the newest of %2$d",
-                            "%1$d draws, the newest of %2$d", count),
-                   {count, tally.recordsRead})
-          : Format(TrPlural("%d draw", "%d draws", count), {count});
+          ? PluralMessage("%1$d draw, the newest of %2$d",
+                          "%1$d draws, the newest of %2$d", count, count,
+                          tally.recordsRead)
+          : PluralMessage("%d draw", "%d draws", count, count);
   const std::int32_t first = history.drawNumber[0];
   const std::int32_t last = history.drawNumber[count - 1];
   const std::string numbers =
-      first == last ? Format(Tr("draw number %d"), {first})
-                    : Format(Tr("draw numbers %1$d–%2$d"), {first, last});
+      first == last ? Message("draw number %d", first)
+                    : Message("draw numbers %1$d–%2$d", first, last);
   // TRANSLATORS: "3000 draws, draw numbers 623–3622, 6 of 49; 3624 lines
   // read, 2 passed over": %3$d of %4$d is the lottery, numbers per draw
   // and the number range.
-  return Format(Tr("%1$s, %2$s, %3$d of %4$d; %5$s"),
-                {draws, numbers, history.numbersPerDraw, history.numberRange,
-                 LinesReadText(tally)});
+  return Message("%1$s, %2$s, %3$d of %4$d; %5$s", draws, numbers,
+                 history.numbersPerDraw, history.numberRange,
+                 LinesReadText(tally));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "files/base/forecast_writer.h"
-#include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
 #include "files/command_io.h"
@@ -87,17 +86,17 @@ std::string ForecastWritten(const ForecastSet& forecast, int numberRange,
   const std::int32_t count = forecast.combinationCount;
   const std::int32_t length = forecast.numbersPerCombination;
   const std::string combinations =
-      Format(TrPlural("%d combination", "%d combinations", count), {count});
+      PluralMessage("%d combination", "%d combinations", count, count);
   const std::string numbers =
-      Format(TrPlural("of %d number", "of %d numbers", length), {length});
+      PluralMessage("of %d number", "of %d numbers", length, length);
   if (numberRange == 0) {
     // TRANSLATORS: "40 combinations of 6 numbers; 41 lines read, ...".
-    return Format(Tr("%1$s %2$s; %3$s"),
-                  {combinations, numbers, LinesReadText(tally)});
+    return Message("%1$s %2$s; %3$s", combinations, numbers,
+                   LinesReadText(tally));
   }
   // TRANSLATORS: "40 combinations of 6 numbers, 1..49; 41 lines read, ...".
-  return Format(Tr("%1$s %2$s, 1..%3$d; %4$s"),
-                {combinations, numbers, numberRange, LinesReadText(tally)});
+  return Message("%1$s %2$s, 1..%3$d; %4$s", combinations, numbers, numberRange,
+                 LinesReadText(tally));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "files/import_command.h"
 
 #include "files/base/file_output.h"
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/file_overlap.h"
@@ -50,14 +49,14 @@ Status CheckMode(const CommandLine& line,
     if (!table) {
       // TRANSLATORS: "--date reads a table and needs --columns, ...".
       return CommandLineRefused(
-          Format(Tr("%1$s reads a table and needs %2$s, which chooses its "
-                    "cells"),
-                 {OptionName(*row), OptionName(columns)}));
+          Message("%1$s reads a table and needs %2$s, which chooses its "
+                  "cells",
+                  OptionName(*row), OptionName(columns)));
     }
     return CommandLineRefused(
-        Format(Tr("%1$s is for free-form text; with %2$s the cells are chosen "
-                  "by column"),
-               {OptionName(*row), OptionName(columns)}));
+        Message("%1$s is for free-form text; with %2$s the cells are chosen "
+                "by column",
+                OptionName(*row), OptionName(columns)));
   }
   return {};
 }
@@ -71,9 +70,9 @@ Status TakeDelimiter(const OptionRow& row, const std::string& text,
     delimiter = text.front();
   } else {
     return CommandLineRefused(
-        Format(Tr("%1$s takes one character other than a quote, or 'tab', "
-                  "not '%2$s'"),
-               {OptionName(row), Excerpt(text)}));
+        Message("%1$s takes one character other than a quote, or 'tab', "
+                "not '%2$s'",
+                OptionName(row), Excerpt(text)));
   }
   return {};
 }
@@ -85,14 +84,13 @@ OptionRow QuietImportRow(bool* quiet) {
 }
 
 std::string LinesReadText(const ImportTally& tally) {
-  const std::string read =
-      Format(TrPlural("%d line read", "%d lines read", tally.linesRead),
-             {tally.linesRead});
-  const std::string passedOver = Format(
-      TrPlural("%d passed over", "%d passed over", tally.linesPassedOver),
-      {tally.linesPassedOver});
+  const std::string read = PluralMessage("%d line read", "%d lines read",
+                                         tally.linesRead, tally.linesRead);
+  const std::string passedOver =
+      PluralMessage("%d passed over", "%d passed over", tally.linesPassedOver,
+                    tally.linesPassedOver);
   // TRANSLATORS: "3624 lines read, 2 passed over".
-  return Format(Tr("%1$s, %2$s"), {read, passedOver});
+  return Message("%1$s, %2$s", read, passedOver);
 }
 
 int ImportAndWrite(std::string_view command, const std::string& input,

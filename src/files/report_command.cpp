@@ -15,7 +15,6 @@
 #include "files/base/folder_files.h"
 #include "files/base/input_files.h"
 #include "files/base/language.h"
-#include "files/base/message_format.h"
 #include "files/base/money_amount.h"
 #include "files/base/prize_file.h"
 #include "files/base/system_reason.h"
@@ -178,8 +177,8 @@ Status PrintReportText(const std::string& text) {
   const Status written =
       platform::WriteText(platform::StandardOutput(), text.data(), text.size());
   if (written.Ok()) return {};
-  return FilesRefused(StandardOutputName, Format(Tr("could not be written: %s"),
-                                                 {ReasonOf(written)}));
+  return FilesRefused(StandardOutputName,
+                      Message("could not be written: %s", ReasonOf(written)));
 }
 
 // The options of the prizes, and the ticket's price taken into `ticket`.
@@ -189,23 +188,23 @@ Status CheckPrizeOptions(const CommandLine& line, const ReportOptions& taken,
   if (const OptionRow* needsPrizes =
           prizes ? nullptr
                  : line.FirstGiven({&taken.ticket, &taken.currencyRow}))
-    return CommandLineRefused(
-        Format(Tr("%1$s needs %2$s, the file of the prizes"),
-               {OptionName(*needsPrizes), OptionName(taken.prizes)}));
+    return CommandLineRefused(Message("%1$s needs %2$s, the file of the prizes",
+                                      OptionName(*needsPrizes),
+                                      OptionName(taken.prizes)));
   if (!prizes) return {};
   if (!line.Given(taken.ticket))
     return CommandLineRefused(
-        Format(Tr("%1$s needs %2$s, the stake of one combination in one draw"),
-               {OptionName(taken.prizes), OptionName(taken.ticket)}));
+        Message("%1$s needs %2$s, the stake of one combination in one draw",
+                OptionName(taken.prizes), OptionName(taken.ticket)));
   const MoneyCell price = ReadMoneyCell(taken.ticketText);
   if (price.kind == MoneyCell::Kind::Refused)
-    return CommandLineRefused(
-        Format(Tr("%1$s takes a price, not '%2$s': %3$s"),
-               {OptionName(taken.ticket), taken.ticketText, price.fault}));
+    return CommandLineRefused(Message("%1$s takes a price, not '%2$s': %3$s",
+                                      OptionName(taken.ticket),
+                                      taken.ticketText, price.fault));
   if (price.kind == MoneyCell::Kind::NoDigits || price.amount == 0)
-    return CommandLineRefused(
-        Format(Tr("%1$s takes a price above 0, not '%2$s'"),
-               {OptionName(taken.ticket), taken.ticketText}));
+    return CommandLineRefused(Message("%1$s takes a price above 0, not '%2$s'",
+                                      OptionName(taken.ticket),
+                                      taken.ticketText));
   ticket = price.amount;
   return {};
 }
@@ -216,7 +215,7 @@ std::vector<NamedFile> OutputsOf(const ReportOptions& taken,
                                  const std::string& folder) {
   std::vector<NamedFile> outputs = {
       taken.page.empty()
-          ? NamedFile{Tr("the page"), InFolder(folder, PageFileName).path}
+          ? NamedFile{Message("the page"), InFolder(folder, PageFileName).path}
           : NamedFile{OptionName(taken.output), taken.page}};
   if (!taken.json.empty()) {
     outputs.push_back({OptionName(taken.jsonFile), taken.json});
@@ -246,11 +245,11 @@ Status MoneyOverflowRefusal(const ReportFigures& figures) {
   return FilesRefused(
       figures.money->fileName,
       figures.money->overflow == MoneyOverflow::Stakes
-          ? Format(Tr("the stakes pass %s, the most the report sums exactly"),
-                   {most})
-          : Format(Tr("the prizes won pass %s, the most the report sums "
-                      "exactly"),
-                   {most}));
+          ? Message("the stakes pass %s, the most the report sums exactly",
+                    most)
+          : Message("the prizes won pass %s, the most the report sums "
+                    "exactly",
+                    most));
 }
 
 // Notes the draws of a file of draws that are not in the history, naming
@@ -274,16 +273,14 @@ void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
   }
   if (missing == 0) return;
   const std::int64_t more = missing - 1;
-  AddMessage(
-      status, prizesName, firstLine, 0,
-      more == 0
-          ? Format(Tr("note: draw %1$d is not in %2$s"), {first, historyName})
-          : Format(TrPlural("note: draw %1$d is not in %2$s, nor is %3$d "
-                            "more draw of this file",
-                            "note: draw %1$d is not in %2$s, nor are %3$d "
-                            "more draws of this file",
-                            more),
-                   {first, historyName, more}));
+  AddMessage(status, prizesName, firstLine, 0,
+             more == 0
+                 ? Message("note: draw %1$d is not in %2$s", first, historyName)
+                 : PluralMessage("note: draw %1$d is not in %2$s, nor is %3$d "
+                                 "more draw of this file",
+                                 "note: draw %1$d is not in %2$s, nor are %3$d "
+                                 "more draws of this file",
+                                 more, first, historyName, more));
 }
 
 // With --prizes, reads the prize file into `table`, notes its draws that are
@@ -317,10 +314,10 @@ int RunReportCommand(std::span<char* const> arguments) {
   if (!line.outcome.Ok()) return UsageError("report", line.outcome);
   if (line.Given(taken.from) && line.Given(taken.fromDraw)) {
     return UsageError("report",
-                      CommandLineRefused(Format(
-                          Tr("%1$s and %2$s do not go together: %3$s"),
-                          {OptionName(taken.from), OptionName(taken.fromDraw),
-                           Tr("each says where the check starts")})));
+                      CommandLineRefused(Message(
+                          "%1$s and %2$s do not go together: %3$s",
+                          OptionName(taken.from), OptionName(taken.fromDraw),
+                          Message("each says where the check starts"))));
   }
   MinorUnits ticket = 0;
   const Status prizeOptions = CheckPrizeOptions(line, taken, ticket);
@@ -340,7 +337,7 @@ int RunReportCommand(std::span<char* const> arguments) {
   std::error_code ignored;
   if (!folder.empty() &&
       !std::filesystem::is_directory(PathOfName(folder), ignored)) {
-    Status refused = FilesRefused(folder, Format(Tr("is not a folder"), {}));
+    Status refused = FilesRefused(folder, Message("is not a folder"));
     return Refuse(refused);
   }
   const auto history = std::make_unique<DrawHistory>();
@@ -373,22 +370,20 @@ int RunReportCommand(std::span<char* const> arguments) {
     if (!row) {
       // TRANSLATORS: "no draw number is 5000 or more; --from-draw takes a
       // draw number up to 3622, the highest in the history".
-      Refuse(
-          outcome, Fault::FilesRefused, historyFile.name, 0, 0,
-          Format(Tr("no draw number is %1$d or more; %2$s takes a draw number "
-                    "up to %3$d, the highest in the history"),
-                 {taken.fromDrawNumber, OptionName(taken.fromDraw),
-                  HighestDrawNumber(*history).value_or(0)}));
+      Refuse(outcome, Fault::FilesRefused, historyFile.name, 0, 0,
+             Message("no draw number is %1$d or more; %2$s takes a draw number "
+                     "up to %3$d, the highest in the history",
+                     taken.fromDrawNumber, OptionName(taken.fromDraw),
+                     HighestDrawNumber(*history).value_or(0)));
       return Refuse(outcome);
     }
     taken.fromRow = *row;
   }
   if (!IsHistoryRow(*history, taken.fromRow)) {
-    Refuse(
-        outcome, Fault::FilesRefused, historyFile.name, 0, 0,
-        Format(Tr("row %1$d is not in the history; %2$s takes a row from 1 to "
-                  "%3$d"),
-               {taken.fromRow, OptionName(taken.from), RowsOf(*history)}));
+    Refuse(outcome, Fault::FilesRefused, historyFile.name, 0, 0,
+           Message("row %1$d is not in the history; %2$s takes a row from 1 to "
+                   "%3$d",
+                   taken.fromRow, OptionName(taken.from), RowsOf(*history)));
     return Refuse(outcome);
   }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "files/base/message_format.h"
 #include "files/base/output_channels.h"
 #include "files/base/refusal.h"
 #include "files/base/system_reason.h"
@@ -32,28 +31,27 @@ Status WriteToStandardOutput(const std::function<bool(ByteChannel&)>& write) {
   platform::PrepareStandardStreams();
   StandardOutputChannel channel;
   if (write(channel)) return {};
-  return FilesRefused(
-      StandardOutputName,
-      Format(Tr("could not be written: %s"), {ReasonOf(channel.Failure())}));
+  return FilesRefused(StandardOutputName, Message("could not be written: %s",
+                                                  ReasonOf(channel.Failure())));
 }
 
 // Why `kind` is never replaced; empty for a kind that is.
 std::string NotReplaced(platform::FileKind kind) {
   switch (kind) {
     case platform::FileKind::Folder:
-      return Format(Tr("is a folder; name the file to write"), {});
+      return Message("is a folder; name the file to write");
     case platform::FileKind::Fifo:
-      return Format(Tr("is a FIFO, not a file to replace; '-' writes to "
-                       "standard output"),
-                    {});
+      return Message(
+          "is a FIFO, not a file to replace; '-' writes to "
+          "standard output");
     case platform::FileKind::Device:
-      return Format(Tr("is a device, not a file to replace; '-' writes to "
-                       "standard output"),
-                    {});
+      return Message(
+          "is a device, not a file to replace; '-' writes to "
+          "standard output");
     case platform::FileKind::Socket:
-      return Format(Tr("is a socket, not a file to replace; '-' writes to "
-                       "standard output"),
-                    {});
+      return Message(
+          "is a socket, not a file to replace; '-' writes to "
+          "standard output");
     case platform::FileKind::Missing:
     case platform::FileKind::Regular:
     case platform::FileKind::Unknown:
@@ -78,18 +76,17 @@ Status WriteReplacing(std::string_view path,
   switch (channel.FailedStep()) {
     case ReplacingFileChannel::Step::Create:
       return FilesRefused(
-          path, Format(Tr("cannot create a file in its folder: %s"), {reason}));
+          path, Message("cannot create a file in its folder: %s", reason));
     case ReplacingFileChannel::Step::Move:
       return FilesRefused(
-          path, Format(Tr("could not be replaced: %s; it is left as it was"),
-                       {reason}));
+          path,
+          Message("could not be replaced: %s; it is left as it was", reason));
     case ReplacingFileChannel::Step::None:
     case ReplacingFileChannel::Step::Write:
       break;
   }
   return FilesRefused(
-      path,
-      Format(Tr("could not be written: %s; it is left as it was"), {reason}));
+      path, Message("could not be written: %s; it is left as it was", reason));
 }
 
 // Writes `path` by `write`, to standard output or replacing the file.

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "files/base/message_format.h"
 #include "files/base/refusal.h"
 #include "files/base/translation.h"
 #include "input/layouts.h"
@@ -92,8 +91,8 @@ class PrizeFileReader {
     const std::size_t expected = table_.perDraw ? 3 : 2;
     if (cells.size() > expected) {
       Refuse(number, cells[expected].column,
-             Format(Tr("%1$d cells, where the heading has %2$d"),
-                    {cells.size(), expected}));
+             Message("%1$d cells, where the heading has %2$d", cells.size(),
+                     expected));
       return;
     }
     std::size_t at = 0;
@@ -103,8 +102,8 @@ class PrizeFileReader {
           WholeNumber(cells[0].text, MinDrawNumber, MaxDrawNumber);
       if (!drawNumber) {
         Refuse(number, cells[0].column,
-               Format(Tr("%1$s is not a draw number from %2$d to %3$d"),
-                      {Quoted(cells[0].text), MinDrawNumber, MaxDrawNumber}));
+               Message("%1$s is not a draw number from %2$d to %3$d",
+                       Quoted(cells[0].text), MinDrawNumber, MaxDrawNumber));
         return;
       }
       draw = *drawNumber;
@@ -116,9 +115,9 @@ class PrizeFileReader {
     if (!hits) {
       Refuse(number, hitsCell.column,
              hitsCell.text.empty()
-                 ? Format(Tr("no count of hits"), {})
-                 : Format(Tr("%1$s is not a count of hits from 0 to %2$d"),
-                          {Quoted(hitsCell.text), MaxNumbers}));
+                 ? Message("no count of hits")
+                 : Message("%1$s is not a count of hits from 0 to %2$d",
+                           Quoted(hitsCell.text), MaxNumbers));
       return;
     }
     const Cell& prizeCell = at + 1 < cells.size() ? cells[at + 1] : noCell;
@@ -128,15 +127,15 @@ class PrizeFileReader {
       Refuse(number,
              prizeCell.column +
                  CharacterCount(prizeCell.text.substr(0, money.faultAt)),
-             Format(Tr("%1$s is not a prize: %2$s"),
-                    {Quoted(prizeCell.text), money.fault}));
+             Message("%1$s is not a prize: %2$s", Quoted(prizeCell.text),
+                     money.fault));
       return;
     }
     if (money.kind == MoneyCell::Kind::NoDigits && !prizeCell.text.empty()) {
       Refuse(number, prizeCell.column,
-             Format(Tr("%s is not a prize; a prize that is not known is "
-                       "left empty"),
-                    {Quoted(prizeCell.text)}));
+             Message("%s is not a prize; a prize that is not known is "
+                     "left empty",
+                     Quoted(prizeCell.text)));
       return;
     }
     if (money.kind == MoneyCell::Kind::Amount) prize = money.amount;
@@ -148,15 +147,14 @@ class PrizeFileReader {
   Status Finish() {
     if (!headingRead_)
       prognoz::Refuse(read_, Fault::FilesRefused, name_, 0, 0,
-                      Format(Tr("empty: a prize file starts with its heading, "
-                                "%1$s or %2$s"),
-                             {DrawPrizesHeading, FixedPrizesHeading}));
+                      Message("empty: a prize file starts with its heading, "
+                              "%1$s or %2$s",
+                              DrawPrizesHeading, FixedPrizesHeading));
     const int rest = refusedLines_ - MaxNamedLines;
     if (rest > 0)
       AddMessage(read_, name_, 0, 0,
-                 Format(TrPlural("%d more line refused",
-                                 "%d more lines refused", rest),
-                        {rest}));
+                 PluralMessage("%d more line refused", "%d more lines refused",
+                               rest, rest));
     return read_;
   }
 
@@ -172,9 +170,9 @@ class PrizeFileReader {
     } else {
       headingKnown_ = false;
       Refuse(number, 0,
-             Format(Tr("the first line is the heading, %1$s or %2$s, not "
-                       "%3$s"),
-                    {DrawPrizesHeading, FixedPrizesHeading, Quoted(line)}));
+             Message("the first line is the heading, %1$s or %2$s, not "
+                     "%3$s",
+                     DrawPrizesHeading, FixedPrizesHeading, Quoted(line)));
     }
   }
 
@@ -188,11 +186,11 @@ class PrizeFileReader {
     if (!added) {
       Refuse(number, column,
              table_.perDraw
-                 ? Format(Tr("draw %1$d has a prize for %2$d hits on line "
-                             "%3$d already"),
-                          {draw, hits, earlier->second})
-                 : Format(Tr("%1$d hits have a prize on line %2$d already"),
-                          {hits, earlier->second}));
+                 ? Message("draw %1$d has a prize for %2$d hits on line "
+                           "%3$d already",
+                           draw, hits, earlier->second)
+                 : Message("%1$d hits have a prize on line %2$d already", hits,
+                           earlier->second));
       return;
     }
     if (!table_.perDraw) {

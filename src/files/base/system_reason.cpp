@@ -1,6 +1,5 @@
 #include "files/base/system_reason.h"
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "platform/system.h"
 
@@ -8,21 +7,21 @@ namespace prognoz {
 
 std::string ReasonOf(const Status& failed) {
   if (failed.SystemError() == 0) {
-    return Format(Tr("the system gives no reason"), {});
+    return Message("the system gives no reason");
   }
   switch (failed.Kind()) {
     case Fault::NotFound:
-      return Format(Tr("no such file or folder"), {});
+      return Message("no such file or folder");
     case Fault::AccessDenied:
-      return Format(Tr("permission denied"), {});
+      return Message("permission denied");
     case Fault::NoSpace:
-      return Format(Tr("no space left on the device"), {});
+      return Message("no space left on the device");
     case Fault::NameTooLong:
-      return Format(Tr("file name too long"), {});
+      return Message("file name too long");
     case Fault::IsFolder:
-      return Format(Tr("is a folder"), {});
+      return Message("is a folder");
     case Fault::OutOfMemory:
-      return Format(Tr("not enough memory"), {});
+      return Message("not enough memory");
     default:
       break;
   }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "files/base/message_format.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
 #include "files/import/import_text.h"
@@ -94,11 +93,11 @@ TableFault OffenceFault(const TableCell& cell, const Offence& offence,
                         std::string_view label) {
   if (offence.word.empty()) {
     return {cell.line, offence.column,
-            Format(Tr("empty cell in column %s"), {label})};
+            Message("empty cell in column %s", label)};
   }
   return {cell.line, offence.column,
-          Format(Tr("%1$s in column %2$s is not an integer"),
-                 {Quoted(offence.word), label})};
+          Message("%1$s in column %2$s is not an integer", Quoted(offence.word),
+                  label)};
 }
 
 }  // namespace

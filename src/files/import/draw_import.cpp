@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "files/base/draw_number_gaps.h"
-#include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
 #include "files/import/free_form_lines.h"
@@ -50,17 +49,16 @@ class DrawLineReader {
     if (scan.count <= skip) {
       refusals_.Add(
           line, 0,
-          Format(TrPlural("too few numbers: no draw number after %d skipped "
-                          "field",
-                          "too few numbers: no draw number after %d skipped "
-                          "fields",
-                          static_cast<std::int64_t>(skip)),
-                 {skip}),
+          PluralMessage("too few numbers: no draw number after %d skipped "
+                        "field",
+                        "too few numbers: no draw number after %d skipped "
+                        "fields",
+                        static_cast<std::int64_t>(skip), skip),
           // TRANSLATORS: "every draw line has no integer left after
           // --skip-fields 3; it passes over too many".
-          Format(Tr("every draw line has no integer left after %1$s %2$d; it "
-                    "passes over too many"),
-                 {names_.Option(Setting::SkipFields), skip}));
+          Message("every draw line has no integer left after %1$s %2$d; it "
+                  "passes over too many",
+                  names_.Option(Setting::SkipFields), skip));
       return;
     }
     const std::span<const FreeFormNumber> numbers =
@@ -96,7 +94,7 @@ class DrawLineReader {
     Status outcome = WithMessages(Fault::None, messages);
     if (draws_.empty()) {
       Refuse(outcome, Fault::FilesRefused, inputName_, 0, 0,
-             Format(Tr("no draw lines"), {}));
+             Message("no draw lines"));
       return outcome;
     }
     std::sort(draws_.begin(), draws_.end(),
@@ -142,8 +140,7 @@ class DrawLineReader {
   bool CheckCount(int line, std::span<const FreeFormNumber> numbers,
                   std::size_t drawn) {
     if (drawn == 0) {
-      refusals_.Add(line, 0,
-                    Format(Tr("no drawn numbers after the draw number"), {}));
+      refusals_.Add(line, 0, Message("no drawn numbers after the draw number"));
       return false;
     }
     if (drawn > static_cast<std::size_t>(MaxNumbers)) {
@@ -151,11 +148,11 @@ class DrawLineReader {
       // is the advice that ends several messages.
       refusals_.Add(
           line, 0,
-          Format(TrPlural("%1$d drawn number; a draw holds at most %2$d: %3$s",
-                          "%1$d drawn numbers; a draw holds at most %2$d: "
-                          "%3$s",
-                          static_cast<std::int64_t>(drawn)),
-                 {drawn, MaxNumbers, ElsewhereAdvice()}));
+          PluralMessage("%1$d drawn number; a draw holds at most %2$d: %3$s",
+                        "%1$d drawn numbers; a draw holds at most %2$d: "
+                        "%3$s",
+                        static_cast<std::int64_t>(drawn), drawn, MaxNumbers,
+                        ElsewhereAdvice()));
       return false;
     }
     const auto expected = static_cast<std::size_t>(lines_.Count());
@@ -170,23 +167,22 @@ class DrawLineReader {
     const auto n = static_cast<std::int64_t>(drawn);
     refusals_.Add(
         line, column,
-        Format(drawn < expected
-                   ? TrPlural("too few numbers: %1$d drawn number, %2$d "
-                              "expected",
-                              "too few numbers: %1$d drawn numbers, %2$d "
-                              "expected",
-                              n)
-                   : TrPlural("too many numbers: %1$d drawn number, %2$d "
-                              "expected",
-                              "too many numbers: %1$d drawn numbers, %2$d "
-                              "expected",
-                              n),
-               {drawn, expected}),
+        drawn < expected
+            ? PluralMessage("too few numbers: %1$d drawn number, %2$d "
+                            "expected",
+                            "too few numbers: %1$d drawn numbers, %2$d "
+                            "expected",
+                            n, drawn, expected)
+            : PluralMessage("too many numbers: %1$d drawn number, %2$d "
+                            "expected",
+                            "too many numbers: %1$d drawn numbers, %2$d "
+                            "expected",
+                            n, drawn, expected),
         // TRANSLATORS: "every draw line holds another count of drawn
         // numbers than 6: --numbers gives how many a draw has; ...".
-        Format(Tr("every draw line holds another count of drawn numbers than "
-                  "%1$d: %2$s gives how many a draw has; %3$s"),
-               {expected, names_.Option(Setting::Numbers), ElsewhereAdvice()}));
+        Message("every draw line holds another count of drawn numbers than "
+                "%1$d: %2$s gives how many a draw has; %3$s",
+                expected, names_.Option(Setting::Numbers), ElsewhereAdvice()));
     return false;
   }
 
@@ -194,19 +190,19 @@ class DrawLineReader {
     if (number.value < 1 || number.value > MaxDrawNumber) {
       refusals_.Add(
           line, number.column,
-          Format(Tr("draw number %1$s is outside 1..%2$d"),
-                 {Excerpt(number.text), MaxDrawNumber}),
-          Format(Tr("every draw line starts with a draw number outside "
-                    "1..%1$d, so the draw number is probably elsewhere: %2$s"),
-                 {MaxDrawNumber, ElsewhereAdvice()}));
+          Message("draw number %1$s is outside 1..%2$d", Excerpt(number.text),
+                  MaxDrawNumber),
+          Message("every draw line starts with a draw number outside "
+                  "1..%1$d, so the draw number is probably elsewhere: %2$s",
+                  MaxDrawNumber, ElsewhereAdvice()));
       return false;
     }
     const auto [earlier, added] =
         firstLineOf_.try_emplace(static_cast<std::int32_t>(number.value), line);
     if (!added) {
       refusals_.Add(line, number.column,
-                    Format(Tr("draw number %1$s is also on line %2$d"),
-                           {Excerpt(number.text), earlier->second}));
+                    Message("draw number %1$s is also on line %2$d",
+                            Excerpt(number.text), earlier->second));
       return false;
     }
     return true;
@@ -225,21 +221,24 @@ class DrawLineReader {
       // TRANSLATORS: "draw number 17 is above 9 on line 3, though the draw
       // numbers fall before it: ... (%4$s); --any-order takes the draws in
       // any order".
-      const char* text =
-          step > 0 ? Tr("draw number %1$d is above %2$d on line %3$d, though "
-                        "the draw numbers fall before it: numbers that "
-                        "neither rise nor fall through the file are probably "
-                        "no draw numbers, and the draw number is elsewhere "
-                        "(%4$s); %5$s takes the draws in any order")
-                   : Tr("draw number %1$d is below %2$d on line %3$d, though "
-                        "the draw numbers rise before it: numbers that "
-                        "neither rise nor fall through the file are probably "
-                        "no draw numbers, and the draw number is elsewhere "
-                        "(%4$s); %5$s takes the draws in any order");
-      refusals_.Add(
-          draw.line, draw.column,
-          Format(text, {draw.drawNumber, before.drawNumber, before.line,
-                        ElsewhereAdvice(), names_.Option(Setting::AnyOrder)}));
+      const std::string text =
+          step > 0 ? Message(
+                         "draw number %1$d is above %2$d on line %3$d, though "
+                         "the draw numbers fall before it: numbers that "
+                         "neither rise nor fall through the file are probably "
+                         "no draw numbers, and the draw number is elsewhere "
+                         "(%4$s); %5$s takes the draws in any order",
+                         draw.drawNumber, before.drawNumber, before.line,
+                         ElsewhereAdvice(), names_.Option(Setting::AnyOrder))
+                   : Message(
+                         "draw number %1$d is below %2$d on line %3$d, though "
+                         "the draw numbers rise before it: numbers that "
+                         "neither rise nor fall through the file are probably "
+                         "no draw numbers, and the draw number is elsewhere "
+                         "(%4$s); %5$s takes the draws in any order",
+                         draw.drawNumber, before.drawNumber, before.line,
+                         ElsewhereAdvice(), names_.Option(Setting::AnyOrder));
+      refusals_.Add(draw.line, draw.column, text);
       return;
     }
   }
@@ -249,20 +248,20 @@ class DrawLineReader {
   }
 
   std::string RangeHint() const {
-    return Format(
-        Tr("every draw line has a number outside 1..%1$d: %2$s "
-           "gives the lottery's numbers; %3$s"),
-        {Highest(), names_.Option(Setting::Range), ElsewhereAdvice()});
+    return Message(
+        "every draw line has a number outside 1..%1$d: %2$s "
+        "gives the lottery's numbers; %3$s",
+        Highest(), names_.Option(Setting::Range), ElsewhereAdvice());
   }
 
   // What most likely went wrong when every draw line has the same fault.
   std::string ElsewhereAdvice() const {
     // TRANSLATORS: the advice that ends several refusals: "--skip-fields
     // passes over ..., and --columns chooses the cells of a table".
-    return Format(
-        Tr("%1$s passes over the integers before the draw number, "
-           "and %2$s chooses the cells of a table"),
-        {names_.Option(Setting::SkipFields), names_.Option(Setting::Columns)});
+    return Message(
+        "%1$s passes over the integers before the draw number, "
+        "and %2$s chooses the cells of a table",
+        names_.Option(Setting::SkipFields), names_.Option(Setting::Columns));
   }
 
   std::string_view inputName_;
@@ -292,20 +291,21 @@ void SetNumberRange(std::string_view inputName, int numberRange,
   }
   history.numberRange = highest;
   messages.Add(inputName, 0, 0,
-               Format(Tr("note: number range %1$d is the largest number drawn; "
-                         "%2$s sets it"),
-                      {highest, names.Option(Setting::Range)}));
+               Message("note: number range %1$d is the largest number drawn; "
+                       "%2$s sets it",
+                       highest, names.Option(Setting::Range)));
 }
 
 std::string TooManyDrawsRefusal(std::size_t draws, const SettingNames& names) {
-  // TRANSLATORS: "3500 draws; a history holds at most 3000 (--last 3000
-  // keeps the newest)".
-  return Format(TrPlural("%1$d draw; a history holds at most %2$d (%3$s %2$d "
-                         "keeps the newest)",
-                         "%1$d draws; a history holds at most %2$d (%3$s %2$d "
-                         "keeps the newest)",
-                         static_cast<std::int64_t>(draws)),
-                {draws, MaxDraws, names.Option(Setting::Last)});
+  return PluralMessage(
+      // TRANSLATORS: "3500 draws; a history holds at most 3000 (--last 3000
+      // keeps the newest)".
+      "%1$d draw; a history holds at most %2$d (%3$s %2$d "
+      "keeps the newest)",
+      "%1$d draws; a history holds at most %2$d (%3$s %2$d "
+      "keeps the newest)",
+      static_cast<std::int64_t>(draws), draws, MaxDraws,
+      names.Option(Setting::Last));
 }
 
 Status ImportDraws(std::string_view inputName, std::string_view text,

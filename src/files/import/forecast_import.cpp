@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
 #include "files/import/free_form_lines.h"
@@ -18,9 +17,10 @@ namespace prognoz {
 namespace {
 
 std::string RangeHint(int highest, const SettingNames& names) {
-  return Format(Tr("every combination line has a number outside 1..%1$d: "
-                   "%2$s gives the lottery's numbers"),
-                {highest, names.Option(Setting::Range)});
+  return Message(
+      "every combination line has a number outside 1..%1$d: "
+      "%2$s gives the lottery's numbers",
+      highest, names.Option(Setting::Range));
 }
 
 class CombinationLineReader {
@@ -72,7 +72,7 @@ class CombinationLineReader {
     refusals_.AddTo(messages_);
     if (!refusals_.Empty()) return WithMessages(Fault::FilesRefused, messages_);
     if (count_ == 0) {
-      messages_.Add(inputName_, 0, 0, Format(Tr("no combination lines"), {}));
+      messages_.Add(inputName_, 0, 0, Message("no combination lines"));
       return WithMessages(Fault::FilesRefused, messages_);
     }
     if (!FitsInForecast(inputName_, static_cast<std::size_t>(count_),
@@ -97,10 +97,9 @@ class CombinationLineReader {
     if (held > static_cast<std::size_t>(MaxNumbers)) {
       refusals_.Add(
           line, 0,
-          Format(TrPlural("%1$d number; a combination holds at most %2$d",
-                          "%1$d numbers; a combination holds at most %2$d",
-                          static_cast<std::int64_t>(held)),
-                 {held, MaxNumbers}));
+          PluralMessage("%1$d number; a combination holds at most %2$d",
+                        "%1$d numbers; a combination holds at most %2$d",
+                        static_cast<std::int64_t>(held), held, MaxNumbers));
       return false;
     }
     const auto length = static_cast<std::size_t>(lines_.Count());
@@ -138,10 +137,9 @@ bool FitsInForecast(std::string_view inputName, std::size_t count,
   if (count <= static_cast<std::size_t>(MaxCombinations)) return true;
   messages.Add(
       inputName, 0, 0,
-      Format(TrPlural("%1$d combination; a forecast holds at most %2$d",
-                      "%1$d combinations; a forecast holds at most %2$d",
-                      static_cast<std::int64_t>(count)),
-             {count, MaxCombinations}));
+      PluralMessage("%1$d combination; a forecast holds at most %2$d",
+                    "%1$d combinations; a forecast holds at most %2$d",
+                    static_cast<std::int64_t>(count), count, MaxCombinations));
   return false;
 }
 
@@ -150,12 +148,12 @@ void WarnOfUncomparedNumbers(std::string_view inputName, int line,
   if (length <= static_cast<std::size_t>(MaxComparedNumbers)) return;
   messages.Add(
       inputName, line, 0,
-      Format(TrPlural("warning: %1$d number per combination; prognoz compares "
-                      "only the first %2$d",
-                      "warning: %1$d numbers per combination; prognoz "
-                      "compares only the first %2$d",
-                      static_cast<std::int64_t>(length)),
-             {length, MaxComparedNumbers}));
+      PluralMessage("warning: %1$d number per combination; prognoz compares "
+                    "only the first %2$d",
+                    "warning: %1$d numbers per combination; prognoz "
+                    "compares only the first %2$d",
+                    static_cast<std::int64_t>(length), length,
+                    MaxComparedNumbers));
 }
 
 Status ImportForecast(std::string_view inputName, std::string_view text,

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "files/import/forecast_import.h"
 
@@ -22,7 +21,7 @@ Status ImportForecastTable(std::string_view inputName, std::string_view text,
   if (!outcome.Ok()) return outcome;
   if (groups.empty()) {
     Refuse(outcome, Fault::FilesRefused, inputName, 0, 0,
-           Format(Tr("no combinations"), {}));
+           Message("no combinations"));
     return outcome;
   }
   MessageList messages;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
@@ -21,20 +20,17 @@ std::string OtherCountRefusal(std::size_t held, int others, int count,
   const bool draw = group == GroupKind::Draw;
   const auto n = static_cast<std::int64_t>(held);
   const std::string numbers =
-      draw ? Format(
-                 TrPlural("%d number in the draw", "%d numbers in the draw", n),
-                 {held})
-           : Format(TrPlural("%d number in the combination",
-                             "%d numbers in the combination", n),
-                    {held});
+      draw ? PluralMessage("%d number in the draw", "%d numbers in the draw", n,
+                           held)
+           : PluralMessage("%d number in the combination",
+                           "%d numbers in the combination", n, held);
   const std::string elsewhere =
-      draw ? Format(TrPlural("%d other draw holds %d", "%d other draws hold %d",
-                             others),
-                    {others, count})
-           : Format(TrPlural("%d other combination holds %d",
-                             "%d other combinations hold %d", others),
-                    {others, count});
-  return Format(Tr("%1$s where %2$s"), {numbers, elsewhere});
+      draw ? PluralMessage("%d other draw holds %d", "%d other draws hold %d",
+                           others, others, count)
+           : PluralMessage("%d other combination holds %d",
+                           "%d other combinations hold %d", others, others,
+                           count);
+  return Message("%1$s where %2$s", numbers, elsewhere);
 }
 
 // Puts column choice faults into `messages` as usage errors: those about
@@ -96,11 +92,11 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
       // one".
       faults.push_back(
           {0, 0,
-           Format(TrPlural("%1$s %2$s names %3$d column; it takes one",
-                           "%1$s %2$s names %3$d columns; it takes one",
-                           static_cast<std::int64_t>(found.size())),
-                  {names_.Option(other.setting), Quoted(other.column->Text()),
-                   found.size()})});
+           PluralMessage("%1$s %2$s names %3$d column; it takes one",
+                         "%1$s %2$s names %3$d columns; it takes one",
+                         static_cast<std::int64_t>(found.size()),
+                         names_.Option(other.setting),
+                         Quoted(other.column->Text()), found.size())});
     } else {
       columns = found;
     }
@@ -112,7 +108,7 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
   }
   if (DataRows().empty()) {
     Refuse(outcome, Fault::FilesRefused, inputName_, first.line, 0,
-           Format(Tr("no data rows after the heading on this line"), {}));
+           Message("no data rows after the heading on this line"));
     return outcome;
   }
   NoteDataLikeHeading(namesUsed);
@@ -134,11 +130,10 @@ void TableImport::NoteDataLikeHeading(bool namesUsed) {
     }
   }
   notes_.Add(inputName_, first.line, 0,
-             Format(Tr("note: this line is taken as the heading, since a cell "
-                       "of it is not an integer, although its chosen cells "
-                       "hold integers; a draw here is not read: put a "
-                       "heading line before it"),
-                    {}));
+             Message("note: this line is taken as the heading, since a cell "
+                     "of it is not an integer, although its chosen cells "
+                     "hold integers; a draw here is not read: put a "
+                     "heading line before it"));
 }
 
 std::span<const TableRow> TableImport::DataRows() const {
@@ -200,16 +195,16 @@ void TableImport::TakeMostCommonCount() {
 std::string TableImport::ColumnsAdvice() const {
   // TRANSLATORS: advice that ends several refusals: "--columns chooses the
   // cells that hold the numbers".
-  return Format(Tr("%s chooses the cells that hold the numbers"),
-                {names_.Option(Setting::Columns)});
+  return Message("%s chooses the cells that hold the numbers",
+                 names_.Option(Setting::Columns));
 }
 
 std::string TableImport::NumbersAdvice() const {
   // TRANSLATORS: advice that ends several refusals: "--numbers K keeps the
   // first K".
-  return Format(
-      Tr("%1$s %2$s keeps the first %2$s"),
-      {names_.Option(Setting::Numbers), names_.Value(Setting::Numbers)});
+  return Message("%1$s %2$s keeps the first %2$s",
+                 names_.Option(Setting::Numbers),
+                 names_.Value(Setting::Numbers));
 }
 
 namespace {
@@ -218,48 +213,54 @@ namespace {
 std::string OverMaxText(bool draw, std::int64_t held,
                         const std::string& columns,
                         const std::string& numbers) {
-  // TRANSLATORS: "25 numbers in a draw; a draw holds at most 20:
-  // --columns chooses ..., and --numbers K keeps the first K".
-  return Format(draw ? TrPlural("%1$d number in a draw; a draw holds at most "
-                                "%2$d: %3$s, and %4$s",
-                                "%1$d numbers in a draw; a draw holds at most "
-                                "%2$d: %3$s, and %4$s",
-                                held)
-                     : TrPlural("%1$d number in a combination; a combination "
-                                "holds at most %2$d: %3$s, and %4$s",
-                                "%1$d numbers in a combination; a combination "
-                                "holds at most %2$d: %3$s, and %4$s",
-                                held),
-                {held, MaxNumbers, columns, numbers});
+  return draw ? PluralMessage(
+                    // TRANSLATORS: "25 numbers in a draw; a draw holds at
+                    // most 20: --columns chooses ..., and --numbers K keeps
+                    // the first K".
+                    "%1$d number in a draw; a draw holds at most "
+                    "%2$d: %3$s, and %4$s",
+                    "%1$d numbers in a draw; a draw holds at most "
+                    "%2$d: %3$s, and %4$s",
+                    held, held, MaxNumbers, columns, numbers)
+              : PluralMessage(
+                    "%1$d number in a combination; a combination "
+                    "holds at most %2$d: %3$s, and %4$s",
+                    "%1$d numbers in a combination; a combination "
+                    "holds at most %2$d: %3$s, and %4$s",
+                    held, held, MaxNumbers, columns, numbers);
 }
 
 // "too few numbers: 5 numbers in the draw, --numbers asks for 6".
 std::string TooFewText(bool draw, std::int64_t held, const std::string& option,
                        std::size_t expected) {
-  // TRANSLATORS: "too few numbers: 5 numbers in the draw, --numbers
-  // asks for 6".
-  return Format(draw ? TrPlural("too few numbers: %1$d number in the draw, "
-                                "%2$s asks for %3$d",
-                                "too few numbers: %1$d numbers in the draw, "
-                                "%2$s asks for %3$d",
-                                held)
-                     : TrPlural("too few numbers: %1$d number in the "
-                                "combination, %2$s asks for %3$d",
-                                "too few numbers: %1$d numbers in the "
-                                "combination, %2$s asks for %3$d",
-                                held),
-                {held, option, expected});
+  return draw ? PluralMessage(
+                    // TRANSLATORS: "too few numbers: 5 numbers in the draw,
+                    // --numbers asks for 6".
+                    "too few numbers: %1$d number in the draw, "
+                    "%2$s asks for %3$d",
+                    "too few numbers: %1$d numbers in the draw, "
+                    "%2$s asks for %3$d",
+                    held, held, option, expected)
+              : PluralMessage(
+                    "too few numbers: %1$d number in the "
+                    "combination, %2$s asks for %3$d",
+                    "too few numbers: %1$d numbers in the "
+                    "combination, %2$s asks for %3$d",
+                    held, held, option, expected);
 }
 
 // The same said of every data row, with `columns`, the advice.
 std::string AllTooFewText(bool draw, std::size_t expected,
                           const std::string& option,
                           const std::string& columns) {
-  return Format(draw ? Tr("every data row holds fewer numbers in a draw than "
-                          "the %1$d %2$s asks for: %3$s")
-                     : Tr("every data row holds fewer numbers in a "
-                          "combination than the %1$d %2$s asks for: %3$s"),
-                {expected, option, columns});
+  return draw ? Message(
+                    "every data row holds fewer numbers in a draw than "
+                    "the %1$d %2$s asks for: %3$s",
+                    expected, option, columns)
+              : Message(
+                    "every data row holds fewer numbers in a "
+                    "combination than the %1$d %2$s asks for: %3$s",
+                    expected, option, columns);
 }
 
 }  // namespace
@@ -272,9 +273,9 @@ bool TableImport::ReadGroup(const TableRow& row,
   if (!ReadRowNumbers(row, columns, Heading(), numbers_, faults)) {
     refusals_.Add(
         faults,
-        Format(Tr("every data row has a chosen cell that holds no integers: "
-                  "%s"),
-               {ColumnsAdvice()}));
+        Message("every data row has a chosen cell that holds no integers: "
+                "%s",
+                ColumnsAdvice()));
     return false;
   }
   const bool draw = group == GroupKind::Draw;
@@ -314,11 +315,11 @@ bool TableImport::ReadGroup(const TableRow& row,
     refusals_.Add(
         row.line, fault.column, fault.text,
         fault.outsideRange
-            ? Format(Tr("every data row has a number outside 1..%1$d: %2$s "
-                        "gives the lottery's numbers; %3$s, and %4$s of each, "
-                        "leaving out a bonus"),
-                     {highest, names_.Option(Setting::Range), ColumnsAdvice(),
-                      NumbersAdvice()})
+            ? Message("every data row has a number outside 1..%1$d: %2$s "
+                      "gives the lottery's numbers; %3$s, and %4$s of each, "
+                      "leaving out a bonus",
+                      highest, names_.Option(Setting::Range), ColumnsAdvice(),
+                      NumbersAdvice())
             : std::string());
   }
   if (!broken.empty()) return false;

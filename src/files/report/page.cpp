@@ -62,7 +62,7 @@ constexpr std::size_t TopWinsOnPage = 100;
 
 std::string Overview(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
-  const auto item = [](const char* id, const char* term,
+  const auto item = [](const char* id, const std::string& term,
                        const std::string& value) {
     return std::string("<dt>") + HtmlText(term) + "</dt><dd id=\"" + id +
            "\">" + HtmlText(value) + "</dd>\n";
@@ -226,7 +226,7 @@ std::string ChanceSection(const ReportFigures& figures, Language language) {
          HtmlText(words.memoryNote) + "</p>\n</section>\n";
 }
 
-std::string ChartSection(const char* id, const char* heading,
+std::string ChartSection(const char* id, const std::string& heading,
                          const std::string& svg) {
   return std::string("<section id=\"") + id + "\">\n<h2>" + HtmlText(heading) +
          "</h2>\n" + svg + "</section>\n";

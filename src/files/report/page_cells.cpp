@@ -24,9 +24,11 @@ std::string Boxed(const std::string& table) {
   return "<div class=\"table-box\">\n" + table + "</div>\n";
 }
 
-std::string HeadingRow(const std::vector<const char*>& labels) {
+std::string HeadingRow(const std::vector<std::string>& labels) {
   std::string row = "<tr>";
-  for (const char* label : labels) row += "<th>" + HtmlText(label) + "</th>";
+  for (const std::string& label : labels) {
+    row += "<th>" + HtmlText(label) + "</th>";
+  }
   return row + "</tr>";
 }
 

@@ -56,7 +56,8 @@ std::string MoneyLines(const ReportFigures& figures, Language language) {
   std::vector<std::vector<std::string>> rows;
   rows.push_back({WordsFor(language).hits});
   if (fixed) rows.back().emplace_back(words.prize);
-  for (const char* label : {words.winningPairs, words.won, words.unknownPairs})
+  for (const std::string& label :
+       {words.winningPairs, words.won, words.unknownPairs})
     rows.back().emplace_back(label);
   for (const MoneyClassFigures& figure : money.classes) {
     rows.push_back({IntegerText(figure.hits)});

@@ -14,58 +14,58 @@
 
 namespace prognoz {
 
-// The fixed words; every one is UTF-8 and lives as long as the catalog.
+// The fixed words, in UTF-8.
 struct ReportWords {
-  const char* languageTag;  // the page's lang attribute
+  std::string languageTag;  // the page's lang attribute
   NumberStyle numberStyle;  // how the text and the page write figures
   NumberStyle amountStyle;  // and amounts of money
-  const char* title;
-  const char* lottery;
-  const char* checkedDraws;
-  const char* forecast;
-  const char* files;
-  const char* chanceHeading;
-  const char* chanceExplanation;  // what the table counts and compares
-  const char* hits;
-  const char* observed;
-  const char* expected;
-  const char* ratio;
-  const char* totalMatches;
-  const char* expectedInText;  // "expected by chance" within a sentence
-  const char* sdInText;        // "sd" within a sentence
-  const char* sd;
-  const char* z;
-  const char* p;
-  const char* memoryNote;
-  const char* drawChartHeading;
-  const char* drawChartNone;  // when no class above 1 exists
-  const char* drawAxis;
-  const char* combinationsAxis;
-  const char* classChartHeading;
-  const char* classAxis;
-  const char* pairsAxis;
-  const char* frequencyHeading;
-  const char* numberAxis;
-  const char* timesDrawnAxis;
-  const char* bestHeading;
-  const char* combination;
-  const char* numbers;
-  const char* matches;
-  const char* bestHits;
-  const char* bestDraws;
-  const char* summaryHeading;
-  const char* total;
-  const char* averagePerDraw;
-  const char* drawNumber;
-  const char* rareHeading;
-  const char* rareExplanation;  // what a rare class is and its test
-  const char* rareNone;         // when no class is rare enough
-  const char* rareDraws;
-  const char* rareExpected;
-  const char* runChartHeading;
-  const char* runLine;  // the legend of the run
-  const char* runBand;  // the legend of chance's band
-  const char* runNote;  // under the chart: how to read the band
+  std::string title;
+  std::string lottery;
+  std::string checkedDraws;
+  std::string forecast;
+  std::string files;
+  std::string chanceHeading;
+  std::string chanceExplanation;  // what the table counts and compares
+  std::string hits;
+  std::string observed;
+  std::string expected;
+  std::string ratio;
+  std::string totalMatches;
+  std::string expectedInText;  // "expected by chance" within a sentence
+  std::string sdInText;        // "sd" within a sentence
+  std::string sd;
+  std::string z;
+  std::string p;
+  std::string memoryNote;
+  std::string drawChartHeading;
+  std::string drawChartNone;  // when no class above 1 exists
+  std::string drawAxis;
+  std::string combinationsAxis;
+  std::string classChartHeading;
+  std::string classAxis;
+  std::string pairsAxis;
+  std::string frequencyHeading;
+  std::string numberAxis;
+  std::string timesDrawnAxis;
+  std::string bestHeading;
+  std::string combination;
+  std::string numbers;
+  std::string matches;
+  std::string bestHits;
+  std::string bestDraws;
+  std::string summaryHeading;
+  std::string total;
+  std::string averagePerDraw;
+  std::string drawNumber;
+  std::string rareHeading;
+  std::string rareExplanation;  // what a rare class is and its test
+  std::string rareNone;         // when no class is rare enough
+  std::string rareDraws;
+  std::string rareExpected;
+  std::string runChartHeading;
+  std::string runLine;  // the legend of the run
+  std::string runBand;  // the legend of chance's band
+  std::string runNote;  // under the chart: how to read the band
 };
 
 ReportWords WordsFor(Language language);
