@@ -42,13 +42,13 @@ std::string Message(MessageText<KindOfArgument<Arguments>...> english,
   return Format(Tr(english.English()), {FormatArgument(arguments)...});
 }
 
-// The form of the counted message `one`/`many` for `count`, as TrPlural
-// picks it, its placeholders filled with `arguments`.
+// The form of the counted message `one`/`many` for the number `n`, as
+// TrPlural picks it, its placeholders filled with `arguments`.
 template <MessageArgument... Arguments>
 std::string PluralMessage(SingularText<KindOfArgument<Arguments>...> one,
                           MessageText<KindOfArgument<Arguments>...> many,
-                          std::int64_t count, const Arguments&... arguments) {
-  return Format(TrPlural(one.English(), many.English(), count),
+                          std::int64_t n, const Arguments&... arguments) {
+  return Format(TrPlural(one.English(), many.English(), n),
                 {FormatArgument(arguments)...});
 }
 

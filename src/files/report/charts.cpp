@@ -511,7 +511,7 @@ std::string BalanceChartSvg(const ReportFigures& figures, Language language) {
   }
   svg += XTitle(words.drawAxis);
   const std::string unit = ScaleUnitText(thousands, figure.currency);
-  if (!unit.empty()) svg += YTitle(unit.c_str());
+  if (!unit.empty()) svg += YTitle(unit);
   svg += "</g>\n";
 
   const auto path = [&](const char* id, const char* cssClass,
