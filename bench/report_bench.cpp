@@ -120,10 +120,13 @@ const PrizeTable& Prizes(bool perDraw) {
   static const PrizeTable tables[2] = {
       [] {
         PrizeTable table;
-        ReadPrizeFile("keno.txt",
-                      "hits;prize\n10;100000\n9;5000\n8;500\n7;50\n6;10\n"
-                      "5;2\n0;2\n",
-                      table);
+        // Both tables are sound; a refused one would measure nothing.
+        if (!ReadPrizeFile("keno.txt",
+                           "hits;prize\n10;100000\n9;5000\n8;500\n7;50\n"
+                           "6;10\n5;2\n0;2\n",
+                           table)
+                 .Ok())
+          std::abort();
         return table;
       }(),
       [] {
@@ -136,7 +139,8 @@ const PrizeTable& Prizes(bool perDraw) {
                                 ? std::nullopt
                                 : std::optional<MinorUnits>(h * h * 1001)});
         PrizeTable table;
-        ReadPrizeFile("prizes.csv", DrawPrizesText(rows), table);
+        if (!ReadPrizeFile("prizes.csv", DrawPrizesText(rows), table).Ok())
+          std::abort();
         return table;
       }()};
   return tables[perDraw ? 1 : 0];
