@@ -83,15 +83,19 @@ consteval void Check(std::string_view text,
 
 }  // namespace message_check
 
-// The English text of a message whose arguments are of `Kinds`. Made from
-// a string literal, or a constant that points to one; it only points to it.
-template <ArgumentKind... Kinds>
-class MessageText {
+// The English text of a message whose arguments are of `Kinds`, checked
+// as `EveryArgument` says: each argument must have its placeholder, or (the
+// singular form of a counted message, "one draw" beside "%d draws") it may
+// be left out. Made from a string literal, or a constant that points to
+// one; it only points to it.
+template <bool EveryArgument, ArgumentKind... Kinds>
+class CheckedText {
  public:
   // Refuses to compile unless `english` fits the arguments.
-  consteval MessageText(const char* english) : english_(english) {
-    message_check::Check(
-        english, std::array<ArgumentKind, sizeof...(Kinds)>{Kinds...}, true);
+  consteval CheckedText(const char* english) : english_(english) {
+    message_check::Check(english,
+                         std::array<ArgumentKind, sizeof...(Kinds)>{Kinds...},
+                         EveryArgument);
   }
 
   const char* English() const { return english_; }
@@ -100,20 +104,12 @@ class MessageText {
   const char* english_;
 };
 
-// The singular form of a counted message: as MessageText, but it may leave
-// out an argument ("one draw" beside "%d draws").
+// A message: every argument shown.
 template <ArgumentKind... Kinds>
-class SingularText {
- public:
-  consteval SingularText(const char* english) : english_(english) {
-    message_check::Check(
-        english, std::array<ArgumentKind, sizeof...(Kinds)>{Kinds...}, false);
-  }
+using MessageText = CheckedText<true, Kinds...>;
 
-  const char* English() const { return english_; }
-
- private:
-  const char* english_;
-};
+// The singular form of a counted message.
+template <ArgumentKind... Kinds>
+using SingularText = CheckedText<false, Kinds...>;
 
 }  // namespace prognoz

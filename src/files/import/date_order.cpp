@@ -102,26 +102,33 @@ class OrderChecker {
     const DatedRow& here = atFirst ? a : b;
     const DatedRow& there = atFirst ? b : a;
     const bool later = there.date < here.date;
-    // TRANSLATORS: "date \"2024-05-08\" is later than \"2024-05-01\" on
-    // line 7 after it; the file's dates run oldest first".
-    const std::string text =
-        later
-            ? (atFirst ? Message("date %1$s is later than %2$s on line %3$d "
-                                 "after it; the file's dates run %4$s",
-                                 Quoted(here.text), Quoted(there.text),
-                                 there.line, DirectionName(check_.direction))
-                       : Message("date %1$s is later than %2$s on line %3$d "
-                                 "before it; the file's dates run %4$s",
-                                 Quoted(here.text), Quoted(there.text),
-                                 there.line, DirectionName(check_.direction)))
-            : (atFirst ? Message("date %1$s is earlier than %2$s on line %3$d "
-                                 "after it; the file's dates run %4$s",
-                                 Quoted(here.text), Quoted(there.text),
-                                 there.line, DirectionName(check_.direction))
-                       : Message("date %1$s is earlier than %2$s on line %3$d "
-                                 "before it; the file's dates run %4$s",
-                                 Quoted(here.text), Quoted(there.text),
-                                 there.line, DirectionName(check_.direction)));
+    const std::string date = Quoted(here.text);
+    const std::string other = Quoted(there.text);
+    const std::string order = DirectionName(check_.direction);
+    std::string text;
+    if (later && atFirst) {
+      text = Message(
+          // TRANSLATORS: "date \"2024-05-08\" is later than \"2024-05-01\"
+          // on line 7 after it; the file's dates run oldest first".
+          "date %1$s is later than %2$s on line %3$d after it; the "
+          "file's dates run %4$s",
+          date, other, there.line, order);
+    } else if (later) {
+      text = Message(
+          "date %1$s is later than %2$s on line %3$d before it; "
+          "the file's dates run %4$s",
+          date, other, there.line, order);
+    } else if (atFirst) {
+      text = Message(
+          "date %1$s is earlier than %2$s on line %3$d after it; "
+          "the file's dates run %4$s",
+          date, other, there.line, order);
+    } else {
+      text = Message(
+          "date %1$s is earlier than %2$s on line %3$d before it; "
+          "the file's dates run %4$s",
+          date, other, there.line, order);
+    }
     check_.faults.push_back({here.line, here.column, text});
   }
 
