@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/base/decimal_number.h"
-#include "files/base/draw_history_writer.h"
+#include "files/base/input_writers.h"
 #include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/prize_file.h"

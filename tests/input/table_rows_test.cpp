@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "input/tables.h"
@@ -108,6 +110,37 @@ TEST(TableRows, AHistoryWithoutDrawsHasNoRow) {
   history->drawCount = -3;  // a header may announce fewer than none
   EXPECT_EQ(FirstRowFromDrawNumber(*history, 0), std::nullopt);
   EXPECT_EQ(HighestDrawNumber(*history), std::nullopt);
+}
+
+// A row's numbers are the first of its table row, as many as each row holds
+// within the table: to fill through the reader, to read through the writer.
+TEST(TableRows, ARowsNumbersAreTheFirstOfItsTableRow) {
+  struct Case {
+    std::int32_t numbersPerRow;
+    std::size_t size;
+  };
+  const Case cases[] = {{6, 6},
+                        {MaxNumbers, MaxNumbers},
+                        {MaxNumbers + 1, MaxNumbers},
+                        {0, 0},
+                        {-2, 0}};
+  const auto history = std::make_unique<DrawHistory>();
+  const auto forecast = std::make_unique<ForecastSet>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.numbersPerRow);
+    history->numbersPerDraw = c.numbersPerRow;
+    forecast->numbersPerCombination = c.numbersPerRow;
+    const std::span<std::int32_t> drawn = DrawnNumbersAt(*history, 2);
+    const std::span<std::int32_t> combination = CombinationAt(*forecast, 2);
+    EXPECT_EQ(drawn.data(), history->drawnNumbers[2]);
+    EXPECT_EQ(drawn.size(), c.size);
+    EXPECT_EQ(combination.data(), forecast->combinations[2]);
+    EXPECT_EQ(combination.size(), c.size);
+    const DrawHistory& readOnly = *history;
+    const std::span<const std::int32_t> read = DrawnNumbersAt(readOnly, 2);
+    EXPECT_EQ(read.data(), readOnly.drawnNumbers[2]);
+    EXPECT_EQ(read.size(), c.size);
+  }
 }
 
 }  // namespace
