@@ -396,6 +396,21 @@ TEST(ReportCommand, ANumberNoDrawReachesIsRefusedNamingTheHighest) {
             (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
 }
 
+// That the report on the files of `folder` says `english`, or `russian`,
+// that there is nothing to check, and writes nothing.
+void ExpectNothingToCheck(const ScratchFolder& folder,
+                          const std::string& english,
+                          const std::string& russian) {
+  RunResult run = RunCompanion(folder, "report --json r.json --lang en");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.standardOutput, english);
+  EXPECT_EQ(run.errorOutput, "");
+  run = RunCompanion(folder, "report --lang ru");
+  EXPECT_EQ(run.standardOutput, russian);
+  EXPECT_EQ(folder.Names(),
+            (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
+}
+
 TEST(ReportCommand, AnEmptyForecastOrHistoryIsSaidAndNothingIsWritten) {
   struct Case {
     const char* what;
@@ -422,14 +437,7 @@ TEST(ReportCommand, AnEmptyForecastOrHistoryIsSaidAndNothingIsWritten) {
     ScratchFolder folder;
     folder.Write("Tyraji.txt", c.history);
     folder.Write("Prognoz.txt", c.forecast);
-    RunResult run = RunCompanion(folder, "report --json r.json --lang en");
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.standardOutput, c.english);
-    EXPECT_EQ(run.errorOutput, "");
-    run = RunCompanion(folder, "report --lang ru");
-    EXPECT_EQ(run.standardOutput, c.russian);
-    EXPECT_EQ(folder.Names(),
-              (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
+    ExpectNothingToCheck(folder, c.english, c.russian);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "input/tables.h"
@@ -112,6 +113,14 @@ TEST(TableRows, AHistoryWithoutDrawsHasNoRow) {
   EXPECT_EQ(HighestDrawNumber(*history), std::nullopt);
 }
 
+// That `numbers` are the first `size` of `row`.
+template <typename Number>
+void ExpectFirstOf(std::span<Number> numbers, const std::int32_t* row,
+                   std::size_t size) {
+  EXPECT_EQ(numbers.data(), row);
+  EXPECT_EQ(numbers.size(), size);
+}
+
 // A row's numbers are the first of its table row, as many as each row holds
 // within the table: to fill through the reader, to read through the writer.
 TEST(TableRows, ARowsNumbersAreTheFirstOfItsTableRow) {
@@ -126,20 +135,21 @@ TEST(TableRows, ARowsNumbersAreTheFirstOfItsTableRow) {
                         {-2, 0}};
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
+  const DrawHistory& readOnly = *history;
+  static_assert(std::is_same_v<decltype(DrawnNumbersAt(readOnly, 0)),
+                               std::span<const std::int32_t>>);
+  static_assert(std::is_same_v<decltype(CombinationAt(*forecast, 0)),
+                               std::span<std::int32_t>>);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.numbersPerRow);
     history->numbersPerDraw = c.numbersPerRow;
     forecast->numbersPerCombination = c.numbersPerRow;
-    const std::span<std::int32_t> drawn = DrawnNumbersAt(*history, 2);
-    const std::span<std::int32_t> combination = CombinationAt(*forecast, 2);
-    EXPECT_EQ(drawn.data(), history->drawnNumbers[2]);
-    EXPECT_EQ(drawn.size(), c.size);
-    EXPECT_EQ(combination.data(), forecast->combinations[2]);
-    EXPECT_EQ(combination.size(), c.size);
-    const DrawHistory& readOnly = *history;
-    const std::span<const std::int32_t> read = DrawnNumbersAt(readOnly, 2);
-    EXPECT_EQ(read.data(), readOnly.drawnNumbers[2]);
-    EXPECT_EQ(read.size(), c.size);
+    ExpectFirstOf(DrawnNumbersAt(*history, 2), history->drawnNumbers[2],
+                  c.size);
+    ExpectFirstOf(CombinationAt(*forecast, 2), forecast->combinations[2],
+                  c.size);
+    ExpectFirstOf(DrawnNumbersAt(readOnly, 2), readOnly.drawnNumbers[2],
+                  c.size);
   }
 }
 
