@@ -3,7 +3,9 @@
 // The program is the one the build made, unless PROGNOZ_PROGRAM names
 // another (PROGNOZ_FILES_PROGRAM for the companion prognoz-files);
 // PROGNOZ_LAUNCHER, when set, is put before it (for example "wine" for the
-// Windows build).
+// Windows build). A launch under it that gives a failing status and no
+// output at all never reached the program, so it is made again, up to four
+// times in all, and each new launch is said on the error output.
 #pragma once
 
 #include <string>
