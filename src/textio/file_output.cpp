@@ -71,6 +71,15 @@ Outcome WriteReplacing(
       !refusal.empty()) {
     return FilesFault(path, refusal);
   }
+  // A file marked read-only, or one its user may not write, is kept: a
+  // replacement would drop the mark and take what its user may not give.
+  if (const platform::ChangeResult protection =
+          platform::MayWriteOver(final.c_str());
+      protection.failure != FailureNumber::None) {
+    return FilesFault(path,
+                      Format(Tr("may not be written: %s; it is left as it was"),
+                             {ReasonOf(protection.systemError)}));
+  }
   ReplacingFileChannel channel(final);
   if (write(channel) == FailureNumber::None && channel.Commit()) return {};
   const std::string reason = ReasonOf(channel.SystemError());

@@ -16,6 +16,7 @@
 #include "textio/platform.h"
 #include "textio/terminal.h"
 #include "textio/utf16.h"
+#include "textio/windows_errors.h"
 
 namespace prognoz::platform {
 namespace {
@@ -34,47 +35,6 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t),
 std::wstring WideName(std::string_view name) {
   const std::u16string utf16 = Utf16FromUtf8(name);
   return {utf16.begin(), utf16.end()};
-}
-
-FailureNumber OpenFailure(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-    case ERROR_FILENAME_EXCED_RANGE:
-      return FailureNumber::FileNotFound;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT:
-      return FailureNumber::AccessDenied;
-    case ERROR_TOO_MANY_OPEN_FILES:
-      return FailureNumber::TooManyFiles;
-    default:
-      return FailureNumber::OpenRefused;
-  }
-}
-
-// As on POSIX systems: a refusal is a denied write, anything else (a full
-// disk, a broken pipe, a device error) counts as no room to write.
-FailureNumber WriteFailure(DWORD error) {
-  switch (error) {
-    case ERROR_ACCESS_DENIED:
-    case ERROR_INVALID_HANDLE:
-    case ERROR_WRITE_PROTECT:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_SHARING_VIOLATION:
-      return FailureNumber::WriteDenied;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-    case ERROR_BROKEN_PIPE:
-    case ERROR_NO_DATA:
-    default:
-      return FailureNumber::DiskFull;
-  }
 }
 
 // A HANDLE is a pointer; the portable interface carries it as an integer.
@@ -137,7 +97,7 @@ bool IsConsole(HANDLE handle) {
 
 // The failure of a write and the system's code for it.
 ChangeResult WriteFailed(DWORD error) {
-  return {WriteFailure(error), static_cast<int>(error)};
+  return {WindowsWriteFailure(error), static_cast<int>(error)};
 }
 
 // Shows `text` on the console, a piece at a time, never splitting a
@@ -205,12 +165,6 @@ ChangeResult WriteHandle(HANDLE handle, const char* data, std::size_t size) {
 
 constexpr DWORD ShareAll =
     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-bool IsMissing(DWORD error) {
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-         error == ERROR_INVALID_NAME || error == ERROR_INVALID_DRIVE ||
-         error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME;
-}
 
 // Opens `name` to ask about it, links followed: neither reading nor
 // writing it, a folder as well as a file.
@@ -298,7 +252,7 @@ OpenResult OpenExisting(const char* name, Access access) {
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    return {NoHandle, OpenFailure(error), static_cast<int>(error)};
+    return {NoHandle, WindowsOpenFailure(error), static_cast<int>(error)};
   }
   return {Portable(file), FailureNumber::None, 0};
 }
@@ -348,7 +302,7 @@ FailureNumber CutAt(Handle handle, std::int64_t offset) {
   // Setting the end of file needs the position there first, and leaves it
   // there.
   if (!MoveTo(file, offset)) return FailureNumber::WriteDenied;
-  if (SetEndOfFile(file) == 0) return WriteFailure(GetLastError());
+  if (SetEndOfFile(file) == 0) return WindowsWriteFailure(GetLastError());
   return FailureNumber::None;
 }
 
@@ -357,7 +311,7 @@ void Close(Handle handle) { CloseHandle(Native(handle)); }
 ChangeResult CloseWritten(Handle handle) {
   if (CloseHandle(Native(handle)) == 0) {
     const DWORD error = GetLastError();
-    return {WriteFailure(error), static_cast<int>(error)};
+    return {WindowsWriteFailure(error), static_cast<int>(error)};
   }
   return {};
 }
@@ -366,7 +320,7 @@ ChangeResult MoveOver(const char* from, const char* to) {
   if (MoveFileExW(WideName(from).c_str(), WideName(to).c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
     const DWORD error = GetLastError();
-    return {WriteFailure(error), static_cast<int>(error)};
+    return {WindowsWriteFailure(error), static_cast<int>(error)};
   }
   return {};
 }
@@ -374,15 +328,45 @@ ChangeResult MoveOver(const char* from, const char* to) {
 ChangeResult Remove(const char* name) {
   if (DeleteFileW(WideName(name).c_str()) == 0) {
     const DWORD error = GetLastError();
-    return {WriteFailure(error), static_cast<int>(error)};
+    return {WindowsWriteFailure(error), static_cast<int>(error)};
   }
+  return {};
+}
+
+// The attribute first: an administrator may open a read-only file for
+// writing only to be refused at the write, and wine as root may write it.
+ChangeResult MayWriteOver(const char* name) {
+  const std::wstring wide = WideName(name);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return {};
+  }
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return {FailureNumber::WriteDenied, static_cast<int>(WindowsFileReadOnly)};
+  }
+  // Opened to be written, neither cut nor written: what the file's rights
+  // say for this user.
+  const HANDLE file =
+      CreateFileW(wide.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_ACCESS_DENIED) {
+      return {FailureNumber::WriteDenied, static_cast<int>(error)};
+    }
+    return {};
+  }
+  CloseHandle(file);
   return {};
 }
 
 FileKind KindOf(const char* name) {
   const HANDLE file = OpenToAsk(name);
   if (file == INVALID_HANDLE_VALUE) {
-    return IsMissing(GetLastError()) ? FileKind::Missing : FileKind::Unknown;
+    return WindowsErrorKind(GetLastError()) == ErrorKind::NoSuchFile
+               ? FileKind::Missing
+               : FileKind::Unknown;
   }
   FileKind kind = FileKind::Unknown;
   switch (GetFileType(file)) {
@@ -488,7 +472,7 @@ TemporaryFile CreateTemporaryBeside(const char* target) {
     }
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-      return {NoHandle, OpenFailure(error), static_cast<int>(error), {}};
+      return {NoHandle, WindowsOpenFailure(error), static_cast<int>(error), {}};
     }
   }
 }
@@ -516,24 +500,7 @@ ChangeResult TakePermissionsOf(Handle /*handle*/, const char* /*target*/) {
 void SyncFolderOf(const char* /*name*/) {}
 
 ErrorKind KindOfError(int systemError) {
-  switch (static_cast<DWORD>(systemError)) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-      return ErrorKind::NoSuchFile;
-    case ERROR_ACCESS_DENIED:
-      return ErrorKind::PermissionDenied;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return ErrorKind::NoSpace;
-    case ERROR_FILENAME_EXCED_RANGE:
-      return ErrorKind::NameTooLong;
-    case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-      return ErrorKind::OutOfMemory;
-    default:
-      return ErrorKind::Other;
-  }
+  return WindowsErrorKind(static_cast<DWORD>(systemError));
 }
 
 // In the system's language, without the period and line end the system

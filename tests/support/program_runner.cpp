@@ -149,10 +149,13 @@ std::string ProgramPath() {
 }
 
 std::string CompanionCommand() {
+  return LauncherPrefix() + Quoted(CompanionPath());
+}
+
+std::string CompanionPath() {
   const char* program = std::getenv("PROGNOZ_FILES_PROGRAM");
-  return LauncherPrefix() + Quoted(program != nullptr && *program != '\0'
-                                       ? program
-                                       : PROGNOZ_FILES_PROGRAM_PATH);
+  return program != nullptr && *program != '\0' ? program
+                                                : PROGNOZ_FILES_PROGRAM_PATH;
 }
 
 Unprivileged UnprivilegedUser() {

@@ -77,6 +77,9 @@ std::string ProgramPath();
 // The companion program's command line as the tests run it.
 std::string CompanionCommand();
 
+// The path of the program that CompanionCommand runs.
+std::string CompanionPath();
+
 // Runs the companion with `arguments` in `folder`, `standardInput` on its
 // standard input, in a locale whose language is English.
 RunResult RunCompanionIn(const ScratchFolder& folder,
