@@ -293,7 +293,7 @@ ChangeResult Remove(const char* name) {
 }
 
 // Every memory file may be written over.
-ChangeResult MayWriteOver(const char* /*name*/) { return {}; }
+ProtectionResult ProtectionOf(const char* /*name*/) { return {}; }
 
 // Memory files have no folders, links or devices.
 FileKind KindOf(const char* name) {

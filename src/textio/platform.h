@@ -79,13 +79,17 @@ ChangeResult MoveOver(const char* from, const char* to);
 // Removes the file `name`.
 ChangeResult Remove(const char* name);
 
-// Whether the existing regular file `name` may be written over: nothing
-// when it may, or when there is no such file; else WriteDenied with the
-// system's code. Refused: a file marked read-only (Windows: its read-only
-// attribute; POSIX: no write permission for anyone, which binds the
-// superuser here too, as the attribute binds an administrator) and a file
-// its user may not write.
-ChangeResult MayWriteOver(const char* name);
+// Whether the existing regular file `name` may be written over, and if not
+// why: marked read-only (Windows: its read-only attribute; POSIX: no write
+// permission for anyone, which binds the superuser here too, as the
+// attribute binds an administrator), or its user may not write it.
+enum class Protection { None, MarkedReadOnly, Denied };
+struct ProtectionResult {
+  Protection protection = Protection::None;
+  int systemError = 0;  // the system's code for Denied; 0 otherwise
+};
+// None as well when there is no such file.
+ProtectionResult ProtectionOf(const char* name);
 
 // What stands at a name, links followed.
 enum class FileKind {

@@ -326,16 +326,14 @@ ChangeResult Remove(const char* name) {
   return {};
 }
 
-ChangeResult MayWriteOver(const char* name) {
+ProtectionResult ProtectionOf(const char* name) {
   struct stat status {};
   if (::stat(name, &status) != 0 || !S_ISREG(status.st_mode)) return {};
   constexpr mode_t AnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
-  if ((status.st_mode & AnyWrite) == 0) {
-    return {FailureNumber::WriteDenied, EACCES};
-  }
+  if ((status.st_mode & AnyWrite) == 0) return {Protection::MarkedReadOnly, 0};
   if (::faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) != 0 &&
       (errno == EACCES || errno == EPERM || errno == EROFS)) {
-    return {FailureNumber::WriteDenied, errno};
+    return {Protection::Denied, errno};
   }
   return {};
 }

@@ -333,9 +333,8 @@ ChangeResult Remove(const char* name) {
   return {};
 }
 
-// The attribute first: an administrator may open a read-only file for
-// writing only to be refused at the write, and wine as root may write it.
-ChangeResult MayWriteOver(const char* name) {
+// The attribute first: wine, run as root, writes a file that has it.
+ProtectionResult ProtectionOf(const char* name) {
   const std::wstring wide = WideName(name);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES ||
@@ -343,7 +342,7 @@ ChangeResult MayWriteOver(const char* name) {
     return {};
   }
   if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    return {FailureNumber::WriteDenied, static_cast<int>(WindowsFileReadOnly)};
+    return {Protection::MarkedReadOnly, 0};
   }
   // Opened to be written, neither cut nor written: what the file's rights
   // say for this user.
@@ -353,7 +352,7 @@ ChangeResult MayWriteOver(const char* name) {
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error == ERROR_ACCESS_DENIED) {
-      return {FailureNumber::WriteDenied, static_cast<int>(error)};
+      return {Protection::Denied, static_cast<int>(error)};
     }
     return {};
   }

@@ -239,11 +239,15 @@ TEST(CompanionFiles, NeverReplacesAFileMarkedReadOnlyOrItsUserMayNotWrite) {
     const char* target;
     fs::perms mode;
     bool asAnotherUser;
+    const char* reason;
   };
   const Case cases[] = {
-      {"a file marked read-only", "Tyraji.txt", ReadOnly, false},
-      {"a link to a file marked read-only", "link.txt", ReadOnly, false},
-      {"a file its user may not write", "Tyraji.txt", OwnerWrites, true},
+      {"a file marked read-only", "Tyraji.txt", ReadOnly, false,
+       "the file is read-only"},
+      {"a link to a file marked read-only", "link.txt", ReadOnly, false,
+       "the file is read-only"},
+      {"a file its user may not write", "Tyraji.txt", OwnerWrites, true,
+       "permission denied"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -273,10 +277,9 @@ TEST(CompanionFiles, NeverReplacesAFileMarkedReadOnlyOrItsUserMayNotWrite) {
                       " draws --range 49 -o " + c.target + " results.csv";
     const RunResult run = RunProgramIn(folder, options);
     EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.errorOutput,
-              std::string(c.target) +
-                  ": may not be written: permission denied; it is left as it "
-                  "was\n");
+    EXPECT_EQ(run.errorOutput, std::string(c.target) +
+                                   ": may not be written: " + c.reason +
+                                   "; it is left as it was\n");
     EXPECT_EQ(folder.Read("Tyraji.txt"), "old history\r\n");
     EXPECT_EQ(fs::status(folder.PathOf("Tyraji.txt")).permissions(), c.mode);
     EXPECT_EQ(fs::symlink_status(folder.PathOf("link.txt")).type(),
