@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "input/money_amount.h"
-#include "input/prize_file.h"
+#include "files/base/money_amount.h"
+#include "files/base/prize_file.h"
 
 namespace prognoz {
 

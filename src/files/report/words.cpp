@@ -1,16 +1,16 @@
 #include "files/report/words.h"
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/report/numbers.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
 
 // The fixed words in the installed catalog's language; the language that
 // chooses how figures are written and the page's lang attribute is given.
-ReportWords WordsNow(ReportLanguage language) {
-  const bool english = language == ReportLanguage::English;
+ReportWords WordsNow(Language language) {
+  const bool english = language == Language::English;
   return {
       english ? "en" : "ru",
       english ? PlainNumbers : RussianNumbers,
@@ -86,8 +86,8 @@ std::string Span(std::int64_t first, std::int64_t last) {
   return IntegerText(first) + "–" + IntegerText(last);
 }
 
-NumberStyle StyleOf(ReportLanguage language) {
-  return language == ReportLanguage::English ? PlainNumbers : RussianNumbers;
+NumberStyle StyleOf(Language language) {
+  return language == Language::English ? PlainNumbers : RussianNumbers;
 }
 
 // "with 6 hits", "with 5 or more hits".
@@ -109,7 +109,7 @@ std::string DrawPlace(const ChanceModelVerdict& verdict) {
 // The rare class that decided the verdict: "3 draws with 6 hits, at most
 // 0.0002860 expected by chance".
 std::string DecidingTestText(const RareWinTest& test, int topClass,
-                             ReportLanguage language) {
+                             Language language) {
   const NumberStyle style = StyleOf(language);
   // TRANSLATORS: "3 draws with 6 hits, at most 0.0002860 expected by
   // chance"; %2$s is "with 6 hits" or "with 5 or more hits".
@@ -122,16 +122,15 @@ std::string DecidingTestText(const RareWinTest& test, int topClass,
 
 }  // namespace
 
-ReportWords WordsFor(ReportLanguage language) { return WordsNow(language); }
+ReportWords WordsFor(Language language) { return WordsNow(language); }
 
-std::string LotteryText(const LotteryFigures& lottery,
-                        ReportLanguage /*language*/) {
+std::string LotteryText(const LotteryFigures& lottery, Language /*language*/) {
   // TRANSLATORS: the lottery: "6 of 49", numbers drawn of the range.
   return Format(Tr("%1$s of %2$s"), {IntegerText(lottery.numbersPerDraw),
                                      IntegerText(lottery.numberRange)});
 }
 
-std::string RangeText(const RangeFigures& range, ReportLanguage language) {
+std::string RangeText(const RangeFigures& range, Language language) {
   // TRANSLATORS: the checked draws when there are none.
   if (range.checkedDraws == 0) return Tr("none");
   const std::string rows = Span(range.fromRow, range.toRow);
@@ -146,8 +145,7 @@ std::string RangeText(const RangeFigures& range, ReportLanguage language) {
                 {rows, numbers, count});
 }
 
-std::string ForecastText(const ForecastFigures& forecast,
-                         ReportLanguage language) {
+std::string ForecastText(const ForecastFigures& forecast, Language language) {
   const std::int64_t size = forecast.numbersPerCombination;
   // TRANSLATORS: "5 combinations of 6 numbers, 6 compared"; %1$s and %2$s
   // are the two texts below.
@@ -163,7 +161,7 @@ std::string ForecastText(const ForecastFigures& forecast,
 
 std::string ChanceModelReason(const ChanceModelVerdict& verdict,
                               const LotteryFigures& lottery,
-                              ReportLanguage /*language*/) {
+                              Language /*language*/) {
   const std::string number = IntegerText(verdict.number);
   const std::string row = IntegerText(verdict.row);
   const std::string range = "1.." + IntegerText(lottery.numberRange);
@@ -201,8 +199,7 @@ std::string ChanceModelReason(const ChanceModelVerdict& verdict,
   return "";
 }
 
-std::string VerdictSentence(const ReportFigures& figures,
-                            ReportLanguage language) {
+std::string VerdictSentence(const ReportFigures& figures, Language language) {
   if (!figures.verdict) {
     const std::string reason =
         ChanceModelReason(figures.chanceModel, figures.lottery, language);
@@ -228,20 +225,20 @@ std::string VerdictSentence(const ReportFigures& figures,
   return sentence + ".";
 }
 
-std::string HitsLabel(int hits, bool orMore, ReportLanguage /*language*/) {
+std::string HitsLabel(int hits, bool orMore, Language /*language*/) {
   if (!orMore) return IntegerText(hits);
   // TRANSLATORS: a class of hits in a table's cell: "5 or more".
   return Format(Tr("%s or more"), {IntegerText(hits)});
 }
 
 std::string RareClassTitle(const RareWinTest& test, int topClass,
-                           ReportLanguage /*language*/) {
+                           Language /*language*/) {
   // TRANSLATORS: %s is "with 6 hits" or "with 5 or more hits".
   return Format(Tr("Draws %s"), {WithHits(test.hits, test.hits < topClass)});
 }
 
 std::string RareWinText(const RareWinTest& test, int topClass,
-                        ReportLanguage language) {
+                        Language language) {
   const NumberStyle style = StyleOf(language);
   // TRANSLATORS: "Draws with 5 or more hits: 3; at most 0.03704 by chance,
   // p 8.4 · 10⁻⁶".
@@ -251,8 +248,7 @@ std::string RareWinText(const RareWinTest& test, int topClass,
        FigureText(test.expectedAtMost, style), PValueText(test.p, style)});
 }
 
-std::string VerdictNote(const ReportFigures& figures,
-                        ReportLanguage /*language*/) {
+std::string VerdictNote(const ReportFigures& figures, Language /*language*/) {
   const std::string tests =
       IntegerText(static_cast<std::int64_t>(figures.rareWins.size()) + 1);
   // TRANSLATORS: %1$s, given twice, is the count of the tests.
@@ -264,15 +260,14 @@ std::string VerdictNote(const ReportFigures& figures,
 }
 
 std::string TopWinsHeading(const ReportFigures& figures,
-                           ReportLanguage /*language*/) {
+                           Language /*language*/) {
   const bool orMore =
       figures.topWinHits < figures.topClass || figures.aboveTopClass > 0;
   // TRANSLATORS: %s is "with 6 hits" or "with 5 or more hits".
   return Format(Tr("Wins %s"), {WithHits(figures.topWinHits, orMore)});
 }
 
-std::string TopWinsNone(const ReportFigures& figures,
-                        ReportLanguage /*language*/) {
+std::string TopWinsNone(const ReportFigures& figures, Language /*language*/) {
   const int hits = figures.topWinHits;
   const std::string h = IntegerText(hits);
   if (hits < figures.topClass)
@@ -286,7 +281,7 @@ std::string TopWinsNone(const ReportFigures& figures,
 }
 
 std::string TopWinText(const ReportFigures& figures, const TopWinFigures& win,
-                       ReportLanguage /*language*/) {
+                       Language /*language*/) {
   const CombinationFigures& combination = figures.combinations[win.combination];
   // TRANSLATORS: "combination 4 (3, 11, 17, 25, 38, 44), draw 117: 6 hits".
   return Format(
@@ -296,8 +291,7 @@ std::string TopWinText(const ReportFigures& figures, const TopWinFigures& win,
        IntegerText(win.drawNumber), IntegerText(win.hits)});
 }
 
-std::string HeldDrawCaution(const ReportFigures& figures,
-                            ReportLanguage language) {
+std::string HeldDrawCaution(const ReportFigures& figures, Language language) {
   const HeldDrawFigures& held = figures.heldDraws;
   if (held.pairs == 0) return "";
   const std::string row = IntegerText(held.combinationRow);
@@ -325,7 +319,7 @@ std::string HeldDrawCaution(const ReportFigures& figures,
 }
 
 std::string AboveTopClassSentence(const ReportFigures& figures,
-                                  ReportLanguage language) {
+                                  Language language) {
   if (figures.aboveTopClass == 0) return "";
   return Format(Tr("Pairs with more than %1$s hits through repeated numbers, "
                    "counted in no class: %2$s."),
@@ -333,14 +327,13 @@ std::string AboveTopClassSentence(const ReportFigures& figures,
                  CountText(figures.aboveTopClass, StyleOf(language))});
 }
 
-std::string MoreText(std::size_t more, ReportLanguage language) {
+std::string MoreText(std::size_t more, Language language) {
   // TRANSLATORS: closing a list cut short: "and 37 more".
   return Format(Tr("and %s more"), {CountText(static_cast<std::int64_t>(more),
                                               StyleOf(language))});
 }
 
-std::string NoDrawsText(const std::string& historyName,
-                        ReportLanguage /*language*/) {
+std::string NoDrawsText(const std::string& historyName, Language /*language*/) {
   // TRANSLATORS: %s is the file of draws, Tyraji.txt.
   return Format(Tr("%s holds no draw: there is nothing to check, and no file "
                    "is written."),
@@ -348,7 +341,7 @@ std::string NoDrawsText(const std::string& historyName,
 }
 
 std::string NoCombinationsText(const std::string& forecastName,
-                               ReportLanguage /*language*/) {
+                               Language /*language*/) {
   // TRANSLATORS: %s is the forecast's file, Prognoz.txt.
   return Format(Tr("The forecast in %s holds no combination: nothing to "
                    "check, and no file is written."),
