@@ -11,8 +11,8 @@ namespace prognoz::platform {
 namespace {
 
 struct CodeCase {
-  std::uint32_t code;
   const char* name;
+  std::uint32_t code;
   FailureNumber open;
   FailureNumber write;
   ErrorKind kind;
@@ -26,45 +26,45 @@ constexpr FailureNumber Full = FailureNumber::DiskFull;
 
 TEST(WindowsErrors, GiveTheFailureOfTheirCause) {
   const CodeCase cases[] = {
-      {2, "ERROR_FILE_NOT_FOUND", NotFound, Full, ErrorKind::NoSuchFile},
-      {3, "ERROR_PATH_NOT_FOUND", NotFound, Full, ErrorKind::NoSuchFile},
-      {15, "ERROR_INVALID_DRIVE", NotFound, Full, ErrorKind::NoSuchFile},
-      {53, "ERROR_BAD_NETPATH", NotFound, Full, ErrorKind::NoSuchFile},
-      {123, "ERROR_INVALID_NAME", NotFound, Full, ErrorKind::NoSuchFile},
-      {267, "ERROR_DIRECTORY", NotFound, Full, ErrorKind::NoSuchFile},
-      {1921, "ERROR_CANT_RESOLVE_FILENAME", NotFound, Full,
+      {"ERROR_FILE_NOT_FOUND", 2, NotFound, Full, ErrorKind::NoSuchFile},
+      {"ERROR_PATH_NOT_FOUND", 3, NotFound, Full, ErrorKind::NoSuchFile},
+      {"ERROR_INVALID_DRIVE", 15, NotFound, Full, ErrorKind::NoSuchFile},
+      {"ERROR_BAD_NETPATH", 53, NotFound, Full, ErrorKind::NoSuchFile},
+      {"ERROR_INVALID_NAME", 123, NotFound, Full, ErrorKind::NoSuchFile},
+      {"ERROR_DIRECTORY", 267, NotFound, Full, ErrorKind::NoSuchFile},
+      {"ERROR_CANT_RESOLVE_FILENAME", 1921, NotFound, Full,
        ErrorKind::NoSuchFile},
-      {206, "ERROR_FILENAME_EXCED_RANGE", NotFound, Full,
+      {"ERROR_FILENAME_EXCED_RANGE", 206, NotFound, Full,
        ErrorKind::NameTooLong},
       // A read-only file, a folder, a file another program holds: denied,
       // when bound and when written.
-      {5, "ERROR_ACCESS_DENIED", Denied, WriteDenied,
+      {"ERROR_ACCESS_DENIED", 5, Denied, WriteDenied,
        ErrorKind::PermissionDenied},
-      {19, "ERROR_WRITE_PROTECT", Denied, WriteDenied,
+      {"ERROR_WRITE_PROTECT", 19, Denied, WriteDenied,
        ErrorKind::PermissionDenied},
-      {32, "ERROR_SHARING_VIOLATION", Denied, WriteDenied,
+      {"ERROR_SHARING_VIOLATION", 32, Denied, WriteDenied,
        ErrorKind::PermissionDenied},
-      {33, "ERROR_LOCK_VIOLATION", Denied, WriteDenied,
+      {"ERROR_LOCK_VIOLATION", 33, Denied, WriteDenied,
        ErrorKind::PermissionDenied},
-      {65, "ERROR_NETWORK_ACCESS_DENIED", Denied, WriteDenied,
+      {"ERROR_NETWORK_ACCESS_DENIED", 65, Denied, WriteDenied,
        ErrorKind::PermissionDenied},
-      {1314, "ERROR_PRIVILEGE_NOT_HELD", Denied, WriteDenied,
+      {"ERROR_PRIVILEGE_NOT_HELD", 1314, Denied, WriteDenied,
        ErrorKind::PermissionDenied},
-      {6009, "ERROR_FILE_READ_ONLY", Denied, WriteDenied, ErrorKind::ReadOnly},
+      {"ERROR_FILE_READ_ONLY", 6009, Denied, WriteDenied, ErrorKind::ReadOnly},
       // A write or cut through a handle opened for reading only.
-      {6, "ERROR_INVALID_HANDLE", Refused, WriteDenied, ErrorKind::Other},
-      {87, "ERROR_INVALID_PARAMETER", Refused, WriteDenied, ErrorKind::Other},
-      {4, "ERROR_TOO_MANY_OPEN_FILES", FailureNumber::TooManyFiles, Full,
+      {"ERROR_INVALID_HANDLE", 6, Refused, WriteDenied, ErrorKind::Other},
+      {"ERROR_INVALID_PARAMETER", 87, Refused, WriteDenied, ErrorKind::Other},
+      {"ERROR_TOO_MANY_OPEN_FILES", 4, FailureNumber::TooManyFiles, Full,
        ErrorKind::Other},
-      {112, "ERROR_DISK_FULL", Refused, Full, ErrorKind::NoSpace},
-      {39, "ERROR_HANDLE_DISK_FULL", Refused, Full, ErrorKind::NoSpace},
-      {1295, "ERROR_DISK_QUOTA_EXCEEDED", Refused, Full, ErrorKind::NoSpace},
-      {223, "ERROR_FILE_TOO_LARGE", Refused, Full, ErrorKind::NoSpace},
-      {8, "ERROR_NOT_ENOUGH_MEMORY", Refused, Full, ErrorKind::OutOfMemory},
+      {"ERROR_DISK_FULL", 112, Refused, Full, ErrorKind::NoSpace},
+      {"ERROR_HANDLE_DISK_FULL", 39, Refused, Full, ErrorKind::NoSpace},
+      {"ERROR_DISK_QUOTA_EXCEEDED", 1295, Refused, Full, ErrorKind::NoSpace},
+      {"ERROR_FILE_TOO_LARGE", 223, Refused, Full, ErrorKind::NoSpace},
+      {"ERROR_NOT_ENOUGH_MEMORY", 8, Refused, Full, ErrorKind::OutOfMemory},
       // What stops a write otherwise counts as no room, as on POSIX systems.
-      {109, "ERROR_BROKEN_PIPE", Refused, Full, ErrorKind::Other},
-      {1117, "ERROR_IO_DEVICE", Refused, Full, ErrorKind::Other},
-      {31, "ERROR_GEN_FAILURE", Refused, Full, ErrorKind::Other},
+      {"ERROR_BROKEN_PIPE", 109, Refused, Full, ErrorKind::Other},
+      {"ERROR_IO_DEVICE", 1117, Refused, Full, ErrorKind::Other},
+      {"ERROR_GEN_FAILURE", 31, Refused, Full, ErrorKind::Other},
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(c.name);
