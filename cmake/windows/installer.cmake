@@ -15,7 +15,13 @@ install(FILES ${prognoz_windows_files}/LICENSE.txt
   ${CMAKE_CURRENT_LIST_DIR}/prognoz-console.cmd
   DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 
-list(APPEND CPACK_GENERATOR NSIS)
+find_program(PROGNOZ_MAKENSIS makensis)
+if(PROGNOZ_MAKENSIS)
+  list(APPEND CPACK_GENERATOR NSIS)
+else()
+  message(STATUS "No Windows installer: it needs makensis (Debian package "
+    "nsis); the zip is made all the same")
+endif()
 # The template and the texts, found by cpack.
 set(CPACK_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CPACK_NSIS_PROGNOZ_TEXTS ${CMAKE_CURRENT_LIST_DIR}/installer-texts.nsh)
