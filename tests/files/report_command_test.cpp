@@ -472,14 +472,14 @@ TEST(ReportCommand, RefusesWhatPrognozRefusesWithItsFailureNumber) {
        "Tyraji.txt is missing: 'prognoz-files draws' writes it from the "
        "results of the draws ('prognoz-files draws --help' tells how)\n",
        "F6416: OPEN(Tyraji.txt)"},
-      {"a history that cannot be read",
+      {"a history that is a folder",
        [](const ScratchFolder& f) {
          fs::remove(f.PathOf("Tyraji.txt"));
          fs::create_directory(f.PathOf("Tyraji.txt"));
        },
-       "Tyraji.txt: prognoz refuses the file: run-time error F6500, the "
-       "system reports a read error\n",
-       "F6500: READ(Tyraji.txt)"},
+       "Tyraji.txt: prognoz refuses the file: run-time error F6414, access "
+       "to the file is denied\n",
+       "F6414: OPEN(Tyraji.txt)"},
       {"a letter in a drawn number",
        [](const ScratchFolder& f) {
          f.Write("Tyraji.txt", " 3  8   2\r\n 101   1 2 3\r\n 102   4 x 6\r\n");
