@@ -244,8 +244,17 @@ Status OpenExisting(const char* name, Access access, Handle& handle) {
   if (access == Access::ReadOnly) flags = O_RDONLY;
   if (access == Access::WriteOnly) flags = O_WRONLY;
   const int fd = ::open(name, flags | O_CLOEXEC);
-  handle = fd < 0 ? NoHandle : fd;
+  handle = NoHandle;
   if (fd < 0) return LastFailure();
+  // A folder is no file to bind, whatever the access: refused as Windows
+  // refuses it, with access denied, rather than bound for reading here and
+  // failing at its first read or write.
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    return SystemFailure(EISDIR);
+  }
+  handle = fd;
   return {};
 }
 
@@ -312,6 +321,18 @@ Status MoveOver(const char* from, const char* to) {
 
 Status Remove(const char* name) {
   if (::unlink(name) != 0) return LastFailure();
+  return {};
+}
+
+Status ProtectionOf(const char* name) {
+  struct stat status {};
+  if (::stat(name, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  constexpr mode_t AnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+  if ((status.st_mode & AnyWrite) == 0) return Status(Fault::MarkedReadOnly);
+  if (::faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) != 0 &&
+      (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    return LastFailure();
+  }
   return {};
 }
 

@@ -22,9 +22,9 @@ enum class Fault : std::uint8_t {
   BadName,         // a name that leads to no file: a loop of links, a name
                    // the system refuses, a network path that is not there
   NameTooLong,     // a name, or a part of one, longer than the system takes
-  AccessDenied,    // the permissions refuse it
+  AccessDenied,    // the permissions, a lock or a share refuse it
+  MarkedReadOnly,  // the file is marked read-only
   ReadOnlyDevice,  // the file system or the medium is read-only
-  InUse,           // another process holds the file or a lock on it
   ProgramRunning,  // the file is a program being run
   TooManyFiles,    // the process or the system has too many files open
   BadHandle,       // a handle that cannot serve the call: not open for it,

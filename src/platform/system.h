@@ -27,6 +27,7 @@ enum class Access { ReadWrite, ReadOnly, WriteOnly };
 Status SystemFailure(int systemError);
 
 // Opens an existing file, never creating one, in binary mode, into `handle`.
+// A folder is refused as access denied, on every system.
 Status OpenExisting(const char* name, Access access, Handle& handle);
 
 // Reads up to `capacity` bytes; `count` is how many, 0 at the end of the
@@ -66,6 +67,14 @@ Status MoveOver(const char* from, const char* to);
 
 // Removes the file `name`.
 Status Remove(const char* name);
+
+// Whether the existing regular file `name` may be written over: ok when it
+// may (or there is no such file); MarkedReadOnly, without a system's code,
+// when it is marked read-only (Windows: its read-only attribute; POSIX: no
+// write permission for anyone, which binds the superuser here too, as the
+// attribute binds an administrator); the system's refusal when its user
+// may not write it.
+Status ProtectionOf(const char* name);
 
 // What stands at a name, links followed.
 enum class FileKind {

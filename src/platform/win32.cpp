@@ -17,6 +17,7 @@
 #include "platform/system.h"
 #include "platform/terminal.h"
 #include "platform/utf16.h"
+#include "platform/windows_errors.h"
 
 namespace prognoz::platform {
 namespace {
@@ -35,45 +36,6 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t),
 std::wstring WideName(std::string_view name) {
   const std::u16string utf16 = Utf16FromUtf8(name);
   return {utf16.begin(), utf16.end()};
-}
-
-// The kind of each code of GetLastError(). A broken pipe, a pipe being
-// closed and a device error are of no kind of their own: the system's
-// words tell them.
-Fault FaultOf(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-      return Fault::NotFound;
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-      return Fault::BadName;
-    case ERROR_FILENAME_EXCED_RANGE:
-      return Fault::NameTooLong;
-    case ERROR_ACCESS_DENIED:
-      return Fault::AccessDenied;
-    case ERROR_WRITE_PROTECT:
-      return Fault::ReadOnlyDevice;
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-      return Fault::InUse;
-    case ERROR_TOO_MANY_OPEN_FILES:
-      return Fault::TooManyFiles;
-    case ERROR_INVALID_HANDLE:
-      return Fault::BadHandle;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return Fault::NoSpace;
-    case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-      return Fault::OutOfMemory;
-    case ERROR_BROKEN_PIPE:
-    case ERROR_NO_DATA:
-    default:
-      return Fault::SystemOther;
-  }
 }
 
 // The status of the call that just failed.
@@ -201,12 +163,6 @@ Status WriteHandle(HANDLE handle, const char* data, std::size_t size) {
 constexpr DWORD ShareAll =
     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-bool IsMissing(DWORD error) {
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-         error == ERROR_INVALID_NAME || error == ERROR_INVALID_DRIVE ||
-         error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME;
-}
-
 // Opens `name` to ask about it, links followed: neither reading nor
 // writing it, a folder as well as a file.
 HANDLE OpenToAsk(const char* name) {
@@ -259,7 +215,8 @@ std::string RandomPart() {
 }  // namespace
 
 Status SystemFailure(int systemError) {
-  return Status(FaultOf(static_cast<DWORD>(systemError)), systemError);
+  return Status(WindowsFault(static_cast<std::uint32_t>(systemError)),
+                systemError);
 }
 
 Status OpenExisting(const char* name, Access access, Handle& handle) {
@@ -354,10 +311,38 @@ Status Remove(const char* name) {
   return {};
 }
 
+// The attribute first: wine, run as root, writes a file that has it.
+Status ProtectionOf(const char* name) {
+  const std::wstring wide = WideName(name);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return {};
+  }
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return Status(Fault::MarkedReadOnly);
+  }
+  // Opened to be written, neither cut nor written: what the file's rights
+  // say for this user.
+  const HANDLE file =
+      CreateFileW(wide.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_ACCESS_DENIED) {
+      return SystemFailure(static_cast<int>(error));
+    }
+    return {};
+  }
+  CloseHandle(file);
+  return {};
+}
+
 FileKind KindOf(const char* name) {
   const HANDLE file = OpenToAsk(name);
   if (file == INVALID_HANDLE_VALUE) {
-    return IsMissing(GetLastError()) ? FileKind::Missing : FileKind::Unknown;
+    return WindowsFault(GetLastError()) == Fault::NotFound ? FileKind::Missing
+                                                           : FileKind::Unknown;
   }
   FileKind kind = FileKind::Unknown;
   switch (GetFileType(file)) {

@@ -11,9 +11,10 @@ FailureNumber OpenFailureOf(const Status& status) {
     case Fault::NameTooLong:
       return FailureNumber::FileNotFound;
     case Fault::AccessDenied:
+    case Fault::MarkedReadOnly:
     case Fault::ReadOnlyDevice:
-    case Fault::InUse:
     case Fault::ProgramRunning:
+    case Fault::IsFolder:  // no file to bind
       return FailureNumber::AccessDenied;
     case Fault::TooManyFiles:
       return FailureNumber::TooManyFiles;
@@ -27,8 +28,8 @@ FailureNumber WriteFailureOf(const Status& status) {
     case Fault::None:
       return FailureNumber::None;
     case Fault::AccessDenied:
+    case Fault::MarkedReadOnly:
     case Fault::ReadOnlyDevice:
-    case Fault::InUse:
     case Fault::BadHandle:
       return FailureNumber::WriteDenied;
     default:

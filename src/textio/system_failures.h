@@ -9,8 +9,9 @@
 
 namespace prognoz {
 
-// The number of a failed open: a missing file, a denied one, too many
-// files open, or another refusal. None for an ok status.
+// The number of a failed open: a missing file, a denied one (a folder
+// among them, which is no file to bind), too many files open, or another
+// refusal. None for an ok status.
 FailureNumber OpenFailureOf(const Status& status);
 
 // The number of a failed write or cut: a denied write, or else no space to

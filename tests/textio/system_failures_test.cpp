@@ -31,7 +31,7 @@ TEST(SystemFailures, NumberEachCodeOfTheSystemAsPrognozReportsIt) {
       {EROFS, Denied, WriteDenied},       {ETXTBSY, Denied, DiskFull},
       {EMFILE, TooMany, DiskFull},        {ENFILE, TooMany, DiskFull},
       {EBADF, Refused, WriteDenied},      {EINVAL, Refused, WriteDenied},
-      {ENOSPC, Refused, DiskFull},        {EISDIR, Refused, DiskFull},
+      {ENOSPC, Refused, DiskFull},        {EISDIR, Denied, DiskFull},
       {ENOMEM, Refused, DiskFull},        {EIO, Refused, DiskFull},
       {EPIPE, Refused, DiskFull},         {EDQUOT, Refused, DiskFull},
   };

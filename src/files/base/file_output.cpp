@@ -70,6 +70,14 @@ Status WriteReplacing(std::string_view path,
       !refusal.empty()) {
     return FilesRefused(path, refusal);
   }
+  // A file marked read-only, or one its user may not write, is kept: a
+  // replacement would drop the mark and take what its user may not give.
+  if (const Status protection = platform::ProtectionOf(final.c_str());
+      !protection.Ok()) {
+    return FilesRefused(path,
+                        Message("may not be written: %s; it is left as it was",
+                                ReasonOf(protection)));
+  }
   ReplacingFileChannel channel(final);
   if (write(channel) && channel.Commit()) return {};
   const std::string reason = ReasonOf(channel.Failure());

@@ -6,6 +6,11 @@
 namespace prognoz {
 
 std::string ReasonOf(const Status& failed) {
+  // A file marked read-only is a fact of the file, whether or not a call
+  // of the system met it.
+  if (failed.Kind() == Fault::MarkedReadOnly) {
+    return Message("the file is read-only");
+  }
   if (failed.SystemError() == 0) {
     return Message("the system gives no reason");
   }
