@@ -86,7 +86,9 @@ std::vector<std::string> Missing(const std::string& text,
 // the hand-worked ones.
 void ExpectFiguresNear(const JsonValue& money, double won, double stakes,
                        double expected) {
-  EXPECT_NEAR(money["returnPercent"].Number(), 100 * won / stakes, 1e-6);
+  // Twelve significant digits, all that the JSON gives of a figure.
+  EXPECT_NEAR(money["returnPercent"].Number(), 100 * won / stakes,
+              1e-11 * 100 * won / stakes);
   EXPECT_NEAR(std::stod(money["expectedWon"].Text()), expected, 0.005);
   EXPECT_NEAR(std::stod(money["expectedBalance"].Text()), expected - stakes,
               0.005);

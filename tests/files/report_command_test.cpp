@@ -278,9 +278,10 @@ void ExpectHoldsAll(const std::string& text,
 // among the wins, in draw order, as the JSON gives them.
 void ExpectTheJackpotsInTheJson(const JsonValue& json) {
   const JsonValue& verdict = json["verdict"];
-  EXPECT_EQ(std::tuple(verdict["better"].Text(), verdict["decidedBy"].Integer(),
+  EXPECT_EQ(std::tuple(verdict["better"].Text(), verdict["decidedBy"].Text(),
+                       verdict["decidingHits"].Integer(),
                        json["containsCheckedDraw"].Text()),
-            std::tuple("true", 6, "true"));
+            std::tuple("true", "rareWins", 6, "true"));
   EXPECT_LT(verdict["p"].Number(), 1e-10);
   const JsonValue& wins = json["topWins"];
   std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> first;
@@ -311,8 +312,8 @@ TEST(ReportCommand, AForecastHoldingThreeCheckedDrawsIsBetterByTheJackpots) {
        "  combination 4 (13, 19, 23, 26, 37, 49), draw 410: 6 hits\n"
        "  combination 5 (19, 23, 34, 35, 41, 42), draw 450: 6 hits\n"
        "  combination 18 (2, 7, 16, 24, 40, 45), draw 490: 6 hits\n",
-       "\nThe forecast did better than chance at the 5 % level (p = ",
-       "): 3 draws with 6 hits, at most 0.0002860 expected by chance.\n"});
+       "\nThe forecast did better than chance at the 5 % level (p ≤ ",
+       "): 3 draws with 6 hits, 0.0002860 expected by chance.\n"});
   ExpectHoldsAll(folder.Read("prognoz-report.html"),
                  {"<p id=\"caution\" class=\"caution\">Caution: ",
                   "<p id=\"verdict\" class=\"verdict better\">"});
@@ -328,7 +329,7 @@ TEST(ReportCommand, ARandomForecastIsNotShownToBeBetter) {
   EXPECT_EQ(json["containsCheckedDraw"].Text(), "false");
   EXPECT_EQ(json["rareWins"].Size(), 2U);  // 5 or more hits, and 6
   EXPECT_NE(run.standardOutput.find(
-                "\nThe forecast was not shown to be better than chance (p = "),
+                "\nThe forecast was not shown to be better than chance (p ≤ "),
             std::string::npos)
       << run.standardOutput;
 }

@@ -74,7 +74,7 @@ std::string MoneyTable(const ReportFigures& figures, ReportLanguage language,
     if (!percent) return Cell(id, "–", "null");
     std::string shown = PercentText(*percent, language);
     if (atLeast) shown = Format(Tr("at least %s"), {shown});
-    return Cell(id, HtmlText(shown), ExactText(*percent));
+    return Cell(id, HtmlText(shown), RealText(*percent));
   };
   std::optional<double> expectedReturn;
   if (chance && money.stakes > 0)

@@ -125,7 +125,9 @@ std::string ReportText(const ReportFigures& figures, ReportLanguage language) {
     text += "; " + std::string(words.expectedInText) + " " +
             FigureText(test.expected, style) + ", " + words.sdInText + " " +
             FigureText(test.sd, style) + ", z " + FixedText(test.z, 2, style) +
-            ", p " + PValueText(test.p, style);
+            ", p " + PValueText(test.p, style) + " (" +
+            TailMethodText(test.method) + ")\n" +
+            ChanceRangeSentence(figures.matches, language);
   }
   text += "\n";
   for (const RareWinTest& test : figures.rareWins)

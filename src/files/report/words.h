@@ -37,6 +37,7 @@ struct ReportWords {
   const char* sd;
   const char* z;
   const char* p;
+  const char* chanceRange;  // the column of chance's 95 % range of T
   const char* memoryNote;
   const char* drawChartHeading;
   const char* drawChartNone;  // when no class above 1 exists
@@ -62,6 +63,7 @@ struct ReportWords {
   const char* rareExplanation;  // what a rare class is and its test
   const char* rareNone;         // when no class is rare enough
   const char* rareDraws;
+  const char* rarePerDraw;
   const char* rareExpected;
   const char* runChartHeading;
   const char* runLine;  // the legend of the run
@@ -93,12 +95,30 @@ std::string HitsLabel(int hits, bool orMore, ReportLanguage language);
 // has no "or more").
 std::string RareClassTitle(const RareWinTest& test, int topClass,
                            ReportLanguage language);
-// One rare class's test: "Draws with 5 or more hits: 3; at most 0.03704 by
-// chance, p 8.4 · 10⁻⁶".
+// One rare class's test: "Draws with 5 or more hits: 3; expected by chance
+// 0.03704, p 8.4 · 10⁻⁶", with "at most" before both figures where q_h is
+// the union bound.
 std::string RareWinText(const RareWinTest& test, int topClass,
                         ReportLanguage language);
-// "4 tests: the smallest p of them, times 4, is the verdict's p."
+// `figure` with "at most" before it when it is a bound.
+std::string BoundedText(bool bound, const std::string& figure);
+// A figure of a rare class as a cell shows it: "at most 0.03704" where q_h
+// is the union bound.
+std::string RareFigureText(const RareWinTest& test, double figure,
+                           ReportLanguage language);
+// How the verdict's p weighs the tests.
 std::string VerdictNote(const ReportFigures& figures, ReportLanguage language);
+// How the total matches' p was found: "exact", "saddlepoint".
+std::string TailMethodText(TailMethod method);
+// The few words under the total matches on how p and the range were found.
+std::string MatchesMethodNote(const MatchTest& test);
+// Chance's 95 % range of the total as ratios to the expected total:
+// "0.9850–1.015"; "–" when nothing is expected.
+std::string ChanceRangeText(const MatchTest& test, ReportLanguage language);
+// "Observed / expected 1.037; chance alone gives 0.4444–1.630 in 95 % of
+// runs".
+std::string ChanceRangeSentence(const MatchFigures& matches,
+                                ReportLanguage language);
 // The heading of the top wins: "Wins with 5 or more hits".
 std::string TopWinsHeading(const ReportFigures& figures,
                            ReportLanguage language);

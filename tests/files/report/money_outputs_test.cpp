@@ -116,7 +116,7 @@ TEST(MoneyOutputs, TheJsonHoldsAmountsAsDecimalStrings) {
             "    \"stakes\": \"12.00\",\n"
             "    \"won\": \"12.00\",\n"
             "    \"balance\": \"0.00\",\n"
-            "    \"returnPercent\": 100,\n"
+            "    \"returnPercent\": 100.0,\n"
             "    \"expectedWon\": \"20.64\",\n"
             "    \"expectedBalance\": \"8.64\",\n"
             "    ");
@@ -208,7 +208,7 @@ TEST(MoneyOutputs, ThePageShowsTheBalanceItsChartAndTheTables) {
                   "data-value=\"20.64\">20.64" NBSP "Ft</td>"),
       std::string("<td id=\"money-expected-balance\" data-value=\"8.64\">"
                   "8.64" NBSP "Ft</td>"),
-      std::string("<td id=\"money-return\" data-value=\"100\">100.00" NBSP
+      std::string("<td id=\"money-return\" data-value=\"100.0\">100.00" NBSP
                   "%</td>"),
       std::string("<td id=\"money-h3-prize\" data-value=\"100.10\">100.10" NBSP
                   "Ft</td>"),
