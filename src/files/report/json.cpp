@@ -88,6 +88,34 @@ JsonObject WinObject(const ReportFigures& figures, std::size_t combination,
   return win;
 }
 
+// What chance pays as a law, or null without the chance model.
+std::string ChancePayText(const MoneyFigures& money) {
+  if (!money.chance) return "null";
+  const ChancePayFigures& chance = *money.chance;
+  const auto count = [&chance](std::int64_t value) {
+    return chance.exact ? std::string("null") : IntegerText(value);
+  };
+  std::string unlikely = "null";
+  if (chance.unlikelyHits > 0)
+    unlikely =
+        JsonObject()
+            .Add("fromHits", chance.unlikelyHits)
+            .Add("shareOfMean", Real(chance.unlikelyShare))
+            .Add("runSeesAtMost", Real(chance.unlikelySeen), ChanceDigits)
+            .Text();
+  return JsonObject()
+      .Add("method", chance.exact ? "\"exact\"" : "\"simulation\"")
+      .Add("runs", count(chance.runs))
+      .Add("poolDraws", count(chance.poolDraws))
+      .Add("median", AmountString(chance.median))
+      .Add("range90", "[" + AmountString(chance.low) + ", " +
+                          AmountString(chance.high) + "]")
+      .Add("pAtLeastWon", Real(chance.atLeastWon), ChanceDigits)
+      .Add("runsAtLeastWon", count(chance.runsAtLeastWon))
+      .Add("unlikelyClasses", unlikely)
+      .Text();
+}
+
 // The money member, with prizes.
 void AddMoney(std::string& json, const ReportFigures& figures) {
   const MoneyFigures& money = *figures.money;
@@ -142,6 +170,7 @@ void AddMoney(std::string& json, const ReportFigures& figures) {
   member("unknownPrizePairs", IntegerText(money.unknownPrizePairs));
   member("checkedDrawsWithoutPrizes", IntegerText(money.drawsWithoutPrizes));
   member("expectedLeavesOut", money.expectedLeavesOut ? "true" : "false");
+  member("chance", ChancePayText(money));
   list("classes", classes, false);
   list("biggestWins", wins, true);
   json += "  },\n";

@@ -199,6 +199,11 @@ std::string MoneySection(const ReportFigures& figures,
   if (!money.expectedWon)
     html += Paragraph("money-no-model",
                       ChanceBalanceSentence(figures, language), "note");
+  if (money.chance)
+    html += Paragraph("money-chance", ChanceLawSentence(money, language) + ".");
+  const std::string unlikely =
+      UnlikelyClassesSentence(money, figures.range.checkedDraws, language);
+  if (!unlikely.empty()) html += Paragraph("money-unlikely", unlikely);
   const std::string unknown = UnknownPrizesSentence(money);
   if (!unknown.empty()) html += Paragraph("money-unknown", unknown, "note");
   const std::string noRows = DrawsWithoutPrizesSentence(money);

@@ -47,8 +47,10 @@ std::string MoneyLines(const ReportFigures& figures, ReportLanguage language) {
                      PrizesText(money, language) + "\n" +
                      BalanceSentence(money, language) + "\n" +
                      ChanceBalanceSentence(figures, language) + "\n";
+  if (money.chance) text += ChanceLawSentence(money, language) + ".\n";
   for (const std::string& sentence :
-       {UnknownPrizesSentence(money), DrawsWithoutPrizesSentence(money)})
+       {UnlikelyClassesSentence(money, figures.range.checkedDraws, language),
+        UnknownPrizesSentence(money), DrawsWithoutPrizesSentence(money)})
     if (!sentence.empty()) text += sentence + "\n";
 
   const NumberStyle style = WordsFor(language).numberStyle;

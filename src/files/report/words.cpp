@@ -92,15 +92,6 @@ NumberStyle StyleOf(ReportLanguage language) {
   return language == ReportLanguage::English ? PlainNumbers : RussianNumbers;
 }
 
-// "with 6 hits", "with 5 or more hits".
-std::string WithHits(int hits, bool orMore) {
-  const std::string h = IntegerText(hits);
-  // TRANSLATORS: of draws or wins: "Draws with 5 or more hits".
-  if (orMore) return Format(Tr("with %s or more hits"), {h});
-  // TRANSLATORS: of draws or wins: "Draws with 6 hits".
-  return Format(TrPlural("with %s hit", "with %s hits", hits), {h});
-}
-
 // "the draw in row 5 (draw 1234)".
 std::string DrawPlace(const ChanceModelVerdict& verdict) {
   // TRANSLATORS: %1$s is a row of Tyraji.txt, %2$s its draw number.
@@ -126,6 +117,14 @@ std::string DecidingTestText(const RareWinTest& test, int topClass,
 }  // namespace
 
 ReportWords WordsFor(ReportLanguage language) { return WordsNow(language); }
+
+std::string WithHits(int hits, bool orMore) {
+  const std::string h = IntegerText(hits);
+  // TRANSLATORS: of draws, wins or prizes: "Draws with 5 or more hits".
+  if (orMore) return Format(Tr("with %s or more hits"), {h});
+  // TRANSLATORS: of draws, wins or prizes: "Draws with 6 hits".
+  return Format(TrPlural("with %s hit", "with %s hits", hits), {h});
+}
 
 std::string LotteryText(const LotteryFigures& lottery,
                         ReportLanguage /*language*/) {

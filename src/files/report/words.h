@@ -89,6 +89,8 @@ std::string ChanceModelReason(const ChanceModelVerdict& verdict,
 // why chance cannot be judged.
 std::string VerdictSentence(const ReportFigures& figures,
                             ReportLanguage language);
+// "with 6 hits", "with 5 or more hits": of draws, wins or prizes.
+std::string WithHits(int hits, bool orMore);
 // "h hits" or "h or more hits", as a table's cell ("6", "5 or more").
 std::string HitsLabel(int hits, bool orMore, ReportLanguage language);
 // The draws of a rare class: "Draws with 5 or more hits" (the top class
