@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "files/base/input_files.h"
+#include "files/base/prize_file.h"
 #include "files/report/forecast_check.h"
 #include "files/report/json.h"
 #include "files/report/page.h"
 #include "files/report/text.h"
-#include "input/input_files.h"
-#include "input/input_tables.h"
-#include "input/prize_file.h"
+#include "input/tables.h"
 #include "tools/input_generator.h"
 
 namespace prognoz::bench {
@@ -84,7 +84,7 @@ void BM_ReportPage(benchmark::State& state) {
   const ReportFigures& figures = Figures(state.range(0) != 0);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string page = ReportPage(figures, ReportLanguage::English);
+    const std::string page = ReportPage(figures, Language::English);
     bytes = page.size();
     benchmark::DoNotOptimize(page.data());
   }
@@ -108,7 +108,7 @@ BENCHMARK(BM_ReportJson)->Unit(benchmark::kMillisecond);
 void BM_ReportText(benchmark::State& state) {
   const ReportFigures& figures = Figures(false);
   for (auto _ : state) {
-    const std::string text = ReportText(figures, ReportLanguage::English);
+    const std::string text = ReportText(figures, Language::English);
     benchmark::DoNotOptimize(text.data());
   }
 }
@@ -166,7 +166,7 @@ void BM_ReportPageWithPrizes(benchmark::State& state) {
       *Input(false).history, *Input(false).forecast, 1, Names, PrizesOf(true));
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string page = ReportPage(figures, ReportLanguage::English);
+    const std::string page = ReportPage(figures, Language::English);
     bytes = page.size();
     benchmark::DoNotOptimize(page.data());
   }

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string_view>
 
-#include "textio/message_catalog.h"
-#include "textio/plural_rule.h"
+#include "files/base/message_catalog.h"
+#include "files/base/plural_rule.h"
 
 namespace prognoz::fuzzing {
 namespace {

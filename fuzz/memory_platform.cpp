@@ -1,8 +1,8 @@
-// platform.h over memory, for the fuzz targets. It refuses what a system
-// would refuse (a missing file, writing a file opened for reading, a full
-// disk) and stops the fuzzer at once on a misuse that a system might let
-// pass unnoticed: a handle used after it was closed or closed twice, or a
-// standard stream closed.
+// The system calls of platform/system.h over memory, for the fuzz targets.
+// It refuses what a system would refuse (a missing file, writing a file
+// opened for reading, a full disk) and stops the fuzzer at once on a misuse
+// that a system might let pass unnoticed: a handle used after it was closed
+// or closed twice, or a standard stream closed.
 #include "memory_platform.h"
 
 #include <algorithm>
@@ -10,8 +10,8 @@
 #include <limits>
 #include <string>
 
-#include "textio/file_names.h"
-#include "textio/platform.h"
+#include "platform/file_names.h"
+#include "platform/system.h"
 
 namespace prognoz {
 namespace {

@@ -1,6 +1,6 @@
-// The system underneath the fuzz targets: platform.h over files and standard
-// streams held in memory, so that a whole run makes no system call and runs
-// many times in one process.
+// The system underneath the fuzz targets: platform/system.h over files and
+// standard streams held in memory, so that a whole run makes no system call
+// and runs many times in one process.
 #pragma once
 
 #include <cstddef>

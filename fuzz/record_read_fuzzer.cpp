@@ -14,7 +14,7 @@
 
 #include "input/draw_history_reader.h"
 #include "input/forecast_reader.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 #include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 

@@ -20,11 +20,11 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/prize_file.h"
 #include "files/import/draw_import.h"
 #include "files/import/draw_table_import.h"
 #include "files/import/forecast_table_import.h"
-#include "input/input_layouts.h"
-#include "input/prize_file.h"
+#include "input/layouts.h"
 
 namespace prognoz::fuzzing {
 namespace {

@@ -7,12 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz {
-
-// Numbers of a combination that the hit counter compares at most.
-inline constexpr int MaxComparedNumbers = 10;
 
 // The numbers compared of each combination of `numbersPerCombination`.
 constexpr std::int32_t NumbersCompared(std::int32_t numbersPerCombination) {

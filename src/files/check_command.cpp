@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <string>
 
+#include "files/base/folder_files.h"
+#include "files/base/input_records.h"
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
 #include "files/filecheck/file_traps.h"
 #include "files/help_texts.h"
 #include "files/option_help.h"
-#include "input/folder_files.h"
-#include "input/input_records.h"
-#include "textio/file_names.h"
-#include "textio/message_format.h"
-#include "textio/platform.h"
-#include "textio/translation.h"
+#include "platform/file_names.h"
+#include "platform/system.h"
 
 namespace prognoz {
 namespace {

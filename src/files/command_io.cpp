@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <new>
 
-#include "input/input_files.h"
+#include "files/base/file_output.h"
+#include "files/base/input_files.h"
+#include "files/base/message_format.h"
+#include "files/base/system_reason.h"
+#include "files/base/translation.h"
+#include "platform/system.h"
 #include "textio/byte_channel.h"
-#include "textio/file_output.h"
-#include "textio/message_format.h"
-#include "textio/platform.h"
-#include "textio/system_reason.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "textio/bounded_read.h"
-#include "textio/outcome.h"
+#include "files/base/bounded_read.h"
+#include "files/base/outcome.h"
 
 namespace prognoz {
 struct InputFile;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "textio/message_format.h"
-#include "textio/translation.h"
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 
 namespace prognoz {
 namespace {

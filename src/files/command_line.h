@@ -16,9 +16,9 @@
 #include <variant>
 #include <vector>
 
-#include "textio/language.h"
-#include "textio/outcome.h"
-#include "textio/translation.h"
+#include "files/base/language.h"
+#include "files/base/outcome.h"
+#include "files/base/translation.h"
 
 namespace prognoz {
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/check_command.h"
 #include "files/command_io.h"
 #include "files/draws_command.h"
@@ -11,8 +13,6 @@
 #include "files/help_texts.h"
 #include "files/message_language.h"
 #include "files/report_command.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 #include "version.h"
 
 namespace prognoz {

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "files/base/draw_history_writer.h"
+#include "files/base/message_format.h"
+#include "files/base/number_rules.h"
+#include "files/base/prize_file.h"
+#include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
 #include "files/help_texts.h"
@@ -11,12 +16,7 @@
 #include "files/import/draw_table_import.h"
 #include "files/import_command.h"
 #include "files/option_help.h"
-#include "input/draw_history_writer.h"
-#include "input/input_layouts.h"
-#include "input/number_rules.h"
-#include "input/prize_file.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
+#include "input/layouts.h"
 
 namespace prognoz {
 namespace {

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "textio/file_names.h"
-#include "textio/file_output.h"
-#include "textio/message_format.h"
-#include "textio/platform.h"
-#include "textio/translation.h"
+#include "files/base/file_output.h"
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
+#include "platform/file_names.h"
+#include "platform/system.h"
 
 namespace prognoz {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "textio/outcome.h"
+#include "files/base/outcome.h"
 
 namespace prognoz {
 

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "files/base/forecast_writer.h"
+#include "files/base/message_format.h"
+#include "files/base/number_rules.h"
+#include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
 #include "files/help_texts.h"
@@ -11,11 +15,7 @@
 #include "files/import/forecast_table_import.h"
 #include "files/import_command.h"
 #include "files/option_help.h"
-#include "input/forecast_writer.h"
-#include "input/input_layouts.h"
-#include "input/number_rules.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
+#include "input/layouts.h"
 
 namespace prognoz {
 namespace {

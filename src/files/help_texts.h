@@ -4,8 +4,8 @@
 // texts are marked for the catalog and looked up when they are written.
 #pragma once
 
+#include "files/base/translation.h"
 #include "files/option_help.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 

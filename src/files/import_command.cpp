@@ -1,10 +1,10 @@
 #include "files/import_command.h"
 
+#include "files/base/file_output.h"
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/file_overlap.h"
-#include "textio/file_output.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

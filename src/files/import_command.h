@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/bounded_read.h"
+#include "files/base/outcome.h"
 #include "files/command_line.h"
 #include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
-#include "textio/bounded_read.h"
-#include "textio/outcome.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "files/companion.h"
-#include "textio/utf16.h"
+#include "platform/utf16.h"
 
 int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> arguments;

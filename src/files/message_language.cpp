@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "files/base/message_catalog.h"
+#include "files/base/translation.h"
 #include "files/russian_catalog.h"
-#include "textio/message_catalog.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 

@@ -1,12 +1,12 @@
 // The language the companion speaks in a run: the --lang given to any
-// command, or else the user's locale's (textio/language.h); Russian words
+// command, or else the user's locale's (files/base/language.h); Russian words
 // come from the catalog built into the program (po/ru.po).
 #pragma once
 
 #include <optional>
 #include <span>
 
-#include "textio/language.h"
+#include "files/base/language.h"
 
 namespace prognoz {
 

@@ -11,7 +11,7 @@ namespace prognoz {
 
 // A piece of a command's help: prose, then the options whose help is
 // given for one of `listed` (none: no options follow). The prose and the
-// options' help are marked with TrMark (textio/translation.h) and written
+// options' help are marked with TrMark (textio/catalog_mark.h) and written
 // in the installed catalog's language; each is a C format without
 // placeholders, "%%" a percent sign.
 struct HelpPart {

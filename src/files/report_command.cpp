@@ -11,6 +11,15 @@
 #include <system_error>
 #include <vector>
 
+#include "files/base/file_output.h"
+#include "files/base/folder_files.h"
+#include "files/base/input_files.h"
+#include "files/base/language.h"
+#include "files/base/message_format.h"
+#include "files/base/money_amount.h"
+#include "files/base/prize_file.h"
+#include "files/base/system_reason.h"
+#include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
 #include "files/file_overlap.h"
@@ -19,21 +28,12 @@
 #include "files/report/csv.h"
 #include "files/report/forecast_check.h"
 #include "files/report/json.h"
-#include "files/report/language.h"
 #include "files/report/page.h"
 #include "files/report/text.h"
-#include "input/folder_files.h"
-#include "input/input_files.h"
-#include "input/input_tables.h"
-#include "input/money_amount.h"
-#include "input/prize_file.h"
 #include "input/table_rows.h"
-#include "textio/file_names.h"
-#include "textio/file_output.h"
-#include "textio/message_format.h"
-#include "textio/platform.h"
-#include "textio/system_reason.h"
-#include "textio/translation.h"
+#include "input/tables.h"
+#include "platform/file_names.h"
+#include "platform/system.h"
 
 namespace prognoz {
 namespace {
@@ -46,15 +46,15 @@ constexpr int MaxFromValue = 999'999'999;
 // each, in the order of the help. The rows point into the values, so the
 // table is never copied.
 struct ReportOptions {
-  int fromRow = 1;                         // 1-based row of the history
-  int fromDrawNumber = 0;                  // where --from-draw starts
-  std::string page;                        // empty: PageFileName in folder
-  std::string json;                        // empty: none written
-  std::string csv;                         // empty: none written
-  std::string prizesFile;                  // empty: no prizes
-  std::string ticketText;                  // the price as given
-  std::string currency;                    // shown after amounts
-  std::optional<ReportLanguage> language;  // none: the locale's
+  int fromRow = 1;                   // 1-based row of the history
+  int fromDrawNumber = 0;            // where --from-draw starts
+  std::string page;                  // empty: PageFileName in folder
+  std::string json;                  // empty: none written
+  std::string csv;                   // empty: none written
+  std::string prizesFile;            // empty: no prizes
+  std::string ticketText;            // the price as given
+  std::string currency;              // shown after amounts
+  std::optional<Language> language;  // none: the locale's
   bool quiet = false;
   bool helpAsked = false;
 
@@ -138,7 +138,7 @@ struct ReportOptions {
       .name = "lang",
       .valueName = "ru|en",
       .target = ChoiceTarget{[this](std::string_view value) {
-        language = ParseReportLanguage(value);
+        language = ParseLanguage(value);
         return language.has_value();
       }},
       .help = {
@@ -359,8 +359,8 @@ int RunReportCommand(std::span<char* const> arguments) {
     return Refuse(outcome);
   }
 
-  const ReportLanguage language =
-      taken.language.value_or(LanguageOfLocale(UserLocaleName()));
+  const Language language =
+      taken.language.value_or(LocaleLanguage(UserLocaleName()));
   if (RowsOf(*history) == 0) {
     PrintText(NoDrawsText(historyFile.name, language) + "\n");
     return ExitSound;

@@ -1,7 +1,7 @@
 // Reading Tyraji.txt, the draw history, into DrawHistory.
 #pragma once
 
-#include "input/input_outcome.h"
+#include "input/read_outcome.h"
 
 namespace prognoz {
 

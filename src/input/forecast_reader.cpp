@@ -2,9 +2,9 @@
 
 #include <span>
 
-#include "input/input_layouts.h"
-#include "input/input_tables.h"
+#include "input/layouts.h"
 #include "input/table_rows.h"
+#include "input/tables.h"
 #include "textio/record_reader.h"
 
 namespace prognoz {

@@ -1,7 +1,7 @@
 // Reading Prognoz.txt, the forecast, into ForecastSet.
 #pragma once
 
-#include "input/input_outcome.h"
+#include "input/read_outcome.h"
 
 namespace prognoz {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "textio/platform.h"
+#include "platform/system.h"
 #include "textio/text_format.h"
 #include "textio/units.h"
 

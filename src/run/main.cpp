@@ -1,7 +1,7 @@
+#include "platform/terminal.h"
 #include "run/end_of_run.h"
 #include "run/program_run.h"
 #include "run/usage.h"
-#include "textio/terminal.h"
 #include "textio/units.h"
 
 // The edge of the run: the one place where it ends, complete or failed. The

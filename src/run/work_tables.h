@@ -3,7 +3,7 @@
 #pragma once
 
 #include "check/check_tables.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "textio/platform.h"
+#include "platform/system.h"
 
 namespace prognoz {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "textio/io_failure.h"
-#include "textio/platform.h"
+#include "platform/failure_number.h"
+#include "platform/system.h"
 
 namespace prognoz {
 

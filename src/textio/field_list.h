@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "textio/cp866.h"
+#include "platform/cp866.h"
 #include "textio/text_chars.h"
 #include "textio/text_format.h"
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "textio/translation.h"
+#include "textio/catalog_mark.h"
 
 namespace prognoz {
 namespace {

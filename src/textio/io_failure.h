@@ -1,30 +1,13 @@
-// Input/output failure numbers and their messages.
+// The messages and names of the failure numbers (platform/failure_number.h)
+// as failure reports give them.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-namespace prognoz {
+#include "platform/failure_number.h"
 
-// The number printed after "F" in a failure report; None when all went well.
-enum class FailureNumber : int {
-  None = 0,
-  OpenRefused = 6400,  // a refusal of another kind than the three below
-  AccessDenied = 6414,
-  FileNotFound = 6416,
-  TooManyFiles = 6417,
-  InvalidNumber = 6101,
-  Overflow = 6100,
-  SecondBaseMark = 6302,
-  BaseOutOfRange = 6303,
-  ReadError = 6500,
-  EndOfFile = 6501,
-  RepeatCountBelowOne = 6502,
-  SecondRepeatCount = 6503,
-  WrongKindOfValue = 6504,
-  WriteDenied = 6421,
-  DiskFull = 6422,
-};
+namespace prognoz {
 
 // The statement word of a failure report.
 enum class Statement { Open, Read, Write };

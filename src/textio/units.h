@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/system.h"
 #include "textio/byte_channel.h"
-#include "textio/platform.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {

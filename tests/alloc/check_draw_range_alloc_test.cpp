@@ -15,10 +15,10 @@
 #include "alloc/allocation_counter.h"
 #include "check/check_draw_range.h"
 #include "check/checked_tables.h"
+#include "platform/system.h"
 #include "support/program_runner.h"
 #include "textio/byte_channel.h"
 #include "textio/memory_channel.h"
-#include "textio/platform.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "alloc/allocation_counter.h"
+#include "platform/system.h"
 #include "support/program_runner.h"
 #include "textio/byte_channel.h"
 #include "textio/memory_channel.h"
-#include "textio/platform.h"
 #include "textio/record_writer.h"
 #include "textio/text_unit.h"
 

@@ -5,7 +5,7 @@
 
 #include "check/check_draw_range.h"
 #include "check/check_tables.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz::tests {
 

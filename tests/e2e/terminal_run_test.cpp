@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "e2e/terminal_pane.h"
+#include "platform/cp866_utf8.h"
 #include "support/cp866_text.h"
 #include "support/program_runner.h"
-#include "textio/cp866_utf8.h"
 
 namespace prognoz {
 namespace {

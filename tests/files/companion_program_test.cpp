@@ -293,7 +293,8 @@ TEST(CompanionProgram, FailuresToReadOrWriteAreRefusals) {
             "file or folder\n");
 
   RunOptions options;
-  options.command = CompanionCommand() + " draws --range 49 results.csv";
+  options.command = "env LC_ALL=C.UTF-8 " + CompanionCommand() +
+                    " draws --range 49 results.csv";
   options.standardOutputPath = "/dev/full";
   run = RunProgramIn(folder, options);
   EXPECT_EQ(run.exitStatus, 1);

@@ -52,7 +52,7 @@ TEST(CompanionWorkflow, CheckNamesTheFilesOfTheFolderItIsGiven) {
                " 6  0   1\r\n"
                " 1  7 13 25 38 50\r\n");
   RunOptions options;
-  options.command = CompanionCommand() + " check .";
+  options.command = "env LC_ALL=C.UTF-8 " + CompanionCommand() + " check .";
   const RunResult run = RunProgramIn(folder, options);
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardOutput,

@@ -1,6 +1,6 @@
 // The report's reading of Tyraji.txt and Prognoz.txt: the tables as
 // prognoz fills them, and every refusal in the very words check gives it.
-#include "input/input_files.h"
+#include "files/base/input_files.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "files/filecheck/file_traps.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 #include "support/sample_files.h"
 
 namespace prognoz {

@@ -35,9 +35,11 @@ using tests::SmallReportInEnglish;
 using tests::SmallReportInRussian;
 using tests::TotalsRecords;
 
+// English words whatever the tester's locale unless `environment` says
+// otherwise.
 RunResult RunCompanion(const ScratchFolder& folder,
                        const std::string& arguments,
-                       const std::string& environment = {}) {
+                       const std::string& environment = "env LC_ALL=C.UTF-8") {
   RunOptions options;
   options.command = environment + " " + CompanionCommand() + " " + arguments;
   return RunProgramIn(folder, options);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "files/base/draw_history_writer.h"
+#include "files/base/forecast_writer.h"
 #include "input/draw_history_reader.h"
-#include "input/draw_history_writer.h"
 #include "input/forecast_reader.h"
-#include "input/forecast_writer.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 #include "textio/memory_channel.h"
 #include "textio/record_reader.h"
 #include "textio/text_unit.h"

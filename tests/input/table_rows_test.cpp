@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz {
 namespace {

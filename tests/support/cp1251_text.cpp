@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "textio/utf16.h"
+#include "platform/utf16.h"
 
 namespace prognoz::tests {
 namespace {

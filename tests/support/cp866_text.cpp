@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "textio/cp866.h"
+#include "platform/cp866.h"
 
 namespace prognoz::tests {
 namespace {

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "input/record_columns.h"
-#include "textio/message_list.h"
+#include "files/base/message_list.h"
+#include "files/base/record_columns.h"
 
 namespace prognoz {
 

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/draw_number_gaps.h"
+#include "files/base/input_files.h"
+#include "files/base/message_format.h"
+#include "files/base/number_rules.h"
+#include "files/base/translation.h"
 #include "files/filecheck/line_end_traps.h"
 #include "files/filecheck/record_traps.h"
-#include "input/draw_number_gaps.h"
-#include "input/input_files.h"
-#include "input/input_layouts.h"
-#include "input/input_tables.h"
-#include "input/number_rules.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
+#include "input/layouts.h"
+#include "input/tables.h"
 
 namespace prognoz {
 namespace {

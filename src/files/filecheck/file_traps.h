@@ -3,9 +3,9 @@
 // take silently although it is most likely a mistake.
 #pragma once
 
-#include "input/input_files.h"
-#include "textio/message_list.h"
-#include "textio/outcome.h"
+#include "files/base/input_files.h"
+#include "files/base/message_list.h"
+#include "files/base/outcome.h"
 
 namespace prognoz {
 

@@ -3,8 +3,8 @@
 // ends of an old Mac) joins what follows it to its record.
 #pragma once
 
-#include "input/input_files.h"
-#include "textio/message_list.h"
+#include "files/base/input_files.h"
+#include "files/base/message_list.h"
 
 namespace prognoz {
 

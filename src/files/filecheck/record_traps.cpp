@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/filecheck/field_traps.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

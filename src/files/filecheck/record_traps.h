@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "input/input_records.h"
-#include "input/record_columns.h"
+#include "files/base/input_records.h"
+#include "files/base/record_columns.h"
 
 namespace prognoz {
 

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "files/base/message_format.h"
+#include "files/base/message_list.h"
+#include "files/base/translation.h"
 #include "files/import/import_text.h"
-#include "textio/message_format.h"
-#include "textio/message_list.h"
 #include "textio/text_chars.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
-#include "textio/message_format.h"
 #include "textio/text_chars.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string>
 
-#include "textio/message_format.h"
-#include "textio/message_list.h"
-#include "textio/translation.h"
+#include "files/base/message_format.h"
+#include "files/base/message_list.h"
+#include "files/base/translation.h"
 
 namespace prognoz {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "files/base/message_list.h"
+#include "files/base/outcome.h"
 #include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
-#include "input/input_tables.h"
-#include "textio/message_list.h"
-#include "textio/outcome.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

@@ -4,14 +4,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "files/base/draw_number_gaps.h"
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
 #include "files/import/date_order.h"
 #include "files/import/draw_import.h"
 #include "files/import/prize_cells.h"
-#include "input/draw_number_gaps.h"
-#include "input/input_layouts.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
+#include "input/layouts.h"
 
 namespace prognoz {
 namespace {

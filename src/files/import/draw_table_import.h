@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/outcome.h"
+#include "files/base/prize_file.h"
 #include "files/import/draw_dates.h"
 #include "files/import/table_import.h"
-#include "input/input_tables.h"
-#include "input/prize_file.h"
-#include "textio/outcome.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

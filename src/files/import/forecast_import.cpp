@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "check/check_tables.h"
+#include "files/base/message_format.h"
+#include "files/base/number_rules.h"
+#include "files/base/translation.h"
 #include "files/import/free_form_lines.h"
 #include "files/import/free_form_numbers.h"
 #include "files/import/import_text.h"
 #include "files/import/line_messages.h"
-#include "input/input_layouts.h"
-#include "input/number_rules.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
+#include "input/layouts.h"
+#include "input/tables.h"
 
 namespace prognoz {
 namespace {

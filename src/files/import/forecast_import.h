@@ -5,10 +5,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "files/base/outcome.h"
 #include "files/import/import_tally.h"
 #include "files/import/setting_names.h"
-#include "input/input_tables.h"
-#include "textio/outcome.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/import/forecast_import.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 

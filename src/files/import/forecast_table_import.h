@@ -4,9 +4,9 @@
 
 #include <string_view>
 
+#include "files/base/outcome.h"
 #include "files/import/table_import.h"
-#include "input/input_tables.h"
-#include "textio/outcome.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

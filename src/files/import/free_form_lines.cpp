@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "files/base/message_format.h"
+#include "files/base/message_list.h"
+#include "files/base/translation.h"
 #include "files/import/import_text.h"
 #include "files/import/line_messages.h"
-#include "input/input_tables.h"
-#include "textio/message_format.h"
-#include "textio/message_list.h"
+#include "input/tables.h"
 #include "textio/text_chars.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "files/base/message_list.h"
 #include "files/import/import_text.h"
-#include "textio/message_list.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input/number_rules.h"
+#include "files/base/number_rules.h"
 
 namespace prognoz {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
-#include "textio/cp866.h"
+#include "platform/cp866.h"
+#include "platform/utf16.h"
 #include "textio/text_chars.h"
-#include "textio/utf16.h"
 
 namespace prognoz {
 namespace {

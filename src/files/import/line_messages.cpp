@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "textio/message_format.h"
-#include "textio/translation.h"
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 
 namespace prognoz {
 

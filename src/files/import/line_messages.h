@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/message_list.h"
 #include "files/import/table_fault.h"
-#include "textio/message_list.h"
 
 namespace prognoz {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "textio/message_format.h"
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "textio/text_chars.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
+#include "files/base/money_amount.h"
 #include "files/import/table_fault.h"
 #include "files/import/table_text.h"
-#include "input/money_amount.h"
 
 namespace prognoz {
 

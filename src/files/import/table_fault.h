@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "textio/message_list.h"
+#include "files/base/message_list.h"
 
 namespace prognoz {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "files/base/message_format.h"
+#include "files/base/number_rules.h"
+#include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
 #include "files/import/column_choice.h"
 #include "files/import/import_text.h"
-#include "input/input_layouts.h"
-#include "input/number_rules.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
+#include "input/layouts.h"
 
 namespace prognoz {
 namespace {

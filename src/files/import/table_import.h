@@ -13,15 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/message_list.h"
+#include "files/base/number_rules.h"
+#include "files/base/outcome.h"
 #include "files/import/column_list.h"
 #include "files/import/import_tally.h"
 #include "files/import/line_messages.h"
 #include "files/import/setting_names.h"
 #include "files/import/table_text.h"
-#include "input/input_tables.h"
-#include "input/number_rules.h"
-#include "textio/message_list.h"
-#include "textio/outcome.h"
+#include "input/tables.h"
 
 namespace prognoz {
 

@@ -5,10 +5,10 @@
 #include <limits>
 #include <utility>
 
-#include "textio/message_format.h"
-#include "textio/message_list.h"
+#include "files/base/message_format.h"
+#include "files/base/message_list.h"
+#include "files/base/translation.h"
 #include "textio/text_chars.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {

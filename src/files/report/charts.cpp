@@ -196,8 +196,7 @@ std::string DrawNumberLabels(const ReportFigures& figures, XOf xOf) {
 
 }  // namespace
 
-std::string DrawChartSvg(const ReportFigures& figures,
-                         ReportLanguage language) {
+std::string DrawChartSvg(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   std::string svg = Open("draw-chart", words.drawChartHeading);
   const std::size_t drawCount = figures.draws.size();
@@ -253,8 +252,7 @@ std::string DrawChartSvg(const ReportFigures& figures,
   return svg + Legend(legend) + "</svg>\n";
 }
 
-std::string ClassChartSvg(const ReportFigures& figures,
-                          ReportLanguage language) {
+std::string ClassChartSvg(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   std::string svg = Open("class-chart", words.classChartHeading);
   double lowest = 0;
@@ -328,8 +326,7 @@ std::string ClassChartSvg(const ReportFigures& figures,
   return svg + Legend(legend) + "</svg>\n";
 }
 
-std::string FrequencyChartSvg(const ReportFigures& figures,
-                              ReportLanguage language) {
+std::string FrequencyChartSvg(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   std::string svg = Open("frequency-chart", words.frequencyHeading);
   const std::vector<std::int64_t>& frequency = figures.numberFrequency;
@@ -382,7 +379,7 @@ std::string FrequencyChartSvg(const ReportFigures& figures,
   return svg + "</g>\n</svg>\n";
 }
 
-std::string RunChartSvg(const ReportFigures& figures, ReportLanguage language) {
+std::string RunChartSvg(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   std::string svg = Open("run-chart", words.runChartHeading);
   const std::size_t draws = figures.draws.size();
@@ -459,8 +456,7 @@ std::string RunChartSvg(const ReportFigures& figures, ReportLanguage language) {
          "</svg>\n";
 }
 
-std::string BalanceChartSvg(const ReportFigures& figures,
-                            ReportLanguage language) {
+std::string BalanceChartSvg(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   const MoneyWords money = MoneyWordsNow();
   const MoneyFigures& figure = *figures.money;

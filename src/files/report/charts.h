@@ -29,14 +29,11 @@
 
 namespace prognoz {
 
-std::string DrawChartSvg(const ReportFigures& figures, ReportLanguage language);
-std::string ClassChartSvg(const ReportFigures& figures,
-                          ReportLanguage language);
-std::string FrequencyChartSvg(const ReportFigures& figures,
-                              ReportLanguage language);
-std::string RunChartSvg(const ReportFigures& figures, ReportLanguage language);
+std::string DrawChartSvg(const ReportFigures& figures, Language language);
+std::string ClassChartSvg(const ReportFigures& figures, Language language);
+std::string FrequencyChartSvg(const ReportFigures& figures, Language language);
+std::string RunChartSvg(const ReportFigures& figures, Language language);
 // Needs figures.money.
-std::string BalanceChartSvg(const ReportFigures& figures,
-                            ReportLanguage language);
+std::string BalanceChartSvg(const ReportFigures& figures, Language language);
 
 }  // namespace prognoz

@@ -7,8 +7,8 @@
 
 #include "check/check_tables.h"
 #include "check/hit_counter.h"
-#include "input/input_tables.h"
 #include "input/table_rows.h"
+#include "input/tables.h"
 
 namespace prognoz {
 namespace {

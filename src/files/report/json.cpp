@@ -361,7 +361,7 @@ std::string ReportJson(const ReportFigures& figures) {
               .Add("reason", verdict.Applies() ? std::string("null")
                                                : JsonString(ChanceModelReason(
                                                      verdict, figures.lottery,
-                                                     ReportLanguage::English)))
+                                                     Language::English)))
               .Text() +
           "\n}\n";
   return json;

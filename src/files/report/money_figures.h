@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "files/base/money_amount.h"
+#include "files/base/prize_file.h"
 #include "files/report/money_chance.h"
-#include "input/money_amount.h"
-#include "input/prize_file.h"
 
 namespace prognoz {
 

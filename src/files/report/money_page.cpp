@@ -5,13 +5,13 @@
 #include <numeric>
 #include <vector>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/report/charts.h"
 #include "files/report/escape.h"
 #include "files/report/money_words.h"
 #include "files/report/numbers.h"
 #include "files/report/page_cells.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
@@ -29,14 +29,14 @@ std::string AmountCell(const std::string& id, const std::string& shown,
 }
 
 std::string ExpectedCell(const std::string& id, const MoneyFigures& money,
-                         double amount, ReportLanguage language) {
+                         double amount, Language language) {
   return Cell(id, HtmlText(ExpectedMoneyText(money, amount, language)),
               RoundedAmountText(amount, PlainNumbers));
 }
 
 // The stakes, the prizes won, the balance and the return, beside what
 // chance pays where the model applies.
-std::string MoneyTable(const ReportFigures& figures, ReportLanguage language,
+std::string MoneyTable(const ReportFigures& figures, Language language,
                        const MoneyWords& words) {
   const MoneyFigures& money = *figures.money;
   const ReportWords& report = WordsFor(language);
@@ -94,7 +94,7 @@ std::string MoneyTable(const ReportFigures& figures, ReportLanguage language,
   return Boxed(table + "</tbody>\n</table>\n");
 }
 
-std::string ClassTable(const MoneyFigures& money, ReportLanguage language,
+std::string ClassTable(const MoneyFigures& money, Language language,
                        const MoneyWords& words) {
   const ReportWords& report = WordsFor(language);
   const bool fixed = !money.perDraw;
@@ -124,7 +124,7 @@ std::string ClassTable(const MoneyFigures& money, ReportLanguage language,
   return Boxed(table + "</tbody>\n</table>\n");
 }
 
-std::string BiggestWins(const ReportFigures& figures, ReportLanguage language,
+std::string BiggestWins(const ReportFigures& figures, Language language,
                         const MoneyWords& words) {
   const MoneyFigures& money = *figures.money;
   const ReportWords& report = WordsFor(language);
@@ -151,7 +151,7 @@ std::string BiggestWins(const ReportFigures& figures, ReportLanguage language,
 
 // The combinations that won anything, the most first, the lower row first
 // among equals.
-std::string MostWon(const ReportFigures& figures, ReportLanguage language,
+std::string MostWon(const ReportFigures& figures, Language language,
                     const MoneyWords& words) {
   const MoneyFigures& money = *figures.money;
   const ReportWords& report = WordsFor(language);
@@ -188,8 +188,7 @@ std::string MostWon(const ReportFigures& figures, ReportLanguage language,
 
 }  // namespace
 
-std::string MoneySection(const ReportFigures& figures,
-                         ReportLanguage language) {
+std::string MoneySection(const ReportFigures& figures, Language language) {
   const MoneyFigures& money = *figures.money;
   const MoneyWords words = MoneyWordsNow();
   std::string html = "<section id=\"money\">\n<h2>" + HtmlText(words.heading) +

@@ -29,6 +29,6 @@ namespace prognoz {
 inline constexpr std::size_t MostWonShown = 20;
 
 // Needs figures.money.
-std::string MoneySection(const ReportFigures& figures, ReportLanguage language);
+std::string MoneySection(const ReportFigures& figures, Language language);
 
 }  // namespace prognoz

@@ -1,13 +1,13 @@
 #include "files/report/money_words.h"
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/report/numbers.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
 
-NumberStyle AmountStyleOf(ReportLanguage language) {
+NumberStyle AmountStyleOf(Language language) {
   return WordsFor(language).amountStyle;
 }
 
@@ -49,29 +49,29 @@ MoneyWords MoneyWordsNow() {
 }
 
 std::string MoneyText(const MoneyFigures& money, MinorUnits amount,
-                      ReportLanguage language) {
+                      Language language) {
   return WithCurrency(money, AmountText(amount, AmountStyleOf(language)));
 }
 
 std::string ExpectedMoneyText(const MoneyFigures& money, double amount,
-                              ReportLanguage language) {
+                              Language language) {
   return WithCurrency(money,
                       RoundedAmountText(amount, AmountStyleOf(language)));
 }
 
 std::string AtLeastMoneyText(const MoneyFigures& money, MinorUnits amount,
-                             ReportLanguage language) {
+                             Language language) {
   std::string text = MoneyText(money, amount, language);
   if (money.unknownPrizePairs == 0) return text;
   // TRANSLATORS: before a sum that leaves out the prizes not known.
   return Format(Tr("at least %s"), {text});
 }
 
-std::string PercentText(double percent, ReportLanguage language) {
+std::string PercentText(double percent, Language language) {
   return FixedText(percent, 2, WordsFor(language).numberStyle) + "\u00A0%";
 }
 
-std::string PrizesText(const MoneyFigures& money, ReportLanguage language) {
+std::string PrizesText(const MoneyFigures& money, Language language) {
   const std::string ticket = MoneyText(money, money.ticket, language);
   return money.perDraw
              ? Format(Tr("%1$s, the prizes of each draw; a ticket of %2$s per "
@@ -82,8 +82,7 @@ std::string PrizesText(const MoneyFigures& money, ReportLanguage language) {
                       {money.fileName, ticket});
 }
 
-std::string BalanceSentence(const MoneyFigures& money,
-                            ReportLanguage language) {
+std::string BalanceSentence(const MoneyFigures& money, Language language) {
   std::string returned = "–";
   if (money.returnPercent) {
     returned = PercentText(*money.returnPercent, language);
@@ -99,7 +98,7 @@ std::string BalanceSentence(const MoneyFigures& money,
 }
 
 std::string ChanceBalanceSentence(const ReportFigures& figures,
-                                  ReportLanguage language) {
+                                  Language language) {
   const MoneyFigures& money = *figures.money;
   if (!money.expectedWon) {
     return Format(
@@ -117,8 +116,7 @@ std::string ChanceBalanceSentence(const ReportFigures& figures,
              : std::string("–")});
 }
 
-std::string ChanceLawSentence(const MoneyFigures& money,
-                              ReportLanguage language) {
+std::string ChanceLawSentence(const MoneyFigures& money, Language language) {
   const ChancePayFigures& chance = *money.chance;
   const NumberStyle style = WordsFor(language).numberStyle;
   const std::string runs = CountText(chance.runs, style);
@@ -154,7 +152,7 @@ std::string ChanceLawSentence(const MoneyFigures& money,
 
 std::string UnlikelyClassesSentence(const MoneyFigures& money,
                                     std::int64_t checkedDraws,
-                                    ReportLanguage language) {
+                                    Language language) {
   // Said where the mean misleads: the median falls short of it.
   if (!money.chance || money.chance->unlikelyHits == 0 || !money.expectedWon ||
       static_cast<double>(money.chance->median) >= *money.expectedWon)
@@ -205,7 +203,7 @@ std::string DrawsWithoutPrizesSentence(const MoneyFigures& money) {
 }
 
 std::string MoneyWinText(const ReportFigures& figures,
-                         const MoneyWinFigures& win, ReportLanguage language) {
+                         const MoneyWinFigures& win, Language language) {
   const CombinationFigures& combination = figures.combinations[win.combination];
   const std::string numbers = NumberListText(combination.numbers);
   // TRANSLATORS: "combination 4 (3, 11, 17, 25, 38, 44), draw 117: 6 hits,

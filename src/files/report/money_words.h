@@ -38,37 +38,36 @@ MoneyWords MoneyWordsNow();
 // `amount` in `language`'s style, the currency after it when one is given:
 // "2,753,665.00 Ft", "2 753 665,00 Ft".
 std::string MoneyText(const MoneyFigures& money, MinorUnits amount,
-                      ReportLanguage language);
+                      Language language);
 // The same of an amount computed in floating point, rounded to the minor
 // unit.
 std::string ExpectedMoneyText(const MoneyFigures& money, double amount,
-                              ReportLanguage language);
+                              Language language);
 // MoneyText with "at least" before it when a prize was not known.
 std::string AtLeastMoneyText(const MoneyFigures& money, MinorUnits amount,
-                             ReportLanguage language);
+                             Language language);
 // A percentage with two decimals: "64.46 %".
-std::string PercentText(double percent, ReportLanguage language);
+std::string PercentText(double percent, Language language);
 
 // The prize file and the ticket: "prizes.csv, the prizes of each draw; a
 // ticket of 1.00 Ft per combination and draw".
-std::string PrizesText(const MoneyFigures& money, ReportLanguage language);
+std::string PrizesText(const MoneyFigures& money, Language language);
 // The stakes, the prizes won, the balance and the return.
-std::string BalanceSentence(const MoneyFigures& money, ReportLanguage language);
+std::string BalanceSentence(const MoneyFigures& money, Language language);
 // What chance pays and its balance, with the ratio of won to it; or why no
 // expected prizes are given.
 std::string ChanceBalanceSentence(const ReportFigures& figures,
-                                  ReportLanguage language);
+                                  Language language);
 // What chance pays as a law: its median, its 5-95 % range and the chance
 // that it pays as much as was won or more, and how that was found (exact,
 // or a simulation of so many runs). Needs money.chance.
-std::string ChanceLawSentence(const MoneyFigures& money,
-                              ReportLanguage language);
+std::string ChanceLawSentence(const MoneyFigures& money, Language language);
 // That much of what chance pays on average lies in classes a run is
 // unlikely to see, and so most runs pay less; "" when that is not so or
 // the median of what chance pays is not below its mean.
 std::string UnlikelyClassesSentence(const MoneyFigures& money,
                                     std::int64_t checkedDraws,
-                                    ReportLanguage language);
+                                    Language language);
 // The pairs whose prize was not known, and what that leaves out; "" when
 // every prize was known.
 std::string UnknownPrizesSentence(const MoneyFigures& money);
@@ -77,7 +76,7 @@ std::string DrawsWithoutPrizesSentence(const MoneyFigures& money);
 // One win: "combination 4 (3, 11, 17, 25, 38, 44), draw 117: 6 hits,
 // 2,753,665.00 Ft".
 std::string MoneyWinText(const ReportFigures& figures,
-                         const MoneyWinFigures& win, ReportLanguage language);
+                         const MoneyWinFigures& win, Language language);
 // The unit of the balance chart's scale, its amounts divided by 1000 to
 // the power `thousands`: the currency, "thousand Ft", "millions"; "" for
 // units without a currency.

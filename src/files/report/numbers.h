@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "input/money_amount.h"
+#include "files/base/money_amount.h"
 
 namespace prognoz {
 

@@ -60,7 +60,7 @@ constexpr const char* Style =
 // The most top wins the page lists; the JSON has more.
 constexpr std::size_t TopWinsOnPage = 100;
 
-std::string Overview(const ReportFigures& figures, ReportLanguage language) {
+std::string Overview(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   const auto item = [](const char* id, const char* term,
                        const std::string& value) {
@@ -83,7 +83,7 @@ std::string Overview(const ReportFigures& figures, ReportLanguage language) {
 }
 
 std::string NumberList(const std::vector<std::int32_t>& numbers,
-                       std::size_t shown, ReportLanguage language) {
+                       std::size_t shown, Language language) {
   std::string text =
       NumberListText(std::span<const std::int32_t>(numbers).first(
           std::min(shown, numbers.size())));
@@ -93,8 +93,7 @@ std::string NumberList(const std::vector<std::int32_t>& numbers,
 }
 
 // The wins of the top two classes, first on the page.
-std::string TopWinsSection(const ReportFigures& figures,
-                           ReportLanguage language) {
+std::string TopWinsSection(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   std::string html = "<section id=\"top-wins-section\">\n<h2>" +
                      HtmlText(TopWinsHeading(figures, language)) + "</h2>\n";
@@ -157,7 +156,7 @@ std::string ChanceTable(const ReportFigures& figures, NumberStyle style,
 
 // The total matches against chance.
 std::string MatchesTable(const ReportFigures& figures, NumberStyle style,
-                         ReportLanguage language) {
+                         Language language) {
   const ReportWords& words = WordsFor(language);
   const bool model = figures.matches.test.has_value();
   std::string table = "<table id=\"matches-table\">\n<thead>";
@@ -192,7 +191,7 @@ std::string MatchesTable(const ReportFigures& figures, NumberStyle style,
 }
 
 // The rare classes' tests, where the chance model applies.
-std::string RareWins(const ReportFigures& figures, ReportLanguage language) {
+std::string RareWins(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   const NumberStyle style = words.numberStyle;
   std::string html = "<h3>" + HtmlText(words.rareHeading) + "</h3>\n<p>" +
@@ -227,8 +226,7 @@ std::string RareWins(const ReportFigures& figures, ReportLanguage language) {
          "</p>\n";
 }
 
-std::string ChanceSection(const ReportFigures& figures,
-                          ReportLanguage language) {
+std::string ChanceSection(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   const NumberStyle style = words.numberStyle;
   std::string html = "<section id=\"chance\">\n<h2>" +
@@ -259,7 +257,7 @@ std::string ChartSection(const char* id, const char* heading,
          "</h2>\n" + svg + "</section>\n";
 }
 
-std::string BestSection(const ReportFigures& figures, ReportLanguage language) {
+std::string BestSection(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   // Most matches first, the lower row first among equals.
   std::vector<std::size_t> order(figures.combinations.size());
@@ -299,8 +297,7 @@ std::string BestSection(const ReportFigures& figures, ReportLanguage language) {
          "</h2>\n" + Boxed(table + "</tbody>\n</table>\n") + "</section>\n";
 }
 
-std::string SummarySection(const ReportFigures& figures,
-                           ReportLanguage language) {
+std::string SummarySection(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   std::string html = "<section id=\"summary\">\n<h2>" +
                      HtmlText(words.summaryHeading) + "</h2>\n";
@@ -323,7 +320,7 @@ std::string SummarySection(const ReportFigures& figures,
 
 }  // namespace
 
-std::string ReportPage(const ReportFigures& figures, ReportLanguage language) {
+std::string ReportPage(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   std::string html =
       std::string("<!DOCTYPE html>\n<html lang=\"") + words.languageTag +

@@ -45,6 +45,6 @@ namespace prognoz {
 inline constexpr std::size_t BestCombinationsShown = 20;
 inline constexpr std::size_t BestDrawsShown = 10;
 
-std::string ReportPage(const ReportFigures& figures, ReportLanguage language);
+std::string ReportPage(const ReportFigures& figures, Language language);
 
 }  // namespace prognoz

@@ -40,7 +40,7 @@ std::string AlignedTable(const std::vector<std::vector<std::string>>& rows) {
 
 // The prizes, the stakes and the balance beside chance, the classes that
 // won and the biggest wins.
-std::string MoneyLines(const ReportFigures& figures, ReportLanguage language) {
+std::string MoneyLines(const ReportFigures& figures, Language language) {
   const MoneyFigures& money = *figures.money;
   const MoneyWords words = MoneyWordsNow();
   std::string text = std::string(words.prizes) + ": " +
@@ -79,7 +79,7 @@ std::string MoneyLines(const ReportFigures& figures, ReportLanguage language) {
 
 }  // namespace
 
-std::string ReportText(const ReportFigures& figures, ReportLanguage language) {
+std::string ReportText(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   const NumberStyle style = words.numberStyle;
   std::string text =

@@ -16,6 +16,6 @@ namespace prognoz {
 // winning pairs of each class and the biggest wins; then the note that a
 // lottery has no memory. UTF-8, LF line ends; numbers as the
 // language's readers write them.
-std::string ReportText(const ReportFigures& figures, ReportLanguage language);
+std::string ReportText(const ReportFigures& figures, Language language);
 
 }  // namespace prognoz

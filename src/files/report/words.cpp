@@ -1,16 +1,16 @@
 #include "files/report/words.h"
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "files/report/numbers.h"
-#include "textio/message_format.h"
-#include "textio/translation.h"
 
 namespace prognoz {
 namespace {
 
 // The fixed words in the installed catalog's language; the language that
 // chooses how figures are written and the page's lang attribute is given.
-ReportWords WordsNow(ReportLanguage language) {
-  const bool english = language == ReportLanguage::English;
+ReportWords WordsNow(Language language) {
+  const bool english = language == Language::English;
   return {
       english ? "en" : "ru",
       english ? PlainNumbers : RussianNumbers,
@@ -88,8 +88,8 @@ std::string Span(std::int64_t first, std::int64_t last) {
   return IntegerText(first) + "–" + IntegerText(last);
 }
 
-NumberStyle StyleOf(ReportLanguage language) {
-  return language == ReportLanguage::English ? PlainNumbers : RussianNumbers;
+NumberStyle StyleOf(Language language) {
+  return language == Language::English ? PlainNumbers : RussianNumbers;
 }
 
 // "the draw in row 5 (draw 1234)".
@@ -102,7 +102,7 @@ std::string DrawPlace(const ChanceModelVerdict& verdict) {
 // The rare class that decided the verdict: "3 draws with 6 hits,
 // 0.0002860 expected by chance".
 std::string DecidingTestText(const RareWinTest& test, int topClass,
-                             ReportLanguage language) {
+                             Language language) {
   const NumberStyle style = StyleOf(language);
   // TRANSLATORS: "3 draws with 6 hits, 0.0002860 expected by chance"; %2$s
   // is "with 6 hits" or "with 5 or more hits", %3$s the figure, or "at
@@ -116,7 +116,7 @@ std::string DecidingTestText(const RareWinTest& test, int topClass,
 
 }  // namespace
 
-ReportWords WordsFor(ReportLanguage language) { return WordsNow(language); }
+ReportWords WordsFor(Language language) { return WordsNow(language); }
 
 std::string WithHits(int hits, bool orMore) {
   const std::string h = IntegerText(hits);
@@ -126,14 +126,13 @@ std::string WithHits(int hits, bool orMore) {
   return Format(TrPlural("with %s hit", "with %s hits", hits), {h});
 }
 
-std::string LotteryText(const LotteryFigures& lottery,
-                        ReportLanguage /*language*/) {
+std::string LotteryText(const LotteryFigures& lottery, Language /*language*/) {
   // TRANSLATORS: the lottery: "6 of 49", numbers drawn of the range.
   return Format(Tr("%1$s of %2$s"), {IntegerText(lottery.numbersPerDraw),
                                      IntegerText(lottery.numberRange)});
 }
 
-std::string RangeText(const RangeFigures& range, ReportLanguage language) {
+std::string RangeText(const RangeFigures& range, Language language) {
   // TRANSLATORS: the checked draws when there are none.
   if (range.checkedDraws == 0) return Tr("none");
   const std::string rows = Span(range.fromRow, range.toRow);
@@ -148,8 +147,7 @@ std::string RangeText(const RangeFigures& range, ReportLanguage language) {
                 {rows, numbers, count});
 }
 
-std::string ForecastText(const ForecastFigures& forecast,
-                         ReportLanguage language) {
+std::string ForecastText(const ForecastFigures& forecast, Language language) {
   const std::int64_t size = forecast.numbersPerCombination;
   // TRANSLATORS: "5 combinations of 6 numbers, 6 compared"; %1$s and %2$s
   // are the two texts below.
@@ -165,7 +163,7 @@ std::string ForecastText(const ForecastFigures& forecast,
 
 std::string ChanceModelReason(const ChanceModelVerdict& verdict,
                               const LotteryFigures& lottery,
-                              ReportLanguage /*language*/) {
+                              Language /*language*/) {
   const std::string number = IntegerText(verdict.number);
   const std::string row = IntegerText(verdict.row);
   const std::string range = "1.." + IntegerText(lottery.numberRange);
@@ -203,8 +201,7 @@ std::string ChanceModelReason(const ChanceModelVerdict& verdict,
   return "";
 }
 
-std::string VerdictSentence(const ReportFigures& figures,
-                            ReportLanguage language) {
+std::string VerdictSentence(const ReportFigures& figures, Language language) {
   if (!figures.verdict) {
     const std::string reason =
         ChanceModelReason(figures.chanceModel, figures.lottery, language);
@@ -232,14 +229,14 @@ std::string VerdictSentence(const ReportFigures& figures,
   return sentence + ".";
 }
 
-std::string HitsLabel(int hits, bool orMore, ReportLanguage /*language*/) {
+std::string HitsLabel(int hits, bool orMore, Language /*language*/) {
   if (!orMore) return IntegerText(hits);
   // TRANSLATORS: a class of hits in a table's cell: "5 or more".
   return Format(Tr("%s or more"), {IntegerText(hits)});
 }
 
 std::string RareClassTitle(const RareWinTest& test, int topClass,
-                           ReportLanguage /*language*/) {
+                           Language /*language*/) {
   // TRANSLATORS: %s is "with 6 hits" or "with 5 or more hits".
   return Format(Tr("Draws %s"), {WithHits(test.hits, test.hits < topClass)});
 }
@@ -250,13 +247,13 @@ std::string BoundedText(bool bound, const std::string& figure) {
 }
 
 std::string RareFigureText(const RareWinTest& test, double figure,
-                           ReportLanguage language) {
+                           Language language) {
   return BoundedText(test.method == ReachMethod::UnionBound,
                      FigureText(figure, StyleOf(language)));
 }
 
 std::string RareWinText(const RareWinTest& test, int topClass,
-                        ReportLanguage language) {
+                        Language language) {
   const NumberStyle style = StyleOf(language);
   const bool bound = test.method == ReachMethod::UnionBound;
   // TRANSLATORS: "Draws with 5 or more hits: 3; expected by chance 0.03704,
@@ -268,8 +265,7 @@ std::string RareWinText(const RareWinTest& test, int topClass,
        BoundedText(bound, PValueText(test.p, style))});
 }
 
-std::string VerdictNote(const ReportFigures& figures,
-                        ReportLanguage /*language*/) {
+std::string VerdictNote(const ReportFigures& figures, Language /*language*/) {
   const std::string tests =
       IntegerText(static_cast<std::int64_t>(figures.rareWins.size()) + 1);
   // TRANSLATORS: %s is the count of the tests.
@@ -312,7 +308,7 @@ std::string MatchesMethodNote(const MatchTest& test) {
                 {});
 }
 
-std::string ChanceRangeText(const MatchTest& test, ReportLanguage language) {
+std::string ChanceRangeText(const MatchTest& test, Language language) {
   if (test.expected <= 0) return "–";
   const NumberStyle style = StyleOf(language);
   return FigureText(static_cast<double>(test.chanceLow) / test.expected,
@@ -323,7 +319,7 @@ std::string ChanceRangeText(const MatchTest& test, ReportLanguage language) {
 }
 
 std::string ChanceRangeSentence(const MatchFigures& matches,
-                                ReportLanguage language) {
+                                Language language) {
   const MatchTest& test = *matches.test;
   const std::string ratio =
       test.expected > 0
@@ -338,7 +334,7 @@ std::string ChanceRangeSentence(const MatchFigures& matches,
 }
 
 std::string TopWinsHeading(const ReportFigures& figures,
-                           ReportLanguage /*language*/) {
+                           Language /*language*/) {
   // "or more" when the list holds more hits, or, when it is empty, could.
   const bool orMore = figures.topWins.empty()
                           ? figures.topWinHits < figures.topClass
@@ -347,8 +343,7 @@ std::string TopWinsHeading(const ReportFigures& figures,
   return Format(Tr("Wins %s"), {WithHits(figures.topWinHits, orMore)});
 }
 
-std::string TopWinsNone(const ReportFigures& figures,
-                        ReportLanguage /*language*/) {
+std::string TopWinsNone(const ReportFigures& figures, Language /*language*/) {
   const int hits = figures.topWinHits;
   const std::string h = IntegerText(hits);
   if (hits < figures.topClass)
@@ -362,7 +357,7 @@ std::string TopWinsNone(const ReportFigures& figures,
 }
 
 std::string TopWinText(const ReportFigures& figures, const TopWinFigures& win,
-                       ReportLanguage /*language*/) {
+                       Language /*language*/) {
   const CombinationFigures& combination = figures.combinations[win.combination];
   // TRANSLATORS: "combination 4 (3, 11, 17, 25, 38, 44), draw 117: 6 hits".
   return Format(
@@ -372,8 +367,7 @@ std::string TopWinText(const ReportFigures& figures, const TopWinFigures& win,
        IntegerText(win.drawNumber), IntegerText(win.hits)});
 }
 
-std::string HeldDrawCaution(const ReportFigures& figures,
-                            ReportLanguage language) {
+std::string HeldDrawCaution(const ReportFigures& figures, Language language) {
   const HeldDrawFigures& held = figures.heldDraws;
   if (held.pairs == 0) return "";
   const std::string row = IntegerText(held.combinationRow);
@@ -401,7 +395,7 @@ std::string HeldDrawCaution(const ReportFigures& figures,
 }
 
 std::string AboveTopClassSentence(const ReportFigures& figures,
-                                  ReportLanguage language) {
+                                  Language language) {
   if (figures.aboveTopClass == 0) return "";
   return Format(Tr("Pairs with more than %1$s hits through repeated numbers, "
                    "counted in no class: %2$s."),
@@ -409,14 +403,13 @@ std::string AboveTopClassSentence(const ReportFigures& figures,
                  CountText(figures.aboveTopClass, StyleOf(language))});
 }
 
-std::string MoreText(std::size_t more, ReportLanguage language) {
+std::string MoreText(std::size_t more, Language language) {
   // TRANSLATORS: closing a list cut short: "and 37 more".
   return Format(Tr("and %s more"), {CountText(static_cast<std::int64_t>(more),
                                               StyleOf(language))});
 }
 
-std::string NoDrawsText(const std::string& historyName,
-                        ReportLanguage /*language*/) {
+std::string NoDrawsText(const std::string& historyName, Language /*language*/) {
   // TRANSLATORS: %s is the file of draws, Tyraji.txt.
   return Format(Tr("%s holds no draw: there is nothing to check, and no file "
                    "is written."),
@@ -424,7 +417,7 @@ std::string NoDrawsText(const std::string& historyName,
 }
 
 std::string NoCombinationsText(const std::string& forecastName,
-                               ReportLanguage /*language*/) {
+                               Language /*language*/) {
   // TRANSLATORS: %s is the forecast's file, Prognoz.txt.
   return Format(Tr("The forecast in %s holds no combination: nothing to "
                    "check, and no file is written."),

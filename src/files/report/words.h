@@ -1,5 +1,5 @@
 // The words of the report's text and page and the sentences that carry
-// figures. The words are the installed catalog's (textio/translation.h);
+// figures. The words are the installed catalog's (files/base/translation.h);
 // the language given, the same, chooses how figures are written and the
 // page's lang attribute.
 #pragma once
@@ -8,12 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "files/base/language.h"
 #include "files/report/figures.h"
 #include "files/report/numbers.h"
 
 namespace prognoz {
-
-enum class ReportLanguage { Russian, English };
 
 // The fixed words; every one is UTF-8 and lives as long as the catalog.
 struct ReportWords {
@@ -71,79 +70,72 @@ struct ReportWords {
   const char* runNote;  // under the chart: how to read the band
 };
 
-ReportWords WordsFor(ReportLanguage language);
+ReportWords WordsFor(Language language);
 
 // "6 of 49".
-std::string LotteryText(const LotteryFigures& lottery, ReportLanguage language);
+std::string LotteryText(const LotteryFigures& lottery, Language language);
 // The rows, draw numbers and count of the checked draws.
-std::string RangeText(const RangeFigures& range, ReportLanguage language);
+std::string RangeText(const RangeFigures& range, Language language);
 // The combinations, their size and how many numbers of each are compared.
-std::string ForecastText(const ForecastFigures& forecast,
-                         ReportLanguage language);
+std::string ForecastText(const ForecastFigures& forecast, Language language);
 // Why the chance model does not apply, naming the row; "" when it does.
 std::string ChanceModelReason(const ChanceModelVerdict& verdict,
-                              const LotteryFigures& lottery,
-                              ReportLanguage language);
+                              const LotteryFigures& lottery, Language language);
 // Whether the forecast did better than chance at the 5 % level by the one
 // verdict over all the tests, naming the rare class that decided it; or
 // why chance cannot be judged.
-std::string VerdictSentence(const ReportFigures& figures,
-                            ReportLanguage language);
+std::string VerdictSentence(const ReportFigures& figures, Language language);
 // "with 6 hits", "with 5 or more hits": of draws, wins or prizes.
 std::string WithHits(int hits, bool orMore);
 // "h hits" or "h or more hits", as a table's cell ("6", "5 or more").
-std::string HitsLabel(int hits, bool orMore, ReportLanguage language);
+std::string HitsLabel(int hits, bool orMore, Language language);
 // The draws of a rare class: "Draws with 5 or more hits" (the top class
 // has no "or more").
 std::string RareClassTitle(const RareWinTest& test, int topClass,
-                           ReportLanguage language);
+                           Language language);
 // One rare class's test: "Draws with 5 or more hits: 3; expected by chance
 // 0.03704, p 8.4 · 10⁻⁶", with "at most" before both figures where q_h is
 // the union bound.
 std::string RareWinText(const RareWinTest& test, int topClass,
-                        ReportLanguage language);
+                        Language language);
 // `figure` with "at most" before it when it is a bound.
 std::string BoundedText(bool bound, const std::string& figure);
 // A figure of a rare class as a cell shows it: "at most 0.03704" where q_h
 // is the union bound.
 std::string RareFigureText(const RareWinTest& test, double figure,
-                           ReportLanguage language);
+                           Language language);
 // How the verdict's p weighs the tests.
-std::string VerdictNote(const ReportFigures& figures, ReportLanguage language);
+std::string VerdictNote(const ReportFigures& figures, Language language);
 // How the total matches' p was found: "exact", "saddlepoint".
 std::string TailMethodText(TailMethod method);
 // The few words under the total matches on how p and the range were found.
 std::string MatchesMethodNote(const MatchTest& test);
 // Chance's 95 % range of the total as ratios to the expected total:
 // "0.9850–1.015"; "–" when nothing is expected.
-std::string ChanceRangeText(const MatchTest& test, ReportLanguage language);
+std::string ChanceRangeText(const MatchTest& test, Language language);
 // "Observed / expected 1.037; chance alone gives 0.4444–1.630 in 95 % of
 // runs".
-std::string ChanceRangeSentence(const MatchFigures& matches,
-                                ReportLanguage language);
+std::string ChanceRangeSentence(const MatchFigures& matches, Language language);
 // The heading of the top wins: "Wins with 5 or more hits".
-std::string TopWinsHeading(const ReportFigures& figures,
-                           ReportLanguage language);
+std::string TopWinsHeading(const ReportFigures& figures, Language language);
 // Instead of the table of top wins when there are none.
-std::string TopWinsNone(const ReportFigures& figures, ReportLanguage language);
+std::string TopWinsNone(const ReportFigures& figures, Language language);
 // One win: "combination 4 (3, 11, 17, 25, 38, 44), draw 117: 6 hits".
 std::string TopWinText(const ReportFigures& figures, const TopWinFigures& win,
-                       ReportLanguage language);
+                       Language language);
 // The caution when a combination holds a checked draw whole; "" when none
 // does.
-std::string HeldDrawCaution(const ReportFigures& figures,
-                            ReportLanguage language);
+std::string HeldDrawCaution(const ReportFigures& figures, Language language);
 // The pairs counted in no class; "" when there are none.
 std::string AboveTopClassSentence(const ReportFigures& figures,
-                                  ReportLanguage language);
+                                  Language language);
 // "and 37 more", closing a list cut short.
-std::string MoreText(std::size_t more, ReportLanguage language);
+std::string MoreText(std::size_t more, Language language);
 // Instead of the report when the history `historyName` holds no draw: that
 // there is nothing to check and no file is written.
-std::string NoDrawsText(const std::string& historyName,
-                        ReportLanguage language);
+std::string NoDrawsText(const std::string& historyName, Language language);
 // The same when the forecast `forecastName` holds no combination.
 std::string NoCombinationsText(const std::string& forecastName,
-                               ReportLanguage language);
+                               Language language);
 
 }  // namespace prognoz

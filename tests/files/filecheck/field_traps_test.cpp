@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "input/input_layouts.h"
+#include "input/layouts.h"
 
 namespace prognoz {
 namespace {

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "files/base/draw_history_writer.h"
+#include "files/base/forecast_writer.h"
 #include "files/draws_command.h"
 #include "files/forecast_command.h"
 #include "files/import/draw_import.h"
 #include "files/import/forecast_import.h"
 #include "files/import/line_messages.h"
-#include "input/draw_history_writer.h"
-#include "input/forecast_writer.h"
 #include "support/cp1251_text.h"
 #include "support/cp866_text.h"
 #include "textio/memory_channel.h"

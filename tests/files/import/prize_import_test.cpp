@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "files/base/prize_file.h"
 #include "files/draws_command.h"
 #include "files/import/draw_table_import.h"
 #include "files/import/prize_cells.h"
-#include "input/prize_file.h"
 
 namespace prognoz {
 namespace {

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "files/base/draw_history_writer.h"
+#include "files/base/draw_number_gaps.h"
+#include "files/base/forecast_writer.h"
 #include "files/draws_command.h"
 #include "files/forecast_command.h"
 #include "files/import/draw_import.h"
 #include "files/import/draw_table_import.h"
 #include "files/import/forecast_table_import.h"
-#include "input/draw_history_writer.h"
-#include "input/draw_number_gaps.h"
-#include "input/forecast_writer.h"
 #include "support/cp1251_text.h"
 #include "support/history_text.h"
 #include "textio/memory_channel.h"

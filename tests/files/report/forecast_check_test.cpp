@@ -13,7 +13,7 @@
 
 #include "files/report/json.h"
 #include "files/report/report_case.h"
-#include "input/input_tables.h"
+#include "input/tables.h"
 
 namespace prognoz {
 namespace {

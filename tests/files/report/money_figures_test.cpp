@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
+#include "files/base/prize_file.h"
 #include "files/report/figures.h"
 #include "files/report/report_case.h"
-#include "input/prize_file.h"
 
 namespace prognoz {
 namespace {

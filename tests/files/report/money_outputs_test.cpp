@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "files/base/prize_file.h"
 #include "files/report/csv.h"
 #include "files/report/json.h"
 #include "files/report/page.h"
 #include "files/report/report_case.h"
 #include "files/report/text.h"
-#include "input/prize_file.h"
 
 namespace prognoz {
 namespace {
@@ -50,42 +50,42 @@ std::string MoneyLines(const std::string& text) {
 }
 
 TEST(MoneyOutputs, TextOfAFixedTable) {
-  EXPECT_EQ(MoneyLines(ReportText(SmallCaseWith(FixedTable, 200),
-                                  ReportLanguage::English)),
-            "Prizes: prizes.csv, a fixed prize table; a ticket of 2.00" NBSP
-            "Ft per combination and draw\n"
-            "Stakes 12.00" NBSP "Ft, won 12.00" NBSP "Ft, balance 0.00" NBSP
-            "Ft, return 100.00" NBSP
-            "%\n"
-            "By chance: won 20.64" NBSP "Ft, balance 8.64" NBSP
-            "Ft; observed / expected 0.5815\n"
-            "By chance the prizes are 12.00" NBSP "Ft at the median, 1.00" NBSP
-            "Ft–106.60" NBSP
-            "Ft in 90 % of runs, and as much as was won or more with a chance "
-            "of 0.503 (a simulation of 20000 runs).\n"
-            "52 % of what chance pays on average comes from the prizes with 3 "
-            "hits, which a run of 3 draws sees with a chance of at most 0.103: "
-            "most runs pay less than the average.\n"
-            "Hits      Prize  Winning pairs       Won  Prize not known\n"
-            "   0    1.00" NBSP "Ft              1   1.00" NBSP
-            "Ft                0\n"
-            "   1    0.00" NBSP "Ft              0   0.00" NBSP
-            "Ft                0\n"
-            "   2    5.50" NBSP "Ft              2  11.00" NBSP
-            "Ft                0\n"
-            "   3  100.10" NBSP "Ft              0   0.00" NBSP
-            "Ft                0\n"
-            "The biggest wins:\n"
-            "  combination 1 (1, 2, 3), draw 104: 2 hits, 5.50" NBSP
-            "Ft\n"
-            "  combination 2 (3, 4, 5), draw 105: 2 hits, 5.50" NBSP
-            "Ft\n"
-            "  combination 2 (3, 4, 5), draw 104: 0 hits, 1.00" NBSP "Ft\n");
+  EXPECT_EQ(
+      MoneyLines(ReportText(SmallCaseWith(FixedTable, 200), Language::English)),
+      "Prizes: prizes.csv, a fixed prize table; a ticket of 2.00" NBSP
+      "Ft per combination and draw\n"
+      "Stakes 12.00" NBSP "Ft, won 12.00" NBSP "Ft, balance 0.00" NBSP
+      "Ft, return 100.00" NBSP
+      "%\n"
+      "By chance: won 20.64" NBSP "Ft, balance 8.64" NBSP
+      "Ft; observed / expected 0.5815\n"
+      "By chance the prizes are 12.00" NBSP "Ft at the median, 1.00" NBSP
+      "Ft–106.60" NBSP
+      "Ft in 90 % of runs, and as much as was won or more with a chance "
+      "of 0.503 (a simulation of 20000 runs).\n"
+      "52 % of what chance pays on average comes from the prizes with 3 "
+      "hits, which a run of 3 draws sees with a chance of at most 0.103: "
+      "most runs pay less than the average.\n"
+      "Hits      Prize  Winning pairs       Won  Prize not known\n"
+      "   0    1.00" NBSP "Ft              1   1.00" NBSP
+      "Ft                0\n"
+      "   1    0.00" NBSP "Ft              0   0.00" NBSP
+      "Ft                0\n"
+      "   2    5.50" NBSP "Ft              2  11.00" NBSP
+      "Ft                0\n"
+      "   3  100.10" NBSP "Ft              0   0.00" NBSP
+      "Ft                0\n"
+      "The biggest wins:\n"
+      "  combination 1 (1, 2, 3), draw 104: 2 hits, 5.50" NBSP
+      "Ft\n"
+      "  combination 2 (3, 4, 5), draw 105: 2 hits, 5.50" NBSP
+      "Ft\n"
+      "  combination 2 (3, 4, 5), draw 104: 0 hits, 1.00" NBSP "Ft\n");
 }
 
 TEST(MoneyOutputs, TextOfPrizesNotKnownSaysAtLeast) {
   EXPECT_EQ(MoneyLines(ReportText(SmallCaseWith(DrawTable, 100, ""),
-                                  ReportLanguage::English)),
+                                  Language::English)),
             "Prizes: prizes.csv, the prizes of each draw; a ticket of 1.00 per "
             "combination and draw\n"
             "Stakes 6.00, won at least 8.50, balance at least 2.50, return at "
@@ -210,7 +210,7 @@ void ExpectHolds(const std::string& page, const Parts&... parts) {
 
 TEST(MoneyOutputs, ThePageShowsTheBalanceItsChartAndTheTables) {
   const std::string page =
-      ReportPage(SmallCaseWith(FixedTable, 200), ReportLanguage::English);
+      ReportPage(SmallCaseWith(FixedTable, 200), Language::English);
   ExpectHolds(
       page,
       std::string("<dd id=\"overview-prizes\">prizes.csv, a fixed prize "
@@ -246,7 +246,7 @@ TEST(MoneyOutputs, ThePageShowsTheBalanceItsChartAndTheTables) {
   EXPECT_LT(page.find("id=\"verdict\""), page.find("<section id=\"money\">"));
 
   const std::string unknown =
-      ReportPage(SmallCaseWith(DrawTable, 100), ReportLanguage::English);
+      ReportPage(SmallCaseWith(DrawTable, 100), Language::English);
   ExpectHolds(unknown,
               std::string("<td id=\"money-won\" data-value=\"8.50\">at least "
                           "8.50" NBSP "Ft</td>"),
@@ -260,7 +260,7 @@ TEST(MoneyOutputs, ThePageShowsTheBalanceItsChartAndTheTables) {
   repeat.combinations[1].numbers = {3, 3, 5};
   repeat.prizes = ReportPrizes{&FixedTable, "prizes.csv", 200, ""};
   const std::string noModel =
-      ReportPage(tests::FiguresOf(repeat), ReportLanguage::English);
+      ReportPage(tests::FiguresOf(repeat), Language::English);
   ExpectHolds(noModel,
               std::string("<p id=\"money-no-model\" class=\"note\">Expected "
                           "prizes are not given: combination 2 holds 3 "
@@ -270,8 +270,8 @@ TEST(MoneyOutputs, ThePageShowsTheBalanceItsChartAndTheTables) {
 }
 
 TEST(MoneyOutputs, ACurrencyFromTheCommandLineIsEscaped) {
-  const std::string page = ReportPage(SmallCaseWith(FixedTable, 200, "<b>&"),
-                                      ReportLanguage::English);
+  const std::string page =
+      ReportPage(SmallCaseWith(FixedTable, 200, "<b>&"), Language::English);
   EXPECT_EQ(page.find("<b>&"), std::string::npos);
   EXPECT_NE(page.find("12.00" NBSP "&lt;b&gt;&amp;</td>"), std::string::npos);
 }

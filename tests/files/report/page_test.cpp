@@ -47,7 +47,7 @@ std::size_t Occurrences(const std::string& page, const std::string& part) {
 
 TEST(ReportPage, ChanceTableHoldsEveryClassBesideChance) {
   const std::string page =
-      ReportPage(FiguresOf(SmallReportInput()), ReportLanguage::English);
+      ReportPage(FiguresOf(SmallReportInput()), Language::English);
   ExpectHolds(
       page,
       "<tr id=\"chance-h0\"><th>0</th><td id=\"chance-h0-observed\" "
@@ -85,7 +85,7 @@ TEST(ReportPage, ChanceTableHoldsEveryClassBesideChance) {
 
 TEST(ReportPage, ChartsAreInlineSvgWithOnePathPerClass) {
   const std::string page =
-      ReportPage(FiguresOf(SmallReportInput()), ReportLanguage::English);
+      ReportPage(FiguresOf(SmallReportInput()), Language::English);
   ExpectHolds(
       page, "<svg id=\"draw-chart\" class=\"chart\" viewBox=\"0 0 900 344\"",
       // Draws 104 and 105 have one combination with 2 hits each.
@@ -114,7 +114,7 @@ TEST(ReportPage, ChartsAreInlineSvgWithOnePathPerClass) {
 
 TEST(ReportPage, RunChartIsTheMatchesLessExpectedInsideChancesBand) {
   const std::string page =
-      ReportPage(FiguresOf(SmallReportInput()), ReportLanguage::English);
+      ReportPage(FiguresOf(SmallReportInput()), Language::English);
   // 2, 3 and 2 matches against 2.25 a draw: -0.25, 0.5, 0.25 after each;
   // the band reaches 2 * 1.677 at the end, so the scale runs from -4 to 4
   // in steps of 2, 28 units to 1.
@@ -130,7 +130,7 @@ TEST(ReportPage, RunChartIsTheMatchesLessExpectedInsideChancesBand) {
 
 TEST(ReportPage, SelfContainedWithoutScript) {
   const std::string page =
-      ReportPage(FiguresOf(SmallReportInput()), ReportLanguage::English);
+      ReportPage(FiguresOf(SmallReportInput()), Language::English);
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta "
                        "charset=\"utf-8\">\n",
                        0),
@@ -146,8 +146,7 @@ TEST(ReportPage, BestCombinationsByMatchesThenRow) {
   // draw, so rows 3 to 20 follow rows 1 and 2 and the rest are left out.
   for (int row = 3; row <= 25; ++row)
     input.combinations.push_back({row, {6, 7, 8}});
-  const std::string page =
-      ReportPage(FiguresOf(input), ReportLanguage::English);
+  const std::string page = ReportPage(FiguresOf(input), Language::English);
   ExpectHolds(page,
               "<tr class=\"combination top-win\"><td class=\"row\">1</td><td "
               "class=\"numbers\">1, 2, 3</td><td class=\"matches\">4</td><td "
@@ -168,20 +167,19 @@ TEST(ReportPage, LongListsOfBestDrawsAreCut) {
   input.draws.clear();
   for (int row = 1; row <= 15; ++row)
     input.draws.push_back({row, 500 + row, {6, 7, 8}});
-  const std::string english =
-      ReportPage(FiguresOf(input), ReportLanguage::English);
+  const std::string english = ReportPage(FiguresOf(input), Language::English);
   // Neither combination hits: every draw is its best.
   ExpectHolds(english,
               "<td class=\"best-draws\">501, 502, 503, 504, 505, "
               "506, 507, 508, 509, 510 and 5 more</td>");
-  const tests::Speaking russian(ReportLanguage::Russian);
-  ExpectHolds(ReportPage(FiguresOf(input), ReportLanguage::Russian),
+  const tests::Speaking russian(Language::Russian);
+  ExpectHolds(ReportPage(FiguresOf(input), Language::Russian),
               "510 и ещё 5</td>");
 }
 
 TEST(ReportPage, SummaryOfTheClassesAboveOne) {
   const std::string page =
-      ReportPage(FiguresOf(SmallReportInput()), ReportLanguage::English);
+      ReportPage(FiguresOf(SmallReportInput()), Language::English);
   ExpectHolds(page,
               "<tr id=\"summary-h2\"><th>2</th><td "
               "id=\"summary-h2-total\" data-value=\"2\">2</td><td "
@@ -191,16 +189,15 @@ TEST(ReportPage, SummaryOfTheClassesAboveOne) {
               "id=\"summary-h3-total\" data-value=\"0\">0</td>");
   ReportInput input = SmallReportInput();
   input.numbersPerCombination = 1;
-  const std::string none =
-      ReportPage(FiguresOf(input), ReportLanguage::English);
+  const std::string none = ReportPage(FiguresOf(input), Language::English);
   ExpectLacks(none, "id=\"class-summary\"", "<path id=\"draw-chart-h");
   ExpectHolds(none, "No combination can have more than 1 hit.");
 }
 
 TEST(ReportPage, InRussian) {
-  const tests::Speaking russian(ReportLanguage::Russian);
+  const tests::Speaking russian(Language::Russian);
   const std::string page =
-      ReportPage(FiguresOf(SmallReportInput()), ReportLanguage::Russian);
+      ReportPage(FiguresOf(SmallReportInput()), Language::Russian);
   ExpectHolds(page, "<html lang=\"ru\">",
               "<h1>Лучше ли прогноз случайного выбора?</h1>",
               "<dd id=\"overview-lottery\">3 из 8</dd>",
@@ -220,8 +217,7 @@ TEST(ReportPage, NamesFromOutsideAreEscaped) {
   ReportInput input = SmallReportInput();
   input.historyName = "<script>alert(1)</script>/Tyraji.txt";
   input.forecastName = "a&b \"q\" \xff.txt";
-  const std::string page =
-      ReportPage(FiguresOf(input), ReportLanguage::English);
+  const std::string page = ReportPage(FiguresOf(input), Language::English);
   ExpectHolds(page,
               "<dd id=\"overview-files\">&lt;script&gt;alert(1)&lt;/"
               "script&gt;/Tyraji.txt, a&amp;b &quot;q&quot; "
@@ -232,8 +228,7 @@ TEST(ReportPage, NamesFromOutsideAreEscaped) {
 TEST(ReportPage, WithoutTheChanceModelNoExpectedFigures) {
   ReportInput input = SmallReportInput();
   input.combinations[0].numbers[1] = 12;  // {1 12 3}: 1, 1 and 0 hits
-  const std::string page =
-      ReportPage(FiguresOf(input), ReportLanguage::English);
+  const std::string page = ReportPage(FiguresOf(input), Language::English);
   ExpectHolds(
       page, "<thead><tr><th>Hits</th><th>Observed</th></tr></thead>",
       "<tr id=\"chance-h1\"><th>1</th><td id=\"chance-h1-observed\" "
@@ -252,7 +247,7 @@ TEST(ReportPage, WithoutTheChanceModelNoExpectedFigures) {
 
 TEST(ReportPage, TopWinsAndTheCautionComeFirstAndTheRareClassDecides) {
   const std::string page =
-      ReportPage(FiguresOf(tests::HeldDrawsInput()), ReportLanguage::English);
+      ReportPage(FiguresOf(tests::HeldDrawsInput()), Language::English);
   const std::size_t caution = page.find("<p id=\"caution\" class=\"caution\">");
   const std::size_t wins = page.find("<section id=\"top-wins-section\">");
   const std::size_t chance = page.find("<section id=\"chance\">");
@@ -290,8 +285,7 @@ TEST(ReportPage, TopWinsAndTheCautionComeFirstAndTheRareClassDecides) {
 TEST(ReportPage, NoTopWinNorRareClassIsSaidSo) {
   ReportInput input = SmallReportInput();
   input.combinations = {{1, {6, 7, 8}}};  // one hit in every draw
-  const std::string page =
-      ReportPage(FiguresOf(input), ReportLanguage::English);
+  const std::string page = ReportPage(FiguresOf(input), Language::English);
   ExpectHolds(page,
               "<p id=\"top-wins-none\">No combination had 2 or more hits in "
               "a checked draw.</p>",
@@ -307,7 +301,7 @@ TEST(ReportPage, PairsInNoClassAreSaid) {
   ReportInput input = SmallReportInput();
   input.draws[0].numbers = {1, 1, 2};
   input.combinations[0].numbers = {1, 1, 3};
-  ExpectHolds(ReportPage(FiguresOf(input), ReportLanguage::English),
+  ExpectHolds(ReportPage(FiguresOf(input), Language::English),
               "<p id=\"above-top-class\">Pairs with more than 3 hits through "
               "repeated numbers, counted in no class: 1.</p>");
 }
@@ -341,8 +335,7 @@ TEST(ReportPage, FullCapacityStaysUnderThreeMegabytes) {
         return std::span<const std::int32_t>(hits);
       });
   ASSERT_TRUE(figures.chanceModel.Applies());
-  for (const ReportLanguage language :
-       {ReportLanguage::English, ReportLanguage::Russian}) {
+  for (const Language language : {Language::English, Language::Russian}) {
     const tests::Speaking speaking(language);
     const std::string page = ReportPage(figures, language);
     EXPECT_LT(page.size(), 3'000'000u);

@@ -61,9 +61,9 @@ ReportInput HeldDrawsInput() {
   return input;
 }
 
-Speaking::Speaking(ReportLanguage language) {
-  SpeakLanguage(language == ReportLanguage::Russian ? Language::Russian
-                                                    : Language::English);
+Speaking::Speaking(Language language) {
+  SpeakLanguage(language == Language::Russian ? Language::Russian
+                                              : Language::English);
 }
 
 Speaking::~Speaking() { SpeakLanguage(Language::English); }

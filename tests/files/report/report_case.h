@@ -35,7 +35,7 @@ ReportInput HeldDrawsInput();
 // them before it writes: the Russian catalog, or none for English.
 class Speaking {
  public:
-  explicit Speaking(ReportLanguage language);
+  explicit Speaking(Language language);
   ~Speaking();
   Speaking(const Speaking&) = delete;
   Speaking& operator=(const Speaking&) = delete;

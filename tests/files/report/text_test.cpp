@@ -15,14 +15,14 @@ namespace {
 
 TEST(ReportText, SmallCaseInEnglish) {
   EXPECT_EQ(ReportText(tests::FiguresOf(tests::SmallReportInput()),
-                       ReportLanguage::English),
+                       Language::English),
             tests::SmallReportInEnglish());
 }
 
 TEST(ReportText, SmallCaseInRussianAlignsByCharacters) {
-  const tests::Speaking russian(ReportLanguage::Russian);
+  const tests::Speaking russian(Language::Russian);
   EXPECT_EQ(ReportText(tests::FiguresOf(tests::SmallReportInput()),
-                       ReportLanguage::Russian),
+                       Language::Russian),
             tests::SmallReportInRussian());
 }
 
@@ -31,7 +31,7 @@ TEST(ReportText, WithoutTheChanceModelOnlyTheObservedAndTheReason) {
   // 4 twice in draw 105 and in combination 2: 4 hits there.
   input.draws[1].numbers = {3, 4, 4};
   input.combinations[1].numbers = {4, 4, 5};
-  EXPECT_EQ(ReportText(tests::FiguresOf(input), ReportLanguage::English),
+  EXPECT_EQ(ReportText(tests::FiguresOf(input), Language::English),
             "Lottery: 3 of 8\n"
             "Checked draws: rows 4–6, draw numbers 104–106, 3 draws\n"
             "Forecast: 2 combinations of 3 numbers, 3 compared\n"
@@ -62,7 +62,7 @@ TEST(ReportText, ABetterForecastIsSaidToBeatChance) {
   for (int row = 1; row <= 6; ++row)
     input.draws.push_back({row, row, {1, 2, 3}});
   const std::string text =
-      ReportText(tests::FiguresOf(input), ReportLanguage::English);
+      ReportText(tests::FiguresOf(input), Language::English);
   EXPECT_NE(text.find("\nTotal matches: 36; expected by chance 13.50, sd "
                       "3.472, z 6.48, p 3.2" NBSP "·" NBSP "10⁻¹¹ (exact)\n"
                       "Observed / expected 2.667; chance alone gives "
@@ -76,7 +76,7 @@ TEST(ReportText, ABetterForecastIsSaidToBeatChance) {
 TEST(ReportText, ARareClassDecidesAndAHeldDrawIsCautioned) {
   const ReportFigures figures = tests::FiguresOf(tests::HeldDrawsInput());
   EXPECT_EQ(
-      ReportText(figures, ReportLanguage::English),
+      ReportText(figures, Language::English),
       "Lottery: 3 of 30\n"
       "Checked draws: rows 1–10, draw numbers 21–30, 10 draws\n"
       "Forecast: 1 combination of 3 numbers, 3 compared\n"
@@ -103,8 +103,8 @@ TEST(ReportText, ARareClassDecidesAndAHeldDrawIsCautioned) {
       "10⁻⁶): 2 draws with 3 hits, 0.002463 expected by chance.\n"
       "A lottery has no memory: a forecast that beat chance on past draws "
       "says nothing certain of the next draw.\n");
-  const tests::Speaking inRussian(ReportLanguage::Russian);
-  const std::string russian = ReportText(figures, ReportLanguage::Russian);
+  const tests::Speaking inRussian(Language::Russian);
+  const std::string russian = ReportText(figures, Language::Russian);
   for (const char* line :
        {"\nВнимание: комбинация 1 содержит все числа тиража 24 из "
         "проверенных, и ещё 1 такая пара. Так выглядит прогноз, написанный "
@@ -125,16 +125,16 @@ TEST(ReportText, OneDrawAndOneCombinationAreNamedInTheSingular) {
   input.numbersPerCombination = 1;
   input.combinations[0].numbers = {2};
   const std::string english =
-      ReportText(tests::FiguresOf(input), ReportLanguage::English);
+      ReportText(tests::FiguresOf(input), Language::English);
   EXPECT_EQ(english.substr(0, english.find("\nHits")),
             "Lottery: 3 of 8\n"
             "Checked draws: row 4, draw number 104, 1 draw\n"
             "Forecast: 1 combination of 1 number, 1 compared\n"
             "Wins with 1 hit:\n"
             "  combination 1 (2), draw 104: 1 hit");
-  const tests::Speaking inRussian(ReportLanguage::Russian);
+  const tests::Speaking inRussian(Language::Russian);
   const std::string russian =
-      ReportText(tests::FiguresOf(input), ReportLanguage::Russian);
+      ReportText(tests::FiguresOf(input), Language::Russian);
   EXPECT_EQ(russian.substr(0, russian.find("\nСовпадений")),
             "Лотерея: 3 из 8\n"
             "Проверенные тиражи: строка 4, номер тиража 104, всего тиражей: "

@@ -1,0 +1,92 @@
+#include "files/base/bounded_read.h"
+
+#include <algorithm>
+#include <new>
+
+namespace prognoz {
+namespace {
+
+// Bytes asked of the system at once.
+constexpr std::size_t ReadBlockSize = std::size_t{64} * 1024;
+// The room first made for an input of unknown size; it doubles as needed.
+constexpr std::size_t FirstRoom = std::size_t{1} << 20;
+
+// Counts lines and their lengths across the blocks of an input.
+class LineCounter {
+ public:
+  explicit LineCounter(const ReadBounds& bounds) : bounds_(bounds) {}
+
+  // Takes `size` bytes; a fault when one of them passes a bound.
+  BoundedRead::Fault Take(const char* bytes, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+      const char c = bytes[i];
+      if (c == '\n' && afterCarriageReturn_) {
+        afterCarriageReturn_ = false;  // the LF of CR LF: the line has ended
+        continue;
+      }
+      afterCarriageReturn_ = c == '\r';
+      if (line_ > bounds_.maxLines) return BoundedRead::Fault::TooManyLines;
+      if (c == '\n' || c == '\r') {
+        ++line_;
+        length_ = 0;
+      } else if (++length_ > bounds_.maxLineBytes) {
+        return BoundedRead::Fault::LineTooLong;
+      }
+    }
+    return BoundedRead::Fault::None;
+  }
+
+  // The line the bytes taken end in, from 1.
+  std::size_t Line() const { return line_; }
+
+ private:
+  const ReadBounds& bounds_;
+  std::size_t line_ = 1;
+  std::size_t length_ = 0;            // bytes of the line so far
+  bool afterCarriageReturn_ = false;  // the last byte was CR
+};
+
+}  // namespace
+
+BoundedRead ReadWithin(ByteChannel& channel, const ReadBounds& bounds,
+                       std::int64_t knownSize, std::string& text) {
+  text.clear();
+  if (knownSize >= 0 &&
+      static_cast<std::uint64_t>(knownSize) > bounds.maxBytes) {
+    return {BoundedRead::Fault::TooLarge, 0, 0};
+  }
+  LineCounter lines(bounds);
+  try {
+    // A regular file gets its room once; other input room in steps, each
+    // twice the last, so the text is moved a few times at most.
+    text.reserve(knownSize >= 0 ? static_cast<std::size_t>(knownSize) + 1
+                                : std::min(FirstRoom, bounds.maxBytes + 1));
+    char block[ReadBlockSize];
+    for (;;) {
+      const std::size_t wanted =
+          std::min(sizeof block, bounds.maxBytes + 1 - text.size());
+      const platform::ReadResult read = channel.Read(block, wanted);
+      if (read.failure != FailureNumber::None) {
+        return {BoundedRead::Fault::ReadFailed, read.systemError, 0};
+      }
+      if (read.count == 0) return {};
+      if (text.size() + read.count > bounds.maxBytes) {
+        return {BoundedRead::Fault::TooLarge, 0, 0};
+      }
+      if (const BoundedRead::Fault fault = lines.Take(block, read.count);
+          fault != BoundedRead::Fault::None) {
+        return {fault, 0, lines.Line()};
+      }
+      if (text.size() + read.count > text.capacity()) {
+        text.reserve(std::min(2 * text.capacity(), bounds.maxBytes + 1));
+      }
+      text.append(block, read.count);
+    }
+  } catch (const std::bad_alloc&) {
+    text.clear();
+    text.shrink_to_fit();
+    return {BoundedRead::Fault::OutOfMemory, 0, 0};
+  }
+}
+
+}  // namespace prognoz

@@ -1,0 +1,66 @@
+#include "files/base/input_files.h"
+
+#include "files/base/input_records.h"
+#include "input/draw_history_reader.h"
+#include "input/forecast_reader.h"
+#include "textio/memory_channel.h"
+#include "textio/text_unit.h"
+
+namespace prognoz {
+namespace {
+
+// Reads the bytes of `file` into `table` with `read`, a reader of units.
+template <class Table>
+InputOutcome ReadBytes(const InputFile& file, Table& table,
+                       InputOutcome (*read)(TextUnit&, Table&)) {
+  MemoryChannel channel(file.bytes, MemoryChannel::Mode::ReadOnly);
+  TextUnit unit(UnitKind::File, file.name, channel, channel);
+  return read(unit, table);
+}
+
+// Reads `file` into `table` with `read`, refusing the files where prognoz
+// would stop, with the refusal placed by the file's shape (`shapeOf` the
+// table read).
+template <class Table>
+Outcome ReadAccepted(const InputFile& file, Table& table,
+                     InputOutcome (*read)(const InputFile&, Table&),
+                     ReadShape (*shapeOf)(const Table&)) {
+  Outcome accepted;
+  InputRecords records(file, accepted.messages);
+  if (!records.Opened()) {
+    accepted.refused = Refused::Files;
+    return accepted;
+  }
+  const InputOutcome outcome = read(file, table);
+  const ReadShape shape = shapeOf(table);
+  if (!outcome.quantity.empty()) {
+    records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
+                               outcome);
+    accepted.refused = Refused::Files;
+  } else if (outcome.failure != FailureNumber::None) {
+    records.ReportFailure(outcome.failure, records.FailedRecord(shape.layout),
+                          shape.layout, shape.announced);
+    accepted.refused = Refused::Files;
+  }
+  return accepted;
+}
+
+}  // namespace
+
+InputOutcome TryReadHistoryFile(const InputFile& file, DrawHistory& history) {
+  return ReadBytes(file, history, TryReadDrawHistory);
+}
+
+InputOutcome TryReadForecastFile(const InputFile& file, ForecastSet& forecast) {
+  return ReadBytes(file, forecast, TryReadForecastSet);
+}
+
+Outcome ReadHistoryFile(const InputFile& file, DrawHistory& history) {
+  return ReadAccepted(file, history, TryReadHistoryFile, HistoryShape);
+}
+
+Outcome ReadForecastFile(const InputFile& file, ForecastSet& forecast) {
+  return ReadAccepted(file, forecast, TryReadForecastFile, ForecastShape);
+}
+
+}  // namespace prognoz

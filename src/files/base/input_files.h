@@ -1,0 +1,43 @@
+// Tyraji.txt and Prognoz.txt read into their tables as prognoz reads them,
+// and refused in the words of `prognoz-files check` where prognoz would
+// stop: with the failure number and the place, or the header's count over
+// what the tables hold.
+#pragma once
+
+#include <string>
+
+#include "files/base/outcome.h"
+#include "input/read_outcome.h"
+#include "platform/system.h"
+#include "textio/io_failure.h"
+
+namespace prognoz {
+
+struct DrawHistory;
+struct ForecastSet;
+
+// One input file as prognoz would find it.
+struct InputFile {
+  std::string name;                                 // for messages
+  FailureNumber openFailure = FailureNumber::None;  // binding it failed
+  FailureNumber readFailure = FailureNumber::None;  // the system's read failed
+  std::string bytes;                                // what could be read
+  // What stands at its name: a FIFO, a device or a socket is not read.
+  platform::FileKind kind = platform::FileKind::Regular;
+};
+
+// Reads the bytes of `file` into `history` as prognoz reads Tyraji.txt; the
+// outcome says what stopped the reading, if anything.
+InputOutcome TryReadHistoryFile(const InputFile& file, DrawHistory& history);
+
+// The same for the forecast and Prognoz.txt.
+InputOutcome TryReadForecastFile(const InputFile& file, ForecastSet& forecast);
+
+// Reads the draw history of `file` into `history`. Refuses the files, with
+// the refusal as its message, when prognoz would not read it whole.
+Outcome ReadHistoryFile(const InputFile& file, DrawHistory& history);
+
+// The same for the forecast.
+Outcome ReadForecastFile(const InputFile& file, ForecastSet& forecast);
+
+}  // namespace prognoz

@@ -1,0 +1,480 @@
+// The system calls on POSIX systems: file descriptors throughout, and the
+// terminal in front of the user turned to UTF-8 where its locale asks for it.
+#include <fcntl.h>
+#include <langinfo.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/cp866_utf8.h"
+#include "platform/file_names.h"
+#include "platform/portable.h"
+#include "platform/system.h"
+#include "platform/terminal.h"
+
+namespace prognoz::platform {
+namespace {
+
+FailureNumber OpenFailure(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return FailureNumber::FileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+      return FailureNumber::AccessDenied;
+    case EMFILE:
+    case ENFILE:
+      return FailureNumber::TooManyFiles;
+    default:
+      return FailureNumber::OpenRefused;
+  }
+}
+
+FailureNumber WriteFailure(int error) {
+  switch (error) {
+    case EBADF:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EINVAL:
+      return FailureNumber::WriteDenied;
+    default:
+      return FailureNumber::DiskFull;
+  }
+}
+
+int Descriptor(Handle handle) { return static_cast<int>(handle); }
+
+ReadResult ReadDescriptor(int fd, char* data, std::size_t capacity) {
+  for (;;) {
+    const ssize_t count = ::read(fd, data, capacity);
+    if (count >= 0)
+      return {static_cast<std::size_t>(count), FailureNumber::None, 0};
+    if (errno != EINTR) return {0, FailureNumber::ReadError, errno};
+  }
+}
+
+ChangeResult WriteDescriptor(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t count = ::write(fd, data, size);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return {WriteFailure(errno), errno};
+    }
+    if (count == 0) return {FailureNumber::DiskFull, ENOSPC};
+    data += count;
+    size -= static_cast<std::size_t>(count);
+  }
+  return {};
+}
+
+// The one separator of a name's folders.
+constexpr std::string_view Separators = "/";
+
+// The temporary files that a signal removes; the handler calls unlink,
+// which is safe in a signal handler.
+TemporaryNames<char, PATH_MAX> temporaries;
+static_assert(std::atomic<bool>::is_always_lock_free,
+              "a signal handler reads the flags");
+
+constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void RemoveTemporariesAndEnd(int number) {
+  temporaries.RemoveArmed([](const char* name) { ::unlink(name); });
+  // The signal again, now with the system's action: the status a shell
+  // sees is the signal's, as it would be without the handler. It stays
+  // blocked until the handler returns.
+  ::signal(number, SIG_DFL);
+  ::raise(number);
+}
+
+// Sets the handler for the signals that end a process, except where the
+// signal is ignored (nohup): it stays ignored.
+void SetHandlers() {
+  if (temporaries.handlersSet) return;
+  temporaries.handlersSet = true;
+  struct sigaction action {};
+  action.sa_handler = RemoveTemporariesAndEnd;
+  sigemptyset(&action.sa_mask);
+  for (const int number : EndingSignals) sigaddset(&action.sa_mask, number);
+  for (const int number : EndingSignals) {
+    struct sigaction found {};
+    if (::sigaction(number, nullptr, &found) != 0) continue;
+    if (found.sa_handler == SIG_IGN) continue;
+    ::sigaction(number, &action, nullptr);
+  }
+}
+
+// Blocks the ending signals for its lifetime, so that a temporary file is
+// never made without its name armed.
+class EndingSignalsBlocked {
+ public:
+  EndingSignalsBlocked() {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int number : EndingSignals) sigaddset(&blocked, number);
+    ::sigprocmask(SIG_BLOCK, &blocked, &before_);
+  }
+  ~EndingSignalsBlocked() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+  EndingSignalsBlocked(const EndingSignalsBlocked&) = delete;
+  EndingSignalsBlocked& operator=(const EndingSignalsBlocked&) = delete;
+
+ private:
+  sigset_t before_{};
+};
+
+// The most code page 866 bytes turned into UTF-8 for one write, and the most
+// typed bytes read at once: a record at most, so a record goes out in one
+// write as it does elsewhere.
+constexpr std::size_t TerminalPiece = 256;
+
+// The standard streams that are a terminal of a UTF-8 locale, as the
+// terminal session found them at its start; all false outside a session.
+struct Utf8Terminal {
+  bool input = false;
+  bool output = false;
+  bool error = false;
+  Utf8ToCp866 typed;  // the typed bytes' decoding, across reads
+  // Typed bytes turned into code page 866, handed out from `readyNext`.
+  char ready[TerminalPiece + 1] = {};
+  std::size_t readyNext = 0;
+  std::size_t readyLength = 0;
+  bool typingEnded = false;  // the terminal's end of input is still owed
+};
+
+Utf8Terminal utf8Terminal;
+
+bool ShowsUtf8(int fd) {
+  return (fd == STDOUT_FILENO && utf8Terminal.output) ||
+         (fd == STDERR_FILENO && utf8Terminal.error);
+}
+
+// Whether the user's locale has UTF-8 characters. The locale is set only to
+// ask it and then put back to "C", the locale every program starts in, so
+// that nothing else of the run ever depends on it.
+bool LocaleHasUtf8() {
+  if (std::setlocale(LC_CTYPE, "") == nullptr) return false;
+  const char* const codeset = ::nl_langinfo(CODESET);
+  const bool utf8 =
+      ::strcasecmp(codeset, "UTF-8") == 0 || ::strcasecmp(codeset, "UTF8") == 0;
+  std::setlocale(LC_CTYPE, "C");
+  return utf8;
+}
+
+// A code page 866 byte is a whole character, so each piece is turned on its
+// own and nothing is held back for the next write.
+FailureNumber WriteAsUtf8(int fd, const char* data, std::size_t size) {
+  char utf8[TerminalPiece * MaxUtf8PerCp866Byte];
+  while (size > 0) {
+    const std::size_t take = std::min(size, TerminalPiece);
+    if (const FailureNumber failure =
+            WriteDescriptor(fd, utf8, Cp866ToUtf8(data, take, utf8)).failure;
+        failure != FailureNumber::None)
+      return failure;
+    data += take;
+    size -= take;
+  }
+  return FailureNumber::None;
+}
+
+// Reads typed UTF-8 and hands it out as code page 866. A read that ends
+// inside a character gives nothing yet, so the next one is read at once: a
+// count of 0 would be the end of the input.
+ReadResult ReadTyped(char* data, std::size_t capacity) {
+  while (utf8Terminal.readyNext == utf8Terminal.readyLength) {
+    if (utf8Terminal.typingEnded) {
+      utf8Terminal.typingEnded = false;
+      return {0, FailureNumber::None};
+    }
+    char utf8[TerminalPiece];
+    const ReadResult read = ReadDescriptor(STDIN_FILENO, utf8, sizeof utf8);
+    if (read.failure != FailureNumber::None) return read;
+    utf8Terminal.readyNext = 0;
+    if (read.count > 0) {
+      utf8Terminal.readyLength =
+          utf8Terminal.typed.Convert(utf8, read.count, utf8Terminal.ready);
+    } else {
+      // A character cut off by the end still gives its byte first.
+      utf8Terminal.readyLength = utf8Terminal.typed.Finish(utf8Terminal.ready);
+      utf8Terminal.typingEnded = true;
+    }
+  }
+  const std::size_t count =
+      std::min(capacity, utf8Terminal.readyLength - utf8Terminal.readyNext);
+  std::memcpy(data, utf8Terminal.ready + utf8Terminal.readyNext, count);
+  utf8Terminal.readyNext += count;
+  return {count, FailureNumber::None};
+}
+
+}  // namespace
+
+OpenResult OpenExisting(const char* name, Access access) {
+  int flags = O_RDWR;
+  if (access == Access::ReadOnly) flags = O_RDONLY;
+  if (access == Access::WriteOnly) flags = O_WRONLY;
+  const int fd = ::open(name, flags | O_CLOEXEC);
+  if (fd < 0) return {NoHandle, OpenFailure(errno), errno};
+  return {fd, FailureNumber::None, 0};
+}
+
+ReadResult Read(Handle handle, char* data, std::size_t capacity) {
+  const int fd = Descriptor(handle);
+  if (fd == STDIN_FILENO && utf8Terminal.input)
+    return ReadTyped(data, capacity);
+  return ReadDescriptor(fd, data, capacity);
+}
+
+FailureNumber Write(Handle handle, const char* data, std::size_t size) {
+  const int fd = Descriptor(handle);
+  if (ShowsUtf8(fd)) return WriteAsUtf8(fd, data, size);
+  return WriteDescriptor(fd, data, size).failure;
+}
+
+ChangeResult WriteAll(Handle handle, const char* data, std::size_t size) {
+  return WriteDescriptor(Descriptor(handle), data, size);
+}
+
+// The companion's text is UTF-8 already, whatever the terminal session.
+ChangeResult WriteText(Handle handle, const char* data, std::size_t size) {
+  return WriteDescriptor(Descriptor(handle), data, size);
+}
+
+FailureNumber Seek(Handle handle, std::int64_t offset) {
+  if (::lseek(Descriptor(handle), static_cast<off_t>(offset), SEEK_SET) < 0) {
+    return FailureNumber::ReadError;
+  }
+  return FailureNumber::None;
+}
+
+FailureNumber CutAt(Handle handle, std::int64_t offset) {
+  struct stat status {};
+  if (::fstat(Descriptor(handle), &status) != 0)
+    return FailureNumber::WriteDenied;
+  if (!S_ISREG(status.st_mode)) return FailureNumber::None;
+  if (::ftruncate(Descriptor(handle), static_cast<off_t>(offset)) != 0) {
+    return WriteFailure(errno);
+  }
+  if (::lseek(Descriptor(handle), static_cast<off_t>(offset), SEEK_SET) < 0) {
+    return FailureNumber::WriteDenied;
+  }
+  return FailureNumber::None;
+}
+
+void Close(Handle handle) { ::close(Descriptor(handle)); }
+
+ChangeResult CloseWritten(Handle handle) {
+  // The descriptor is gone even when close reports a failure; it is never
+  // closed twice.
+  if (::close(Descriptor(handle)) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+ChangeResult MoveOver(const char* from, const char* to) {
+  if (::rename(from, to) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+ChangeResult Remove(const char* name) {
+  if (::unlink(name) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+FileKind KindOf(const char* name) {
+  struct stat status {};
+  if (::stat(name, &status) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing
+                                               : FileKind::Unknown;
+  }
+  if (S_ISREG(status.st_mode)) return FileKind::Regular;
+  if (S_ISDIR(status.st_mode)) return FileKind::Folder;
+  if (S_ISFIFO(status.st_mode)) return FileKind::Fifo;
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+    return FileKind::Device;
+  }
+  if (S_ISSOCK(status.st_mode)) return FileKind::Socket;
+  return FileKind::Unknown;
+}
+
+FileIdentity IdentityOf(const char* name) {
+  struct stat status {};
+  if (::stat(name, &status) != 0) return {};
+  return {true, static_cast<std::uint64_t>(status.st_dev),
+          static_cast<std::uint64_t>(status.st_ino)};
+}
+
+FileIdentity IdentityOf(Handle handle) {
+  struct stat status {};
+  if (::fstat(Descriptor(handle), &status) != 0) return {};
+  return {true, static_cast<std::uint64_t>(status.st_dev),
+          static_cast<std::uint64_t>(status.st_ino)};
+}
+
+std::int64_t RegularFileSize(Handle handle) {
+  struct stat status {};
+  if (::fstat(Descriptor(handle), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return -1;
+  }
+  return static_cast<std::int64_t>(status.st_size);
+}
+
+std::string FinalName(const char* name) {
+  // As many links as the system itself follows in one name.
+  constexpr int MaxLinks = 40;
+  std::string current = name;
+  for (int followed = 0; followed < MaxLinks; ++followed) {
+    struct stat status {};
+    if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+      break;
+    }
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) {
+      break;
+    }
+    const std::string_view link(target, static_cast<std::size_t>(length));
+    if (link.front() == '/') {
+      current.assign(link);
+    } else {
+      current.resize(FileNameStart(current, Separators));
+      current.append(link);
+    }
+  }
+  return current;
+}
+
+TemporaryFile CreateTemporaryBeside(const char* target) {
+  // Room for the name and the dot and random part around it, within the
+  // longest name most file systems take.
+  constexpr std::size_t MaxKeptName = 240;
+  std::string pattern = TemporaryStem(target, Separators, MaxKeptName);
+  pattern += ".XXXXXX";
+  if (pattern.size() >= PATH_MAX) {
+    return {NoHandle, FailureNumber::FileNotFound, ENAMETOOLONG, {}};
+  }
+  const int slot = temporaries.FreeSlot();
+  if (slot == MaxTemporaryFiles) {
+    return {NoHandle, FailureNumber::TooManyFiles, EMFILE, {}};
+  }
+  SetHandlers();
+  const EndingSignalsBlocked blocked;
+  char* const name = temporaries.names[slot];
+  std::memcpy(name, pattern.c_str(), pattern.size() + 1);
+  // mkstemp tries names until one is free: leftovers never use them up.
+  const int fd = ::mkstemp(name);
+  if (fd < 0) return {NoHandle, OpenFailure(errno), errno, {}};
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  temporaries.armed[slot].store(true);
+  return {fd, FailureNumber::None, 0, name};
+}
+
+void ForgetTemporary(const char* name) { temporaries.Forget(name); }
+
+ChangeResult SyncFile(Handle handle) {
+  while (::fsync(Descriptor(handle)) != 0) {
+    if (errno != EINTR) return {WriteFailure(errno), errno};
+  }
+  return {};
+}
+
+ChangeResult TakePermissionsOf(Handle handle, const char* target) {
+  const int fd = Descriptor(handle);
+  struct stat status {};
+  mode_t mode = 0;
+  if (::stat(target, &status) == 0) {
+    // The owner first: a change of owner may clear the set-user-ID bits.
+    // Only root may give the file to another user; anyone may give it a
+    // group of their own.
+    if (::fchown(fd, status.st_uid, status.st_gid) != 0) {
+      (void)::fchown(fd, static_cast<uid_t>(-1), status.st_gid);
+    }
+    mode = status.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(fd, mode) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+void SyncFolderOf(const char* name) {
+  const std::string_view whole(name);
+  const std::size_t start = FileNameStart(whole, Separators);
+  const std::string folder =
+      start == 0 ? std::string(".") : std::string(whole.substr(0, start));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  // Some file systems cannot sync a folder; the file is in place anyway.
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+ErrorKind KindOfError(int systemError) {
+  switch (systemError) {
+    case ENOENT:
+    case ENOTDIR:
+      return ErrorKind::NoSuchFile;
+    case EACCES:
+    case EPERM:
+      return ErrorKind::PermissionDenied;
+    case ENOSPC:
+      return ErrorKind::NoSpace;
+    case ENAMETOOLONG:
+      return ErrorKind::NameTooLong;
+    case EISDIR:
+      return ErrorKind::IsFolder;
+    case ENOMEM:
+      return ErrorKind::OutOfMemory;
+    default:
+      return ErrorKind::Other;
+  }
+}
+
+std::string SystemMessage(int systemError) {
+  return std::strerror(systemError);
+}
+
+Handle StandardInput() { return STDIN_FILENO; }
+Handle StandardOutput() { return STDOUT_FILENO; }
+Handle StandardError() { return STDERR_FILENO; }
+
+void PrepareStandardStreams() {}
+
+}  // namespace prognoz::platform
+
+namespace prognoz {
+
+// A POSIX name is bytes, which a path holds as they are.
+std::filesystem::path PathOfName(std::string_view name) {
+  return std::filesystem::path(std::string(name));
+}
+
+std::string NameOfPath(const std::filesystem::path& path) {
+  return path.string();
+}
+
+TerminalSession::TerminalSession() {
+  if (!platform::LocaleHasUtf8()) return;
+  platform::utf8Terminal.input = ::isatty(STDIN_FILENO) == 1;
+  platform::utf8Terminal.output = ::isatty(STDOUT_FILENO) == 1;
+  platform::utf8Terminal.error = ::isatty(STDERR_FILENO) == 1;
+}
+
+TerminalSession::~TerminalSession() { platform::utf8Terminal = {}; }
+
+}  // namespace prognoz

@@ -1,0 +1,25 @@
+// The terminal in front of the user. The console texts are code page 866
+// bytes, as every program and file that reads them expects; a person at a
+// terminal of another character set must still read them. The system files
+// do it beside the standard streams (posix.cpp, win32.cpp); redirected
+// streams keep their bytes.
+#pragma once
+
+namespace prognoz {
+
+// Readies the terminal for the run and puts it back afterwards. main holds
+// one for the whole run, whichever way the run ends; the companion has none.
+class TerminalSession {
+ public:
+  // POSIX: finds out once which standard streams are a terminal of a UTF-8
+  // locale; their bytes are then turned into UTF-8 as they are written, and
+  // typed UTF-8 into code page 866 as it is read. Windows: sets the code
+  // pages of a console that standard output shows to 866.
+  TerminalSession();
+  // Ends the conversion, or puts back the console code pages found.
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+};
+
+}  // namespace prognoz

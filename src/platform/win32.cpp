@@ -1,0 +1,568 @@
+// The system calls on Windows: Win32 handles throughout, so no C runtime
+// stream ever sees the bytes and nothing translates line ends or stops at
+// Ctrl-Z; a console shows prognoz's bytes in code page 866 for the run, and
+// the companion's UTF-8 text as UTF-16. File names are turned from UTF-8
+// into UTF-16 for the wide-character functions.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "platform/file_names.h"
+#include "platform/portable.h"
+#include "platform/system.h"
+#include "platform/terminal.h"
+#include "platform/utf16.h"
+
+namespace prognoz::platform {
+namespace {
+
+// The most one ReadFile or WriteFile call is asked to move; console writes
+// of more than some tens of kilobytes fail on older systems.
+constexpr DWORD MaxTransfer = 32 * 1024;
+// The most UTF-8 bytes turned into UTF-16 at once for a console, and the
+// most UTF-16 units one WriteConsoleW call is asked to show.
+constexpr std::size_t ConsoleTextPiece = std::size_t{8} * 1024;
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t),
+              "Windows' wide characters are UTF-16 units");
+
+// A UTF-8 name as the wide-character functions take it.
+std::wstring WideName(std::string_view name) {
+  const std::u16string utf16 = Utf16FromUtf8(name);
+  return {utf16.begin(), utf16.end()};
+}
+
+FailureNumber OpenFailure(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_NETPATH:
+    case ERROR_BAD_NET_NAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+      return FailureNumber::FileNotFound;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_WRITE_PROTECT:
+      return FailureNumber::AccessDenied;
+    case ERROR_TOO_MANY_OPEN_FILES:
+      return FailureNumber::TooManyFiles;
+    default:
+      return FailureNumber::OpenRefused;
+  }
+}
+
+// As on POSIX systems: a refusal is a denied write, anything else (a full
+// disk, a broken pipe, a device error) counts as no room to write.
+FailureNumber WriteFailure(DWORD error) {
+  switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_INVALID_HANDLE:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_SHARING_VIOLATION:
+      return FailureNumber::WriteDenied;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+    default:
+      return FailureNumber::DiskFull;
+  }
+}
+
+// A HANDLE is a pointer; the portable interface carries it as an integer.
+HANDLE Native(Handle handle) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle, not an address
+  return reinterpret_cast<HANDLE>(handle);
+}
+
+Handle Portable(HANDLE handle) { return reinterpret_cast<Handle>(handle); }
+
+bool MoveTo(HANDLE handle, std::int64_t offset) {
+  LARGE_INTEGER distance{};
+  distance.QuadPart = offset;
+  return SetFilePointerEx(handle, distance, nullptr, FILE_BEGIN) != 0;
+}
+
+constexpr UINT Cp866 = 866;
+
+// The console's code pages as the terminal session found them; 0 when it
+// changed none. Written before the interrupt handler is set, and only read
+// after that.
+UINT foundOutputCodePage = 0;
+UINT foundInputCodePage = 0;
+
+void PutBackCodePages() {
+  if (foundOutputCodePage == 0) return;
+  SetConsoleOutputCP(foundOutputCodePage);
+  SetConsoleCP(foundInputCodePage);
+}
+
+// Ctrl-C or Ctrl-Break at the question ends the process without unwinding
+// main, so the code pages, which belong to the console and outlast the
+// process, are put back here; the system's handling then follows.
+BOOL WINAPI PutBackOnInterrupt(DWORD /*event*/) {
+  PutBackCodePages();
+  return FALSE;
+}
+
+// The bytes that began a character at the end of a console write, held
+// back until the next write to the same stream completes them.
+struct HeldBytes {
+  char bytes[4] = {};
+  std::size_t count = 0;
+};
+
+HeldBytes heldOutput;
+HeldBytes heldError;
+
+// The held bytes of a standard stream; null for any other handle.
+HeldBytes* HeldBytesOf(HANDLE handle) {
+  if (handle == GetStdHandle(STD_OUTPUT_HANDLE)) return &heldOutput;
+  if (handle == GetStdHandle(STD_ERROR_HANDLE)) return &heldError;
+  return nullptr;
+}
+
+bool IsConsole(HANDLE handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(handle, &mode) != 0;
+}
+
+// The failure of a write and the system's code for it.
+ChangeResult WriteFailed(DWORD error) {
+  return {WriteFailure(error), static_cast<int>(error)};
+}
+
+// Shows `text` on the console, a piece at a time, never splitting a
+// surrogate pair between two calls.
+ChangeResult WriteWide(HANDLE console, std::u16string_view text) {
+  while (!text.empty()) {
+    std::size_t take = std::min(text.size(), ConsoleTextPiece);
+    if (take < text.size() && text[take - 1] >= 0xD800 &&
+        text[take - 1] <= 0xDBFF) {
+      --take;
+    }
+    DWORD written = 0;
+    if (WriteConsoleW(console, text.data(), static_cast<DWORD>(take), &written,
+                      nullptr) == 0) {
+      return WriteFailed(GetLastError());
+    }
+    if (written == 0) return WriteFailed(ERROR_HANDLE_DISK_FULL);
+    text.remove_prefix(std::min<std::size_t>(written, take));
+  }
+  return {};
+}
+
+ChangeResult WriteToConsole(HANDLE console, const char* data,
+                            std::size_t size) {
+  HeldBytes* held = HeldBytesOf(console);
+  std::string piece;
+  std::u16string wide;
+  while (size > 0) {
+    const std::size_t take = std::min(size, ConsoleTextPiece);
+    piece.clear();
+    if (held != nullptr) piece.append(held->bytes, held->count);
+    piece.append(data, take);
+    data += take;
+    size -= take;
+    std::size_t complete = piece.size();
+    if (held != nullptr) {
+      complete = CompleteUtf8Length(piece);
+      held->count = piece.size() - complete;
+      std::memcpy(held->bytes, piece.data() + complete, held->count);
+    }
+    wide.clear();
+    AppendUtf16(std::string_view(piece).substr(0, complete), wide);
+    if (const ChangeResult written = WriteWide(console, wide);
+        written.failure != FailureNumber::None) {
+      return written;
+    }
+  }
+  return {};
+}
+
+ChangeResult WriteHandle(HANDLE handle, const char* data, std::size_t size) {
+  while (size > 0) {
+    const DWORD wanted =
+        size < MaxTransfer ? static_cast<DWORD>(size) : MaxTransfer;
+    DWORD count = 0;
+    if (WriteFile(handle, data, wanted, &count, nullptr) == 0) {
+      return WriteFailed(GetLastError());
+    }
+    if (count == 0) return WriteFailed(ERROR_HANDLE_DISK_FULL);
+    data += count;
+    size -= count;
+  }
+  return {};
+}
+
+constexpr DWORD ShareAll =
+    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+bool IsMissing(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+         error == ERROR_INVALID_NAME || error == ERROR_INVALID_DRIVE ||
+         error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME;
+}
+
+// Opens `name` to ask about it, links followed: neither reading nor
+// writing it, a folder as well as a file.
+HANDLE OpenToAsk(const char* name) {
+  return CreateFileW(WideName(name).c_str(), FILE_READ_ATTRIBUTES, ShareAll,
+                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                     nullptr);
+}
+
+FileIdentity IdentityOfNative(HANDLE handle) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileInformationByHandle(handle, &information) == 0) return {};
+  return {true, information.dwVolumeSerialNumber,
+          (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) |
+              information.nFileIndexLow};
+}
+
+// The separators of a name's folders, and of its drive.
+constexpr std::string_view Separators = "/\\:";
+
+// The temporary files that Ctrl-C, Ctrl-Break or a closed console remove,
+// by their wide names. The handler runs on a thread of its own; the files
+// were made with FILE_SHARE_DELETE, so it can remove them while they are
+// open, and the system then ends the process.
+constexpr std::size_t MaxWideName = 32768;
+TemporaryNames<wchar_t, MaxWideName> temporaries;
+
+BOOL WINAPI RemoveTemporaries(DWORD /*event*/) {
+  temporaries.RemoveArmed([](const wchar_t* name) { DeleteFileW(name); });
+  return FALSE;  // the system's handling follows: the process ends
+}
+
+// Six characters of a name no one can foresee well enough to take first:
+// from the time, the process and a count, mixed.
+std::string RandomPart() {
+  static std::uint64_t state = 0;
+  static std::uint64_t count = 0;
+  state ^= GetTickCount64() ^
+           (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32) ^
+           (++count * 0x9E3779B97F4A7C15ULL);
+  std::string part;
+  for (int i = 0; i < 6; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    part += "abcdefghijklmnopqrstuvwxyz0123456789"[state % 36];
+  }
+  return part;
+}
+
+}  // namespace
+
+OpenResult OpenExisting(const char* name, Access access) {
+  DWORD rights = GENERIC_READ | GENERIC_WRITE;
+  if (access == Access::ReadOnly) rights = GENERIC_READ;
+  if (access == Access::WriteOnly) rights = GENERIC_WRITE;
+  // Others may go on reading, writing or renaming the file, as elsewhere.
+  constexpr DWORD Sharing =
+      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  const HANDLE file =
+      CreateFileW(WideName(name).c_str(), rights, Sharing, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return {NoHandle, OpenFailure(error), static_cast<int>(error)};
+  }
+  return {Portable(file), FailureNumber::None, 0};
+}
+
+ReadResult Read(Handle handle, char* data, std::size_t capacity) {
+  const DWORD wanted =
+      capacity < MaxTransfer ? static_cast<DWORD>(capacity) : MaxTransfer;
+  DWORD count = 0;
+  if (ReadFile(Native(handle), data, wanted, &count, nullptr) != 0) {
+    return {count, FailureNumber::None, 0};
+  }
+  // A pipe whose writer has gone is at its end, not in error.
+  const DWORD error = GetLastError();
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
+    return {0, FailureNumber::None, 0};
+  }
+  return {0, FailureNumber::ReadError, static_cast<int>(error)};
+}
+
+FailureNumber Write(Handle handle, const char* data, std::size_t size) {
+  return WriteHandle(Native(handle), data, size).failure;
+}
+
+ChangeResult WriteAll(Handle handle, const char* data, std::size_t size) {
+  return WriteHandle(Native(handle), data, size);
+}
+
+ChangeResult WriteText(Handle handle, const char* data, std::size_t size) {
+  const HANDLE stream = Native(handle);
+  if (!IsConsole(stream)) return WriteHandle(stream, data, size);
+  return WriteToConsole(stream, data, size);
+}
+
+FailureNumber Seek(Handle handle, std::int64_t offset) {
+  if (!MoveTo(Native(handle), offset)) return FailureNumber::ReadError;
+  return FailureNumber::None;
+}
+
+FailureNumber CutAt(Handle handle, std::int64_t offset) {
+  const HANDLE file = Native(handle);
+  SetLastError(NO_ERROR);  // FILE_TYPE_UNKNOWN is an error only if it is set
+  const DWORD type = GetFileType(file);
+  if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) {
+    return FailureNumber::WriteDenied;
+  }
+  if (type != FILE_TYPE_DISK) return FailureNumber::None;
+  // Setting the end of file needs the position there first, and leaves it
+  // there.
+  if (!MoveTo(file, offset)) return FailureNumber::WriteDenied;
+  if (SetEndOfFile(file) == 0) return WriteFailure(GetLastError());
+  return FailureNumber::None;
+}
+
+void Close(Handle handle) { CloseHandle(Native(handle)); }
+
+ChangeResult CloseWritten(Handle handle) {
+  if (CloseHandle(Native(handle)) == 0) {
+    const DWORD error = GetLastError();
+    return {WriteFailure(error), static_cast<int>(error)};
+  }
+  return {};
+}
+
+ChangeResult MoveOver(const char* from, const char* to) {
+  if (MoveFileExW(WideName(from).c_str(), WideName(to).c_str(),
+                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
+    const DWORD error = GetLastError();
+    return {WriteFailure(error), static_cast<int>(error)};
+  }
+  return {};
+}
+
+ChangeResult Remove(const char* name) {
+  if (DeleteFileW(WideName(name).c_str()) == 0) {
+    const DWORD error = GetLastError();
+    return {WriteFailure(error), static_cast<int>(error)};
+  }
+  return {};
+}
+
+FileKind KindOf(const char* name) {
+  const HANDLE file = OpenToAsk(name);
+  if (file == INVALID_HANDLE_VALUE) {
+    return IsMissing(GetLastError()) ? FileKind::Missing : FileKind::Unknown;
+  }
+  FileKind kind = FileKind::Unknown;
+  switch (GetFileType(file)) {
+    case FILE_TYPE_DISK: {
+      BY_HANDLE_FILE_INFORMATION information{};
+      if (GetFileInformationByHandle(file, &information) != 0) {
+        kind = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0
+                   ? FileKind::Folder
+                   : FileKind::Regular;
+      }
+      break;
+    }
+    case FILE_TYPE_CHAR:
+      kind = FileKind::Device;
+      break;
+    case FILE_TYPE_PIPE:
+      kind = FileKind::Fifo;
+      break;
+    default:
+      break;
+  }
+  CloseHandle(file);
+  return kind;
+}
+
+FileIdentity IdentityOf(const char* name) {
+  const HANDLE file = OpenToAsk(name);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  const FileIdentity identity = IdentityOfNative(file);
+  CloseHandle(file);
+  return identity;
+}
+
+FileIdentity IdentityOf(Handle handle) {
+  return IdentityOfNative(Native(handle));
+}
+
+std::int64_t RegularFileSize(Handle handle) {
+  const HANDLE file = Native(handle);
+  if (GetFileType(file) != FILE_TYPE_DISK) return -1;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file, &size) == 0) return -1;
+  return size.QuadPart;
+}
+
+// Only a link (a reparse point) is looked through: the system gives its
+// final name, "\\?\C:\...", which the wide-character functions take. A link
+// to nothing is replaced itself.
+std::string FinalName(const char* name) {
+  const DWORD attributes = GetFileAttributesW(WideName(name).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+    return name;
+  }
+  const HANDLE file = OpenToAsk(name);
+  if (file == INVALID_HANDLE_VALUE) return name;
+  std::wstring final(MaxWideName, L'\0');
+  const DWORD length = GetFinalPathNameByHandleW(
+      file, final.data(), static_cast<DWORD>(final.size()),
+      FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  CloseHandle(file);
+  if (length == 0 || length >= final.size()) return name;
+  final.resize(length);
+  return Utf8FromUtf16(std::u16string(final.begin(), final.end()));
+}
+
+TemporaryFile CreateTemporaryBeside(const char* target) {
+  constexpr std::size_t MaxKeptName = 200;
+  std::string stem = TemporaryStem(target, Separators, MaxKeptName);
+  stem += '.';
+  const int slot = temporaries.FreeSlot();
+  if (slot == MaxTemporaryFiles) {
+    return {
+        NoHandle, FailureNumber::TooManyFiles, ERROR_TOO_MANY_OPEN_FILES, {}};
+  }
+  if (!temporaries.handlersSet) {
+    temporaries.handlersSet = true;
+    SetConsoleCtrlHandler(RemoveTemporaries, TRUE);
+  }
+  // A new random part after every name that is taken: leftovers never use
+  // the names up.
+  for (;;) {
+    const std::string name = stem + RandomPart();
+    const std::wstring wide = WideName(name);
+    if (wide.size() >= MaxWideName) {
+      return {NoHandle,
+              FailureNumber::FileNotFound,
+              ERROR_FILENAME_EXCED_RANGE,
+              {}};
+    }
+    std::wmemcpy(temporaries.names[slot], wide.c_str(), wide.size() + 1);
+    const HANDLE file =
+        CreateFileW(wide.c_str(), GENERIC_WRITE, ShareAll, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+      temporaries.armed[slot].store(true);
+      return {Portable(file), FailureNumber::None, 0, name};
+    }
+    const DWORD error = GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+      return {NoHandle, OpenFailure(error), static_cast<int>(error), {}};
+    }
+  }
+}
+
+void ForgetTemporary(const char* name) { temporaries.Forget(WideName(name)); }
+
+ChangeResult SyncFile(Handle handle) {
+  if (FlushFileBuffers(Native(handle)) == 0) {
+    return WriteFailed(GetLastError());
+  }
+  return {};
+}
+
+ChangeResult TakePermissionsOf(Handle /*handle*/, const char* /*target*/) {
+  return {};
+}
+
+void SyncFolderOf(const char* /*name*/) {}
+
+ErrorKind KindOfError(int systemError) {
+  switch (static_cast<DWORD>(systemError)) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+      return ErrorKind::NoSuchFile;
+    case ERROR_ACCESS_DENIED:
+      return ErrorKind::PermissionDenied;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ErrorKind::NoSpace;
+    case ERROR_FILENAME_EXCED_RANGE:
+      return ErrorKind::NameTooLong;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+      return ErrorKind::OutOfMemory;
+    default:
+      return ErrorKind::Other;
+  }
+}
+
+// In the system's language, without the period and line end the system
+// ends its messages with.
+std::string SystemMessage(int systemError) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+          FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, static_cast<DWORD>(systemError), 0,
+      reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (length == 0 || text == nullptr) {
+    return "system error " + std::to_string(systemError);
+  }
+  std::u16string wide(text, text + length);
+  LocalFree(text);
+  while (!wide.empty() && (wide.back() == u'\r' || wide.back() == u'\n' ||
+                           wide.back() == u' ' || wide.back() == u'.')) {
+    wide.pop_back();
+  }
+  return Utf8FromUtf16(wide);
+}
+
+Handle StandardInput() { return Portable(GetStdHandle(STD_INPUT_HANDLE)); }
+Handle StandardOutput() { return Portable(GetStdHandle(STD_OUTPUT_HANDLE)); }
+Handle StandardError() { return Portable(GetStdHandle(STD_ERROR_HANDLE)); }
+
+// The standard streams are read and written as raw handles, never through
+// the C runtime, so they are binary already.
+void PrepareStandardStreams() {}
+
+}  // namespace prognoz::platform
+
+namespace prognoz {
+
+std::filesystem::path PathOfName(std::string_view name) {
+  return std::filesystem::path(platform::WideName(name));
+}
+
+std::string NameOfPath(const std::filesystem::path& path) {
+  const std::wstring& wide = path.native();
+  return Utf8FromUtf16(std::u16string(wide.begin(), wide.end()));
+}
+
+// Redirected output is left alone: its bytes are code page 866 already, and
+// a console that shows nothing of the run keeps its code pages.
+TerminalSession::TerminalSession() {
+  DWORD mode = 0;
+  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) return;
+  const UINT output = GetConsoleOutputCP();
+  const UINT input = GetConsoleCP();
+  if (output == 0 || input == 0) return;
+  platform::foundOutputCodePage = output;
+  platform::foundInputCodePage = input;
+  SetConsoleCtrlHandler(platform::PutBackOnInterrupt, TRUE);
+  SetConsoleOutputCP(platform::Cp866);
+  SetConsoleCP(platform::Cp866);
+}
+
+TerminalSession::~TerminalSession() {
+  if (platform::foundOutputCodePage == 0) return;
+  SetConsoleCtrlHandler(platform::PutBackOnInterrupt, FALSE);
+  platform::PutBackCodePages();
+}
+
+}  // namespace prognoz

@@ -1,0 +1,119 @@
+// The prize files: written as the import writes them, read back, a fixed
+// table a player writes, and every fault of a line placed.
+#include "files/base/prize_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace prognoz {
+namespace {
+
+TEST(PrizeFile, WrittenWithAPointAndAtMostTwoDecimalsAndReadBack) {
+  const std::vector<DrawPrize> rows = {{1204, 5, 275366500},
+                                       {1204, 4, std::nullopt},
+                                       {1204, 3, 100050},
+                                       {1205, 5, std::nullopt},
+                                       {1205, 3, 0}};
+  const std::string text = DrawPrizesText(rows);
+  EXPECT_EQ(text,
+            "draw;hits;prize\n"
+            "1204;5;2753665\n"
+            "1204;4;\n"
+            "1204;3;1000.50\n"
+            "1205;5;\n"
+            "1205;3;0\n");
+  PrizeTable table;
+  const Outcome read = ReadPrizeFile("prizes.csv", text, table);
+  EXPECT_TRUE(read.Sound()) << read.messages.Text();
+  EXPECT_TRUE(table.perDraw);
+  const ClassPrizes* first = table.PrizesOf(1204);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ((*first)[5], 275366500);
+  EXPECT_EQ((*first)[4], PrizeNotKnown);
+  EXPECT_EQ((*first)[3], 100050);
+  EXPECT_EQ((*first)[2], 0);  // a class without a row pays nothing
+  const ClassPrizes* second = table.PrizesOf(1205);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ((*second)[5], PrizeNotKnown);
+  EXPECT_EQ((*second)[3], 0);                // 0 means 0 here
+  EXPECT_EQ(table.PrizesOf(1206), nullptr);  // no row: nothing known
+  EXPECT_EQ(table.lineOf.at(1205), 5);
+}
+
+TEST(PrizeFile, AFixedTableAsAPlayerWritesIt) {
+  PrizeTable table;
+  const Outcome read = ReadPrizeFile("keno.txt",
+                                     "\xEF\xBB\xBFHits ; Prize\r\n"
+                                     "10;100 000,00 ₽\r\n"
+                                     "\r\n"
+                                     "9;5 000\r\n"
+                                     "0;2\r\n"
+                                     "5;\r\n",
+                                     table);
+  EXPECT_TRUE(read.Sound()) << read.messages.Text();
+  EXPECT_FALSE(table.perDraw);
+  ClassPrizes expected{};
+  expected[10] = 10000000;
+  expected[9] = 500000;
+  expected[0] = 200;
+  expected[5] = PrizeNotKnown;
+  EXPECT_EQ(table.fixed, expected);
+  EXPECT_EQ(table.PrizesOf(1234), &table.fixed);  // every draw alike
+}
+
+TEST(PrizeFile, RefusesEachFaultyLineAtItsPlace) {
+  struct Case {
+    std::string text;
+    std::string messages;
+  };
+  const Case cases[] = {
+      {"",
+       "p.csv: empty: a prize file starts with its heading, "
+       "draw;hits;prize or hits;prize\n"},
+      {"draw,hits,prize\n1,2,3\n",
+       "p.csv:1: the first line is the heading, draw;hits;prize or "
+       "hits;prize, not \"draw,hits,prize\"\n"},
+      {"hits;prize\n5;100;7\n",
+       "p.csv:2:7: 3 cells, where the heading has 2\n"},
+      {"hits;prize\n21;100\n",
+       "p.csv:2:1: \"21\" is not a count of hits from 0 to 20\n"},
+      {"hits;prize\n;100\n", "p.csv:2:1: no count of hits\n"},
+      {"draw;hits;prize\n10000;5;1\n",
+       "p.csv:2:1: \"10000\" is not a draw number from -999 to 9999\n"},
+      {"draw;hits;prize\n12; 5 ;1,00,000\n",
+       "p.csv:2:10: \"1,00,000\" is not a prize: 2 digits after a separator, "
+       "where a group has three and decimals one or two\n"},
+      {"hits;prize\n5;n/a\n",
+       "p.csv:2:3: \"n/a\" is not a prize; a prize that is not known is left "
+       "empty\n"},
+      {"hits;prize\n5;-10\n",
+       "p.csv:2:3: \"-10\" is not a prize: an amount is never below 0\n"},
+      {"hits;prize\n5;10\n5;20\n",
+       "p.csv:3:1: 5 hits have a prize on line 2 already\n"},
+      {"draw;hits;prize\n7;5;10\n8;5;10\n7;5;20\n",
+       "p.csv:4:3: draw 7 has a prize for 5 hits on line 2 already\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    PrizeTable table;
+    const Outcome read = ReadPrizeFile("p.csv", c.text, table);
+    EXPECT_EQ(read.refused, Refused::Files);
+    EXPECT_EQ(read.messages.Text(), c.messages);
+  }
+}
+
+TEST(PrizeFile, TwentyFaultyLinesAreNamedAndTheRestCounted) {
+  std::string text = "hits;prize\n";
+  for (int i = 0; i < 25; ++i) text += "x;1\n";
+  PrizeTable table;
+  const Outcome read = ReadPrizeFile("p.csv", text, table);
+  ASSERT_EQ(read.messages.Count(), 21);
+  EXPECT_EQ(read.messages.Lines()[19],
+            "p.csv:21:1: \"x\" is not a count of hits from 0 to 20");
+  EXPECT_EQ(read.messages.Lines()[20], "p.csv: 5 more lines refused");
+}
+
+}  // namespace
+}  // namespace prognoz
