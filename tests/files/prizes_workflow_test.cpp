@@ -14,6 +14,7 @@
 
 #include "support/json_value.h"
 #include "support/program_runner.h"
+#include "support/report_schema.h"
 
 namespace prognoz {
 namespace {
@@ -187,6 +188,7 @@ TEST(PrizesWorkflow, ReportSetsThePrizesOfEachDrawAgainstTheForecast) {
       folder,
       "report --prizes prizes.csv --ticket '300 Ft' --currency Ft --json "
       "report.json --csv report.csv");
+  tests::ExpectFitsReportSchema({folder.Read("report.json")});
   ExpectTheMoneyOfTheExport(JsonValue::Parse(folder.Read("report.json")),
                             WorkTheExportByHand());
   EXPECT_EQ(folder.Read("report.csv"),
@@ -290,6 +292,7 @@ TEST(PrizesWorkflow, AFixedKenoTableWithAPrizeForNoHit) {
       "report --prizes keno-prizes.txt --ticket 1 --currency EUR --json "
       "report.json");
   const JsonValue json = JsonValue::Parse(folder.Read("report.json"));
+  tests::ExpectFitsReportSchema({folder.Read("report.json")});
   EXPECT_EQ(
       Members(json["forecast"], {"numbersPerCombination", "comparedNumbers"}),
       (std::vector<std::string>{"12", "10"}));

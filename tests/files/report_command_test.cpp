@@ -15,6 +15,7 @@
 #include "files/help_texts.h"
 #include "support/json_value.h"
 #include "support/program_runner.h"
+#include "support/report_schema.h"
 #include "support/small_report_text.h"
 #include "support/transcript.h"
 
@@ -140,6 +141,7 @@ void ExpectAgreementOn(const std::string& example, int fromRow,
   EXPECT_EQ(report.standardOutput.rfind(lotteryLine, 0), 0U);
   ASSERT_EQ(RunPrognoz(folder, row).exitStatus, 0);
   const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  tests::ExpectFitsReportSchema({folder.Read("r.json")});
   EXPECT_EQ(json["range"]["fromRow"].Integer(), fromRow);
   ExpectTheFiguresOfPrognoz(json, folder.Read("Rezult.txt"));
   ExpectTheOutputsOfTheJson(json, report.standardOutput, folder);
@@ -303,6 +305,7 @@ TEST(ReportCommand, AForecastHoldingThreeCheckedDrawsIsBetterByTheJackpots) {
       RunCompanion(folder, "report --from 201 --json r.json --lang en");
   ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
   const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  tests::ExpectFitsReportSchema({folder.Read("r.json")});
   EXPECT_EQ(json["range"]["firstDrawNumber"].Integer(), 401);
   ExpectTheJackpotsInTheJson(json);
   ExpectHoldsAll(
@@ -327,6 +330,7 @@ TEST(ReportCommand, ARandomForecastIsNotShownToBeBetter) {
   const RunResult run = RunCompanion(folder, "report --json r.json --lang en");
   ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
   const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  tests::ExpectFitsReportSchema({folder.Read("r.json")});
   EXPECT_EQ(json["verdict"]["better"].Text(), "false");
   EXPECT_EQ(json["containsCheckedDraw"].Text(), "false");
   EXPECT_EQ(json["rareWins"].Size(), 2U);  // 5 or more hits, and 6
