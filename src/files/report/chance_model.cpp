@@ -131,19 +131,21 @@ CombinedVerdict CombineTests(const MatchTest& matches, const SumOfDraws& total,
                              std::int64_t draws) {
   CombinedVerdict verdict;
   verdict.method = matches.method;
-  double least = matches.p;
+  double statistic = matches.p;
+  double least = matches.p;  // the smallest p of any test
   for (const RareWinTest& test : rareWins) {
-    if (test.p < least) {
-      least = test.p;
+    least = std::min(least, test.p);
+    if (test.p / RareClassWeight < statistic) {
+      statistic = test.p / RareClassWeight;
       verdict.decidedBy = VerdictTest::RareWins;
       verdict.decidingHits = test.hits;
     }
   }
-  // Every test whose p can come out at `least` or below, found with a
-  // margin for rounding, so that the observed tests count themselves.
-  const double alpha = least * (1 + 1e-9);
-  // Decided by the total matches, the tail is theirs; else the largest
-  // tail of T at most the smallest p.
+  // Every test whose p can come out as small, found with a margin for
+  // rounding, so that the observed tests count themselves. Decided by the
+  // total matches, their part is their own tail; else the largest tail of
+  // T at most the statistic.
+  const double alpha = statistic * (1 + 1e-9);
   TailBound matchesPart{matches.p, false};
   if (verdict.decidedBy == VerdictTest::RareWins)
     matchesPart = matches.sd > 0 ? total.AttainedTail(alpha)
@@ -152,10 +154,12 @@ CombinedVerdict CombineTests(const MatchTest& matches, const SumOfDraws& total,
   std::vector<std::int64_t> thresholds;
   for (const RareWinTest& test : rareWins) {
     chances.push_back(test.perDraw);
-    thresholds.push_back(LeastCountWithTailAtMost(draws, test.perDraw, alpha));
+    thresholds.push_back(
+        LeastCountWithTailAtMost(draws, test.perDraw, RareClassWeight * alpha));
     if (test.method == ReachMethod::UnionBound) verdict.bound = true;
   }
   const double rarePart = NestedReachTail(draws, chances, thresholds);
+  // Never below the chance of the observed test's own event.
   verdict.p = std::clamp(matchesPart.p + rarePart, least, 1.0);
   verdict.bound = verdict.bound || matchesPart.bound || rarePart > 0;
   return verdict;

@@ -127,16 +127,24 @@ inline constexpr double VerdictLevel = 0.05;
 
 enum class VerdictTest { Matches, RareWins };
 
-// The one verdict over the total-matches test and the rare-class tests,
-// min-p: its p is the chance under chance alone that the smallest p of the
-// tests comes out as small as it did. That chance is at most the chance
-// that the total matches alone do plus the chance that some rare class
-// does: the first from the exact law of T, the second exact for the nested
-// classes (NestedReachTail). With no rare class it is the total-matches p.
+// A rare class's p counts at this times its weight in the verdict: the
+// rare tests are few and coarse (a p of 0.018 there is often followed by
+// 0.0036), and at their full weight their steps would leave the verdict's
+// real level at 2 to 3 % where it is meant to be 5 %.
+inline constexpr double RareClassWeight = 0.25;
+
+// The one verdict over the total-matches test and the rare-class tests, a
+// weighted min-p: its statistic is the smallest of the total matches' p
+// and each rare class's p over RareClassWeight, and its p the chance under
+// chance alone that the statistic comes out as small as it did. That
+// chance is at most the chance that the total matches' p does plus the
+// chance that some rare class's p falls to RareClassWeight times it: the
+// first from the exact law of T, the second exact for the nested classes
+// (NestedReachTail). With no rare class it is the total-matches p.
 struct CombinedVerdict {
   double p = 1;
   VerdictTest decidedBy = VerdictTest::Matches;
-  int decidingHits = 0;  // the rare class that gave the smallest p, or 0
+  int decidingHits = 0;  // the rare class that gave the statistic, or 0
   bool bound = false;    // p is an upper bound on the verdict's exact p
   // The saddlepoint when the total matches' tail is approximated.
   TailMethod method = TailMethod::Exact;

@@ -270,12 +270,13 @@ std::string VerdictNote(const ReportFigures& figures, Language /*language*/) {
       IntegerText(static_cast<std::int64_t>(figures.rareWins.size()) + 1);
   // TRANSLATORS: %s is the count of the tests.
   return Format(Tr("The verdict weighs %s tests, the total matches and each "
-                   "rare class, by the smallest p of them: its p is the "
-                   "chance that chance alone gives some test a p as small, "
-                   "at most the chance that the total matches do plus the "
-                   "chance that a rare class does. So a lucky class alone "
-                   "does not pass for skill, and nested classes are not "
-                   "counted twice."),
+                   "rare class, a rare class's p counted four times over "
+                   "(its steps are coarse): its p is the chance that chance "
+                   "alone gives some test a p as small as the smallest of "
+                   "them so counted, at most the chance for the total "
+                   "matches plus that for the rare classes. So a lucky class "
+                   "alone does not pass for skill, and nested classes are "
+                   "not counted twice."),
                 {tests});
 }
 

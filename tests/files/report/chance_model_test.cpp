@@ -323,17 +323,20 @@ TEST(ChanceModel, TheVerdictIsMinPWithItsNullFromTheExactLaws) {
   EXPECT_TRUE(three.bound);
   EXPECT_TRUE(three.Better());
 
-  // 6 hits in one draw: every test's p is 1/13983816 or so; the tie goes
-  // to the total, whose tail P(T >= 6) equals q_6.
+  // 6 hits in one draw: the total's tail P(T >= 6) is q_6, and class 6's
+  // p, q_6 too, counts four times over; no rare class can come out at a
+  // quarter of it in one draw, so the verdict's p is exactly q_6.
   const CombinedVerdict jackpot =
       CombineTests(matchesOf(one, 6), one, rareOf(1, {1, 1, 1}), 1);
   EXPECT_EQ(jackpot.decidedBy, VerdictTest::Matches);
-  ExpectRelativelyNear(jackpot.p, 2 * atLeast[6], 1e-9);
+  ExpectRelativelyNear(jackpot.p, atLeast[6], 1e-9);
+  EXPECT_FALSE(jackpot.bound);
 
   // 100 draws, two of them with 5 hits: class 5 decides. Its p is
-  // P(Binomial(100, q_5) >= 2); the verdict adds the chance that the
-  // total reaches a tail as small (at most that p) and that some class
-  // reaches a count whose p is as small.
+  // P(Binomial(100, q_5) >= 2), and the statistic four times that; the
+  // verdict's p is the chance that the total reaches a tail as small as
+  // the statistic plus the chance that some class reaches a count whose p
+  // is as small as class 5's.
   const SumOfDraws hundred = OneTicket(100);
   const std::vector<RareWinTest> twoFives = rareOf(100, {2, 2, 0});
   const CombinedVerdict fives =
@@ -342,7 +345,7 @@ TEST(ChanceModel, TheVerdictIsMinPWithItsNullFromTheExactLaws) {
   EXPECT_EQ(fives.decidingHits, 5);
   const double least = twoFives[1].p;
   const double expected =
-      hundred.AttainedTail(least).p +
+      hundred.AttainedTail(least / RareClassWeight).p +
       NestedReachTail(100,
                       std::vector<double>{atLeast[4], atLeast[5], atLeast[6]},
                       std::vector<std::int64_t>{
@@ -350,7 +353,7 @@ TEST(ChanceModel, TheVerdictIsMinPWithItsNullFromTheExactLaws) {
                           LeastCountWithTailAtMost(100, atLeast[6], least)});
   ExpectRelativelyNear(fives.p, expected, 1e-12);
   EXPECT_GE(fives.p, least);
-  EXPECT_LT(fives.p, 3 * least);  // well under Bonferroni's 4 times
+  EXPECT_LE(fives.p, least / RareClassWeight + least);
 
   // No rare class: the total's p alone, exactly.
   const CombinedVerdict alone = CombineTests(matchesOf(hundred, 80), hundred,

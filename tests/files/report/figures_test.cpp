@@ -334,8 +334,9 @@ TEST(ReportFigures, FewerComparedNumbersThanDrawnHoldNoDraw) {
 TEST(ReportFigures, RareWinsAndTheVerdictWhereTheModelApplies) {
   // One combination {1 2 3} of 3 of 30 held whole by 2 of 10 draws: only
   // class 3 is rare, q_3 = 1/4060, and p_3 = P(Binomial(10, q_3) >= 2)
-  // decides. The verdict adds the chance that the total matches reach a
-  // tail as small, P(T >= 13) = 5.1e-7: well under Bonferroni's doubling.
+  // decides, four times over. The verdict adds the chance that the total
+  // matches reach a tail as small as that, P(T >= 12) = 4.66e-6 (in
+  // integers: the 10-fold law of 2925, 1053, 81 and 1 ways in 4060).
   const ReportFigures held = FiguresOf(tests::HeldDrawsInput());
   ASSERT_EQ(held.rareWins.size(), 1u);
   const RareWinTest& rare = held.rareWins[0];
@@ -346,8 +347,7 @@ TEST(ReportFigures, RareWinsAndTheVerdictWhereTheModelApplies) {
   EXPECT_EQ(held.verdict->decidedBy, VerdictTest::RareWins);
   EXPECT_EQ(held.verdict->decidingHits, 3);
   EXPECT_TRUE(held.verdict->bound);
-  EXPECT_GE(held.verdict->p, rare.p);
-  EXPECT_LT(held.verdict->p, 1.2 * rare.p);
+  EXPECT_NEAR(held.verdict->p, 4.663769140704937e-06 + rare.p, 1e-15);
   EXPECT_TRUE(held.verdict->Better());
 
   ReportInput broken = SmallReportInput();

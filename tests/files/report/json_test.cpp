@@ -151,7 +151,7 @@ TEST(ReportJson, RareWinsVerdictAndTopWinsOfAForecastHoldingItsDraws) {
         "\"method\": \"exact\", \"expected\": 0.00246305418719, \"p\": "
         "2.7264e-06}\n"
         "  ],\n"
-        "  \"verdict\": {\"p\": 3.24062e-06, \"better\": true, "
+        "  \"verdict\": {\"p\": 7.39017e-06, \"better\": true, "
         "\"decidedBy\": \"rareWins\", \"decidingHits\": 3, "
         "\"pIsUpperBound\": true, \"pMethod\": \"exact\"},\n"
         "  \"topWinHits\": 3,\n"

@@ -277,7 +277,7 @@ TEST(ReportPage, TopWinsAndTheCautionComeFirstAndTheRareClassDecides) {
       "</td></tr>",
       "<p id=\"verdict-note\">The verdict weighs 2 tests,",
       "<p id=\"verdict\" class=\"verdict better\">The forecast did better than "
-      "chance at the 5 % level (p ≤ 3.2\u00A0·\u00A010⁻⁶): 2 draws with 3 "
+      "chance at the 5 % level (p ≤ 7.4\u00A0·\u00A010⁻⁶): 2 draws with 3 "
       "hits, 0.002463 expected by chance.</p>",
       "<tr class=\"combination top-win\"><td class=\"row\">1</td>");
 }

@@ -98,7 +98,7 @@ TEST(ReportText, ARareClassDecidesAndAHeldDrawIsCautioned) {
       "runs\n"
       "Draws with 3 hits: 2; expected by chance 0.002463, p 2.7" NBSP "·" NBSP
       "10⁻⁶\n"
-      "The forecast did better than chance at the 5 % level (p ≤ 3.2" NBSP
+      "The forecast did better than chance at the 5 % level (p ≤ 7.4" NBSP
       "·" NBSP
       "10⁻⁶): 2 draws with 3 hits, 0.002463 expected by chance.\n"
       "A lottery has no memory: a forecast that beat chance on past draws "
@@ -113,7 +113,7 @@ TEST(ReportText, ARareClassDecidesAndAHeldDrawIsCautioned) {
         "\nТиражей с 3 совпадениями: 2; случайно ожидается 0,002463, p "
         "2,7" NBSP "·" NBSP "10⁻⁶\n",
         "\nПрогноз оказался лучше случайного выбора на уровне 5 % (p ≤ "
-        "3,2" NBSP "·" NBSP "10⁻⁶): тиражей с 3 совпадениями — 2, а "
+        "7,4" NBSP "·" NBSP "10⁻⁶): тиражей с 3 совпадениями — 2, а "
         "случайно ожидается 0,002463.\n"})
     EXPECT_NE(russian.find(line), std::string::npos) << line << russian;
 }
