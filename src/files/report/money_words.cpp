@@ -120,17 +120,17 @@ std::string ChanceLawSentence(const MoneyFigures& money, Language language) {
   const ChancePayFigures& chance = *money.chance;
   const NumberStyle style = WordsFor(language).numberStyle;
   const std::string runs = CountText(chance.runs, style);
-  std::string atLeast;
+  const std::string median = MoneyText(money, chance.median, language);
+  const std::string low = MoneyText(money, chance.low, language);
+  const std::string high = MoneyText(money, chance.high, language);
   if (!chance.exact && chance.runsAtLeastWon == 0) {
-    // TRANSLATORS: %1$s is the count of simulated runs, %2$s one over it:
-    // "in none of 2,000 simulated runs (below 0.00050)".
-    atLeast =
-        Format(Tr("in none of %1$s simulated runs (below %2$s)"),
-               {runs, PValueText(1 / static_cast<double>(chance.runs), style)});
-  } else {
-    // TRANSLATORS: "with a chance of 0.62".
-    atLeast = Format(Tr("with a chance of %s"),
-                     {PValueText(chance.atLeastWon, style)});
+    // TRANSLATORS: as below, when no simulated run paid as much as was
+    // won: %4$s is the count of the runs, %5$s one over it.
+    return Format(Tr("By chance the prizes are %1$s at the median, %2$s–%3$s "
+                     "in 90 %% of runs, and as much as was won or more in "
+                     "none of %4$s simulated runs (below %5$s)"),
+                  {median, low, high, runs,
+                   PValueText(1 / static_cast<double>(chance.runs), style)});
   }
   // TRANSLATORS: how the law of what chance pays was found, in brackets:
   // exactly, or by a simulation of %s runs of the checked draws.
@@ -141,13 +141,11 @@ std::string ChanceLawSentence(const MoneyFigures& money, Language language) {
                             {runs});
   // TRANSLATORS: "By chance the prizes are 2,400.00 EUR at the median,
   // 1,900.00–3,300.00 EUR in 90 % of runs, and as much as was won or more
-  // with a chance of 0.62 (a simulation of 2,000 runs)".
+  // with a chance of 0.62 (a simulation of 2000 runs)".
   return Format(Tr("By chance the prizes are %1$s at the median, %2$s–%3$s "
-                   "in 90 %% of runs, and as much as was won or more %4$s "
-                   "(%5$s)"),
-                {MoneyText(money, chance.median, language),
-                 MoneyText(money, chance.low, language),
-                 MoneyText(money, chance.high, language), atLeast, how});
+                   "in 90 %% of runs, and as much as was won or more with a "
+                   "chance of %4$s (%5$s)"),
+                {median, low, high, PValueText(chance.atLeastWon, style), how});
 }
 
 std::string UnlikelyClassesSentence(const MoneyFigures& money,

@@ -89,6 +89,12 @@ bool ReachCounter::WholeCombinations(double& chance) const {
     chance = static_cast<double>(distinct_.size()) * contain[size];
     return true;
   }
+  // Where any two combinations fit in one draw, every pair's family
+  // extends by each later combination: some n^3 / 6 steps at least.
+  const auto n = static_cast<double>(distinct_.size());
+  if (2 * size <= static_cast<std::size_t>(k) &&
+      n * n * n / 6 > static_cast<double>(ReachSteps))
+    return false;
   std::vector<NumberSet> sets(distinct_.size());
   for (std::size_t c = 0; c < distinct_.size(); ++c)
     for (const std::int32_t number : distinct_[c]) sets[c].Add(number);

@@ -184,6 +184,23 @@ TEST(MoneyOutputs, TheJsonHoldsAmountsAsDecimalStrings) {
             std::string::npos);
 }
 
+TEST(MoneyOutputs, ARunChanceNeverPaysIsSaidBelowOneInTheRuns) {
+  // Combination 1 holds all four draws whole: 4 x 100.10 and more, which
+  // chance pays about twice in a million runs of four draws.
+  ReportInput input = tests::SmallReportInput();
+  for (ReportDraw& draw : input.draws) draw.numbers = {3, 1, 2};
+  input.draws.push_back({7, 107, {1, 2, 3}});
+  input.prizes = ReportPrizes{&FixedTable, "prizes.csv", 200, ""};
+  const std::string text =
+      ReportText(tests::FiguresOf(input), Language::English);
+  EXPECT_NE(text.find("\nBy chance the prizes are 14.00 at the median, "
+                      "3.00–112.10 in 90 % of runs, and as much as was won or "
+                      "more in none of 20000 simulated runs (below 5.0" NBSP
+                      "·" NBSP "10⁻⁵).\n"),
+            std::string::npos)
+      << text;
+}
+
 TEST(MoneyOutputs, TheCsvEndsInEachDrawsPrizes) {
   EXPECT_EQ(ReportCsv(SmallCaseWith(FixedTable, 200)),
             "draw,hits0,hits1,hits2,hits3,won\n"
