@@ -90,6 +90,7 @@ std::vector<double> TailsOfWays(const std::vector<BigCount>& ways) {
     tails[s] += ways[s];
   }
   std::vector<double> ratios;
+  ratios.reserve(tails.size());
   for (const BigCount& tail : tails)
     ratios.push_back(BigCount::Ratio(tail, tails.front()));
   return ratios;

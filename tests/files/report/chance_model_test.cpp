@@ -239,10 +239,11 @@ TEST(ChanceModel, AtLeastProbabilitiesSumTheClassesFromTheTop) {
 // overlap, so q_5 is the union bound exactly.
 std::vector<std::vector<std::int32_t>> SpreadCombinations(int count) {
   std::vector<std::vector<std::int32_t>> combinations;
+  combinations.reserve(static_cast<std::size_t>(count));
   for (int c = 0; c < count; ++c) {
-    std::vector<std::int32_t> numbers;
+    std::vector<std::int32_t> numbers(6);
     for (int j = 0; j < 6; ++j)
-      numbers.push_back(1 + (c + j * (7 + c / 7)) % 49);
+      numbers[static_cast<std::size_t>(j)] = 1 + (c + j * (7 + c / 7)) % 49;
     combinations.push_back(numbers);
   }
   return combinations;
@@ -287,60 +288,72 @@ SumOfDraws OneTicket(std::int64_t draws) {
   return SumOfDraws(DrawSumLaw(6, holders), draws);
 }
 
-TEST(ChanceModel, TheVerdictIsMinPWithItsNullFromTheExactLaws) {
-  // One ticket of 6 of 49: the rare classes 4, 5 and 6 with q_h = P(>= h).
-  const std::vector<double> atLeast =
+// P(>= h) of one ticket of 6 of 49, h = 0 .. 6.
+const std::vector<double>& TicketAtLeast() {
+  static const std::vector<double> atLeast =
       AtLeastProbabilities(HitClassProbabilities({6, 49, 6, 1, 1}));
-  const auto rareOf = [&](std::int64_t draws,
-                          std::vector<std::int64_t> reached) {
-    std::vector<RareWinTest> rare;
-    for (int h = 4; h <= 6; ++h) {
-      const double q = atLeast[static_cast<std::size_t>(h)];
-      const std::int64_t z = reached[static_cast<std::size_t>(h - 4)];
-      rare.push_back({h, z, q, ReachMethod::Exact,
-                      static_cast<double>(draws) * q,
-                      BinomialUpperTail(draws, q, z)});
-    }
-    return rare;
-  };
-  const auto matchesOf = [](const SumOfDraws& total, std::int64_t observed) {
-    MatchTest test;
-    test.sd = std::sqrt(total.Variance());
-    const TailValue tail = total.UpperTail(observed);
-    test.p = tail.p;
-    test.method = tail.method;
-    return test;
-  };
+  return atLeast;
+}
 
-  // 3 hits in one draw: the smallest p is the total's, P(T >= 3); a draw
-  // reaching class 4 is the only other way to a p so small, so the
-  // verdict's p is P(>= 3) + P(>= 4).
+// The rare classes 4, 5 and 6 of one ticket over `draws` draws, with
+// q_h = P(>= h) and `reached` draws of each.
+std::vector<RareWinTest> TicketRareWins(std::int64_t draws,
+                                        std::vector<std::int64_t> reached) {
+  std::vector<RareWinTest> rare;
+  for (int h = 4; h <= 6; ++h) {
+    const double q = TicketAtLeast()[static_cast<std::size_t>(h)];
+    const std::int64_t z = reached[static_cast<std::size_t>(h - 4)];
+    rare.push_back({h, z, q, ReachMethod::Exact, static_cast<double>(draws) * q,
+                    BinomialUpperTail(draws, q, z)});
+  }
+  return rare;
+}
+
+MatchTest MatchesOf(const SumOfDraws& total, std::int64_t observed) {
+  MatchTest test;
+  test.sd = std::sqrt(total.Variance());
+  const TailValue tail = total.UpperTail(observed);
+  test.p = tail.p;
+  test.method = tail.method;
+  return test;
+}
+
+TEST(ChanceModel, TheVerdictOfThreeHitsInOneDrawAddsTheChanceOfClassFour) {
+  // The smallest p is the total's, P(T >= 3); a draw reaching class 4 is
+  // the only other way to a p so small (a quarter of it), so the
+  // verdict's p is P(>= 3) + P(>= 4), a bound on the exact P(>= 3).
   const SumOfDraws one = OneTicket(1);
   const CombinedVerdict three =
-      CombineTests(matchesOf(one, 3), one, rareOf(1, {0, 0, 0}), 1);
+      CombineTests(MatchesOf(one, 3), one, TicketRareWins(1, {0, 0, 0}), 1);
   EXPECT_EQ(three.decidedBy, VerdictTest::Matches);
-  ExpectRelativelyNear(three.p, atLeast[3] + atLeast[4], 1e-12);
+  ExpectRelativelyNear(three.p, TicketAtLeast()[3] + TicketAtLeast()[4], 1e-12);
   EXPECT_TRUE(three.bound);
   EXPECT_TRUE(three.Better());
+}
 
-  // 6 hits in one draw: the total's tail P(T >= 6) is q_6, and class 6's
-  // p, q_6 too, counts four times over; no rare class can come out at a
-  // quarter of it in one draw, so the verdict's p is exactly q_6.
+TEST(ChanceModel, TheVerdictOfAJackpotInOneDrawIsItsChance) {
+  // The total's tail P(T >= 6) is q_6, and class 6's p, q_6 too, counts
+  // four times over; no rare class can come out at a quarter of it in
+  // one draw, so the verdict's p is exactly q_6.
+  const SumOfDraws one = OneTicket(1);
   const CombinedVerdict jackpot =
-      CombineTests(matchesOf(one, 6), one, rareOf(1, {1, 1, 1}), 1);
+      CombineTests(MatchesOf(one, 6), one, TicketRareWins(1, {1, 1, 1}), 1);
   EXPECT_EQ(jackpot.decidedBy, VerdictTest::Matches);
-  ExpectRelativelyNear(jackpot.p, atLeast[6], 1e-9);
+  ExpectRelativelyNear(jackpot.p, TicketAtLeast()[6], 1e-9);
   EXPECT_FALSE(jackpot.bound);
+}
 
+TEST(ChanceModel, ARareClassDecidesWithTheChanceOfEveryTestAsSmall) {
   // 100 draws, two of them with 5 hits: class 5 decides. Its p is
   // P(Binomial(100, q_5) >= 2), and the statistic four times that; the
   // verdict's p is the chance that the total reaches a tail as small as
   // the statistic plus the chance that some class reaches a count whose p
   // is as small as class 5's.
+  const std::vector<double>& atLeast = TicketAtLeast();
   const SumOfDraws hundred = OneTicket(100);
-  const std::vector<RareWinTest> twoFives = rareOf(100, {2, 2, 0});
+  const std::vector<RareWinTest> twoFives = TicketRareWins(100, {2, 2, 0});
   const CombinedVerdict fives =
-      CombineTests(matchesOf(hundred, 80), hundred, twoFives, 100);
+      CombineTests(MatchesOf(hundred, 80), hundred, twoFives, 100);
   EXPECT_EQ(fives.decidedBy, VerdictTest::RareWins);
   EXPECT_EQ(fives.decidingHits, 5);
   const double least = twoFives[1].p;
@@ -354,17 +367,18 @@ TEST(ChanceModel, TheVerdictIsMinPWithItsNullFromTheExactLaws) {
   ExpectRelativelyNear(fives.p, expected, 1e-12);
   EXPECT_GE(fives.p, least);
   EXPECT_LE(fives.p, least / RareClassWeight + least);
+}
 
-  // No rare class: the total's p alone, exactly.
-  const CombinedVerdict alone = CombineTests(matchesOf(hundred, 80), hundred,
+TEST(ChanceModel, WithoutARareClassTheVerdictIsTheTotalsPAndNeverAboveOne) {
+  const SumOfDraws hundred = OneTicket(100);
+  const CombinedVerdict alone = CombineTests(MatchesOf(hundred, 80), hundred,
                                              std::vector<RareWinTest>{}, 100);
-  EXPECT_EQ(alone.p, matchesOf(hundred, 80).p);
+  EXPECT_EQ(alone.p, MatchesOf(hundred, 80).p);
   EXPECT_FALSE(alone.bound);
-  // Never above 1.
-  EXPECT_EQ(
-      CombineTests(matchesOf(hundred, 0), hundred, rareOf(100, {0, 0, 0}), 100)
-          .p,
-      1);
+  EXPECT_EQ(CombineTests(MatchesOf(hundred, 0), hundred,
+                         TicketRareWins(100, {0, 0, 0}), 100)
+                .p,
+            1);
 }
 
 TEST(ChanceModel, FindRowFaultReportsTheFirstFault) {

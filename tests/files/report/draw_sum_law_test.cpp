@@ -43,6 +43,27 @@ struct LawCase {
   std::vector<std::int64_t> weights;
 };
 
+void ExpectTheCountOfEveryDraw(const LawCase& c) {
+  SCOPED_TRACE(c.what);
+  const std::map<std::int64_t, std::int64_t> ways =
+      EnumeratedWays(c.k, c.weights);
+  std::int64_t draws = 0;
+  for (const auto& [sum, count] : ways) draws += count;
+  const LatticeLaw law = DrawSumLaw(c.k, c.weights);
+  EXPECT_EQ(law.first, ways.begin()->first);
+  EXPECT_EQ(law.Last(), ways.rbegin()->first);
+  for (std::int64_t s = law.first; s <= law.Last(); ++s) {
+    const auto found = ways.find(s);
+    const double exact =
+        found == ways.end()
+            ? 0
+            : static_cast<double>(found->second) / static_cast<double>(draws);
+    EXPECT_NEAR(law.p[static_cast<std::size_t>(s - law.first)], exact,
+                4e-16 * exact + 1e-300)
+        << "sum " << s;
+  }
+}
+
 TEST(DrawSumLaw, EveryProbabilityIsTheCountOfItsDraws) {
   const LawCase cases[] = {
       {"3 of 9, overlapping combinations", 3,
@@ -56,26 +77,7 @@ TEST(DrawSumLaw, EveryProbabilityIsTheCountOfItsDraws) {
       {"6 of 6: one draw", 6, {1, 2, 3, 4, 5, 6}},
       {"4 of 8, every weight 0", 4, std::vector<std::int64_t>(8, 0)},
   };
-  for (const LawCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    const std::map<std::int64_t, std::int64_t> ways =
-        EnumeratedWays(c.k, c.weights);
-    std::int64_t draws = 0;
-    for (const auto& [sum, count] : ways) draws += count;
-    const LatticeLaw law = DrawSumLaw(c.k, c.weights);
-    EXPECT_EQ(law.first, ways.begin()->first);
-    EXPECT_EQ(law.Last(), ways.rbegin()->first);
-    for (std::int64_t s = law.first; s <= law.Last(); ++s) {
-      const auto found = ways.find(s);
-      const double exact =
-          found == ways.end()
-              ? 0
-              : static_cast<double>(found->second) / static_cast<double>(draws);
-      EXPECT_NEAR(law.p[static_cast<std::size_t>(s - law.first)], exact,
-                  4e-16 * exact + 1e-300)
-          << "sum " << s;
-    }
-  }
+  for (const LawCase& c : cases) ExpectTheCountOfEveryDraw(c);
 }
 
 TEST(DrawSumLaw, SixOfFortyNineKeepsTheDigitsOfItsRarestSum) {

@@ -270,19 +270,24 @@ TEST(ReportFigures, TopWinsMostHitsFirstThenInDrawAndCombinationOrder) {
             (Counts{2 + 0 + 1 + 3 + 0, 1 + 2 + 0 + 0 + 3, 1 + 1 + 3 + 1 + 0}));
 }
 
-TEST(ReportFigures, AFloodOfTheLowerRareClassKeepsTheTopWins) {
-  // 4 of 40 and one combination: classes 3 and 4 are rare (P(>= 3) =
-  // 145/91390), class 2 is not (3925/91390).
+// 4 of 40 and one combination: classes 3 and 4 are rare (P(>= 3) =
+// 145/91390), class 2 is not (3925/91390). 1001 draws of 3 hits, then one
+// of 4 (held whole) and one of 2.
+ReportInput FloodOfTheLowerRareClass() {
   ReportInput input;
   input.numbersPerDraw = 4;
   input.numberRange = 40;
   input.numbersPerCombination = 4;
   input.combinations = {{1, {1, 2, 3, 4}}};
   for (int row = 1; row <= 1001; ++row)
-    input.draws.push_back({row, row, {1, 2, 3, 5}});  // 3 hits
-  input.draws.push_back({1002, 1002, {4, 3, 2, 1}});  // 4 hits: held whole
-  input.draws.push_back({1003, 1003, {1, 2, 6, 7}});  // 2 hits: not shown
-  const ReportFigures figures = FiguresOf(input);
+    input.draws.push_back({row, row, {1, 2, 3, 5}});
+  input.draws.push_back({1002, 1002, {4, 3, 2, 1}});
+  input.draws.push_back({1003, 1003, {1, 2, 6, 7}});
+  return input;
+}
+
+TEST(ReportFigures, AFloodOfTheLowerRareClassKeepsTheTopWins) {
+  const ReportFigures figures = FiguresOf(FloodOfTheLowerRareClass());
   ASSERT_EQ(figures.rareWins.size(), 2u);
   EXPECT_EQ(figures.topWinHits, 3);
   ASSERT_EQ(figures.topWins.size(), TopWinsKept);
@@ -357,51 +362,66 @@ TEST(ReportFigures, RareWinsAndTheVerdictWhereTheModelApplies) {
   EXPECT_FALSE(outside.verdict.has_value());
 }
 
+// One ticket {1 .. m} of K of N and one draw holding `hits` of it.
+struct TicketCase {
+  int k, n, m, hits;
+  double p;        // P(>= hits), exactly
+  int lowestRare;  // the lowest class with P(>= h) <= 0.01
+  bool better;
+};
+
+ReportInput TicketInput(const TicketCase& c) {
+  ReportInput input;
+  input.numbersPerDraw = c.k;
+  input.numberRange = c.n;
+  input.numbersPerCombination = c.m;
+  Numbers combination;
+  for (int x = 1; x <= c.m; ++x) combination.push_back(x);
+  input.combinations = {{1, combination}};
+  Numbers drawn;
+  for (int x = 1; x <= c.hits; ++x) drawn.push_back(x);
+  for (int x = c.n; static_cast<int>(drawn.size()) < c.k; --x)
+    drawn.push_back(x);
+  input.draws = {{1, 1, drawn}};
+  return input;
+}
+
+// The verdict: decided by the total, its p that p and the chance of the
+// lowest rare class.
+void ExpectTheTicketsVerdict(const ReportFigures& figures,
+                             const TicketCase& c) {
+  ASSERT_FALSE(figures.rareWins.empty());
+  const RareWinTest& lowest = figures.rareWins.front();
+  EXPECT_EQ(lowest.hits, c.lowestRare);
+  const CombinedVerdict& verdict = *figures.verdict;
+  EXPECT_EQ(verdict.decidedBy, VerdictTest::Matches);
+  EXPECT_NEAR(verdict.p, c.p + lowest.perDraw, 1e-12);
+  EXPECT_EQ(verdict.Better(), c.better);
+}
+
+void ExpectTheTicketsPAndVerdict(const TicketCase& c) {
+  SCOPED_TRACE(::testing::Message()
+               << c.k << " of " << c.n << ", " << c.hits << " of " << c.m);
+  const ReportFigures figures = FiguresOf(TicketInput(c));
+  const MatchTest& test = *figures.matches.test;
+  EXPECT_NEAR(test.p, c.p, 1e-12 * c.p);
+  EXPECT_EQ(test.method, TailMethod::Exact);
+  EXPECT_EQ(figures.topWinHits, c.hits);
+  ExpectTheTicketsVerdict(figures, c);
+}
+
 TEST(ReportFigures, OneTicketInOneDrawHasItsExactPAndVerdict) {
-  // The commonest check of all. The normal law gave 0.0058, 0.0033 and
-  // 0.00029 for these; the exact p is P(>= h hits), and the verdict adds
-  // the chance of reaching the lowest rare class, which the ticket did
-  // not.
-  struct Case {
-    int k, n, m, hits;
-    double p;        // P(>= hits), exactly
-    int lowestRare;  // the lowest class with P(>= h) <= 0.01
-    bool better;
-  };
-  const Case cases[] = {
+  // The commonest check of all. The verdict before this gave 0.0058,
+  // 0.0033 and 0.00029 for the better ones (the normal law's p times the
+  // tests); the exact p is P(>= h hits), and the verdict adds the chance of
+  // reaching the lowest rare class, which the ticket did not.
+  const TicketCase cases[] = {
       {6, 49, 6, 3, 260624.0 / 13983816, 4, true},
       {6, 49, 6, 2, 2111774.0 / 13983816, 4, false},
       {20, 80, 10, 6, 0.013232189891521641, 7, true},
       {5, 90, 5, 2, 0.023295632591650902, 3, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message()
-                 << c.k << " of " << c.n << ", " << c.hits << " of " << c.m);
-    ReportInput input;
-    input.numbersPerDraw = c.k;
-    input.numberRange = c.n;
-    input.numbersPerCombination = c.m;
-    Numbers combination;
-    for (int x = 1; x <= c.m; ++x) combination.push_back(x);
-    input.combinations = {{1, combination}};
-    Numbers drawn;
-    for (int x = 1; x <= c.hits; ++x) drawn.push_back(x);
-    for (int x = c.n; static_cast<int>(drawn.size()) < c.k; --x)
-      drawn.push_back(x);
-    input.draws = {{1, 1, drawn}};
-    const ReportFigures figures = FiguresOf(input);
-    const MatchTest& test = *figures.matches.test;
-    EXPECT_NEAR(test.p, c.p, 1e-12 * c.p);
-    EXPECT_EQ(test.method, TailMethod::Exact);
-    ASSERT_FALSE(figures.rareWins.empty());
-    const RareWinTest& lowest = figures.rareWins.front();
-    EXPECT_EQ(lowest.hits, c.lowestRare);
-    const CombinedVerdict& verdict = *figures.verdict;
-    EXPECT_EQ(verdict.decidedBy, VerdictTest::Matches);
-    EXPECT_NEAR(verdict.p, c.p + lowest.perDraw, 1e-12);
-    EXPECT_EQ(verdict.Better(), c.better);
-    EXPECT_EQ(figures.topWinHits, c.hits);
-  }
+  for (const TicketCase& c : cases) ExpectTheTicketsPAndVerdict(c);
 }
 
 TEST(ReportFigures, NoDrawsGiveZerosAndNoEvidence) {

@@ -98,20 +98,23 @@ ChancePayFigures PaysOf(const Case& c, MinorUnits won,
   return ChancePays(input, won);
 }
 
+void ExpectTheExactLaw(const ChancePayFigures& pays, const Law& law,
+                       MinorUnits won) {
+  SCOPED_TRACE(won);
+  EXPECT_TRUE(pays.exact);
+  EXPECT_EQ(pays.median, PointOf(law, 0.5));
+  EXPECT_EQ(pays.low, PointOf(law, 0.05));
+  EXPECT_EQ(pays.high, PointOf(law, 0.95));
+  EXPECT_NEAR(pays.atLeastWon, TailOf(law, won), 1e-12);
+}
+
 TEST(MoneyChance, OneCombinationHasItsExactLaw) {
   // A 3-of-8 ticket given twice, over four draws: 0 hits pay 1.00, 2 hits
   // 5.50, 3 hits 100.10.
   const Case c{3, 8, {{1, 2, 3}, {3, 1, 2}}, {100, 0, 550, 10010}, 4};
   const Law law = EnumeratedLaw(c.k, c.n, c.forecast, c.prizes, c.draws);
-  for (const MinorUnits won : {0, 1100, 2200, 20020, 80080}) {
-    SCOPED_TRACE(won);
-    const ChancePayFigures pays = PaysOf(c, won);
-    EXPECT_TRUE(pays.exact);
-    EXPECT_EQ(pays.median, PointOf(law, 0.5));
-    EXPECT_EQ(pays.low, PointOf(law, 0.05));
-    EXPECT_EQ(pays.high, PointOf(law, 0.95));
-    EXPECT_NEAR(pays.atLeastWon, TailOf(law, won), 1e-12);
-  }
+  for (const MinorUnits won : {0, 1100, 2200, 20020, 80080})
+    ExpectTheExactLaw(PaysOf(c, won), law, won);
 }
 
 TEST(MoneyChance, ASimulationAgreesWithTheExactLawOfEveryDraw) {

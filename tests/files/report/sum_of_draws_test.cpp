@@ -48,70 +48,80 @@ void ExpectRelativelyNear(double actual, double expected, double tolerance) {
       << actual << " against " << expected;
 }
 
+// Every tail of `draws` draws against the integers; whether one of them
+// lies between 10^-300 and 10^-40.
+bool ExpectEveryTailExact(const LatticeLaw& perDraw, int draws) {
+  SCOPED_TRACE(::testing::Message() << draws << " draws");
+  const std::vector<double> tails =
+      draws == 200 ? ExactTailsOf200() : ExactTails(draws);
+  const SumOfDraws total(perDraw, draws);
+  bool farTailSeen = false;
+  for (std::size_t t = 0; t < tails.size(); ++t) {
+    const TailValue tail = total.UpperTail(static_cast<std::int64_t>(t));
+    EXPECT_EQ(tail.method, TailMethod::Exact);
+    if (tails[t] < 1e-300) {
+      EXPECT_LE(tail.p, 1e-300) << "t = " << t;
+      continue;
+    }
+    farTailSeen = farTailSeen || tails[t] < 1e-40;
+    ExpectRelativelyNear(tail.p, tails[t], 1e-9);
+  }
+  EXPECT_EQ(total.UpperTail(-1).p, 1);
+  return farTailSeen;
+}
+
 TEST(SumOfDraws, EveryTailIsTheIntegerConvolutionsForOneFiveAnd200Draws) {
   const LatticeLaw perDraw = DrawSumLaw(3, Weights);
   // No three numbers hold less than 0 + 1 + 1.
   ASSERT_EQ(perDraw.first, 2);
   ASSERT_EQ(perDraw.Last(), 7);
-  bool farTailSeen = false;
-  for (const int draws : {1, 5, 200}) {
-    SCOPED_TRACE(::testing::Message() << draws << " draws");
-    const std::vector<double> tails =
-        draws == 200 ? ExactTailsOf200() : ExactTails(draws);
-    const SumOfDraws total(perDraw, draws);
-    for (std::size_t t = 0; t < tails.size(); ++t) {
-      const double exact = tails[t];
-      const TailValue tail = total.UpperTail(static_cast<std::int64_t>(t));
-      EXPECT_EQ(tail.method, TailMethod::Exact);
-      if (exact < 1e-300) {
-        EXPECT_LE(tail.p, 1e-300) << "t = " << t;
-        continue;
-      }
-      farTailSeen = farTailSeen || exact < 1e-40;
-      ExpectRelativelyNear(tail.p, exact, 1e-9);
-    }
-    EXPECT_EQ(total.UpperTail(-1).p, 1);
-  }
-  EXPECT_TRUE(farTailSeen);
+  EXPECT_FALSE(ExpectEveryTailExact(perDraw, 1));
+  EXPECT_FALSE(ExpectEveryTailExact(perDraw, 5));
+  EXPECT_TRUE(ExpectEveryTailExact(perDraw, 200));
+}
+
+// P(T <= q) >= level > P(T <= q - 1), q the law's point at the level.
+void ExpectThePoint(const SumOfDraws& total, const std::vector<double>& tails,
+                    double level) {
+  const std::int64_t q = total.Quantile(level);
+  EXPECT_GE(1 - tails[static_cast<std::size_t>(q + 1)], level) << level;
+  EXPECT_LT(1 - tails[static_cast<std::size_t>(q)], level) << level;
+}
+
+// The attained tail is the tail at some t, and the tail one step lower
+// exceeds alpha.
+void ExpectTheAttainedTail(const SumOfDraws& total,
+                           const std::vector<double>& tails, double alpha) {
+  const TailBound attained = total.AttainedTail(alpha);
+  EXPECT_FALSE(attained.bound);
+  EXPECT_LE(attained.p, alpha);
+  std::size_t t = 0;
+  while (tails[t] > alpha) ++t;
+  ExpectRelativelyNear(attained.p, tails[t], 1e-9);
 }
 
 TEST(SumOfDraws, QuantilesAndTheAttainedTailComeFromTheExactLaw) {
-  const LatticeLaw perDraw = DrawSumLaw(3, Weights);
   constexpr int Draws = 200;
   const std::vector<double>& tails = ExactTailsOf200();
-  const SumOfDraws total(perDraw, Draws);
+  const SumOfDraws total(DrawSumLaw(3, Weights), Draws);
   ASSERT_EQ(total.CentralMethod(), TailMethod::Exact);
   EXPECT_NEAR(total.Mean(), Draws * 12.0 / 3, 1e-9);
-  for (const double level : {0.025, 0.05, 0.5, 0.95, 0.975}) {
-    const std::int64_t q = total.Quantile(level);
-    // P(T <= q) >= level > P(T <= q - 1).
-    EXPECT_GE(1 - tails[static_cast<std::size_t>(q + 1)], level);
-    EXPECT_LT(1 - tails[static_cast<std::size_t>(q)], level);
-  }
-  for (const double alpha : {0.3, 0.01, 1e-6}) {
-    const TailBound attained = total.AttainedTail(alpha);
-    EXPECT_FALSE(attained.bound);
-    EXPECT_LE(attained.p, alpha);
-    // It is the tail at some t, and the tail one step lower exceeds alpha.
-    std::size_t t = 0;
-    while (tails[t] > alpha) ++t;
-    ExpectRelativelyNear(attained.p, tails[t], 1e-9);
-  }
+  for (const double level : {0.025, 0.05, 0.5, 0.95, 0.975})
+    ExpectThePoint(total, tails, level);
+  for (const double alpha : {0.3, 0.01, 1e-6})
+    ExpectTheAttainedTail(total, tails, alpha);
 }
 
 TEST(SumOfDraws, TheSaddlepointIsWithinAPermilleOfTheExactTailAt200Draws) {
   // Forced by an exact budget of 0: tails from the mean to about 10^-150,
   // against the integers. It came within 0.031 % of them.
-  const LatticeLaw perDraw = DrawSumLaw(3, Weights);
-  constexpr int Draws = 200;
   const std::vector<double>& tails = ExactTailsOf200();
-  const SumOfDraws total(perDraw, Draws, 0);
+  const SumOfDraws total(DrawSumLaw(3, Weights), 200, 0);
   EXPECT_EQ(total.CentralMethod(), TailMethod::Saddlepoint);
   for (std::size_t t = 760; t <= 1300; t += 10) {
     const TailValue tail = total.UpperTail(static_cast<std::int64_t>(t));
     EXPECT_EQ(tail.method, TailMethod::Saddlepoint);
-    const double exact = tails[t];
-    ExpectRelativelyNear(tail.p, exact, 1e-3);
+    ExpectRelativelyNear(tail.p, tails[t], 1e-3);
   }
 }
 
@@ -129,18 +139,18 @@ TEST(SumOfDraws, ALawOnEvenValuesIsReducedToItsSteps) {
   EXPECT_NEAR(doubled.Variance(), 4 * plain.Variance(), 1e-9);
 }
 
+void ExpectFixedAt(const SumOfDraws& total, std::int64_t value) {
+  EXPECT_EQ(total.UpperTail(value).p, 1);
+  EXPECT_EQ(total.UpperTail(value + 1).p, 0);
+  EXPECT_EQ(total.Variance(), 0);
+  EXPECT_EQ(total.Quantile(0.5), value);
+  EXPECT_EQ(total.AttainedTail(0.05).p, 0);
+}
+
 TEST(SumOfDraws, AFixedTotalHasTailsOfOneAndZero) {
   // No draws, or a law of one value.
-  const SumOfDraws none(DrawSumLaw(3, Weights), 0);
-  const SumOfDraws fixed(LatticeLaw{12, {1.0}}, 4);
-  for (const auto& [total, value] : {std::pair{&none, std::int64_t{0}},
-                                     std::pair{&fixed, std::int64_t{48}}}) {
-    EXPECT_EQ(total->UpperTail(value).p, 1);
-    EXPECT_EQ(total->UpperTail(value + 1).p, 0);
-    EXPECT_EQ(total->Variance(), 0);
-    EXPECT_EQ(total->Quantile(0.5), value);
-    EXPECT_EQ(total->AttainedTail(0.05).p, 0);
-  }
+  ExpectFixedAt(SumOfDraws(DrawSumLaw(3, Weights), 0), 0);
+  ExpectFixedAt(SumOfDraws(LatticeLaw{12, {1.0}}, 4), 48);
 }
 
 }  // namespace
