@@ -130,7 +130,7 @@ enum class VerdictTest { Matches, RareWins };
 // A rare class's p counts at this times its weight in the verdict: the
 // rare tests are few and coarse (a p of 0.018 there is often followed by
 // 0.0036), and at their full weight their steps would leave the verdict's
-// real level at 2 to 3 % where it is meant to be 5 %.
+// real level near 3.5 % where it is meant to be 5 % (bench/verdict_level).
 inline constexpr double RareClassWeight = 0.25;
 
 // The one verdict over the total-matches test and the rare-class tests, a
