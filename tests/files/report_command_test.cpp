@@ -13,6 +13,7 @@
 
 #include "e2e/run_records.h"
 #include "files/help_texts.h"
+#include "support/history_text.h"
 #include "support/json_value.h"
 #include "support/program_runner.h"
 #include "support/report_schema.h"
@@ -338,6 +339,38 @@ TEST(ReportCommand, ARandomForecastIsNotShownToBeBetter) {
                 "\nThe forecast was not shown to be better than chance (p ≤ "),
             std::string::npos)
       << run.standardOutput;
+}
+
+TEST(ReportCommand, OneTicketWithThreeOfSixInOneDrawHasItsExactP) {
+  // The commonest check: last week's ticket. 3 of 6 is a 1-in-54 event,
+  // P(>= 3) = 0.0186; the verdict adds the chance of reaching class 4,
+  // the lowest rare class, 0.00099: a 5 % test says better. The normal
+  // law had said p = 0.0058 through its z, and Bonferroni's 4 x 0.0186
+  // would have been 0.075.
+  ScratchFolder folder;
+  folder.Write("Tyraji.txt",
+               tests::HistoryText(49, {{901, {3, 11, 17, 30, 40, 48}}}));
+  folder.Write("Prognoz.txt",
+               " 6  0   1\r\n"
+               " 3 11 17 25 38 44\r\n");
+  const RunResult run =
+      RunCompanion(folder, "report -q --json r.json --lang en");
+  ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+  ExpectHoldsAll(run.standardOutput,
+                 {"\nWins with 3 hits:\n"
+                  "  combination 1 (3, 11, 17, 25, 38, 44), draw 901: 3 hits\n",
+                  ", p 0.019 (exact)\n",
+                  "\nDraws with 4 or more hits: 0; expected by chance "
+                  "0.0009871, p 1.000\n",
+                  "\nThe forecast did better than chance at the 5 % level (p "
+                  "≤ 0.020).\n"});
+  tests::ExpectFitsReportSchema({folder.Read("r.json")});
+  const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  EXPECT_NEAR(json["matches"]["p"].Number(), 260624.0 / 13983816, 1e-6);
+  EXPECT_EQ(json["matches"]["pMethod"].Text(), "exact");
+  EXPECT_NEAR(json["verdict"]["p"].Number(), (260624.0 + 13804) / 13983816,
+              1e-6);
+  EXPECT_TRUE(json["verdict"]["decidingHits"].IsNull());
 }
 
 // A history of draws numbered out of order, 103 missing: 101, 102, 105,
