@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/base/forecast_writer.h"
+#include "files/base/input_writers.h"
 #include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"

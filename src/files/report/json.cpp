@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "files/report/escape.h"
 #include "files/report/numbers.h"
@@ -46,21 +48,47 @@ std::string IntegerArray(std::span<const Integer> values) {
   return text + "]";
 }
 
-// A member holding an array with one element per line.
-void AddLinesMember(std::string& json, const char* name,
-                    std::span<const std::string> elements) {
-  json += "  \"";
+// The indents of the members of the outer object and of one inside it.
+constexpr std::string_view Outer = "  ";
+constexpr std::string_view Inner = "    ";
+// What ends a member: a comma and the line's end, or after an object's last
+// member the line's end alone.
+constexpr std::string_view NextMember = ",\n";
+constexpr std::string_view LastMember = "\n";
+
+void StartMember(std::string& json, std::string_view indent, const char* name) {
+  json += indent;
+  json += '"';
   json += name;
-  json += "\": [";
-  for (std::size_t i = 0; i < elements.size(); ++i)
-    json += (i == 0 ? "\n    " : ",\n    ") + elements[i];
-  json += elements.empty() ? "],\n" : "\n  ],\n";
+  json += "\": ";
 }
 
-void AddMember(std::string& json, const char* name, const std::string& value) {
-  json += "  \"";
-  json += name;
-  json += "\": " + value + ",\n";
+// A member on a line of its own, `indent` deep.
+void AddMember(std::string& json, std::string_view indent, const char* name,
+               const std::string& value, std::string_view end = NextMember) {
+  StartMember(json, indent, name);
+  json += value;
+  json += end;
+}
+
+// A member holding an array with one element per line, `indent` deep.
+void AddLinesMember(std::string& json, std::string_view indent,
+                    const char* name, std::span<const std::string> elements,
+                    std::string_view end = NextMember) {
+  StartMember(json, indent, name);
+  json += '[';
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    json += i == 0 ? "\n" : ",\n";
+    json += indent;
+    json += "  ";
+    json += elements[i];
+  }
+  if (!elements.empty()) {
+    json += '\n';
+    json += indent;
+  }
+  json += ']';
+  json += end;
 }
 
 // An amount as a decimal string with two decimals, so that no reader loses
@@ -136,43 +164,34 @@ void AddMoney(std::string& json, const ReportFigures& figures) {
                           .Add("won", AmountString(figure.won))
                           .Add("unknownPrizePairs", figure.unknownPairs)
                           .Text());
-  const auto member = [&json](const char* name, const std::string& value) {
-    json += "    \"";
-    json += name;
-    json += "\": " + value + ",\n";
-  };
-  const auto list = [&json](const char* name,
-                            const std::vector<std::string>& elements,
-                            bool last) {
-    json += "    \"";
-    json += name;
-    json += "\": [";
-    for (std::size_t i = 0; i < elements.size(); ++i)
-      json += (i == 0 ? "\n      " : ",\n      ") + elements[i];
-    json += elements.empty() ? "]" : "\n    ]";
-    json += last ? "\n" : ",\n";
-  };
-  json += "  \"money\": {\n";
-  member("prizeFile", JsonString(money.fileName));
-  member("perDraw", money.perDraw ? "true" : "false");
-  member("ticket", AmountString(money.ticket));
-  member("currency",
-         money.currency.empty() ? "null" : JsonString(money.currency));
-  member("stakes", AmountString(money.stakes));
-  member("won", AmountString(money.won));
-  member("balance", AmountString(money.balance));
-  member("returnPercent", money.returnPercent ? RealText(*money.returnPercent)
-                                              : std::string("null"));
-  member("expectedWon", AmountString(money.expectedWon));
-  member("expectedBalance", AmountString(money.expectedBalance));
+  StartMember(json, Outer, "money");
+  json += "{\n";
+  AddMember(json, Inner, "prizeFile", JsonString(money.fileName));
+  AddMember(json, Inner, "perDraw", money.perDraw ? "true" : "false");
+  AddMember(json, Inner, "ticket", AmountString(money.ticket));
+  AddMember(json, Inner, "currency",
+            money.currency.empty() ? "null" : JsonString(money.currency));
+  AddMember(json, Inner, "stakes", AmountString(money.stakes));
+  AddMember(json, Inner, "won", AmountString(money.won));
+  AddMember(json, Inner, "balance", AmountString(money.balance));
+  AddMember(json, Inner, "returnPercent",
+            money.returnPercent ? RealText(*money.returnPercent)
+                                : std::string("null"));
+  AddMember(json, Inner, "expectedWon", AmountString(money.expectedWon));
+  AddMember(json, Inner, "expectedBalance",
+            AmountString(money.expectedBalance));
   const std::optional<double> ratio = money.ObservedToExpected();
-  member("observedToExpected", ratio ? RealText(*ratio) : "null");
-  member("unknownPrizePairs", IntegerText(money.unknownPrizePairs));
-  member("checkedDrawsWithoutPrizes", IntegerText(money.drawsWithoutPrizes));
-  member("expectedLeavesOut", money.expectedLeavesOut ? "true" : "false");
-  member("chance", ChancePayText(money));
-  list("classes", classes, false);
-  list("biggestWins", wins, true);
+  AddMember(json, Inner, "observedToExpected",
+            ratio ? RealText(*ratio) : "null");
+  AddMember(json, Inner, "unknownPrizePairs",
+            IntegerText(money.unknownPrizePairs));
+  AddMember(json, Inner, "checkedDrawsWithoutPrizes",
+            IntegerText(money.drawsWithoutPrizes));
+  AddMember(json, Inner, "expectedLeavesOut",
+            money.expectedLeavesOut ? "true" : "false");
+  AddMember(json, Inner, "chance", ChancePayText(money));
+  AddLinesMember(json, Inner, "classes", classes);
+  AddLinesMember(json, Inner, "biggestWins", wins, LastMember);
   json += "  },\n";
 }
 
@@ -243,18 +262,18 @@ std::string VerdictText(const ReportFigures& figures) {
 
 std::string ReportJson(const ReportFigures& figures) {
   std::string json = "{\n";
-  AddMember(json, "files",
+  AddMember(json, Outer, "files",
             JsonObject()
                 .Add("history", JsonString(figures.historyName))
                 .Add("forecast", JsonString(figures.forecastName))
                 .Text());
-  AddMember(json, "lottery",
+  AddMember(json, Outer, "lottery",
             JsonObject()
                 .Add("numbersPerDraw", figures.lottery.numbersPerDraw)
                 .Add("numberRange", figures.lottery.numberRange)
                 .Text());
   const RangeFigures& range = figures.range;
-  AddMember(json, "range",
+  AddMember(json, Outer, "range",
             JsonObject()
                 .Add("fromRow", range.fromRow)
                 .Add("toRow", range.toRow)
@@ -263,7 +282,7 @@ std::string ReportJson(const ReportFigures& figures) {
                 .Add("lastDrawNumber", range.lastDrawNumber)
                 .Text());
   const ForecastFigures& forecast = figures.forecast;
-  AddMember(json, "forecast",
+  AddMember(json, Outer, "forecast",
             JsonObject()
                 .Add("combinations", forecast.combinations)
                 .Add("numbersPerCombination", forecast.numbersPerCombination)
@@ -277,10 +296,10 @@ std::string ReportJson(const ReportFigures& figures) {
                            .Add("observed", hitClass.observed)
                            .Add("expected", hitClass.expected)
                            .Text());
-  AddLinesMember(json, "hitClasses", elements);
-  AddMember(json, "aboveTopClass", IntegerText(figures.aboveTopClass));
+  AddLinesMember(json, Outer, "hitClasses", elements);
+  AddMember(json, Outer, "aboveTopClass", IntegerText(figures.aboveTopClass));
 
-  AddMember(json, "matches", MatchesObject(figures).Text());
+  AddMember(json, Outer, "matches", MatchesObject(figures).Text());
 
   elements.clear();
   for (const RareWinTest& test : figures.rareWins)
@@ -292,18 +311,18 @@ std::string ReportJson(const ReportFigures& figures) {
                            .Add("expected", Real(test.expected))
                            .Add("p", Real(test.p), ChanceDigits)
                            .Text());
-  AddLinesMember(json, "rareWins", elements);
-  AddMember(json, "verdict", VerdictText(figures));
-  AddMember(json, "topWinHits", IntegerText(figures.topWinHits));
+  AddLinesMember(json, Outer, "rareWins", elements);
+  AddMember(json, Outer, "verdict", VerdictText(figures));
+  AddMember(json, Outer, "topWinHits", IntegerText(figures.topWinHits));
 
   elements.clear();
   for (const TopWinFigures& win : figures.topWins) {
     elements.push_back(
         WinObject(figures, win.combination, win.drawNumber, win.hits).Text());
   }
-  AddLinesMember(json, "topWins", elements);
-  AddMember(json, "topWinCount", IntegerText(figures.topWinCount));
-  AddMember(json, "containsCheckedDraw",
+  AddLinesMember(json, Outer, "topWins", elements);
+  AddMember(json, Outer, "topWinCount", IntegerText(figures.topWinCount));
+  AddMember(json, Outer, "containsCheckedDraw",
             figures.heldDraws.pairs > 0 ? "true" : "false");
   if (figures.money) AddMoney(json, figures);
 
@@ -314,7 +333,7 @@ std::string ReportJson(const ReportFigures& figures) {
                            .Add("total", summary.total)
                            .Add("average", Real(summary.average))
                            .Text());
-  AddLinesMember(json, "hitClassSummary", elements);
+  AddLinesMember(json, Outer, "hitClassSummary", elements);
 
   elements.clear();
   for (const DrawFigures& draw : figures.draws)
@@ -326,7 +345,7 @@ std::string ReportJson(const ReportFigures& figures) {
                  IntegerArray(std::span<const std::int64_t>(draw.classCounts)))
             .Add("aboveTopClass", draw.aboveTopClass)
             .Text());
-  AddLinesMember(json, "draws", elements);
+  AddLinesMember(json, Outer, "draws", elements);
 
   elements.clear();
   for (std::size_t c = 0; c < figures.combinations.size(); ++c) {
@@ -344,7 +363,7 @@ std::string ReportJson(const ReportFigures& figures) {
           .Add("balance", AmountString(figures.money->CombinationBalance(c)));
     elements.push_back(object.Text());
   }
-  AddLinesMember(json, "combinations", elements);
+  AddLinesMember(json, Outer, "combinations", elements);
 
   elements.clear();
   for (std::size_t x = 0; x < figures.numberFrequency.size(); ++x)
@@ -352,18 +371,19 @@ std::string ReportJson(const ReportFigures& figures) {
                            .Add("number", static_cast<std::int64_t>(x + 1))
                            .Add("drawn", figures.numberFrequency[x])
                            .Text());
-  AddLinesMember(json, "numberFrequency", elements);
+  AddLinesMember(json, Outer, "numberFrequency", elements);
 
   const ChanceModelVerdict& verdict = figures.chanceModel;
-  json += "  \"chanceModel\": " +
-          JsonObject()
-              .Add("applies", verdict.Applies() ? "true" : "false")
-              .Add("reason", verdict.Applies() ? std::string("null")
-                                               : JsonString(ChanceModelReason(
-                                                     verdict, figures.lottery,
-                                                     Language::English)))
-              .Text() +
-          "\n}\n";
+  AddMember(json, Outer, "chanceModel",
+            JsonObject()
+                .Add("applies", verdict.Applies() ? "true" : "false")
+                .Add("reason", verdict.Applies() ? std::string("null")
+                                                 : JsonString(ChanceModelReason(
+                                                       verdict, figures.lottery,
+                                                       Language::English)))
+                .Text(),
+            LastMember);
+  json += "}\n";
   return json;
 }
 
