@@ -114,7 +114,8 @@ std::vector<RareWinTest> TestRareWins(
   for (std::size_t h = classes; h-- > 1;) {
     if (atLeast[h] <= 0) continue;
     if (atLeast[h] > RareClassBound || shape.combinations == 0) break;
-    const ReachChance chance = reach.Chance(static_cast<int>(h), atLeast[h]);
+    const ReachChance chance =
+        reach.Chance(static_cast<int>(h), atLeast[h], RareClassBound);
     if (chance.perDraw > RareClassBound) break;
     const std::int64_t reached = drawsReaching[h];
     tests.push_back(

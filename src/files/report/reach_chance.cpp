@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <functional>
 
 namespace prognoz {
@@ -154,7 +155,33 @@ bool ReachCounter::CountedDraws(int hits, double pairChance,
   return true;
 }
 
-ReachChance ReachCounter::Chance(int hits, double pairChance) const {
+bool ReachCounter::SurelyAbove(int hits, double pairChance,
+                               double enough) const {
+  if (numberRange_ > SetNumbers || pairChance <= 0) return false;
+  // So many combinations, their draws within reach apart, give q_h above
+  // `enough`.
+  const double needed = std::floor(enough / pairChance) + 1;
+  if (static_cast<double>(distinct_.size()) < needed) return false;
+  const int apart = 2 * hits - numbersPerDraw_;
+  std::vector<NumberSet> picked;
+  for (const std::vector<std::int32_t>& combination : distinct_) {
+    NumberSet set;
+    for (const std::int32_t number : combination) set.Add(number);
+    const bool alone =
+        std::all_of(picked.begin(), picked.end(), [&](const NumberSet& other) {
+          const NumberSet both{
+              {set.words[0] & other.words[0], set.words[1] & other.words[1]}};
+          return both.Size() < apart;
+        });
+    if (!alone) continue;
+    picked.push_back(set);
+    if (static_cast<double>(picked.size()) >= needed) return true;
+  }
+  return false;
+}
+
+ReachChance ReachCounter::Chance(int hits, double pairChance,
+                                 double enough) const {
   if (distinct_.size() <= 1)
     return {distinct_.empty() ? 0 : pairChance, ReachMethod::Exact};
   const int size = static_cast<int>(distinct_.front().size());
@@ -162,7 +189,8 @@ ReachChance ReachCounter::Chance(int hits, double pairChance) const {
   double chance = 0;
   if (numberRange_ <= SetNumbers && hits == size && WholeCombinations(chance))
     return {chance, ReachMethod::Exact};
-  if (CountedDraws(hits, pairChance, chance))
+  if (!SurelyAbove(hits, pairChance, enough) &&
+      CountedDraws(hits, pairChance, chance))
     return {chance, ReachMethod::Exact};
   return {std::min(1.0, static_cast<double>(distinct_.size()) * pairChance),
           ReachMethod::UnionBound};

@@ -33,14 +33,20 @@ class ReachCounter {
                std::span<const std::vector<std::int32_t>> combinations);
 
   // q_h for `hits` >= 1; `pairChance` is P(>= hits) of one combination in
-  // one draw.
-  ReachChance Chance(int hits, double pairChance) const;
+  // one draw. Where combinations whose draws within reach cannot overlap
+  // already show q_h above `enough`, the union bound is given without the
+  // count.
+  ReachChance Chance(int hits, double pairChance, double enough = 1) const;
 
  private:
   // Inclusion-exclusion over the combinations, for a class that needs
   // every compared number: a draw holds a family of them whole exactly
   // when it holds their union. False when it takes too many steps.
   bool WholeCombinations(double& chance) const;
+  // Whether combinations that no draw reaches two of at `hits` (sharing
+  // fewer than 2 hits - K numbers) are so many that they alone give q_h
+  // above `enough`.
+  bool SurelyAbove(int hits, double pairChance, double enough) const;
   // The draws within reach listed and counted once each. False when they
   // are too many to list.
   bool CountedDraws(int hits, double pairChance, double& chance) const;

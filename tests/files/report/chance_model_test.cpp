@@ -249,6 +249,38 @@ std::vector<std::vector<std::int32_t>> SpreadCombinations(int count) {
   return combinations;
 }
 
+// 3000 combinations of 6 of 49 at random, from a fixed seed.
+std::vector<std::vector<std::int32_t>> RandomCombinations() {
+  std::vector<std::vector<std::int32_t>> combinations;
+  std::uint64_t state = 649;
+  while (combinations.size() < 3000) {
+    std::vector<std::int32_t> numbers;
+    while (numbers.size() < 6) {
+      state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+      const auto x = static_cast<std::int32_t>((state >> 33) % 49) + 1;
+      if (std::find(numbers.begin(), numbers.end(), x) == numbers.end())
+        numbers.push_back(x);
+    }
+    combinations.push_back(numbers);
+  }
+  return combinations;
+}
+
+TEST(ChanceModel, OfThreeThousandCombinationsOnlyTheJackpotIsRare) {
+  // q_5 is about 0.05; the jackpot's q is exactly the distinct
+  // combinations over C(49, 6).
+  const std::vector<double> atLeast =
+      AtLeastProbabilities(HitClassProbabilities({6, 49, 6, 1, 1}));
+  const std::vector<std::int64_t> reaching = {100, 80, 40, 9, 4, 3, 3};
+  const std::vector<RareWinTest> jackpot =
+      TestRareWins({6, 49, 6, 3000, 100}, atLeast, reaching,
+                   ReachCounter(6, 49, RandomCombinations()));
+  ASSERT_EQ(jackpot.size(), 1u);
+  EXPECT_EQ(jackpot[0].hits, 6);
+  EXPECT_EQ(jackpot[0].method, ReachMethod::Exact);
+  EXPECT_LE(jackpot[0].perDraw * 13983816, 3000 + 1e-9);
+}
+
 TEST(ChanceModel, RareClassesAreThoseChanceGivesADrawAtMostOnceInAHundred) {
   const std::vector<double> atLeast =
       AtLeastProbabilities(HitClassProbabilities({6, 49, 6, 1, 1}));

@@ -99,6 +99,26 @@ TEST(ReachChance, LotteriesPast64NumbersAreCountedToo) {
   EXPECT_NEAR(three.perDraw, 2 / 54740.0, 1e-18);
 }
 
+TEST(ReachChance, ACountIsSparedWhereApartCombinationsAlreadyPassTheBound) {
+  // Six disjoint combinations of 5 of 30: no draw has 4 hits with two of
+  // them, so three of them alone give q_4 >= 3 * 126 / 142506, past
+  // 0.002: the union bound comes back uncounted. Without a bound to pass,
+  // the count: the same figure, exact.
+  const Forecast forecast = {{1, 2, 3, 4, 5},      {6, 7, 8, 9, 10},
+                             {11, 12, 13, 14, 15}, {16, 17, 18, 19, 20},
+                             {21, 22, 23, 24, 25}, {26, 27, 28, 29, 30}};
+  const ReachCounter reach(5, 30, forecast);
+  const double pair = 126 / 142506.0;
+  const ReachChance spared = reach.Chance(4, pair, 0.002);
+  EXPECT_EQ(spared.method, ReachMethod::UnionBound);
+  EXPECT_DOUBLE_EQ(spared.perDraw, 6 * pair);
+  const ReachChance counted = reach.Chance(4, pair);
+  EXPECT_EQ(counted.method, ReachMethod::Exact);
+  EXPECT_NEAR(counted.perDraw, 6 * pair, 1e-15);
+  // Below the bound it is counted whatever the bound.
+  EXPECT_EQ(reach.Chance(4, pair, 0.01).method, ReachMethod::Exact);
+}
+
 TEST(ReachChance, BeyondCountingTheUnionBoundOverDistinctCombinations) {
   // 10 of 80 and two combinations of 5 sharing four numbers: a draw of 10
   // numbers past 64 has no key of 64 bits, and the draws within reach of
