@@ -96,15 +96,15 @@ void Measure(const Case& c) {
       const TailValue s = saddle.UpperTail(t);
       saddleSeconds += Seconds(started);
       const double small = std::min(e.p, 1 - e.p);
-      const double error =
-          std::fabs(std::min(s.p, 1 - s.p) - small) / small;
+      const double error = std::fabs(std::min(s.p, 1 - s.p) - small) / small;
       const int region = small >= 1e-3 ? 0 : small >= 1e-40 ? 1 : 2;
       worst[region] = std::max(worst[region], error);
       ++points;
     }
-    std::printf("| %s | %lld | %.0f | %d | %.2e | %.2e | %.2e | %.3f / %.5f s |\n",
-                c.name, static_cast<long long>(draws), sd, points, worst[0],
-                worst[1], worst[2], exactSeconds, saddleSeconds);
+    std::printf(
+        "| %s | %lld | %.0f | %d | %.2e | %.2e | %.2e | %.3f / %.5f s |\n",
+        c.name, static_cast<long long>(draws), sd, points, worst[0], worst[1],
+        worst[2], exactSeconds, saddleSeconds);
     std::fflush(stdout);
   }
 }
@@ -122,11 +122,15 @@ int main(int argc, char** /*argv*/) {
       {"20 of 80, 200 of 2 numbers", 20, 80, 2, 200, {300, 3000}},
   };
   if (!quick) {
-    cases.push_back({"6 of 49, 3000 combinations", 6, 49, 6, 3000, {10, 50, 200}});
+    cases.push_back(
+        {"6 of 49, 3000 combinations", 6, 49, 6, 3000, {10, 50, 200}});
     cases.push_back(
         {"20 of 80, 3000 of 10 numbers", 20, 80, 10, 3000, {10, 50, 100}});
   }
-  std::printf("| Forecast | draws | sd of the total | tails | worst error, chance >= 10^-3 | 10^-3 to 10^-40 | 10^-40 to 10^-300 | exact / saddlepoint time |\n|---|---|---|---|---|---|---|---|\n");
+  std::printf(
+      "| Forecast | draws | sd of the total | tails | worst error, chance >= "
+      "10^-3 | 10^-3 to 10^-40 | 10^-40 to 10^-300 | exact / saddlepoint time "
+      "|\n|---|---|---|---|---|---|---|---|\n");
   for (const Case& c : cases) prognoz::bench::Measure(c);
   return 0;
 }

@@ -38,8 +38,8 @@ class Random {
     return z ^ (z >> 31);
   }
   std::size_t Below(std::size_t n) {
-    return static_cast<std::size_t>(
-        static_cast<double>(Next() >> 11) * 0x1.0p-53 * static_cast<double>(n));
+    return static_cast<std::size_t>(static_cast<double>(Next() >> 11) *
+                                    0x1.0p-53 * static_cast<double>(n));
   }
 
  private:
@@ -68,9 +68,9 @@ std::vector<std::int32_t> RandomSet(Random& random, int n, int size,
 }
 
 struct Level {
-  std::int64_t better = 0;     // the report's verdict
+  std::int64_t better = 0;      // the report's verdict
   std::int64_t bonferroni = 0;  // the verdict before it
-  std::int64_t disagree = 0;   // cross-checks that differ
+  std::int64_t disagree = 0;    // cross-checks that differ
   std::int64_t crossChecked = 0;
 };
 
@@ -128,7 +128,8 @@ void Measure(const Shape& shape, double scale) {
     const bool cross = history < shape.crossChecked;
     drawn.clear();
     for (int d = 0; d < shape.draws; ++d) {
-      std::vector<std::int32_t> draw = RandomSet(random, shape.n, shape.k, scratch);
+      std::vector<std::int32_t> draw =
+          RandomSet(random, shape.n, shape.k, scratch);
       int most = 0;
       for (const std::int32_t x : draw) {
         matches += holders[static_cast<std::size_t>(x - 1)];
@@ -161,10 +162,10 @@ void Measure(const Shape& shape, double scale) {
     double least = 0.5 * std::erfc(test.z / std::sqrt(2.0));
     for (const int h : oldClasses)
       least = std::min(
-          least, BinomialUpperTail(shape.draws,
-                                   shape.combinations *
-                                       atLeast[static_cast<std::size_t>(h)],
-                                   reaching[static_cast<std::size_t>(h)]));
+          least, BinomialUpperTail(
+                     shape.draws,
+                     shape.combinations * atLeast[static_cast<std::size_t>(h)],
+                     reaching[static_cast<std::size_t>(h)]));
     if (std::min(1.0, static_cast<double>(oldClasses.size() + 1) * least) <
         VerdictLevel)
       ++level.bonferroni;
@@ -176,8 +177,8 @@ void Measure(const Shape& shape, double scale) {
       input.numberRange = shape.n;
       input.numbersPerCombination = shape.m;
       for (std::size_t d = 0; d < drawn.size(); ++d)
-        input.draws.push_back(
-            {static_cast<int>(d) + 1, static_cast<std::int32_t>(d) + 1, drawn[d]});
+        input.draws.push_back({static_cast<int>(d) + 1,
+                               static_cast<std::int32_t>(d) + 1, drawn[d]});
       for (std::size_t c = 0; c < forecast.size(); ++c)
         input.combinations.push_back({static_cast<int>(c) + 1, forecast[c]});
       std::vector<std::int32_t> pairHits(forecast.size());
@@ -207,15 +208,14 @@ void Measure(const Shape& shape, double scale) {
     classes += std::to_string(r.hits);
     if (r.method != ReachMethod::Exact) classes += " (bound)";
   }
-  std::printf("| %s | %lld | %.2f %% ± %.2f | %.2f %% | %s | %s | %lld of %lld |\n",
-              shape.name, static_cast<long long>(histories), 100 * rate,
-              100 * error,
-              100 * static_cast<double>(level.bonferroni) / n,
-              classes.empty() ? "none" : classes.c_str(),
-              total.CentralMethod() == TailMethod::Exact ? "exact"
-                                                         : "saddlepoint",
-              static_cast<long long>(level.crossChecked - level.disagree),
-              static_cast<long long>(level.crossChecked));
+  std::printf(
+      "| %s | %lld | %.2f %% ± %.2f | %.2f %% | %s | %s | %lld of %lld |\n",
+      shape.name, static_cast<long long>(histories), 100 * rate, 100 * error,
+      100 * static_cast<double>(level.bonferroni) / n,
+      classes.empty() ? "none" : classes.c_str(),
+      total.CentralMethod() == TailMethod::Exact ? "exact" : "saddlepoint",
+      static_cast<long long>(level.crossChecked - level.disagree),
+      static_cast<long long>(level.crossChecked));
   std::fflush(stdout);
 }
 
@@ -237,7 +237,10 @@ int main(int argc, char** argv) {
       {"20 of 80, 10 numbers, 30 × 166", 20, 80, 10, 30, 166, 40000, 50},
       {"20 of 80, 2 numbers, 200 × 300", 20, 80, 2, 200, 300, 20000, 20},
   };
-  std::printf("| Shape (combinations × draws) | histories | real level, 95 %% interval | before (Bonferroni, normal p) | rare classes | total's law | cross-checked agree |\n|---|---|---|---|---|---|---|\n");
+  std::printf(
+      "| Shape (combinations × draws) | histories | real level, 95 %% interval "
+      "| before (Bonferroni, normal p) | rare classes | total's law | "
+      "cross-checked agree |\n|---|---|---|---|---|---|---|\n");
   const std::string only = argc > 2 ? argv[2] : "";
   for (const Shape& shape : shapes)
     if (std::string(shape.name).find(only) != std::string::npos)
