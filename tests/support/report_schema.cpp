@@ -21,7 +21,8 @@ SchemaCheck CheckReportJson(const std::vector<std::string>& reports) {
   const RunResult run = RunProgramIn(folder, options);
   SchemaCheck check;
   check.available = run.exitStatus == 0 || run.exitStatus == 1;
-  if (run.exitStatus != 0) check.problems = run.standardOutput + run.errorOutput;
+  if (run.exitStatus != 0)
+    check.problems = run.standardOutput + run.errorOutput;
   return check;
 }
 
