@@ -272,9 +272,9 @@ std::string PrizesWritten(const std::vector<DrawPrize>& prizes,
   const auto perDraw = static_cast<std::int64_t>(classes);
   std::int64_t unknown = 0;
   for (const DrawPrize& row : prizes) unknown += row.prize ? 0 : 1;
-  // TRANSLATORS: "the prizes of 300 draws, 3 hit classes each; 12 not
-  // known", said of the prize file written.
   return Message(
+      // TRANSLATORS: "the prizes of 300 draws, 3 hit classes each; 12 not
+      // known", said of the prize file written.
       "%1$s, %2$s; %3$s",
       PluralMessage("the prizes of %d draw", "the prizes of %d draws", draws,
                     draws),

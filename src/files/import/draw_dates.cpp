@@ -418,9 +418,9 @@ class DateReader {
                        return a.line < b.line;
                      });
     if (!inAForm_ && !firstWritten_.empty()) {
-      // TRANSLATORS: %1$s is "in column ...", %2$s the first date quoted,
-      // %3$s the list of forms, which stays as it is.
       dates_.noneRead = Message(
+          // TRANSLATORS: %1$s is "in column ...", %2$s the first date quoted,
+          // %3$s the list of forms, which stays as it is.
           "no date %1$s can be read, the first being %2$s; the forms read "
           "are %3$s, each with a time after it or not",
           where_, Quoted(firstWritten_), FormsRead);

@@ -256,9 +256,9 @@ class DrawLineReader {
 
   // What most likely went wrong when every draw line has the same fault.
   std::string ElsewhereAdvice() const {
-    // TRANSLATORS: the advice that ends several refusals: "--skip-fields
-    // passes over ..., and --columns chooses the cells of a table".
     return Message(
+        // TRANSLATORS: the advice that ends several refusals: "--skip-fields
+        // passes over ..., and --columns chooses the cells of a table".
         "%1$s passes over the integers before the draw number, "
         "and %2$s chooses the cells of a table",
         names_.Option(Setting::SkipFields), names_.Option(Setting::Columns));

@@ -315,9 +315,9 @@ class DrawTableReader {
   std::string NumberingFault(std::int64_t newest, std::size_t kept) const {
     const std::string& option = names_.Option(Setting::FirstNumber);
     if (options_.firstNumber > 0) {
-      // TRANSLATORS: "--first-number 9000 numbers the newest of the 3000
-      // draws kept 11999, past 9999; it takes at most 7000 for them".
       return PluralMessage(
+          // TRANSLATORS: "--first-number 9000 numbers the newest of the 3000
+          // draws kept 11999, past 9999; it takes at most 7000 for them".
           "%1$s %2$d numbers the newest of the %3$d draw kept %4$d, "
           "past %5$d; it takes at most %6$d for them",
           "%1$s %2$d numbers the newest of the %3$d draws kept %4$d, "
@@ -326,9 +326,9 @@ class DrawTableReader {
           newest, MaxDrawNumber,
           MaxDrawNumber - static_cast<std::int64_t>(kept) + 1);
     }
-    // TRANSLATORS: "... so the newest would be 10500, past 9999:
-    // --first-number N numbers the oldest draw kept N instead".
     return Message(
+        // TRANSLATORS: "... so the newest would be 10500, past 9999:
+        // --first-number N numbers the oldest draw kept N instead".
         "the draws are numbered from 1 at the oldest of the "
         "file, so the newest would be %1$d, past %2$d: %3$s %4$s "
         "numbers the oldest draw kept %4$s instead",
