@@ -1,6 +1,7 @@
 #include "files/check_command.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 
@@ -19,7 +20,7 @@
 namespace prognoz {
 namespace {
 
-// The options of check, which has only its help, and the table of them.
+// The options of check, its language and its help, and their rows.
 struct CheckOptions {
   std::optional<Language> language;  // chosen before the command runs
   bool helpAsked = false;
@@ -27,11 +28,12 @@ struct CheckOptions {
   const OptionRow lang = LanguageRow(&language);
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[2] = {&lang, &help};
-
   CheckOptions() = default;
   CheckOptions(const CheckOptions&) = delete;
   CheckOptions& operator=(const CheckOptions&) = delete;
+
+  // The table of the options, in the order of the help.
+  auto Rows() const { return std::array{&lang, &help}; }
 };
 
 // DIR: the folder of the files, the current one when absent.
@@ -62,10 +64,11 @@ void FindReportOverInput(const FolderFile& report,
 }  // namespace
 
 int RunCheckCommand(std::span<char* const> arguments) {
-  CheckOptions o;
-  const CommandLine line = ParseCommandLine(arguments, o.rows, FolderOperand);
-  if (o.helpAsked) {
-    PrintText(HelpText(CheckHelp, o.rows));
+  CheckOptions options;
+  const CommandLine line =
+      ParseCommandLine(arguments, options.Rows(), FolderOperand);
+  if (options.helpAsked) {
+    PrintText(HelpText(CheckHelp, options.Rows()));
     return ExitSound;
   }
   if (!line.outcome.Sound()) return UsageError("check", line.outcome);

@@ -1,5 +1,6 @@
 #include "files/forecast_command.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +21,20 @@
 namespace prognoz {
 namespace {
 
-// What the options of forecast set, and the table of the options, a row
-// each, in the order of the help. The rows point into the values, so the
-// table is never copied.
+// The help of each option of forecast that draws has not.
+constexpr OptionHelps ColumnsHelp =
+    InTable(TrMark("the cells of one combination: heading names or\n"
+                   "positions from 1, single or as ranges, separated by\n"
+                   "commas; given again, every row holds one more"));
+constexpr OptionHelps NumbersHelp =
+    InTable(TrMark("keep the first K numbers of each combination\n"
+                   "(default: as many as the first has)"));
+constexpr OptionHelps RangeHelp =
+    EitherWay(TrMark("the lottery's numbers run from 1 to N, N at most 99\n"
+                     "(default: 99)"));
+
+// What the options of forecast set, and their rows. The rows point into
+// the values, so the options are never copied.
 struct ForecastOptions {
   ForecastImportOptions freeForm;
   TableImportOptions table;
@@ -33,50 +45,25 @@ struct ForecastOptions {
   bool quiet = false;
   bool helpAsked = false;
 
-  const OptionRow columns{
-      .name = "columns",
-      .valueName = "LIST",
-      .target = ListTarget{&columnLists},
-      .help = {{{Mode::Table,
-                 TrMark("the cells of one combination: heading names or\n"
-                        "positions from 1, single or as ranges, separated by\n"
-                        "commas; given again, every row holds one more")}}}};
+  const OptionRow columns = List("columns", "LIST", &columnLists, ColumnsHelp);
   const OptionRow delimiter = DelimiterRow(&delimiterText);
-  const OptionRow numbers{
-      .name = "numbers",
-      .valueName = "K",
-      .target = NumberTarget{&table.numbersPerGroup, 1, MaxNumbers},
-      .help = {
-          {{Mode::Table, TrMark("keep the first K numbers of each combination\n"
-                                "(default: as many as the first has)")}}}};
-  const OptionRow range{
-      .name = "range",
-      .valueName = "N",
-      .target = NumberTarget{&freeForm.numberRange, 1, MaxFieldNumber},
-      .help = {{{Mode::Both,
-                 TrMark("the lottery's numbers run from 1 to N, N at most 99\n"
-                        "(default: 99)")}}}};
+  const OptionRow numbers =
+      Count("numbers", "K", &table.numbersPerGroup, MaxNumbers, NumbersHelp);
+  const OptionRow range =
+      Count("range", "N", &freeForm.numberRange, MaxFieldNumber, RangeHelp);
   const OptionRow output = OutputRow(&outputFile);
   const OptionRow quietRow = QuietImportRow(&quiet);
   const OptionRow lang = LanguageRow(&language);
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[8] = {&columns, &delimiter, &numbers, &range,
-                                    &output,  &quietRow,  &lang,    &help};
-
   ForecastOptions() = default;
   ForecastOptions(const ForecastOptions&) = delete;
   ForecastOptions& operator=(const ForecastOptions&) = delete;
 
-  // The import's settings that forecast has, named by the options that
-  // give them.
-  SettingNames Names() const {
-    SettingNames names;
-    names.Set(Setting::Columns, NameOf(columns));
-    names.Set(Setting::Delimiter, NameOf(delimiter));
-    names.Set(Setting::Numbers, NameOf(numbers));
-    names.Set(Setting::Range, NameOf(range));
-    return names;
+  // The table of the options, in the order of the help.
+  auto Rows() const {
+    return std::array{&columns, &delimiter, &numbers, &range,
+                      &output,  &quietRow,  &lang,    &help};
   }
 };
 
@@ -104,45 +91,51 @@ std::string ForecastWritten(const ForecastSet& forecast, int numberRange,
 
 SettingNames ForecastSettingNames() {
   const ForecastOptions options;
-  return options.Names();
+  return SettingNamesOf(options.Rows());
 }
 
 int RunForecastCommand(std::span<char* const> arguments) {
-  ForecastOptions o;
-  const CommandLine line = ParseCommandLine(arguments, o.rows, InputOperand);
-  if (o.helpAsked) {
-    PrintText(HelpText(ForecastHelp, o.rows));
+  ForecastOptions options;
+  const CommandLine line =
+      ParseCommandLine(arguments, options.Rows(), InputOperand);
+  if (options.helpAsked) {
+    PrintText(HelpText(ForecastHelp, options.Rows()));
     return ExitSound;
   }
   Outcome outcome = line.outcome;
-  if (outcome.Sound()) outcome = CheckMode(line, o.rows, o.columns);
+  if (outcome.Sound())
+    outcome = CheckMode(line, options.Rows(), options.columns);
   if (outcome.Sound()) {
-    outcome = TakeDelimiter(o.delimiter, o.delimiterText, o.table.delimiter);
+    outcome = TakeDelimiter(options.delimiter, options.delimiterText,
+                            options.table.delimiter);
   }
   if (!outcome.Sound()) return UsageError("forecast", outcome);
 
-  o.table.columns.assign(o.columnLists.begin(), o.columnLists.end());
-  o.table.numberRange = o.freeForm.numberRange;
-  const bool tableMode = line.Given(o.columns);
-  const SettingNames names = o.Names();
+  options.table.columns.assign(options.columnLists.begin(),
+                               options.columnLists.end());
+  options.table.numberRange = options.freeForm.numberRange;
+  const bool tableMode = line.Given(options.columns);
+  const SettingNames names = SettingNamesOf(options.Rows());
   const auto forecast = std::make_unique<ForecastSet>();
   ImportTally tally;
   const ImportSteps steps{
       .import =
           [&](std::string_view name, std::string_view text) {
             if (tableMode) {
-              return ImportForecastTable(name, text, o.table, names, *forecast,
-                                         &tally);
+              return ImportForecastTable(name, text, options.table, names,
+                                         *forecast, &tally);
             }
-            return ImportForecast(name, text, o.freeForm, names, *forecast,
-                                  &tally);
+            return ImportForecast(name, text, options.freeForm, names,
+                                  *forecast, &tally);
           },
       .write = [&](TextUnit& unit) { WriteForecastSet(unit, *forecast); },
       .written =
           [&] {
-            return ForecastWritten(*forecast, o.freeForm.numberRange, tally);
+            return ForecastWritten(*forecast, options.freeForm.numberRange,
+                                   tally);
           }};
-  return ImportAndWrite("forecast", line.operand, o.outputFile, steps, o.quiet);
+  return ImportAndWrite("forecast", line.operand, options.outputFile, steps,
+                        options.quiet);
 }
 
 }  // namespace prognoz

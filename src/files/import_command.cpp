@@ -1,5 +1,9 @@
 #include "files/import_command.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "files/base/file_output.h"
 #include "files/base/message_format.h"
 #include "files/base/translation.h"
@@ -11,31 +15,51 @@ namespace {
 
 constexpr char OutputName[] = "output";
 
+// The option of draws and forecast that gives each setting of the import.
+constexpr std::pair<Setting, std::string_view> SettingOptions[] = {
+    {Setting::Columns, "columns"},
+    {Setting::Delimiter, "delimiter"},
+    {Setting::Numbers, "numbers"},
+    {Setting::Range, "range"},
+    {Setting::SkipFields, "skip-fields"},
+    {Setting::AnyOrder, "any-order"},
+    {Setting::DrawNumber, "draw-number"},
+    {Setting::FirstNumber, "first-number"},
+    {Setting::NewestFirst, "newest-first"},
+    {Setting::Last, "last"},
+    {Setting::Date, "date"},
+    {Setting::DateFormat, "date-format"},
+    {Setting::SortByDate, "sort-by-date"},
+    {Setting::Prize, "prize"}};
+static_assert(std::size(SettingOptions) == SettingCount);
+
 }  // namespace
 
 OptionRow OutputRow(std::string* output) {
-  return {
-      .name = OutputName,
-      .letter = 'o',
-      .valueName = "FILE",
-      .target = TextTarget{output, TrMark("a file name")},
-      .help = {{{Mode::Both,
-                 TrMark("write FILE, replacing it only once it is complete\n"
+  return WithLetter(
+      'o', FileName(OutputName, "FILE", output,
+                    EitherWay(TrMark(
+                        "write FILE, replacing it only once it is complete\n"
                         "(through a link, the file it names); - is standard\n"
-                        "output")}}}};
+                        "output"))));
 }
 
 OptionRow DelimiterRow(std::string* text) {
-  return {
-      .name = "delimiter",
-      .valueName = "C",
-      .target = TextTarget{text},
-      .help = {{{Mode::Table, TrMark("the character between cells, or 'tab'\n"
-                                     "(default: found in the file)")}}}};
+  return Value("delimiter", "C", text,
+               InTable(TrMark("the character between cells, or 'tab'\n"
+                              "(default: found in the file)")));
 }
 
-SettingName NameOf(const OptionRow& row) {
-  return {OptionName(row), ChoicesOf(row)};
+SettingNames SettingNamesOf(std::span<const OptionRow* const> rows) {
+  SettingNames names;
+  for (const OptionRow* row : rows) {
+    const auto* const gives = std::find_if(
+        std::begin(SettingOptions), std::end(SettingOptions),
+        [row](const auto& setting) { return setting.second == row->name; });
+    if (gives != std::end(SettingOptions))
+      names.Set(gives->first, {OptionName(*row), ChoicesOf(*row)});
+  }
+  return names;
 }
 
 Outcome CheckMode(const CommandLine& line,

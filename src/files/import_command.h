@@ -32,9 +32,10 @@ inline constexpr ReadBounds InputBounds{.maxBytes = std::size_t{64} << 20,
 // -o, --output FILE; "-" is standard output.
 OptionRow OutputRow(std::string* output);
 
-// A setting of the import named as `row`, the option that gives it, names
-// it: "--numbers", and its value "K".
-SettingName NameOf(const OptionRow& row);
+// The settings of the import named as the options of `rows` that give
+// them name them: "--numbers", and its value "K"; a setting that none of
+// them gives is named by empty words.
+SettingNames SettingNamesOf(std::span<const OptionRow* const> rows);
 
 // Refuses the first option of `rows`, in their order, that is given but
 // does not apply in the mode `columns` sets: a table when it is given,
