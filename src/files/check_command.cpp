@@ -67,10 +67,7 @@ int RunCheckCommand(std::span<char* const> arguments) {
   CheckOptions options;
   const CommandLine line =
       ParseCommandLine(arguments, options.Rows(), FolderOperand);
-  if (options.helpAsked) {
-    PrintText(HelpText(CheckHelp, options.Rows()));
-    return ExitSound;
-  }
+  if (options.helpAsked) return ShowHelp(CheckHelp, options.Rows());
   if (!line.outcome.Sound()) return UsageError("check", line.outcome);
   const std::string& folder = line.operand;
   std::error_code ignored;

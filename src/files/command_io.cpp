@@ -157,6 +157,26 @@ std::string NothingWrittenLine(std::string_view command) {
   return Format(Tr("%1$s %2$s: nothing written"), {CompanionName, command});
 }
 
+Outcome SayWritten(std::string_view command, std::string_view path,
+                   std::string_view holds, bool quiet, Outcome written) {
+  if (written.Sound() && !quiet)
+    written.messages.Add(WroteLine(command, path, holds));
+  return written;
+}
+
+int EndCommand(std::string_view command, const Outcome& outcome) {
+  if (outcome.refused == Refused::CommandLine)
+    return UsageError(command, outcome);
+  PrintMessages(outcome.messages, stderr);
+  return ExitStatus(outcome);
+}
+
+int EndNothingWritten(std::string_view command, Outcome refused) {
+  if (refused.refused != Refused::CommandLine)
+    refused.messages.Add(NothingWrittenLine(command));
+  return EndCommand(command, refused);
+}
+
 int ExitStatus(const Outcome& outcome) {
   switch (outcome.refused) {
     case Refused::Nothing:

@@ -1,11 +1,9 @@
 #include "files/draws_command.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "files/base/draw_history_writer.h"
 #include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/prize_file.h"
@@ -16,6 +14,7 @@
 #include "files/import/draw_import.h"
 #include "files/import/draw_table_import.h"
 #include "files/import_command.h"
+#include "files/import_output.h"
 #include "files/option_help.h"
 #include "input/layouts.h"
 
@@ -210,27 +209,6 @@ Outcome CheckPrizeOptions(const CommandLine& line, DrawsOptions& options) {
   return TakePrizeColumns(options);
 }
 
-// What a prize file written holds, for the line that says so: "the prizes
-// of 300 draws, 3 hit classes each; 12 not known".
-std::string PrizesWritten(const std::vector<DrawPrize>& prizes,
-                          std::size_t classes) {
-  const auto draws =
-      static_cast<std::int64_t>(classes == 0 ? 0 : prizes.size() / classes);
-  const auto perDraw = static_cast<std::int64_t>(classes);
-  std::int64_t unknown = 0;
-  for (const DrawPrize& row : prizes) unknown += row.prize ? 0 : 1;
-  // TRANSLATORS: "the prizes of 300 draws, 3 hit classes each; 12 not
-  // known", said of the prize file written.
-  return Format(
-      Tr("%1$s, %2$s; %3$s"),
-      {Format(
-           TrPlural("the prizes of %d draw", "the prizes of %d draws", draws),
-           {draws}),
-       Format(TrPlural("%d hit class each", "%d hit classes each", perDraw),
-              {perDraw}),
-       Format(TrPlural("%d not known", "%d not known", unknown), {unknown})});
-}
-
 // What the command line cannot have together, and the values read only
 // now: checked once the whole line is taken.
 Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& options) {
@@ -279,29 +257,6 @@ Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& options) {
   return CheckPrizeOptions(line, options);
 }
 
-// What a history written holds, for the line that says so: "3000 draws,
-// draw numbers 623–3622, 6 of 49; 3624 lines read, 2 passed over".
-std::string DrawsWritten(const DrawHistory& history, const ImportTally& tally) {
-  const std::int32_t count = history.drawCount;
-  const std::string draws =
-      count < tally.recordsRead
-          ? Format(TrPlural("%1$d draw, the newest of %2$d",
-                            "%1$d draws, the newest of %2$d", count),
-                   {count, tally.recordsRead})
-          : Format(TrPlural("%d draw", "%d draws", count), {count});
-  const std::int32_t first = history.drawNumber[0];
-  const std::int32_t last = history.drawNumber[count - 1];
-  const std::string numbers =
-      first == last ? Format(Tr("draw number %d"), {first})
-                    : Format(Tr("draw numbers %1$d–%2$d"), {first, last});
-  // TRANSLATORS: "3000 draws, draw numbers 623–3622, 6 of 49; 3624 lines
-  // read, 2 passed over": %3$d of %4$d is the lottery, numbers per draw
-  // and the number range.
-  return Format(Tr("%1$s, %2$s, %3$d of %4$d; %5$s"),
-                {draws, numbers, history.numbersPerDraw, history.numberRange,
-                 LinesReadText(tally)});
-}
-
 }  // namespace
 
 SettingNames DrawsSettingNames() {
@@ -316,52 +271,37 @@ int RunDrawsCommand(std::span<char* const> arguments) {
   if (options.helpAsked) {
     std::vector<HelpPart> parts(std::begin(DrawsHelp), std::end(DrawsHelp));
     parts.push_back({DrawsPrizesExample()});
-    PrintText(HelpText(parts, options.Rows()));
-    return ExitSound;
+    return ShowHelp(parts, options.Rows());
   }
   Outcome outcome = line.outcome;
   if (outcome.Sound()) outcome = CheckDrawsOptions(line, options);
   if (!outcome.Sound()) return UsageError("draws", outcome);
 
-  // Each option is taken apart once, here, and given to the mode it is for.
-  options.table.table.columns.assign(options.columnLists.begin(),
-                                     options.columnLists.end());
+  // What both modes read goes to each; only one of them imports.
+  DrawTableOptions& table = options.table;
+  DrawImportOptions& freeForm = options.freeForm;
+  table.table.columns.assign(options.columnLists.begin(),
+                             options.columnLists.end());
   if (!options.drawNumberColumn.empty())
-    options.table.drawNumberColumn = options.drawNumberColumn;
-  if (!options.dateColumn.empty())
-    options.table.dateColumn = options.dateColumn;
-  options.freeForm.numbersPerDraw = options.table.table.numbersPerGroup =
+    table.drawNumberColumn = options.drawNumberColumn;
+  if (!options.dateColumn.empty()) table.dateColumn = options.dateColumn;
+  freeForm.numbersPerDraw = table.table.numbersPerGroup =
       options.numbersPerDraw;
-  options.freeForm.numberRange = options.table.table.numberRange =
-      options.numberRange;
-  options.freeForm.keepLast = options.table.keepLast = options.keepLast;
-  const bool tableMode = line.Given(options.columns);
+  freeForm.numberRange = table.table.numberRange = options.numberRange;
+  freeForm.keepLast = table.keepLast = options.keepLast;
+
+  std::vector<NamedFile> outputs = {OutputNamed(options.outputFile)};
+  if (!options.prizesOutFile.empty())
+    outputs.push_back({OptionName(options.prizesOut), options.prizesOutFile});
+  const ImportInput input = ReadImportInput(line.operand, outputs);
+  if (!input.outcome.Sound()) return EndCommand("draws", input.outcome);
   const SettingNames names = SettingNamesOf(options.Rows());
-  const auto history = std::make_unique<DrawHistory>();
-  ImportTally tally;
-  std::vector<DrawPrize> prizes;
-  ImportSteps steps{
-      .import =
-          [&](std::string_view name, std::string_view text) {
-            if (tableMode) {
-              return ImportDrawTable(name, text, options.table, names, *history,
-                                     &tally, &prizes);
-            }
-            return ImportDraws(name, text, options.freeForm, names, *history,
-                               &tally);
-          },
-      .write = [&](TextUnit& unit) { WriteDrawHistory(unit, *history); },
-      .written = [&] { return DrawsWritten(*history, tally); }};
-  if (!options.prizesOutFile.empty()) {
-    steps.sideFiles.push_back(
-        {OptionName(options.prizesOut), options.prizesOutFile,
-         [&] { return DrawPrizesText(prizes); },
-         [&] {
-           return PrizesWritten(prizes, options.table.prizeColumns.size());
-         }});
-  }
-  return ImportAndWrite("draws", line.operand, options.outputFile, steps,
-                        options.quiet);
+  const ImportedHistory imported =
+      line.Given(options.columns)
+          ? ImportDrawTable(input.name, input.text, table, names)
+          : ImportDraws(input.name, input.text, freeForm, names);
+  return WriteImportedHistory("draws", imported, options.outputFile,
+                              options.prizesOutFile, options.quiet);
 }
 
 }  // namespace prognoz

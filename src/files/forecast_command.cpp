@@ -1,11 +1,9 @@
 #include "files/forecast_command.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "files/base/forecast_writer.h"
 #include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
@@ -15,6 +13,7 @@
 #include "files/import/forecast_import.h"
 #include "files/import/forecast_table_import.h"
 #include "files/import_command.h"
+#include "files/import_output.h"
 #include "files/option_help.h"
 #include "input/layouts.h"
 
@@ -67,26 +66,6 @@ struct ForecastOptions {
   }
 };
 
-// What a forecast written holds, for the line that says so: "40
-// combinations of 6 numbers, 1..49; 41 lines read, 1 passed over".
-std::string ForecastWritten(const ForecastSet& forecast, int numberRange,
-                            const ImportTally& tally) {
-  const std::int32_t count = forecast.combinationCount;
-  const std::int32_t length = forecast.numbersPerCombination;
-  const std::string combinations =
-      Format(TrPlural("%d combination", "%d combinations", count), {count});
-  const std::string numbers =
-      Format(TrPlural("of %d number", "of %d numbers", length), {length});
-  if (numberRange == 0) {
-    // TRANSLATORS: "40 combinations of 6 numbers; 41 lines read, ...".
-    return Format(Tr("%1$s %2$s; %3$s"),
-                  {combinations, numbers, LinesReadText(tally)});
-  }
-  // TRANSLATORS: "40 combinations of 6 numbers, 1..49; 41 lines read, ...".
-  return Format(Tr("%1$s %2$s, 1..%3$d; %4$s"),
-                {combinations, numbers, numberRange, LinesReadText(tally)});
-}
-
 }  // namespace
 
 SettingNames ForecastSettingNames() {
@@ -98,10 +77,7 @@ int RunForecastCommand(std::span<char* const> arguments) {
   ForecastOptions options;
   const CommandLine line =
       ParseCommandLine(arguments, options.Rows(), InputOperand);
-  if (options.helpAsked) {
-    PrintText(HelpText(ForecastHelp, options.Rows()));
-    return ExitSound;
-  }
+  if (options.helpAsked) return ShowHelp(ForecastHelp, options.Rows());
   Outcome outcome = line.outcome;
   if (outcome.Sound())
     outcome = CheckMode(line, options.Rows(), options.columns);
@@ -111,31 +87,22 @@ int RunForecastCommand(std::span<char* const> arguments) {
   }
   if (!outcome.Sound()) return UsageError("forecast", outcome);
 
-  options.table.columns.assign(options.columnLists.begin(),
-                               options.columnLists.end());
-  options.table.numberRange = options.freeForm.numberRange;
-  const bool tableMode = line.Given(options.columns);
+  // What both modes read goes to each; only one of them imports.
+  TableImportOptions& table = options.table;
+  table.columns.assign(options.columnLists.begin(), options.columnLists.end());
+  table.numberRange = options.freeForm.numberRange;
+
+  const ImportInput input =
+      ReadImportInput(line.operand, {OutputNamed(options.outputFile)});
+  if (!input.outcome.Sound()) return EndCommand("forecast", input.outcome);
   const SettingNames names = SettingNamesOf(options.Rows());
-  const auto forecast = std::make_unique<ForecastSet>();
-  ImportTally tally;
-  const ImportSteps steps{
-      .import =
-          [&](std::string_view name, std::string_view text) {
-            if (tableMode) {
-              return ImportForecastTable(name, text, options.table, names,
-                                         *forecast, &tally);
-            }
-            return ImportForecast(name, text, options.freeForm, names,
-                                  *forecast, &tally);
-          },
-      .write = [&](TextUnit& unit) { WriteForecastSet(unit, *forecast); },
-      .written =
-          [&] {
-            return ForecastWritten(*forecast, options.freeForm.numberRange,
-                                   tally);
-          }};
-  return ImportAndWrite("forecast", line.operand, options.outputFile, steps,
-                        options.quiet);
+  const ImportedForecast imported =
+      line.Given(options.columns)
+          ? ImportForecastTable(input.name, input.text, table, names)
+          : ImportForecast(input.name, input.text, options.freeForm, names);
+  return WriteImportedForecast("forecast", imported,
+                               options.freeForm.numberRange, options.outputFile,
+                               options.quiet);
 }
 
 }  // namespace prognoz

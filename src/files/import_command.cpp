@@ -108,59 +108,20 @@ OptionRow QuietImportRow(bool* quiet) {
                          "refusals, notes and warnings stay"));
 }
 
-std::string LinesReadText(const ImportTally& tally) {
-  const std::string read =
-      Format(TrPlural("%d line read", "%d lines read", tally.linesRead),
-             {tally.linesRead});
-  const std::string passedOver = Format(
-      TrPlural("%d passed over", "%d passed over", tally.linesPassedOver),
-      {tally.linesPassedOver});
-  // TRANSLATORS: "3624 lines read, 2 passed over".
-  return Format(Tr("%1$s, %2$s"), {read, passedOver});
+NamedFile OutputNamed(const std::string& output) {
+  if (output.empty() || output == StandardStreamName)
+    return {StandardOutputName, output};
+  return {"--" + std::string(OutputName), output};
 }
 
-int ImportAndWrite(std::string_view command, const std::string& input,
-                   const std::string& output, const ImportSteps& steps,
-                   bool quiet) {
-  const bool toStandardOutput = output.empty() || output == StandardStreamName;
-  std::vector<NamedFile> outputs = {
-      {toStandardOutput ? StandardOutputName : "--" + std::string(OutputName),
-       output}};
-  for (const SideFile& side : steps.sideFiles)
-    outputs.push_back({side.label, side.path});
-  const Outcome overlap = CheckOverlap(
+ImportInput ReadImportInput(const std::string& input,
+                            const std::vector<NamedFile>& outputs) {
+  ImportInput read;
+  read.outcome = CheckOverlap(
       {{input.empty() ? StandardInputName : input, input}}, outputs);
-  if (!overlap.Sound()) return UsageError(command, overlap);
-  std::string name;
-  std::string text;
-  const Outcome read = ReadInputText(input, InputBounds, name, text);
-  if (!read.Sound()) {
-    PrintMessages(read.messages, stderr);
-    return ExitStatus(read);
-  }
-  Outcome outcome = steps.import(name, text);
-  if (outcome.refused == Refused::CommandLine) {
-    return UsageError(command, outcome);
-  }
-  if (outcome.refused == Refused::Files) {
-    outcome.messages.Add(NothingWrittenLine(command));
-    PrintMessages(outcome.messages, stderr);
-    return ExitStatus(outcome);
-  }
-  const Outcome written = WriteOutputFile(output, steps.write);
-  outcome.Add(written);
-  if (written.Sound() && !quiet) {
-    outcome.messages.Add(WroteLine(command, output, steps.written()));
-  }
-  for (const SideFile& side : steps.sideFiles) {
-    const Outcome sideWritten = WriteWholeFile(side.path, side.bytes());
-    outcome.Add(sideWritten);
-    if (sideWritten.Sound() && !quiet) {
-      outcome.messages.Add(WroteLine(command, side.path, side.written()));
-    }
-  }
-  PrintMessages(outcome.messages, stderr);
-  return ExitStatus(outcome);
+  if (read.outcome.Sound())
+    read.outcome = ReadInputText(input, InputBounds, read.name, read.text);
+  return read;
 }
 
 }  // namespace prognoz

@@ -5,6 +5,7 @@
 
 #include "files/base/message_format.h"
 #include "files/base/translation.h"
+#include "files/command_io.h"
 
 namespace prognoz {
 namespace {
@@ -70,6 +71,12 @@ std::string HelpText(std::span<const HelpPart> parts,
     }
   }
   return text;
+}
+
+int ShowHelp(std::span<const HelpPart> parts,
+             std::span<const OptionRow* const> rows) {
+  PrintText(HelpText(parts, rows));
+  return ExitSound;
 }
 
 }  // namespace prognoz

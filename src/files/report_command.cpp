@@ -291,8 +291,7 @@ int RunReportCommand(std::span<char* const> arguments) {
     static_assert(std::size(ReportHelp) == 2);
     const HelpPart parts[] = {
         ReportHelp[0], {ReportPrizesHelp()}, ReportHelp[1]};
-    PrintText(HelpText(parts, options.Rows()));
-    return ExitSound;
+    return ShowHelp(parts, options.Rows());
   }
   if (!line.outcome.Sound()) return UsageError("report", line.outcome);
   if (line.Given(options.from) && line.Given(options.fromDraw)) {

@@ -29,6 +29,16 @@ bool WritesToStandardOutput(std::string_view path);
 Outcome WriteOutputFile(std::string_view path,
                         const std::function<void(TextUnit&)>& write);
 
+// Writes `table` to `path` by `write` (WriteDrawHistory, WriteForecastSet),
+// as WriteOutputFile writes its records.
+template <class Table>
+Outcome WriteTableFile(std::string_view path,
+                       void (*write)(TextUnit&, const Table&),
+                       const Table& table) {
+  return WriteOutputFile(
+      path, [write, &table](TextUnit& unit) { write(unit, table); });
+}
+
 // Writes `bytes`, held whole (such as the report page), as WriteOutputFile
 // writes its records.
 Outcome WriteWholeFile(std::string_view path, std::string_view bytes);
