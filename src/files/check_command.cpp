@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <string>
 
 #include "files/base/folder_files.h"
@@ -14,7 +13,6 @@
 #include "files/filecheck/file_traps.h"
 #include "files/help_texts.h"
 #include "files/option_help.h"
-#include "platform/file_names.h"
 #include "platform/system.h"
 
 namespace prognoz {
@@ -70,14 +68,8 @@ int RunCheckCommand(std::span<char* const> arguments) {
   if (options.helpAsked) return ShowHelp(CheckHelp, options.Rows());
   if (!line.outcome.Sound()) return UsageError("check", line.outcome);
   const std::string& folder = line.operand;
-  std::error_code ignored;
-  if (!folder.empty() &&
-      !std::filesystem::is_directory(PathOfName(folder), ignored)) {
-    const Outcome refused =
-        FilesFault(folder, Format(Tr("is not a folder"), {}));
-    PrintMessages(refused.messages, stderr);
-    return ExitStatus(refused);
-  }
+  if (const Outcome refused = CheckFolder(folder); !refused.Sound())
+    return EndCommand("check", refused);
 
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
   const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");

@@ -4,12 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "files/base/file_output.h"
@@ -33,7 +31,6 @@
 #include "files/report/text.h"
 #include "input/table_rows.h"
 #include "input/tables.h"
-#include "platform/file_names.h"
 #include "platform/system.h"
 
 namespace prognoz {
@@ -143,13 +140,6 @@ struct ReportOptions {
 // FOLDER: the folder of the files, the current one when absent.
 constexpr OperandRule FolderOperand{"FOLDER", TrMark("a folder name")};
 
-// Prints the messages of a refused input and returns the refusal status.
-int Refuse(Outcome& refused) {
-  refused.messages.Add(NothingWrittenLine("report"));
-  PrintMessages(refused.messages, stderr);
-  return ExitStatus(refused);
-}
-
 // Writes `text` to standard output, refusing the files, with a message,
 // when it could not be written.
 Outcome PrintReportText(const std::string& text) {
@@ -206,16 +196,6 @@ std::vector<NamedFile> OutputsOf(const ReportOptions& options,
   return outputs;
 }
 
-// Reads the prize file `path` into `table`, within the bounds of an import's
-// INPUT, and its name for messages into `name`; the refusal, if any.
-Outcome ReadPrizes(const std::string& path, PrizeTable& table,
-                   std::string& name) {
-  std::string text;
-  Outcome read = ReadInputText(path, InputBounds, name, text);
-  if (!read.Sound()) return read;
-  return ReadPrizeFile(name, text, table);
-}
-
 // The refusal of money figures whose sums passed the range, which are
 // never shown wrapped; sound when they fit.
 Outcome MoneyOverflowRefusal(const ReportFigures& figures) {
@@ -266,18 +246,29 @@ void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
                    {first, historyName, more}));
 }
 
-// With --prizes, reads the prize file into `table`, notes its draws that are
-// not in the history, and gives the prizes of the check at `ticket`; the
-// refusal, if any, with the notes.
-Outcome TakePrizes(const ReportOptions& options, MinorUnits ticket,
-                   const DrawHistory& history, const std::string& historyName,
-                   PrizeTable& table, std::optional<ReportPrizes>& prizes) {
-  if (options.prizesFile.empty()) return {};
+// The prizes of --prizes as they were read.
+struct PrizesRead {
+  Outcome outcome;  // sound or refusing the files; the notes either way
+  std::optional<ReportPrizes> prizes;  // none without --prizes or refused
+};
+
+// With --prizes, reads the prize file, within the bounds of an import's
+// INPUT, notes its draws that are not in the history, and gives the prizes
+// of the check at `ticket`.
+PrizesRead ReadPrizes(const ReportOptions& options, MinorUnits ticket,
+                      const DrawHistory& history,
+                      const std::string& historyName) {
+  PrizesRead read;
+  if (options.prizesFile.empty()) return read;
   std::string name;
-  Outcome read = ReadPrizes(options.prizesFile, table, name);
-  if (!read.Sound()) return read;
-  NoteDrawsNotInHistory(table, history, name, historyName, read.messages);
-  prizes = ReportPrizes{&table, name, ticket, options.currency};
+  std::string text;
+  read.outcome = ReadInputText(options.prizesFile, InputBounds, name, text);
+  const auto table = std::make_shared<PrizeTable>();
+  if (read.outcome.Sound()) read.outcome = ReadPrizeFile(name, text, *table);
+  if (!read.outcome.Sound()) return read;
+  NoteDrawsNotInHistory(*table, history, name, historyName,
+                        read.outcome.messages);
+  read.prizes = ReportPrizes{table, name, ticket, options.currency};
   return read;
 }
 
@@ -316,12 +307,8 @@ int RunReportCommand(std::span<char* const> arguments) {
   const Outcome overlap = CheckOverlap(inputs, outputs);
   if (!overlap.Sound()) return UsageError("report", overlap);
 
-  std::error_code ignored;
-  if (!folder.empty() &&
-      !std::filesystem::is_directory(PathOfName(folder), ignored)) {
-    Outcome refused = FilesFault(folder, Format(Tr("is not a folder"), {}));
-    return Refuse(refused);
-  }
+  if (const Outcome refused = CheckFolder(folder); !refused.Sound())
+    return EndNothingWritten("report", refused);
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
   const InputFile historyInput =
@@ -333,7 +320,7 @@ int RunReportCommand(std::span<char* const> arguments) {
   if (!outcome.Sound()) {
     NameTheCommandThatWrites(historyInput, outcome.messages);
     NameTheCommandThatWrites(forecastInput, outcome.messages);
-    return Refuse(outcome);
+    return EndNothingWritten("report", outcome);
   }
 
   const Language language =
@@ -358,7 +345,7 @@ int RunReportCommand(std::span<char* const> arguments) {
                     "up to %3$d, the highest in the history"),
                  {options.fromDrawNumber, OptionName(options.fromDraw),
                   HighestDrawNumber(*history).value_or(0)}));
-      return Refuse(outcome);
+      return EndNothingWritten("report", outcome);
     }
     options.fromRow = *row;
   }
@@ -368,19 +355,17 @@ int RunReportCommand(std::span<char* const> arguments) {
         Format(Tr("row %1$d is not in the history; %2$s takes a row from 1 to "
                   "%3$d"),
                {options.fromRow, OptionName(options.from), RowsOf(*history)}));
-    return Refuse(outcome);
+    return EndNothingWritten("report", outcome);
   }
 
-  PrizeTable prizeTable;
-  std::optional<ReportPrizes> prizes;
-  outcome.Add(TakePrizes(options, ticket, *history, historyFile.name,
-                         prizeTable, prizes));
-  if (!outcome.Sound()) return Refuse(outcome);
-  const ReportFigures figures =
-      CheckForReport(*history, *forecast, options.fromRow,
-                     {historyFile.name, forecastFile.name}, prizes);
+  PrizesRead prizes = ReadPrizes(options, ticket, *history, historyFile.name);
+  outcome.Add(prizes.outcome);
+  if (!outcome.Sound()) return EndNothingWritten("report", outcome);
+  const ReportFigures figures = CheckForReport(
+      *history, *forecast, options.fromRow,
+      {historyFile.name, forecastFile.name}, std::move(prizes.prizes));
   outcome.Add(MoneyOverflowRefusal(figures));
-  if (!outcome.Sound()) return Refuse(outcome);
+  if (!outcome.Sound()) return EndNothingWritten("report", outcome);
   // Each file is written whatever became of the others, and each one
   // written is named. A file that goes to standard output takes the place
   // of the text there.
@@ -391,17 +376,13 @@ int RunReportCommand(std::span<char* const> arguments) {
     outcome.Add(PrintReportText(ReportText(figures, language)));
   }
   const auto write = [&](const std::string& path, const std::string& bytes) {
-    const Outcome written = WriteWholeFile(path, bytes);
-    outcome.Add(written);
-    if (written.Sound() && !options.quiet) {
-      outcome.messages.Add(WroteLine("report", path));
-    }
+    outcome.Add(SayWritten("report", path, {}, options.quiet,
+                           WriteWholeFile(path, bytes)));
   };
   write(outputs.front().path, ReportPage(figures, language));
   if (!options.json.empty()) write(options.json, ReportJson(figures));
   if (!options.csv.empty()) write(options.csv, ReportCsv(figures));
-  PrintMessages(outcome.messages, stderr);
-  return ExitStatus(outcome);
+  return EndCommand("report", outcome);
 }
 
 }  // namespace prognoz
