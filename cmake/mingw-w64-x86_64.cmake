@@ -10,6 +10,8 @@ set(CMAKE_CXX_COMPILER ${PROGNOZ_MINGW_PREFIX}-g++-posix)
 set(CMAKE_AR ${PROGNOZ_MINGW_PREFIX}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${PROGNOZ_MINGW_PREFIX}-ranlib CACHE FILEPATH "")
 set(CMAKE_STRIP ${PROGNOZ_MINGW_PREFIX}-strip CACHE FILEPATH "")
+# The resources: the programs' manifests and version information.
+set(CMAKE_RC_COMPILER ${PROGNOZ_MINGW_PREFIX}-windres)
 
 # Libraries and headers of the target only; programs of the build machine.
 set(CMAKE_FIND_ROOT_PATH /usr/${PROGNOZ_MINGW_PREFIX})

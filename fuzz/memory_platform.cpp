@@ -292,6 +292,9 @@ ChangeResult Remove(const char* name) {
   return {};
 }
 
+// Every memory file may be written over.
+ProtectionResult ProtectionOf(const char* /*name*/) { return {}; }
+
 // Memory files have no folders, links or devices.
 FileKind KindOf(const char* name) {
   return Find(name) != nullptr ? FileKind::Regular : FileKind::Missing;

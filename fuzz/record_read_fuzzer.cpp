@@ -12,8 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "input/draw_history_reader.h"
-#include "input/forecast_reader.h"
+#include "input/readers.h"
 #include "input/tables.h"
 #include "textio/memory_channel.h"
 #include "textio/text_unit.h"

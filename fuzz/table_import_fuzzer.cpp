@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/decimal_number.h"
 #include "files/base/prize_file.h"
 #include "files/import/draw_import.h"
 #include "files/import/draw_table_import.h"
@@ -29,14 +30,10 @@
 namespace prognoz::fuzzing {
 namespace {
 
-// The value of `text` when it is a whole number within low..high; else 0.
+// The value of `text` when it is a whole number of five digits at most
+// within low..high; else 0.
 int WholeNumber(std::string_view text, int low, int high) {
-  if (text.empty() || text.size() > 5) return 0;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return 0;
-    value = value * 10 + (c - '0');
-  }
+  const int value = text.size() <= 5 ? ReadDecimal<int>(text).value_or(0) : 0;
   return value >= low && value <= high ? value : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "files/base/decimal_number.h"
 #include "files/base/message_format.h"
 #include "files/base/translation.h"
 
@@ -92,17 +93,10 @@ Outcome UnknownOption(std::string_view taken, const OptionRow* row) {
 
 Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
                    std::string_view value) {
-  // Nine digits at most: the value cannot overflow while it is built.
-  bool digits = !value.empty() && value.size() <= 9;
-  long long parsed = 0;
-  for (const char c : digits ? value : std::string_view()) {
-    if (c < '0' || c > '9') {
-      digits = false;
-      break;
-    }
-    parsed = parsed * 10 + (c - '0');
-  }
-  if (!digits || parsed < target.low || parsed > target.high) {
+  // Nine digits at most, leading zeros counted: no option takes more.
+  const std::optional<int> parsed =
+      value.size() <= 9 ? ReadDecimal<int>(value) : std::nullopt;
+  if (!parsed || *parsed < target.low || *parsed > target.high) {
     if (target.takes != nullptr) {
       return CommandLineFault(
           Format(Tr("%1$s takes %2$s, not '%3$s'"),
@@ -113,7 +107,7 @@ Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
         Format(Tr("%1$s takes a whole number from %2$d to %3$d, not '%4$s'"),
                {OptionName(row), target.low, target.high, Excerpt(value)}));
   }
-  *target.value = static_cast<int>(parsed);
+  *target.value = *parsed;
   return {};
 }
 

@@ -1,9 +1,11 @@
 #include "files/draws_command.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "files/base/decimal_number.h"
 #include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/prize_file.h"
@@ -157,15 +159,14 @@ std::string NotTogether(const OptionRow& first, const OptionRow& second,
 Outcome TakePrizeColumns(DrawsOptions& options) {
   for (const std::string& text : options.prizeTexts) {
     const std::size_t equals = text.find('=');
-    const std::string_view hits = std::string_view(text).substr(0, equals);
-    bool digits = equals != std::string::npos && !hits.empty() &&
-                  hits.size() <= 2 && equals + 1 < text.size();
-    int value = 0;
-    for (const char c : digits ? hits : std::string_view()) {
-      digits = digits && c >= '0' && c <= '9';
-      value = value * 10 + (c - '0');
-    }
-    if (!digits || value > MaxNumbers) {
+    const std::string_view hitsText = std::string_view(text).substr(0, equals);
+    // One or two digits: no lottery draws more than MaxNumbers.
+    const std::optional<int> hits = equals != std::string::npos &&
+                                            hitsText.size() <= 2 &&
+                                            equals + 1 < text.size()
+                                        ? ReadDecimal<int>(hitsText)
+                                        : std::nullopt;
+    if (!hits || *hits > MaxNumbers) {
       // TRANSLATORS: %1$s is the option, --prize.
       return CommandLineFault(
           Format(Tr("%1$s takes H=COLUMN, a count of hits from 0 to %2$d and "
@@ -173,14 +174,14 @@ Outcome TakePrizeColumns(DrawsOptions& options) {
                  {OptionName(options.prize), MaxNumbers, text}));
     }
     for (const PrizeColumn& earlier : options.table.prizeColumns) {
-      if (earlier.hits == value) {
+      if (earlier.hits == *hits) {
         return CommandLineFault(
             Format(Tr("%1$s gives the prize of %2$d hits twice"),
-                   {OptionName(options.prize), value}));
+                   {OptionName(options.prize), *hits}));
       }
     }
     options.table.prizeColumns.push_back(
-        {value, ColumnList(text.substr(equals + 1))});
+        {*hits, ColumnList(text.substr(equals + 1))});
   }
   return {};
 }

@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "files/base/draw_history_writer.h"
 #include "files/base/file_output.h"
-#include "files/base/forecast_writer.h"
+#include "files/base/input_writers.h"
 #include "files/base/message_format.h"
 #include "files/base/prize_file.h"
 #include "files/base/translation.h"

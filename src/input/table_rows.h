@@ -6,8 +6,12 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <type_traits>
 
 #include "input/tables.h"
 
@@ -37,6 +41,25 @@ constexpr std::int32_t NumbersPerRow(const DrawHistory& history) {
 // The numbers of each combination the forecast holds.
 constexpr std::int32_t NumbersPerRow(const ForecastSet& forecast) {
   return NumbersPerRow(forecast.numbersPerCombination);
+}
+
+// The numbers of the draw at `index` of the history's table, counted from
+// 0 as its arrays are: NumbersPerRow of them, to read from a const history
+// and to fill in one that is not.
+template <typename History>
+requires std::same_as<std::remove_const_t<History>, DrawHistory>
+constexpr auto DrawnNumbersAt(History& history, std::int32_t index) {
+  return std::span(history.drawnNumbers[index],
+                   static_cast<std::size_t>(NumbersPerRow(history)));
+}
+
+// The numbers of the combination at `index` of the forecast's table, in
+// the same way.
+template <typename Forecast>
+requires std::same_as<std::remove_const_t<Forecast>, ForecastSet>
+constexpr auto CombinationAt(Forecast& forecast, std::int32_t index) {
+  return std::span(forecast.combinations[index],
+                   static_cast<std::size_t>(NumbersPerRow(forecast)));
 }
 
 // Whether `row` is one of rows 1 to `rows`.

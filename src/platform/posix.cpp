@@ -36,6 +36,7 @@ FailureNumber OpenFailure(int error) {
     case EPERM:
     case EROFS:
     case ETXTBSY:
+    case EISDIR:
       return FailureNumber::AccessDenied;
     case EMFILE:
     case ENFILE:
@@ -229,6 +230,14 @@ OpenResult OpenExisting(const char* name, Access access) {
   if (access == Access::WriteOnly) flags = O_WRONLY;
   const int fd = ::open(name, flags | O_CLOEXEC);
   if (fd < 0) return {NoHandle, OpenFailure(errno), errno};
+  // A folder is no file to bind, whatever the access: refused as Windows
+  // refuses it, with access denied, rather than bound for reading here and
+  // failing at its first read or write.
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
+    ::close(fd);
+    return {NoHandle, FailureNumber::AccessDenied, EISDIR};
+  }
   return {fd, FailureNumber::None, 0};
 }
 
@@ -291,6 +300,18 @@ ChangeResult MoveOver(const char* from, const char* to) {
 
 ChangeResult Remove(const char* name) {
   if (::unlink(name) != 0) return {WriteFailure(errno), errno};
+  return {};
+}
+
+ProtectionResult ProtectionOf(const char* name) {
+  struct stat status {};
+  if (::stat(name, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  constexpr mode_t AnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
+  if ((status.st_mode & AnyWrite) == 0) return {Protection::MarkedReadOnly, 0};
+  if (::faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) != 0 &&
+      (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    return {Protection::Denied, errno};
+  }
   return {};
 }
 

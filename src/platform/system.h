@@ -39,7 +39,8 @@ struct ChangeResult {
   int systemError = 0;
 };
 
-// Opens an existing file, never creating one, in binary mode.
+// Opens an existing file, never creating one, in binary mode. A folder is
+// refused as access denied, on every system.
 OpenResult OpenExisting(const char* name, Access access);
 
 // Reads up to `capacity` bytes.
@@ -77,6 +78,18 @@ ChangeResult MoveOver(const char* from, const char* to);
 
 // Removes the file `name`.
 ChangeResult Remove(const char* name);
+
+// Whether the existing regular file `name` may be written over, and if not
+// why: marked read-only (Windows: its read-only attribute; POSIX: no write
+// permission for anyone, which binds the superuser here too, as the
+// attribute binds an administrator), or its user may not write it.
+enum class Protection { None, MarkedReadOnly, Denied };
+struct ProtectionResult {
+  Protection protection = Protection::None;
+  int systemError = 0;  // the system's code for Denied; 0 otherwise
+};
+// None as well when there is no such file.
+ProtectionResult ProtectionOf(const char* name);
 
 // What stands at a name, links followed.
 enum class FileKind {
@@ -159,6 +172,7 @@ enum class ErrorKind {
   NameTooLong,
   IsFolder,
   OutOfMemory,
+  ReadOnly,  // the file is marked read-only
   Other
 };
 ErrorKind KindOfError(int systemError);

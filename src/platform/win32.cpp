@@ -17,6 +17,7 @@
 #include "platform/system.h"
 #include "platform/terminal.h"
 #include "platform/utf16.h"
+#include "platform/windows_errors.h"
 
 namespace prognoz::platform {
 namespace {
@@ -35,47 +36,6 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t),
 std::wstring WideName(std::string_view name) {
   const std::u16string utf16 = Utf16FromUtf8(name);
   return {utf16.begin(), utf16.end()};
-}
-
-FailureNumber OpenFailure(DWORD error) {
-  switch (error) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-    case ERROR_INVALID_NAME:
-    case ERROR_BAD_NETPATH:
-    case ERROR_BAD_NET_NAME:
-    case ERROR_FILENAME_EXCED_RANGE:
-      return FailureNumber::FileNotFound;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_WRITE_PROTECT:
-      return FailureNumber::AccessDenied;
-    case ERROR_TOO_MANY_OPEN_FILES:
-      return FailureNumber::TooManyFiles;
-    default:
-      return FailureNumber::OpenRefused;
-  }
-}
-
-// As on POSIX systems: a refusal is a denied write, anything else (a full
-// disk, a broken pipe, a device error) counts as no room to write.
-FailureNumber WriteFailure(DWORD error) {
-  switch (error) {
-    case ERROR_ACCESS_DENIED:
-    case ERROR_INVALID_HANDLE:
-    case ERROR_WRITE_PROTECT:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_SHARING_VIOLATION:
-      return FailureNumber::WriteDenied;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-    case ERROR_BROKEN_PIPE:
-    case ERROR_NO_DATA:
-    default:
-      return FailureNumber::DiskFull;
-  }
 }
 
 // A HANDLE is a pointer; the portable interface carries it as an integer.
@@ -138,7 +98,7 @@ bool IsConsole(HANDLE handle) {
 
 // The failure of a write and the system's code for it.
 ChangeResult WriteFailed(DWORD error) {
-  return {WriteFailure(error), static_cast<int>(error)};
+  return {WindowsWriteFailure(error), static_cast<int>(error)};
 }
 
 // Shows `text` on the console, a piece at a time, never splitting a
@@ -207,12 +167,6 @@ ChangeResult WriteHandle(HANDLE handle, const char* data, std::size_t size) {
 constexpr DWORD ShareAll =
     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-bool IsMissing(DWORD error) {
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-         error == ERROR_INVALID_NAME || error == ERROR_INVALID_DRIVE ||
-         error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME;
-}
-
 // Opens `name` to ask about it, links followed: neither reading nor
 // writing it, a folder as well as a file.
 HANDLE OpenToAsk(const char* name) {
@@ -276,7 +230,7 @@ OpenResult OpenExisting(const char* name, Access access) {
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
-    return {NoHandle, OpenFailure(error), static_cast<int>(error)};
+    return {NoHandle, WindowsOpenFailure(error), static_cast<int>(error)};
   }
   return {Portable(file), FailureNumber::None, 0};
 }
@@ -326,7 +280,7 @@ FailureNumber CutAt(Handle handle, std::int64_t offset) {
   // Setting the end of file needs the position there first, and leaves it
   // there.
   if (!MoveTo(file, offset)) return FailureNumber::WriteDenied;
-  if (SetEndOfFile(file) == 0) return WriteFailure(GetLastError());
+  if (SetEndOfFile(file) == 0) return WindowsWriteFailure(GetLastError());
   return FailureNumber::None;
 }
 
@@ -335,7 +289,7 @@ void Close(Handle handle) { CloseHandle(Native(handle)); }
 ChangeResult CloseWritten(Handle handle) {
   if (CloseHandle(Native(handle)) == 0) {
     const DWORD error = GetLastError();
-    return {WriteFailure(error), static_cast<int>(error)};
+    return {WindowsWriteFailure(error), static_cast<int>(error)};
   }
   return {};
 }
@@ -344,7 +298,7 @@ ChangeResult MoveOver(const char* from, const char* to) {
   if (MoveFileExW(WideName(from).c_str(), WideName(to).c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
     const DWORD error = GetLastError();
-    return {WriteFailure(error), static_cast<int>(error)};
+    return {WindowsWriteFailure(error), static_cast<int>(error)};
   }
   return {};
 }
@@ -352,15 +306,44 @@ ChangeResult MoveOver(const char* from, const char* to) {
 ChangeResult Remove(const char* name) {
   if (DeleteFileW(WideName(name).c_str()) == 0) {
     const DWORD error = GetLastError();
-    return {WriteFailure(error), static_cast<int>(error)};
+    return {WindowsWriteFailure(error), static_cast<int>(error)};
   }
+  return {};
+}
+
+// The attribute first: wine, run as root, writes a file that has it.
+ProtectionResult ProtectionOf(const char* name) {
+  const std::wstring wide = WideName(name);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES ||
+      (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return {};
+  }
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    return {Protection::MarkedReadOnly, 0};
+  }
+  // Opened to be written, neither cut nor written: what the file's rights
+  // say for this user.
+  const HANDLE file =
+      CreateFileW(wide.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
+                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_ACCESS_DENIED) {
+      return {Protection::Denied, static_cast<int>(error)};
+    }
+    return {};
+  }
+  CloseHandle(file);
   return {};
 }
 
 FileKind KindOf(const char* name) {
   const HANDLE file = OpenToAsk(name);
   if (file == INVALID_HANDLE_VALUE) {
-    return IsMissing(GetLastError()) ? FileKind::Missing : FileKind::Unknown;
+    return WindowsErrorKind(GetLastError()) == ErrorKind::NoSuchFile
+               ? FileKind::Missing
+               : FileKind::Unknown;
   }
   FileKind kind = FileKind::Unknown;
   switch (GetFileType(file)) {
@@ -461,7 +444,7 @@ TemporaryFile CreateTemporaryBeside(const char* target) {
     }
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-      return {NoHandle, OpenFailure(error), static_cast<int>(error), {}};
+      return {NoHandle, WindowsOpenFailure(error), static_cast<int>(error), {}};
     }
   }
 }
@@ -482,24 +465,7 @@ ChangeResult TakePermissionsOf(Handle /*handle*/, const char* /*target*/) {
 void SyncFolderOf(const char* /*name*/) {}
 
 ErrorKind KindOfError(int systemError) {
-  switch (static_cast<DWORD>(systemError)) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_DRIVE:
-      return ErrorKind::NoSuchFile;
-    case ERROR_ACCESS_DENIED:
-      return ErrorKind::PermissionDenied;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return ErrorKind::NoSpace;
-    case ERROR_FILENAME_EXCED_RANGE:
-      return ErrorKind::NameTooLong;
-    case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-      return ErrorKind::OutOfMemory;
-    default:
-      return ErrorKind::Other;
-  }
+  return WindowsErrorKind(static_cast<DWORD>(systemError));
 }
 
 // In the system's language, without the period and line end the system

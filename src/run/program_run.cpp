@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "check/check_draw_range.h"
-#include "input/draw_history_reader.h"
-#include "input/forecast_reader.h"
+#include "input/readers.h"
 #include "input/table_rows.h"
 #include "platform/system.h"
 #include "run/program_lines.h"

@@ -230,17 +230,33 @@ TEST(FailureReport, EndsTheRunOnDevicesAndDirectories) {
        answer, Shown::UpToCheckedRange, ReportAfter::NotRead},
       {"standard output on a full device", "F6422: WRITE(CON)", nullptr, answer,
        Shown::NotRead, ReportAfter::Old, "", "/dev/full"},
-      {"Tyraji.txt a directory", "F6500: READ(Tyraji.txt)",
-       [](const ScratchFolder& f) {
-         Remove(f, "Tyraji.txt");
-         fs::create_directory(f.PathOf("Tyraji.txt"));
-       },
-       answer, Shown::Banner, ReportAfter::Old},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder;
     ExpectFailedRun(folder, c, RunCase(folder, c));
+  }
+}
+
+// A folder is no file to bind: refused at binding, before the banner, with
+// access denied, on every system. (Bound for reading, a folder would fail
+// only at its first read or, as the report, at the first report line.)
+TEST(FailureReport, RefusesAFolderAsAFileToBind) {
+  for (const std::string name : {"Tyraji.txt", "Prognoz.txt", "Rezult.txt"}) {
+    SCOPED_TRACE(name + " a folder");
+    const FailureCase c = {
+        "a folder",
+        "F6414: OPEN(" + name + ")",
+        [name](const ScratchFolder& f) {
+          Remove(f, name.c_str());
+          fs::create_directory(f.PathOf(name));
+        },
+        "1\r\n",
+        Shown::Nothing,
+        name == "Rezult.txt" ? ReportAfter::NotRead : ReportAfter::Old};
+    ScratchFolder folder;
+    ExpectFailedRun(folder, c, RunCase(folder, c));
+    EXPECT_TRUE(fs::is_directory(folder.PathOf(name)));
   }
 }
 

@@ -1,7 +1,7 @@
 // Result exports of each shape met, taken as the user takes them: the
 // command of each shape run on a small export, the history it writes
 // checked clean by `check`, and prognoz run on it; then the same on a real
-// export, the 6-of-49 history in ../shared/data, when it is there.
+// export, the 6-of-49 history in fixtures/lotto649.csv.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -322,16 +322,12 @@ std::vector<Draw> DrawsOfLotto649(const std::string& bytes) {
   return draws;
 }
 
-// The real export copied into a scratch folder; the tests skip, saying
-// so, when it is not there.
+// The real export copied into a scratch folder.
 class RealSixOf49Export : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::string source = PROGNOZ_LOTTO649_CSV;
-    if (!std::filesystem::exists(source)) {
-      GTEST_SKIP() << source << " is not there (a clone without ../shared): "
-                   << "the run on the real export is skipped";
-    }
+    ASSERT_TRUE(std::filesystem::is_regular_file(source)) << source;
     bytes_ = ReadWhole(source);
     folder_.Write("lotto649.csv", bytes_);
   }

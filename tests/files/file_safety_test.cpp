@@ -224,6 +224,75 @@ TEST(CompanionFiles, NeverReplacesADeviceNode) {
   EXPECT_EQ(fs::symlink_status(node).type(), fs::file_type::character);
 }
 
+// A target of draws that must be kept: its mode, whether another user runs
+// the command, and the reason it is refused with.
+struct KeptTarget {
+  const char* what;
+  const char* target;
+  fs::perms mode;
+  bool asAnotherUser;
+  const char* reason;
+};
+
+void ExpectKept(const KeptTarget& c, const tests::Unprivileged& user) {
+  SCOPED_TRACE(c.what);
+  ScratchFolder folder;
+  folder.Write("results.csv", FreeFormDraws);
+  folder.Write("Tyraji.txt", "old history\r\n");
+  fs::create_symlink("Tyraji.txt", folder.PathOf("link.txt"));
+  fs::permissions(folder.PathOf("Tyraji.txt"), c.mode);
+  // Another user runs a copy in a folder every user reaches.
+  ScratchFolder programs;
+  std::string command = CompanionCommand();
+  if (c.asAnotherUser) {
+    const std::string copy = programs.PathOf("prognoz-files");
+    fs::copy_file(tests::CompanionPath(), copy);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    command = user.commandPrefix + " " + copy;
+  }
+  RunOptions options;
+  options.command = "env LC_ALL=C.UTF-8 " + command + " draws --range 49 -o " +
+                    c.target + " results.csv";
+  const RunResult run = RunProgramIn(folder, options);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorOutput, std::string(c.target) + ": may not be written: " +
+                                 c.reason + "; it is left as it was\n");
+  EXPECT_EQ(folder.Read("Tyraji.txt"), "old history\r\n");
+  EXPECT_EQ(fs::status(folder.PathOf("Tyraji.txt")).permissions(), c.mode);
+  EXPECT_EQ(fs::symlink_status(folder.PathOf("link.txt")).type(),
+            fs::file_type::symlink);
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Tyraji.txt", "link.txt",
+                                                      "results.csv"}));
+}
+
+// A target marked read-only (no write permission for anyone, which binds
+// root too, as Windows' read-only attribute binds an administrator), one
+// its user may not write, and a link to either: refused with the reason,
+// the file and its mode as they were. A rename would replace it, drop the
+// mark and take what its user may not give.
+TEST(CompanionFiles, NeverReplacesAFileMarkedReadOnlyOrItsUserMayNotWrite) {
+  constexpr fs::perms ReadOnly =
+      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  constexpr fs::perms OwnerWrites = ReadOnly | fs::perms::owner_write;
+  const KeptTarget cases[] = {
+      {"a file marked read-only", "Tyraji.txt", ReadOnly, false,
+       "the file is read-only"},
+      {"a link to a file marked read-only", "link.txt", ReadOnly, false,
+       "the file is read-only"},
+      {"a file its user may not write", "Tyraji.txt", OwnerWrites, true,
+       "permission denied"},
+  };
+  const tests::Unprivileged user = tests::UnprivilegedUser();
+  // Another user only where the tests run as root, with a user to become.
+  const bool anotherUser = user.whyNot.empty() && !user.commandPrefix.empty() &&
+                           !tests::RunsUnderLauncher();
+  for (const KeptTarget& c : cases) {
+    if (!c.asAnotherUser || anotherUser) ExpectKept(c, user);
+  }
+}
+
 // Runs draws with `-o target` where `target` is "-" or a link of the test's
 // to `name`: a program that replaced what stands at a name would replace
 // the test's link, never a file of the system's.

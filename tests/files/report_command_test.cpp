@@ -169,23 +169,28 @@ TEST(ReportCommand, FiguresAgreeWithTheReportOfPrognoz) {
 
 // The 3-of-8 case of the report's unit tests as files: draws 104 {1 2 6},
 // 105 {3 4 7} and 106 {2 5 8} in rows 4 to 6, combinations {1 2 3} and
-// {3 4 5}. Without Rezult.txt, which the report does not need.
+// {3 4 5}.
+const std::string SmallHistory =
+    " 3  8   6\r\n"
+    " 101   1 2 3\r\n"
+    " 102   4 5 6\r\n"
+    " 103   6 7 8\r\n"
+    " 104   1 2 6\r\n"
+    " 105   3 4 7\r\n"
+    " 106   2 5 8\r\n";
+const std::string SmallForecast =
+    " 3  0   2\r\n"
+    " 1  2  3\r\n"
+    " 3  4  5\r\n";
+
+// The small case in `folder`, or in its folder `under`; without Rezult.txt,
+// which the report does not need.
 void WriteSmallCase(const ScratchFolder& folder,
                     const std::string& under = "") {
   if (!under.empty()) fs::create_directory(folder.PathOf(under));
   const std::string prefix = under.empty() ? "" : under + "/";
-  folder.Write(prefix + "Tyraji.txt",
-               " 3  8   6\r\n"
-               " 101   1 2 3\r\n"
-               " 102   4 5 6\r\n"
-               " 103   6 7 8\r\n"
-               " 104   1 2 6\r\n"
-               " 105   3 4 7\r\n"
-               " 106   2 5 8\r\n");
-  folder.Write(prefix + "Prognoz.txt",
-               " 3  0   2\r\n"
-               " 1  2  3\r\n"
-               " 3  4  5\r\n");
+  folder.Write(prefix + "Tyraji.txt", SmallHistory);
+  folder.Write(prefix + "Prognoz.txt", SmallForecast);
 }
 
 TEST(ReportCommand, WholeTextAndThePageInTheFolder) {
@@ -346,10 +351,7 @@ void WriteUnsortedCase(const ScratchFolder& folder) {
                " 104   1 2 6\r\n"
                " 107   3 4 7\r\n"
                " 106   2 5 8\r\n");
-  folder.Write("Prognoz.txt",
-               " 3  0   2\r\n"
-               " 1  2  3\r\n"
-               " 3  4  5\r\n");
+  folder.Write("Prognoz.txt", SmallForecast);
 }
 
 // That the report from the first row reaching `drawNumber` is the report
@@ -394,40 +396,49 @@ TEST(ReportCommand, ANumberNoDrawReachesIsRefusedNamingTheHighest) {
             (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
 }
 
-TEST(ReportCommand, AForecastWithoutCombinationsIsSaidAndNothingIsWritten) {
-  ScratchFolder folder;
-  WriteSmallCase(folder);
-  folder.Write("Prognoz.txt", " 3  0   0\r\n");
+// That the report on the files of `folder` says `english`, or `russian`,
+// that there is nothing to check, and writes nothing.
+void ExpectNothingToCheck(const ScratchFolder& folder,
+                          const std::string& english,
+                          const std::string& russian) {
   RunResult run = RunCompanion(folder, "report --json r.json --lang en");
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.standardOutput,
-            "The forecast in Prognoz.txt holds no combination: nothing to "
-            "check, and no file is written.\n");
+  EXPECT_EQ(run.standardOutput, english);
   EXPECT_EQ(run.errorOutput, "");
   run = RunCompanion(folder, "report --lang ru");
-  EXPECT_EQ(run.standardOutput,
-            "В прогнозе Prognoz.txt нет ни одной комбинации — проверять "
-            "нечего, файлы отчёта не записываются.\n");
+  EXPECT_EQ(run.standardOutput, russian);
   EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
 }
 
-TEST(ReportCommand, AnEmptyHistoryIsSaidAndNothingIsWritten) {
-  ScratchFolder folder;
-  folder.Write("Tyraji.txt", " 6 49   0\r\n");
-  folder.Write("Prognoz.txt", " 6  0   1\r\n 1  2  3  4  5  6\r\n");
-  RunResult run = RunCompanion(folder, "report --json r.json --lang en");
-  EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.standardOutput,
-            "Tyraji.txt holds no draw: there is nothing to check, and no file "
-            "is written.\n");
-  EXPECT_EQ(run.errorOutput, "");
-  run = RunCompanion(folder, "report --lang ru");
-  EXPECT_EQ(run.standardOutput,
-            "В файле тиражей Tyraji.txt нет ни одного тиража — проверять "
-            "нечего, файлы отчёта не записываются.\n");
-  EXPECT_EQ(folder.Names(),
-            (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt"}));
+TEST(ReportCommand, AnEmptyForecastOrHistoryIsSaidAndNothingIsWritten) {
+  struct Case {
+    const char* what;
+    std::string history;   // Tyraji.txt
+    std::string forecast;  // Prognoz.txt
+    std::string english;   // the standard output of each language
+    std::string russian;
+  };
+  const Case cases[] = {
+      {"a forecast without combinations", SmallHistory, " 3  0   0\r\n",
+       "The forecast in Prognoz.txt holds no combination: nothing to check, "
+       "and no file is written.\n",
+       "В прогнозе Prognoz.txt нет ни одной комбинации — проверять нечего, "
+       "файлы отчёта не записываются.\n"},
+      {"a history without draws", " 6 49   0\r\n",
+       " 6  0   1\r\n 1  2  3  4  5  6\r\n",
+       "Tyraji.txt holds no draw: there is nothing to check, and no file is "
+       "written.\n",
+       "В файле тиражей Tyraji.txt нет ни одного тиража — проверять нечего, "
+       "файлы отчёта не записываются.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    folder.Write("Tyraji.txt", c.history);
+    folder.Write("Prognoz.txt", c.forecast);
+    ExpectNothingToCheck(folder, c.english, c.russian);
+  }
 }
 
 // That the report refuses the files of `folder` with `errors` and writes
@@ -461,14 +472,14 @@ TEST(ReportCommand, RefusesWhatPrognozRefusesWithItsFailureNumber) {
        "Tyraji.txt is missing: 'prognoz-files draws' writes it from the "
        "results of the draws ('prognoz-files draws --help' tells how)\n",
        "F6416: OPEN(Tyraji.txt)"},
-      {"a history that cannot be read",
+      {"a history that is a folder",
        [](const ScratchFolder& f) {
          fs::remove(f.PathOf("Tyraji.txt"));
          fs::create_directory(f.PathOf("Tyraji.txt"));
        },
-       "Tyraji.txt: prognoz refuses the file: run-time error F6500, the "
-       "system reports a read error\n",
-       "F6500: READ(Tyraji.txt)"},
+       "Tyraji.txt: prognoz refuses the file: run-time error F6414, access "
+       "to the file is denied\n",
+       "F6414: OPEN(Tyraji.txt)"},
       {"a letter in a drawn number",
        [](const ScratchFolder& f) {
          f.Write("Tyraji.txt", " 3  8   2\r\n 101   1 2 3\r\n 102   4 x 6\r\n");

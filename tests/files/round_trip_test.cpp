@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "files/base/draw_history_writer.h"
-#include "files/base/forecast_writer.h"
+#include "files/base/input_writers.h"
 #include "files/draws_command.h"
 #include "files/filecheck/file_traps.h"
 #include "files/forecast_command.h"
 #include "files/import/draw_import.h"
 #include "files/import/forecast_import.h"
-#include "input/draw_history_reader.h"
-#include "input/forecast_reader.h"
+#include "input/readers.h"
 #include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 #include "input/tables.h"
@@ -108,6 +111,46 @@ TEST(TableRows, AHistoryWithoutDrawsHasNoRow) {
   history->drawCount = -3;  // a header may announce fewer than none
   EXPECT_EQ(FirstRowFromDrawNumber(*history, 0), std::nullopt);
   EXPECT_EQ(HighestDrawNumber(*history), std::nullopt);
+}
+
+// That `numbers` are the first `size` of `row`.
+template <typename Number>
+void ExpectFirstOf(std::span<Number> numbers, const std::int32_t* row,
+                   std::size_t size) {
+  EXPECT_EQ(numbers.data(), row);
+  EXPECT_EQ(numbers.size(), size);
+}
+
+// A row's numbers are the first of its table row, as many as each row holds
+// within the table: to fill through the reader, to read through the writer.
+TEST(TableRows, ARowsNumbersAreTheFirstOfItsTableRow) {
+  struct Case {
+    std::int32_t numbersPerRow;
+    std::size_t size;
+  };
+  const Case cases[] = {{6, 6},
+                        {MaxNumbers, MaxNumbers},
+                        {MaxNumbers + 1, MaxNumbers},
+                        {0, 0},
+                        {-2, 0}};
+  const auto history = std::make_unique<DrawHistory>();
+  const auto forecast = std::make_unique<ForecastSet>();
+  const DrawHistory& readOnly = *history;
+  static_assert(std::is_same_v<decltype(DrawnNumbersAt(readOnly, 0)),
+                               std::span<const std::int32_t>>);
+  static_assert(std::is_same_v<decltype(CombinationAt(*forecast, 0)),
+                               std::span<std::int32_t>>);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.numbersPerRow);
+    history->numbersPerDraw = c.numbersPerRow;
+    forecast->numbersPerCombination = c.numbersPerRow;
+    ExpectFirstOf(DrawnNumbersAt(*history, 2), history->drawnNumbers[2],
+                  c.size);
+    ExpectFirstOf(CombinationAt(*forecast, 2), forecast->combinations[2],
+                  c.size);
+    ExpectFirstOf(DrawnNumbersAt(readOnly, 2), readOnly.drawnNumbers[2],
+                  c.size);
+  }
 }
 
 }  // namespace

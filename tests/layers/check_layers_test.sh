@@ -45,7 +45,7 @@ done <<'CASES'
 platform/system.h|textio/io_failure.h|platform includes textio/io_failure.h, which runs up the layers
 textio/record_writer.cpp|input/tables.h|textio includes input/tables.h, which runs up the layers
 textio/io_failure.cpp|files/base/translation.h|textio includes files/base/translation.h, which runs up the layers
-input/draw_history_reader.h|check/hit_counter.h|input includes check/hit_counter.h, which runs up the layers
+input/readers.h|check/hit_counter.h|input includes check/hit_counter.h, which runs up the layers
 check/hit_counter.cpp|run/work_tables.h|check includes run/work_tables.h, which runs up the layers
 files/report_command.cpp|run/work_tables.h|files includes run/work_tables.h, which runs up the layers
 files/base/outcome.h|run/work_tables.h|files includes run/work_tables.h, which runs up the layers
@@ -57,7 +57,7 @@ files/filecheck/file_traps.cpp|files/command_io.h|the room filecheck includes fi
 files/base/outcome.h|files/import/table_text.h|the base includes files/import/table_text.h of the room import
 files/base/message_list.cpp|files/command_io.h|the base includes files/command_io.h of the front end
 files/filecheck/field_traps.cpp|check/hit_counter.h|includes check/hit_counter.h of prognoz_check, which prognoz_files_filecheck does not link
-input/forecast_reader.cpp|platform/file_names.h|includes platform/file_names.h of prognoz_platform, which prognoz_input does not link
+input/readers.cpp|platform/file_names.h|includes platform/file_names.h of prognoz_platform, which prognoz_input does not link
 files/report/words.h|input/tables.h|the header includes input/tables.h of prognoz_input, which prognoz_files_report links PRIVATE: a header's include needs it PUBLIC
 CASES
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -78,6 +79,20 @@ std::string CommandToRun(const RunOptions& options) {
   return ProgramCommand();
 }
 
+// How often a launch that never started the program is made in all.
+constexpr int MaxLaunches = 4;
+
+// Whether a run under the launcher never reached the program: a non-zero
+// status with nothing at all on standard output and error output. Every run
+// of either program that ends in failure says why on one of them, and wine
+// fails to start a program (no server, a prefix not ready, the machine too
+// busy) with a status of its own and no word when its messages are off.
+bool LaunchFailed(int status, const RunResult& run, bool outputRead) {
+  const bool exited = WIFEXITED(status);
+  return RunsUnderLauncher() && outputRead && run.errorOutput.empty() &&
+         run.standardOutput.empty() && (!exited || WEXITSTATUS(status) != 0);
+}
+
 }  // namespace
 
 ScratchFolder::ScratchFolder() {
@@ -134,10 +149,13 @@ std::string ProgramPath() {
 }
 
 std::string CompanionCommand() {
+  return LauncherPrefix() + Quoted(CompanionPath());
+}
+
+std::string CompanionPath() {
   const char* program = std::getenv("PROGNOZ_FILES_PROGRAM");
-  return LauncherPrefix() + Quoted(program != nullptr && *program != '\0'
-                                       ? program
-                                       : PROGNOZ_FILES_PROGRAM_PATH);
+  return program != nullptr && *program != '\0' ? program
+                                                : PROGNOZ_FILES_PROGRAM_PATH;
 }
 
 Unprivileged UnprivilegedUser() {
@@ -185,14 +203,26 @@ RunResult RunProgramIn(const ScratchFolder& folder, const RunOptions& options) {
       options.commandPrefix + " " + CommandToRun(options) + " < " +
       Quoted(input.string()) + " > " + Quoted(outputPath) + " 2> " +
       Quoted(errors.string());
+  // A run whose standard output goes elsewhere cannot tell a silent
+  // launch, so it is made once.
+  const bool outputRead = options.standardOutputPath.empty();
   RunResult result;
-  const int status = options.measurePeakMemory
-                         ? RunMeasured(command, result.peakMemoryKiB)
-                         : std::system(command.c_str());
-
-  result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.standardOutput = ReadWhole(output);
-  result.errorOutput = ReadWhole(errors);
+  for (int launch = 1;; ++launch) {
+    result = {};
+    const int status = options.measurePeakMemory
+                           ? RunMeasured(command, result.peakMemoryKiB)
+                           : std::system(command.c_str());
+    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.standardOutput = ReadWhole(output);
+    result.errorOutput = ReadWhole(errors);
+    if (!LaunchFailed(status, result, outputRead) || launch == MaxLaunches) {
+      break;
+    }
+    std::cerr << "program_runner: the launcher ended with status "
+              << result.exitStatus << " and no output at all: it never "
+              << "started the program; launching it again (" << launch + 1
+              << " of " << MaxLaunches << ")\n";
+  }
   std::error_code ignored;
   fs::remove_all(control, ignored);
   return result;

@@ -3,7 +3,9 @@
 // The program is the one the build made, unless PROGNOZ_PROGRAM names
 // another (PROGNOZ_FILES_PROGRAM for the companion prognoz-files);
 // PROGNOZ_LAUNCHER, when set, is put before it (for example "wine" for the
-// Windows build).
+// Windows build). A launch under it that gives a failing status and no
+// output at all never reached the program, so it is made again, up to four
+// times in all, and each new launch is said on the error output.
 #pragma once
 
 #include <string>
@@ -74,6 +76,9 @@ std::string ProgramPath();
 
 // The companion program's command line as the tests run it.
 std::string CompanionCommand();
+
+// The path of the program that CompanionCommand runs.
+std::string CompanionPath();
 
 // Runs the companion with `arguments` in `folder`, `standardInput` on its
 // standard input, in a locale whose language is English.

@@ -60,6 +60,21 @@ std::string NotReplaced(platform::FileKind kind) {
   return {};
 }
 
+// Why the file `final` may not be written over; empty when it may.
+std::string Unwritable(const std::string& final) {
+  const platform::ProtectionResult protection =
+      platform::ProtectionOf(final.c_str());
+  switch (protection.protection) {
+    case platform::Protection::MarkedReadOnly:
+      return Format(Tr("the file is read-only"), {});
+    case platform::Protection::Denied:
+      return ReasonOf(protection.systemError);
+    case platform::Protection::None:
+      break;
+  }
+  return {};
+}
+
 // Writes the file `path` through a temporary file beside the file it
 // leads to, which `write` fills and which replaces it only when all went
 // well.
@@ -70,6 +85,13 @@ Outcome WriteReplacing(
   if (const std::string refusal = NotReplaced(platform::KindOf(final.c_str()));
       !refusal.empty()) {
     return FilesFault(path, refusal);
+  }
+  // A file marked read-only, or one its user may not write, is kept: a
+  // replacement would drop the mark and take what its user may not give.
+  if (const std::string refusal = Unwritable(final); !refusal.empty()) {
+    return FilesFault(
+        path,
+        Format(Tr("may not be written: %s; it is left as it was"), {refusal}));
   }
   ReplacingFileChannel channel(final);
   if (write(channel) == FailureNumber::None && channel.Commit()) return {};

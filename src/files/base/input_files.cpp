@@ -1,8 +1,7 @@
 #include "files/base/input_files.h"
 
 #include "files/base/input_records.h"
-#include "input/draw_history_reader.h"
-#include "input/forecast_reader.h"
+#include "input/readers.h"
 #include "textio/memory_channel.h"
 #include "textio/text_unit.h"
 

@@ -2,13 +2,13 @@
 
 #include <charconv>
 
-#include "textio/text_chars.h"
+#include "files/base/decimal_number.h"
 
 namespace prognoz {
 namespace {
 
 // The most digits of a placeholder's number: far beyond any message's
-// arguments, and too few to overflow while it is read.
+// arguments.
 constexpr std::size_t MaxNumberDigits = 4;
 
 // A placeholder found at a percent sign.
@@ -38,14 +38,12 @@ Placeholder ReadPlaceholder(std::string_view format, std::size_t at) {
     return found;
   }
   // A numbered placeholder: digits from 1, '$', the conversion.
-  std::size_t number = 0;
-  const std::size_t digitsStart = next;
-  while (next < format.size() && IsDigit(format[next]) &&
-         next - digitsStart < MaxNumberDigits) {
-    number = number * 10 + static_cast<std::size_t>(format[next] - '0');
-    ++next;
-  }
-  if (number == 0 || next + 1 >= format.size() || format[next] != '$' ||
+  const DecimalDigits<std::size_t> digits =
+      ReadDecimalDigits<std::size_t>(format.substr(next));
+  const std::size_t number = digits.value.value_or(0);
+  next += digits.length;
+  if (digits.length > MaxNumberDigits || number == 0 ||
+      next + 1 >= format.size() || format[next] != '$' ||
       !IsConversion(format[next + 1])) {
     return found;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "files/base/decimal_number.h"
 #include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "textio/text_chars.h"
@@ -252,34 +253,31 @@ std::optional<MoneyCell> CheckGroups(const AmountDigits& digits) {
   return std::nullopt;
 }
 
-// The value of the digits of `text`, digit by digit, held within
-// MaxAmount.
+// The value of the digits of `text`, held within MaxAmount.
 MoneyCell ValueOf(std::string_view text, const AmountDigits& digits) {
-  const auto digitAt = [text](std::size_t at) -> MinorUnits {
-    return text[at] - '0';
+  const auto runText = [text](const DigitRun& run) {
+    return text.substr(run.at, run.length);
   };
   const std::vector<DigitRun>& runs = digits.runs;
   MinorUnits cents = 0;
   if (digits.decimalMark) {
+    // One decimal is tenths: "1,5" is a unit and 50 hundredths.
     const DigitRun& decimals = runs.back();
-    cents = digitAt(decimals.at) * 10;
-    if (decimals.length == 2) cents += digitAt(decimals.at + 1);
+    cents = ReadDecimal<MinorUnits>(runText(decimals)).value_or(0) *
+            (decimals.length == 1 ? 10 : 1);
   }
-  const MinorUnits maxWhole = (MaxAmount - cents) / MinorPerUnit;
-  MinorUnits whole = 0;
-  for (std::size_t r = 0; r < digits.wholeRuns; ++r) {
-    for (std::size_t j = 0; j < runs[r].length; ++j) {
-      const MinorUnits digit = digitAt(runs[r].at + j);
-      if (whole > (maxWhole - digit) / 10)
-        return Refusal(runs.front().at,
-                       Format(Tr("more than %s, the most an amount may be"),
-                              {PlainAmountText(MaxAmount)}));
-      whole = whole * 10 + digit;
-    }
-  }
+  // The whole part's digits without their group separators, one number.
+  std::string wholeDigits;
+  for (std::size_t r = 0; r < digits.wholeRuns; ++r)
+    wholeDigits += runText(runs[r]);
+  const std::optional<MinorUnits> whole = ReadDecimal<MinorUnits>(wholeDigits);
+  if (!whole || *whole > (MaxAmount - cents) / MinorPerUnit)
+    return Refusal(runs.front().at,
+                   Format(Tr("more than %s, the most an amount may be"),
+                          {PlainAmountText(MaxAmount)}));
   MoneyCell cell;
   cell.kind = MoneyCell::Kind::Amount;
-  cell.amount = whole * MinorPerUnit + cents;
+  cell.amount = *whole * MinorPerUnit + cents;
   return cell;
 }
 

@@ -1,6 +1,9 @@
 #include "files/base/plural_rule.h"
 
+#include <cstddef>
 #include <optional>
+
+#include "files/base/decimal_number.h"
 
 namespace prognoz {
 namespace {
@@ -10,8 +13,8 @@ constexpr int MaxFormCount = 16;
 // The deepest nesting of parentheses, choices and negations read: deeper
 // ones are refused before they use up the stack.
 constexpr int MaxDepth = 64;
-// The most digits of a constant: too few to overflow while it is read.
-constexpr int MaxConstantDigits = 18;
+// The most digits of a constant; rules hold small ones.
+constexpr std::size_t MaxConstantDigits = 18;
 
 // Reads the expression and, where `active`, computes it, by recursive
 // descent in C's order of precedence. The branch of a ?: or the right side
@@ -184,15 +187,11 @@ class Evaluator {
       ++at_;
       return active ? count_ : 0;
     }
-    int digits = 0;
-    std::uint64_t value = 0;
-    while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') {
-      if (++digits > MaxConstantDigits) return Fail();
-      value = value * 10 + static_cast<std::uint64_t>(text_[at_] - '0');
-      ++at_;
-    }
-    if (digits == 0) return Fail();
-    return active ? value : 0;
+    const DecimalDigits<std::uint64_t> digits =
+        ReadDecimalDigits<std::uint64_t>(text_.substr(at_));
+    if (digits.length == 0 || digits.length > MaxConstantDigits) return Fail();
+    at_ += digits.length;
+    return active ? *digits.value : 0;
   }
 
   std::string_view text_;
@@ -209,15 +208,12 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-// The count of forms "nplurals=" states; none unless 1 to MaxFormCount.
+// The count of forms "nplurals=" states, in one or two digits; none unless
+// 1 to MaxFormCount.
 std::optional<int> FormCountOf(std::string_view value) {
-  if (value.empty() || value.size() > 2) return std::nullopt;
-  int count = 0;
-  for (const char c : value) {
-    if (c < '0' || c > '9') return std::nullopt;
-    count = count * 10 + (c - '0');
-  }
-  if (count < 1 || count > MaxFormCount) return std::nullopt;
+  const std::optional<int> count =
+      value.size() <= 2 ? ReadDecimal<int>(value) : std::nullopt;
+  if (!count || *count < 1 || *count > MaxFormCount) return std::nullopt;
   return count;
 }
 

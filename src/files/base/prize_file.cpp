@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/base/decimal_number.h"
 #include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "input/layouts.h"
@@ -44,18 +45,16 @@ std::vector<Cell> CellsOf(std::string_view line) {
 }
 
 // The whole number of `text`, digits with an optional minus, within
-// low..high; none for anything else.
+// low..high; none for anything else. Six digits at most, leading zeros
+// counted: every number of a prize file has fewer.
 std::optional<int> WholeNumber(std::string_view text, int low, int high) {
   const bool negative = text.starts_with('-');
   if (negative) text.remove_prefix(1);
-  if (text.empty() || text.size() > 6) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (!IsDigit(c)) return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  if (negative) value = -value;
-  if (value < low || value > high) return std::nullopt;
+  std::optional<int> value =
+      text.size() <= 6 ? ReadDecimal<int>(text) : std::nullopt;
+  if (!value) return std::nullopt;
+  if (negative) *value = -*value;
+  if (*value < low || *value > high) return std::nullopt;
   return value;
 }
 

@@ -21,6 +21,8 @@ std::string ReasonOf(int systemError) {
       return Format(Tr("is a folder"), {});
     case platform::ErrorKind::OutOfMemory:
       return Format(Tr("not enough memory"), {});
+    case platform::ErrorKind::ReadOnly:
+      return Format(Tr("the file is read-only"), {});
     case platform::ErrorKind::Other:
       break;
   }

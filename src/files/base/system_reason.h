@@ -7,7 +7,8 @@ namespace prognoz {
 
 // The reason for the system's failure code `systemError` (errno,
 // GetLastError()): the reasons every user meets (no such file, permission
-// denied, no space left, a name too long, a folder, no memory) in the words
+// denied, no space left, a name too long, a folder, no memory, a file
+// marked read-only) in the words
 // of the catalog, so in the language of the messages; any other in the
 // system's own words.
 std::string ReasonOf(int systemError);

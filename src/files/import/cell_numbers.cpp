@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/base/decimal_number.h"
 #include "files/base/message_format.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
@@ -20,17 +21,14 @@ bool IsInteger(std::string_view word) {
   return !word.empty() && std::all_of(word.begin(), word.end(), IsDigit);
 }
 
+// The value of an integer word, its magnitude held at MaxFreeFormMagnitude
+// as in the free-form scan: out of every range anyway.
 std::int64_t IntegerValue(std::string_view word) {
   const bool negative = word.starts_with('-');
   if (negative) word.remove_prefix(1);
-  std::int64_t magnitude = 0;
-  for (const char c : word) {
-    const int digit = c - '0';
-    // Saturated as in the free-form scan: out of every range anyway.
-    magnitude = magnitude > (MaxFreeFormMagnitude - digit) / 10
-                    ? MaxFreeFormMagnitude
-                    : magnitude * 10 + digit;
-  }
+  const std::int64_t magnitude =
+      std::min(ReadDecimal<std::int64_t>(word).value_or(MaxFreeFormMagnitude),
+               MaxFreeFormMagnitude);
   return negative ? -magnitude : magnitude;
 }
 

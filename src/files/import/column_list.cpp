@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "files/base/decimal_number.h"
 #include "files/import/table_text.h"
 #include "textio/text_chars.h"
 
@@ -16,12 +17,10 @@ bool IsDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
+// The position `digits` give, held at MaxPosition.
 int PositionValue(std::string_view digits) {
-  std::int64_t value = 0;
-  for (const char c : digits) {
-    value = std::min(MaxPosition, value * 10 + (c - '0'));
-  }
-  return static_cast<int>(value);
+  return static_cast<int>(std::min(
+      ReadDecimal<std::int64_t>(digits).value_or(MaxPosition), MaxPosition));
 }
 
 ColumnItem Positions(std::string_view item, std::string_view first,

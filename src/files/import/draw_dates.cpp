@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "files/base/decimal_number.h"
 #include "files/base/message_format.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
@@ -101,12 +102,11 @@ class DateScanner {
 
   // A run of digits, all of it, of `fewest` to `most` digits.
   bool Number(std::size_t fewest, std::size_t most, int& value) {
-    std::size_t end = at_;
-    while (end < text_.size() && IsDigit(text_[end])) ++end;
-    const std::size_t length = end - at_;
-    if (length < fewest || length > most) return false;
-    value = 0;
-    for (; at_ < end; ++at_) value = value * 10 + (text_[at_] - '0');
+    const DecimalDigits<int> digits = ReadDecimalDigits<int>(text_.substr(at_));
+    if (digits.length < fewest || digits.length > most || !digits.value)
+      return false;
+    value = *digits.value;
+    at_ += digits.length;
     return true;
   }
 

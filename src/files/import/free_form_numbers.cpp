@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/base/decimal_number.h"
 #include "files/base/message_list.h"
 #include "files/import/import_text.h"
 #include "textio/text_chars.h"
@@ -43,16 +44,13 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
     const std::size_t start = at;
     if (negative) ++at;
     const bool letterBefore = LetterBefore(line, start);
-    std::int64_t magnitude = 0;
-    while (at < line.size() && IsDigit(line[at])) {
-      const int digit = line[at] - '0';
-      // Saturate instead of overflowing: the caller only needs to see that
-      // the value is out of range.
-      magnitude = magnitude > (MaxFreeFormMagnitude - digit) / 10
-                      ? MaxFreeFormMagnitude
-                      : magnitude * 10 + digit;
-      ++at;
-    }
+    const DecimalDigits<std::int64_t> digits =
+        ReadDecimalDigits<std::int64_t>(line.substr(at));
+    // Held at the largest magnitude instead of refused: the caller only
+    // needs to see that the value is out of range.
+    const std::int64_t magnitude = std::min(
+        digits.value.value_or(MaxFreeFormMagnitude), MaxFreeFormMagnitude);
+    at += digits.length;
     const bool letterAfter = LetterLength(line, at) > 0;
     Take({.value = negative ? -magnitude : magnitude,
           .text = line.substr(start, at - start),

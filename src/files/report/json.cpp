@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "files/report/escape.h"
 #include "files/report/numbers.h"
@@ -42,21 +44,47 @@ std::string IntegerArray(std::span<const Integer> values) {
   return text + "]";
 }
 
-// A member holding an array with one element per line.
-void AddLinesMember(std::string& json, const char* name,
-                    std::span<const std::string> elements) {
-  json += "  \"";
+// The indents of the members of the outer object and of one inside it.
+constexpr std::string_view Outer = "  ";
+constexpr std::string_view Inner = "    ";
+// What ends a member: a comma and the line's end, or after an object's last
+// member the line's end alone.
+constexpr std::string_view NextMember = ",\n";
+constexpr std::string_view LastMember = "\n";
+
+void StartMember(std::string& json, std::string_view indent, const char* name) {
+  json += indent;
+  json += '"';
   json += name;
-  json += "\": [";
-  for (std::size_t i = 0; i < elements.size(); ++i)
-    json += (i == 0 ? "\n    " : ",\n    ") + elements[i];
-  json += elements.empty() ? "],\n" : "\n  ],\n";
+  json += "\": ";
 }
 
-void AddMember(std::string& json, const char* name, const std::string& value) {
-  json += "  \"";
-  json += name;
-  json += "\": " + value + ",\n";
+// A member on a line of its own, `indent` deep.
+void AddMember(std::string& json, std::string_view indent, const char* name,
+               const std::string& value, std::string_view end = NextMember) {
+  StartMember(json, indent, name);
+  json += value;
+  json += end;
+}
+
+// A member holding an array with one element per line, `indent` deep.
+void AddLinesMember(std::string& json, std::string_view indent,
+                    const char* name, std::span<const std::string> elements,
+                    std::string_view end = NextMember) {
+  StartMember(json, indent, name);
+  json += '[';
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    json += i == 0 ? "\n" : ",\n";
+    json += indent;
+    json += "  ";
+    json += elements[i];
+  }
+  if (!elements.empty()) {
+    json += '\n';
+    json += indent;
+  }
+  json += ']';
+  json += end;
 }
 
 // An amount as a decimal string with two decimals, so that no reader loses
@@ -104,42 +132,33 @@ void AddMoney(std::string& json, const ReportFigures& figures) {
                           .Add("won", AmountString(figure.won))
                           .Add("unknownPrizePairs", figure.unknownPairs)
                           .Text());
-  const auto member = [&json](const char* name, const std::string& value) {
-    json += "    \"";
-    json += name;
-    json += "\": " + value + ",\n";
-  };
-  const auto list = [&json](const char* name,
-                            const std::vector<std::string>& elements,
-                            bool last) {
-    json += "    \"";
-    json += name;
-    json += "\": [";
-    for (std::size_t i = 0; i < elements.size(); ++i)
-      json += (i == 0 ? "\n      " : ",\n      ") + elements[i];
-    json += elements.empty() ? "]" : "\n    ]";
-    json += last ? "\n" : ",\n";
-  };
-  json += "  \"money\": {\n";
-  member("prizeFile", JsonString(money.fileName));
-  member("perDraw", money.perDraw ? "true" : "false");
-  member("ticket", AmountString(money.ticket));
-  member("currency",
-         money.currency.empty() ? "null" : JsonString(money.currency));
-  member("stakes", AmountString(money.stakes));
-  member("won", AmountString(money.won));
-  member("balance", AmountString(money.balance));
-  member("returnPercent", money.returnPercent ? ExactText(*money.returnPercent)
-                                              : std::string("null"));
-  member("expectedWon", AmountString(money.expectedWon));
-  member("expectedBalance", AmountString(money.expectedBalance));
+  StartMember(json, Outer, "money");
+  json += "{\n";
+  AddMember(json, Inner, "prizeFile", JsonString(money.fileName));
+  AddMember(json, Inner, "perDraw", money.perDraw ? "true" : "false");
+  AddMember(json, Inner, "ticket", AmountString(money.ticket));
+  AddMember(json, Inner, "currency",
+            money.currency.empty() ? "null" : JsonString(money.currency));
+  AddMember(json, Inner, "stakes", AmountString(money.stakes));
+  AddMember(json, Inner, "won", AmountString(money.won));
+  AddMember(json, Inner, "balance", AmountString(money.balance));
+  AddMember(json, Inner, "returnPercent",
+            money.returnPercent ? ExactText(*money.returnPercent)
+                                : std::string("null"));
+  AddMember(json, Inner, "expectedWon", AmountString(money.expectedWon));
+  AddMember(json, Inner, "expectedBalance",
+            AmountString(money.expectedBalance));
   const std::optional<double> ratio = money.ObservedToExpected();
-  member("observedToExpected", ratio ? ExactText(*ratio) : "null");
-  member("unknownPrizePairs", IntegerText(money.unknownPrizePairs));
-  member("checkedDrawsWithoutPrizes", IntegerText(money.drawsWithoutPrizes));
-  member("expectedLeavesOut", money.expectedLeavesOut ? "true" : "false");
-  list("classes", classes, false);
-  list("biggestWins", wins, true);
+  AddMember(json, Inner, "observedToExpected",
+            ratio ? ExactText(*ratio) : "null");
+  AddMember(json, Inner, "unknownPrizePairs",
+            IntegerText(money.unknownPrizePairs));
+  AddMember(json, Inner, "checkedDrawsWithoutPrizes",
+            IntegerText(money.drawsWithoutPrizes));
+  AddMember(json, Inner, "expectedLeavesOut",
+            money.expectedLeavesOut ? "true" : "false");
+  AddLinesMember(json, Inner, "classes", classes);
+  AddLinesMember(json, Inner, "biggestWins", wins, LastMember);
   json += "  },\n";
 }
 
@@ -147,18 +166,18 @@ void AddMoney(std::string& json, const ReportFigures& figures) {
 
 std::string ReportJson(const ReportFigures& figures) {
   std::string json = "{\n";
-  AddMember(json, "files",
+  AddMember(json, Outer, "files",
             JsonObject()
                 .Add("history", JsonString(figures.historyName))
                 .Add("forecast", JsonString(figures.forecastName))
                 .Text());
-  AddMember(json, "lottery",
+  AddMember(json, Outer, "lottery",
             JsonObject()
                 .Add("numbersPerDraw", figures.lottery.numbersPerDraw)
                 .Add("numberRange", figures.lottery.numberRange)
                 .Text());
   const RangeFigures& range = figures.range;
-  AddMember(json, "range",
+  AddMember(json, Outer, "range",
             JsonObject()
                 .Add("fromRow", range.fromRow)
                 .Add("toRow", range.toRow)
@@ -167,7 +186,7 @@ std::string ReportJson(const ReportFigures& figures) {
                 .Add("lastDrawNumber", range.lastDrawNumber)
                 .Text());
   const ForecastFigures& forecast = figures.forecast;
-  AddMember(json, "forecast",
+  AddMember(json, Outer, "forecast",
             JsonObject()
                 .Add("combinations", forecast.combinations)
                 .Add("numbersPerCombination", forecast.numbersPerCombination)
@@ -181,14 +200,14 @@ std::string ReportJson(const ReportFigures& figures) {
                            .Add("observed", hitClass.observed)
                            .Add("expected", hitClass.expected)
                            .Text());
-  AddLinesMember(json, "hitClasses", elements);
-  AddMember(json, "aboveTopClass", IntegerText(figures.aboveTopClass));
+  AddLinesMember(json, Outer, "hitClasses", elements);
+  AddMember(json, Outer, "aboveTopClass", IntegerText(figures.aboveTopClass));
 
   const std::optional<MatchTest>& test = figures.matches.test;
   const auto part = [&test](double MatchTest::*member) {
     return test ? std::optional<double>(*test.*member) : std::nullopt;
   };
-  AddMember(json, "matches",
+  AddMember(json, Outer, "matches",
             JsonObject()
                 .Add("observed", figures.matches.observed)
                 .Add("expected", part(&MatchTest::expected))
@@ -206,9 +225,9 @@ std::string ReportJson(const ReportFigures& figures) {
             .Add("expectedAtMost", std::optional<double>(test.expectedAtMost))
             .Add("p", std::optional<double>(test.p))
             .Text());
-  AddLinesMember(json, "rareWins", elements);
+  AddLinesMember(json, Outer, "rareWins", elements);
   const std::optional<CombinedVerdict>& combined = figures.verdict;
-  AddMember(json, "verdict",
+  AddMember(json, Outer, "verdict",
             JsonObject()
                 .Add("p", combined ? std::optional<double>(combined->p)
                                    : std::nullopt)
@@ -226,9 +245,9 @@ std::string ReportJson(const ReportFigures& figures) {
     elements.push_back(
         WinObject(figures, win.combination, win.drawNumber, win.hits).Text());
   }
-  AddLinesMember(json, "topWins", elements);
-  AddMember(json, "topWinCount", IntegerText(figures.topWinCount));
-  AddMember(json, "containsCheckedDraw",
+  AddLinesMember(json, Outer, "topWins", elements);
+  AddMember(json, Outer, "topWinCount", IntegerText(figures.topWinCount));
+  AddMember(json, Outer, "containsCheckedDraw",
             figures.heldDraws.pairs > 0 ? "true" : "false");
   if (figures.money) AddMoney(json, figures);
 
@@ -239,7 +258,7 @@ std::string ReportJson(const ReportFigures& figures) {
                            .Add("total", summary.total)
                            .Add("average", ExactText(summary.average))
                            .Text());
-  AddLinesMember(json, "hitClassSummary", elements);
+  AddLinesMember(json, Outer, "hitClassSummary", elements);
 
   elements.clear();
   for (const DrawFigures& draw : figures.draws)
@@ -251,7 +270,7 @@ std::string ReportJson(const ReportFigures& figures) {
                  IntegerArray(std::span<const std::int64_t>(draw.classCounts)))
             .Add("aboveTopClass", draw.aboveTopClass)
             .Text());
-  AddLinesMember(json, "draws", elements);
+  AddLinesMember(json, Outer, "draws", elements);
 
   elements.clear();
   for (std::size_t c = 0; c < figures.combinations.size(); ++c) {
@@ -269,7 +288,7 @@ std::string ReportJson(const ReportFigures& figures) {
           .Add("balance", AmountString(figures.money->CombinationBalance(c)));
     elements.push_back(object.Text());
   }
-  AddLinesMember(json, "combinations", elements);
+  AddLinesMember(json, Outer, "combinations", elements);
 
   elements.clear();
   for (std::size_t x = 0; x < figures.numberFrequency.size(); ++x)
@@ -277,18 +296,19 @@ std::string ReportJson(const ReportFigures& figures) {
                            .Add("number", static_cast<std::int64_t>(x + 1))
                            .Add("drawn", figures.numberFrequency[x])
                            .Text());
-  AddLinesMember(json, "numberFrequency", elements);
+  AddLinesMember(json, Outer, "numberFrequency", elements);
 
   const ChanceModelVerdict& verdict = figures.chanceModel;
-  json += "  \"chanceModel\": " +
-          JsonObject()
-              .Add("applies", verdict.Applies() ? "true" : "false")
-              .Add("reason", verdict.Applies() ? std::string("null")
-                                               : JsonString(ChanceModelReason(
-                                                     verdict, figures.lottery,
-                                                     Language::English)))
-              .Text() +
-          "\n}\n";
+  AddMember(json, Outer, "chanceModel",
+            JsonObject()
+                .Add("applies", verdict.Applies() ? "true" : "false")
+                .Add("reason", verdict.Applies() ? std::string("null")
+                                                 : JsonString(ChanceModelReason(
+                                                       verdict, figures.lottery,
+                                                       Language::English)))
+                .Text(),
+            LastMember);
+  json += "}\n";
   return json;
 }
 

@@ -10,9 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "files/base/draw_history_writer.h"
 #include "files/base/draw_number_gaps.h"
-#include "files/base/forecast_writer.h"
+#include "files/base/input_writers.h"
 #include "files/draws_command.h"
 #include "files/forecast_command.h"
 #include "files/import/draw_import.h"

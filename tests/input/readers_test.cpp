@@ -1,5 +1,7 @@
 // The readers of the draw history and the forecast, one table over both:
 // what each stores, where it stops, and its writer's bytes read back.
+#include "input/readers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "files/base/draw_history_writer.h"
-#include "files/base/forecast_writer.h"
-#include "input/draw_history_reader.h"
-#include "input/forecast_reader.h"
+#include "files/base/input_writers.h"
 #include "input/tables.h"
 #include "textio/memory_channel.h"
 #include "textio/record_reader.h"
