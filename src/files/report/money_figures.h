@@ -15,6 +15,7 @@
 
 #include "files/base/money_amount.h"
 #include "files/base/prize_file.h"
+#include "files/report/money_chance.h"
 
 namespace prognoz {
 
@@ -90,6 +91,9 @@ struct MoneyFigures {
   std::optional<double> expectedWon;
   std::optional<double> expectedBalance;
   bool expectedLeavesOut = false;
+  // What chance pays as a law, where the model applies: its median and
+  // range, and the chance that it pays at least `won`.
+  std::optional<ChancePayFigures> chance;
   MoneyOverflow overflow = MoneyOverflow::None;
 
   // won / expectedWon; none without the expectation or when it is 0.
@@ -109,13 +113,15 @@ class MoneyCollector {
   // `d`.
   void AddDraw(std::size_t d, std::span<const std::int32_t> hits);
 
-  // The figures, with the expected prizes when `probabilities` (P(h) for
-  // h = 0 .. topClass) are given.
+  // The figures, with the expected prizes and the law of what chance pays
+  // when `probabilities` (P(h) for h = 0 .. topClass) are given; the
+  // figures' rare classes must be known by then.
   MoneyFigures Finish(std::span<const double> probabilities);
 
  private:
   void AddWin(std::size_t c, std::size_t d, std::int32_t hits,
               MinorUnits prize);
+  ChancePayFigures ChanceLaw(std::span<const double> probabilities) const;
 
   const ReportFigures& figures_;
   const PrizeTable& table_;  // the input's

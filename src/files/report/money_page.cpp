@@ -74,7 +74,7 @@ std::string MoneyTable(const ReportFigures& figures, Language language,
     if (!percent) return Cell(id, "–", "null");
     std::string shown = PercentText(*percent, language);
     if (atLeast) shown = Format(Tr("at least %s"), {shown});
-    return Cell(id, HtmlText(shown), ExactText(*percent));
+    return Cell(id, HtmlText(shown), RealText(*percent));
   };
   std::optional<double> expectedReturn;
   if (chance && money.stakes > 0)
@@ -198,6 +198,11 @@ std::string MoneySection(const ReportFigures& figures, Language language) {
   if (!money.expectedWon)
     html += Paragraph("money-no-model",
                       ChanceBalanceSentence(figures, language), "note");
+  if (money.chance)
+    html += Paragraph("money-chance", ChanceLawSentence(money, language) + ".");
+  const std::string unlikely =
+      UnlikelyClassesSentence(money, figures.range.checkedDraws, language);
+  if (!unlikely.empty()) html += Paragraph("money-unlikely", unlikely);
   const std::string unknown = UnknownPrizesSentence(money);
   if (!unknown.empty()) html += Paragraph("money-unknown", unknown, "note");
   const std::string noRows = DrawsWithoutPrizesSentence(money);

@@ -116,6 +116,65 @@ std::string ChanceBalanceSentence(const ReportFigures& figures,
              : std::string("–")});
 }
 
+std::string ChanceLawSentence(const MoneyFigures& money, Language language) {
+  const ChancePayFigures& chance = *money.chance;
+  const NumberStyle style = WordsFor(language).numberStyle;
+  const std::string runs = CountText(chance.runs, style);
+  const std::string median = MoneyText(money, chance.median, language);
+  const std::string low = MoneyText(money, chance.low, language);
+  const std::string high = MoneyText(money, chance.high, language);
+  if (!chance.exact && chance.runsAtLeastWon == 0) {
+    // TRANSLATORS: as below, when no simulated run paid as much as was
+    // won: %4$s is the count of the runs, %5$s one over it.
+    return Format(Tr("By chance the prizes are %1$s at the median, %2$s–%3$s "
+                     "in 90 %% of runs, and as much as was won or more in "
+                     "none of %4$s simulated runs (below %5$s)"),
+                  {median, low, high, runs,
+                   PValueText(1 / static_cast<double>(chance.runs), style)});
+  }
+  // TRANSLATORS: how the law of what chance pays was found, in brackets:
+  // exactly, or by a simulation of %s runs of the checked draws.
+  const std::string how =
+      chance.exact ? std::string(Tr("its exact law"))
+                   : Format(TrPlural("a simulation of %s run",
+                                     "a simulation of %s runs", chance.runs),
+                            {runs});
+  // TRANSLATORS: "By chance the prizes are 2,400.00 EUR at the median,
+  // 1,900.00–3,300.00 EUR in 90 % of runs, and as much as was won or more
+  // with a chance of 0.62 (a simulation of 2000 runs)".
+  return Format(Tr("By chance the prizes are %1$s at the median, %2$s–%3$s "
+                   "in 90 %% of runs, and as much as was won or more with a "
+                   "chance of %4$s (%5$s)"),
+                {median, low, high, PValueText(chance.atLeastWon, style), how});
+}
+
+std::string UnlikelyClassesSentence(const MoneyFigures& money,
+                                    std::int64_t checkedDraws,
+                                    Language language) {
+  // Said where the mean misleads: the median falls short of it.
+  if (!money.chance || money.chance->unlikelyHits == 0 || !money.expectedWon ||
+      static_cast<double>(money.chance->median) >= *money.expectedWon)
+    return "";
+  const ChancePayFigures& chance = *money.chance;
+  const NumberStyle style = WordsFor(language).numberStyle;
+  const int hits = chance.unlikelyHits;
+  const std::string classes =
+      WithHits(hits, hits + 1 < static_cast<int>(money.classes.size()));
+  // TRANSLATORS: "48 % of what chance pays on average comes from the prizes
+  // with 5 or more hits, which a run of 300 draws sees with a chance of at
+  // most 0.018: most runs pay less than the average."
+  return Format(
+      TrPlural("%1$s %% of what chance pays on average comes from the prizes "
+               "%2$s, which a run of %3$s draw sees with a chance of at most "
+               "%4$s: most runs pay less than the average.",
+               "%1$s %% of what chance pays on average comes from the prizes "
+               "%2$s, which a run of %3$s draws sees with a chance of at most "
+               "%4$s: most runs pay less than the average.",
+               checkedDraws),
+      {FixedText(100 * chance.unlikelyShare, 0, style), classes,
+       CountText(checkedDraws, style), PValueText(chance.unlikelySeen, style)});
+}
+
 std::string UnknownPrizesSentence(const MoneyFigures& money) {
   const std::int64_t pairs = money.unknownPrizePairs;
   if (pairs == 0) return "";

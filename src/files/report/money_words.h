@@ -58,6 +58,16 @@ std::string BalanceSentence(const MoneyFigures& money, Language language);
 // expected prizes are given.
 std::string ChanceBalanceSentence(const ReportFigures& figures,
                                   Language language);
+// What chance pays as a law: its median, its 5-95 % range and the chance
+// that it pays as much as was won or more, and how that was found (exact,
+// or a simulation of so many runs). Needs money.chance.
+std::string ChanceLawSentence(const MoneyFigures& money, Language language);
+// That much of what chance pays on average lies in classes a run is
+// unlikely to see, and so most runs pay less; "" when that is not so or
+// the median of what chance pays is not below its mean.
+std::string UnlikelyClassesSentence(const MoneyFigures& money,
+                                    std::int64_t checkedDraws,
+                                    Language language);
 // The pairs whose prize was not known, and what that leaves out; "" when
 // every prize was known.
 std::string UnknownPrizesSentence(const MoneyFigures& money);

@@ -17,7 +17,7 @@ std::string CountCell(const std::string& id, std::int64_t value,
 }
 
 std::string FigureCell(const std::string& id, double value, NumberStyle style) {
-  return Cell(id, FigureText(value, style), ExactText(value));
+  return Cell(id, FigureText(value, style), RealText(value));
 }
 
 std::string Boxed(const std::string& table) {

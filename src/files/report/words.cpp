@@ -36,6 +36,7 @@ ReportWords WordsNow(Language language) {
       Tr("Standard deviation"),
       Tr("z"),
       Tr("p (one-sided)"),
+      Tr("Chance's range"),
       Tr("A lottery has no memory: a forecast that beat chance on past draws "
          "says "
          "nothing certain of the next draw."),
@@ -61,16 +62,17 @@ ReportWords WordsNow(Language language) {
       Tr("Draw number"),
       Tr("Rare wins"),
       Tr("A class of hits is rare when chance gives a draw a pair of that "
-         "class "
-         "or above at most once in 100 draws. For each rare class: the checked "
-         "draws in which some combination reached it, the most such draws "
-         "chance "
-         "gives on average, and p, which bounds from above the chance of as "
-         "many "
-         "such draws or more."),
+         "class or above at most once in 100 draws. For each rare class: the "
+         "checked draws in which some combination reached it; the chance "
+         "that a random draw does, counted over the draws within reach of "
+         "the combinations, or where that costs too much its upper bound, "
+         "the combinations' count times the chance of one pair (marked \"at "
+         "most\"); how many such draws chance gives on average; and p, the "
+         "chance of as many such draws or more."),
       Tr("No class of hits is rare enough here to be tested on its own."),
       Tr("Draws with such a win"),
-      Tr("At most by chance"),
+      Tr("Chance per draw"),
+      Tr("Expected by chance"),
       Tr("Matches above chance, summed draw by draw"),
       Tr("Matches less expected"),
       Tr("±2 sd of chance"),
@@ -90,15 +92,6 @@ NumberStyle StyleOf(Language language) {
   return language == Language::English ? PlainNumbers : RussianNumbers;
 }
 
-// "with 6 hits", "with 5 or more hits".
-std::string WithHits(int hits, bool orMore) {
-  const std::string h = IntegerText(hits);
-  // TRANSLATORS: of draws or wins: "Draws with 5 or more hits".
-  if (orMore) return Format(Tr("with %s or more hits"), {h});
-  // TRANSLATORS: of draws or wins: "Draws with 6 hits".
-  return Format(TrPlural("with %s hit", "with %s hits", hits), {h});
-}
-
 // "the draw in row 5 (draw 1234)".
 std::string DrawPlace(const ChanceModelVerdict& verdict) {
   // TRANSLATORS: %1$s is a row of Tyraji.txt, %2$s its draw number.
@@ -106,23 +99,32 @@ std::string DrawPlace(const ChanceModelVerdict& verdict) {
                 {IntegerText(verdict.row), IntegerText(verdict.drawNumber)});
 }
 
-// The rare class that decided the verdict: "3 draws with 6 hits, at most
+// The rare class that decided the verdict: "3 draws with 6 hits,
 // 0.0002860 expected by chance".
 std::string DecidingTestText(const RareWinTest& test, int topClass,
                              Language language) {
   const NumberStyle style = StyleOf(language);
-  // TRANSLATORS: "3 draws with 6 hits, at most 0.0002860 expected by
-  // chance"; %2$s is "with 6 hits" or "with 5 or more hits".
+  // TRANSLATORS: "3 draws with 6 hits, 0.0002860 expected by chance"; %2$s
+  // is "with 6 hits" or "with 5 or more hits", %3$s the figure, or "at
+  // most" and the figure.
   return Format(
-      TrPlural("%1$s draw %2$s, at most %3$s expected by chance",
-               "%1$s draws %2$s, at most %3$s expected by chance", test.draws),
+      TrPlural("%1$s draw %2$s, %3$s expected by chance",
+               "%1$s draws %2$s, %3$s expected by chance", test.draws),
       {CountText(test.draws, style), WithHits(test.hits, test.hits < topClass),
-       FigureText(test.expectedAtMost, style)});
+       RareFigureText(test, test.expected, language)});
 }
 
 }  // namespace
 
 ReportWords WordsFor(Language language) { return WordsNow(language); }
+
+std::string WithHits(int hits, bool orMore) {
+  const std::string h = IntegerText(hits);
+  // TRANSLATORS: of draws, wins or prizes: "Draws with 5 or more hits".
+  if (orMore) return Format(Tr("with %s or more hits"), {h});
+  // TRANSLATORS: of draws, wins or prizes: "Draws with 6 hits".
+  return Format(TrPlural("with %s hit", "with %s hits", hits), {h});
+}
 
 std::string LotteryText(const LotteryFigures& lottery, Language /*language*/) {
   // TRANSLATORS: the lottery: "6 of 49", numbers drawn of the range.
@@ -209,8 +211,9 @@ std::string VerdictSentence(const ReportFigures& figures, Language language) {
   }
   const CombinedVerdict& verdict = *figures.verdict;
   const std::string p = PValueText(verdict.p, StyleOf(language));
-  const std::string equation = (p.starts_with('<') ? "p " : "p = ") + p;
-  // TRANSLATORS: %s is "p = 0.012" or "p < 0.0001".
+  const std::string equation =
+      p.starts_with('<') ? "p " + p : (verdict.bound ? "p ≤ " : "p = ") + p;
+  // TRANSLATORS: %s is "p = 0.012", "p ≤ 0.012" or "p < 10⁻³⁰⁰".
   std::string sentence =
       verdict.Better()
           ? Format(Tr("The forecast did better than chance at the 5 %% level "
@@ -219,9 +222,10 @@ std::string VerdictSentence(const ReportFigures& figures, Language language) {
           : Format(Tr("The forecast was not shown to be better than chance "
                       "(%s)"),
                    {equation});
-  for (const RareWinTest& test : figures.rareWins)
-    if (test.hits == verdict.decidedBy)
-      sentence += ": " + DecidingTestText(test, figures.topClass, language);
+  if (verdict.decidedBy == VerdictTest::RareWins)
+    for (const RareWinTest& test : figures.rareWins)
+      if (test.hits == verdict.decidingHits)
+        sentence += ": " + DecidingTestText(test, figures.topClass, language);
   return sentence + ".";
 }
 
@@ -237,32 +241,105 @@ std::string RareClassTitle(const RareWinTest& test, int topClass,
   return Format(Tr("Draws %s"), {WithHits(test.hits, test.hits < topClass)});
 }
 
+std::string BoundedText(bool bound, const std::string& figure) {
+  // TRANSLATORS: before a figure that bounds the true one from above.
+  return bound ? Format(Tr("at most %s"), {figure}) : figure;
+}
+
+std::string RareFigureText(const RareWinTest& test, double figure,
+                           Language language) {
+  return BoundedText(test.method == ReachMethod::UnionBound,
+                     FigureText(figure, StyleOf(language)));
+}
+
 std::string RareWinText(const RareWinTest& test, int topClass,
                         Language language) {
   const NumberStyle style = StyleOf(language);
-  // TRANSLATORS: "Draws with 5 or more hits: 3; at most 0.03704 by chance,
-  // p 8.4 · 10⁻⁶".
+  const bool bound = test.method == ReachMethod::UnionBound;
+  // TRANSLATORS: "Draws with 5 or more hits: 3; expected by chance 0.03704,
+  // p 8.4 · 10⁻⁶"; %3$s and %4$s may have "at most" before them.
   return Format(
-      Tr("%1$s: %2$s; at most %3$s by chance, p %4$s"),
+      Tr("%1$s: %2$s; expected by chance %3$s, p %4$s"),
       {RareClassTitle(test, topClass, language), CountText(test.draws, style),
-       FigureText(test.expectedAtMost, style), PValueText(test.p, style)});
+       RareFigureText(test, test.expected, language),
+       BoundedText(bound, PValueText(test.p, style))});
 }
 
 std::string VerdictNote(const ReportFigures& figures, Language /*language*/) {
   const std::string tests =
       IntegerText(static_cast<std::int64_t>(figures.rareWins.size()) + 1);
-  // TRANSLATORS: %1$s, given twice, is the count of the tests.
-  return Format(Tr("The verdict weighs %1$s tests, the total matches and each "
-                   "rare class: its p is the smallest p of them times %1$s "
-                   "(at most 1), so that a lucky class alone does not pass "
-                   "for skill."),
+  // TRANSLATORS: %s is the count of the tests.
+  return Format(Tr("The verdict weighs %s tests, the total matches and each "
+                   "rare class, a rare class's p counted four times over "
+                   "(its steps are coarse): its p is the chance that chance "
+                   "alone gives some test a p as small as the smallest of "
+                   "them so counted, at most the chance for the total "
+                   "matches plus that for the rare classes. So a lucky class "
+                   "alone does not pass for skill, and nested classes are "
+                   "not counted twice."),
                 {tests});
+}
+
+std::string TailMethodText(TailMethod method) {
+  // TRANSLATORS: how a p was found, in brackets after it: "p 0.446
+  // (exact)".
+  return method == TailMethod::Exact ? Tr("exact")
+                                     // TRANSLATORS: as "exact".
+                                     : Tr("saddlepoint");
+}
+
+std::string MatchesMethodNote(const MatchTest& test) {
+  const std::string how =
+      test.method == TailMethod::Exact
+          ? Format(Tr("p is the exact chance of as many matches or more: the "
+                      "law of one draw's matches, counted over every draw, "
+                      "convolved over the checked draws."),
+                   {})
+          : Format(Tr("p is the chance of as many matches or more by the "
+                      "saddlepoint approximation (Lugannani-Rice) to the law "
+                      "of the total, from the exact law of one draw's "
+                      "matches, where the convolution is too large to do: "
+                      "measured against exact convolutions, it is within 1 %% "
+                      "of the exact chance."),
+                   {});
+  return how + " " +
+         Format(Tr("Chance's range holds 95 %% of the totals chance alone "
+                   "gives, from its 2.5 %% point to its 97.5 %% point, as "
+                   "ratios to the expected total."),
+                {});
+}
+
+std::string ChanceRangeText(const MatchTest& test, Language language) {
+  if (test.expected <= 0) return "–";
+  const NumberStyle style = StyleOf(language);
+  return FigureText(static_cast<double>(test.chanceLow) / test.expected,
+                    style) +
+         "–" +
+         FigureText(static_cast<double>(test.chanceHigh) / test.expected,
+                    style);
+}
+
+std::string ChanceRangeSentence(const MatchFigures& matches,
+                                Language language) {
+  const MatchTest& test = *matches.test;
+  const std::string ratio =
+      test.expected > 0
+          ? FigureText(static_cast<double>(matches.observed) / test.expected,
+                       StyleOf(language))
+          : "–";
+  // TRANSLATORS: "Observed / expected 1.037; chance alone gives
+  // 0.4444–1.630 in 95 % of runs".
+  return Format(Tr("Observed / expected %1$s; chance alone gives %2$s in "
+                   "95 %% of runs"),
+                {ratio, ChanceRangeText(test, language)});
 }
 
 std::string TopWinsHeading(const ReportFigures& figures,
                            Language /*language*/) {
-  const bool orMore =
-      figures.topWinHits < figures.topClass || figures.aboveTopClass > 0;
+  // "or more" when the list holds more hits, or, when it is empty, could.
+  const bool orMore = figures.topWins.empty()
+                          ? figures.topWinHits < figures.topClass
+                          : figures.topWins.front().hits > figures.topWinHits;
   // TRANSLATORS: %s is "with 6 hits" or "with 5 or more hits".
   return Format(Tr("Wins %s"), {WithHits(figures.topWinHits, orMore)});
 }
