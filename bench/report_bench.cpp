@@ -147,7 +147,8 @@ const PrizeTable& Prizes(bool perDraw) {
 }
 
 ReportPrizes PrizesOf(bool perDraw) {
-  return {&Prizes(perDraw), "prizes.csv", 100, "EUR"};
+  return {std::make_shared<const PrizeTable>(Prizes(perDraw)), "prizes.csv",
+          100, "EUR"};
 }
 
 void BM_ReportFiguresWithPrizes(benchmark::State& state) {

@@ -63,15 +63,14 @@ DrawTableOptions KenoOptions(bool dated) {
 void ImportTable(benchmark::State& state, bool dated) {
   const std::string text = KenoExport();
   const DrawTableOptions options = KenoOptions(dated);
-  const auto history = std::make_unique<DrawHistory>();
   for (auto _ : state) {
-    const Status outcome =
-        ImportDrawTable("keno.csv", text, options, {}, *history);
-    if (!outcome.Ok()) {
-      state.SkipWithError(MessagesText(outcome).c_str());
+    const ImportedHistory imported =
+        ImportDrawTable("keno.csv", text, options, {});
+    if (!imported.outcome.Ok()) {
+      state.SkipWithError(MessagesText(imported.outcome).c_str());
       break;
     }
-    benchmark::DoNotOptimize(history->drawNumber[0]);
+    benchmark::DoNotOptimize(imported.history->drawNumber[0]);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(text.size()));

@@ -138,10 +138,9 @@ void CheckPrizes(const DrawHistory& history, const DrawTableOptions& options,
 }
 
 void ImportDraws(std::string_view text, const DrawTableOptions& options) {
-  const auto history = std::make_unique<DrawHistory>();
-  std::vector<DrawPrize> prizes;
-  const Status outcome =
-      ImportDrawTable("in.csv", text, options, {}, *history, nullptr, &prizes);
+  const ImportedHistory imported = ImportDrawTable("in.csv", text, options, {});
+  const Status& outcome = imported.outcome;
+  const DrawHistory* history = imported.history.get();
   if (!outcome.Ok()) {
     if (outcome.Messages().size() == 0) __builtin_trap();
     return;
@@ -162,13 +161,14 @@ void ImportDraws(std::string_view text, const DrawTableOptions& options) {
       __builtin_trap();
     }
   }
-  CheckPrizes(*history, options, prizes);
+  CheckPrizes(*history, options, imported.prizes);
 }
 
 void ImportForecast(std::string_view text, const TableImportOptions& options) {
-  const auto forecast = std::make_unique<ForecastSet>();
-  const Status outcome =
-      ImportForecastTable("in.csv", text, options, {}, *forecast);
+  const ImportedForecast imported =
+      ImportForecastTable("in.csv", text, options, {});
+  const Status& outcome = imported.outcome;
+  const ForecastSet* forecast = imported.forecast.get();
   if (!outcome.Ok()) {
     if (outcome.Messages().size() == 0) __builtin_trap();
     return;

@@ -1,7 +1,7 @@
 #include "files/check_command.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <array>
 #include <string>
 
 #include "files/base/folder_files.h"
@@ -12,13 +12,12 @@
 #include "files/filecheck/file_traps.h"
 #include "files/help_texts.h"
 #include "files/option_help.h"
-#include "platform/file_names.h"
 #include "platform/system.h"
 
 namespace prognoz {
 namespace {
 
-// The options of check, which has only its help, and the table of them.
+// The options of check, its language and its help, and their rows.
 struct CheckOptions {
   std::optional<Language> language;  // chosen before the command runs
   bool helpAsked = false;
@@ -26,11 +25,12 @@ struct CheckOptions {
   const OptionRow lang = LanguageRow(&language);
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[2] = {&lang, &help};
-
   CheckOptions() = default;
   CheckOptions(const CheckOptions&) = delete;
   CheckOptions& operator=(const CheckOptions&) = delete;
+
+  // The table of the options, in the order of the help.
+  auto Rows() const { return std::array{&lang, &help}; }
 };
 
 // DIR: the folder of the files, the current one when absent.
@@ -60,21 +60,14 @@ void FindReportOverInput(const FolderFile& report,
 }  // namespace
 
 int RunCheckCommand(std::span<char* const> arguments) {
-  CheckOptions o;
-  const CommandLine line = ParseCommandLine(arguments, o.rows, FolderOperand);
-  if (o.helpAsked) {
-    PrintText(HelpText(CheckHelp, o.rows));
-    return ExitSound;
-  }
+  CheckOptions options;
+  const CommandLine line =
+      ParseCommandLine(arguments, options.Rows(), FolderOperand);
+  if (options.helpAsked) return ShowHelp(CheckHelp, options.Rows());
   if (!line.outcome.Ok()) return UsageError("check", line.outcome);
   const std::string& folder = line.operand;
-  std::error_code ignored;
-  if (!folder.empty() &&
-      !std::filesystem::is_directory(PathOfName(folder), ignored)) {
-    const Status refused = FilesRefused(folder, Message("is not a folder"));
-    PrintMessages(refused, stderr);
-    return ExitStatus(refused);
-  }
+  if (const Status refused = CheckFolder(folder); !refused.Ok())
+    return EndCommand("check", refused);
 
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
   const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");

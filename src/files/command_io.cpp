@@ -157,6 +157,25 @@ std::string NothingWrittenLine(std::string_view command) {
   return Message("%1$s %2$s: nothing written", CompanionName, command);
 }
 
+Status SayWritten(std::string_view command, std::string_view path,
+                  std::string_view holds, bool quiet, Status written) {
+  if (written.Ok() && !quiet)
+    AddMessage(written, WroteLine(command, path, holds));
+  return written;
+}
+
+int EndCommand(std::string_view command, const Status& outcome) {
+  if (outcome.Kind() == Fault::CommandLine) return UsageError(command, outcome);
+  PrintMessages(outcome, stderr);
+  return ExitStatus(outcome);
+}
+
+int EndNothingWritten(std::string_view command, Status refused) {
+  if (refused.Kind() != Fault::CommandLine)
+    AddMessage(refused, NothingWrittenLine(command));
+  return EndCommand(command, refused);
+}
+
 int ExitStatus(const Status& outcome) {
   if (outcome.Ok()) return ExitSound;
   return outcome.Kind() == Fault::CommandLine ? ExitUsage : ExitRefused;

@@ -61,8 +61,24 @@ std::string WroteLine(std::string_view command, std::string_view file,
 // "prognoz-files draws: nothing written", the last line of a refusal.
 std::string NothingWrittenLine(std::string_view command);
 
+// `written`, the outcome of writing `path` (files/base/file_output.h), and
+// when it is sound, unless `quiet`, the line that says `command` wrote it
+// and `holds` what.
+Status SayWritten(std::string_view command, std::string_view path,
+                  std::string_view holds, bool quiet, Status written);
+
 // The exit status of a command whose work came to `outcome`.
 int ExitStatus(const Status& outcome);
+
+// Ends `command` with `outcome`: as a usage error where it refuses the
+// command line, else with its messages on the error output. Returns the
+// exit status.
+int EndCommand(std::string_view command, const Status& outcome);
+
+// Ends `command`, which writes nothing for `refused`, as EndCommand does,
+// with NothingWrittenLine after the messages of a refusal of the files.
+// Returns the exit status.
+int EndNothingWritten(std::string_view command, Status refused);
 
 // Runs `command`, the work of the companion `who` ("prognoz-files draws"),
 // and returns its exit status; a want of memory anywhere in it ends it

@@ -165,31 +165,75 @@ Status TakeOperand(const std::vector<std::string>& operands,
 
 }  // namespace
 
+OptionRow Flag(const char* name, bool* flag, const OptionHelps& help) {
+  return {.name = name, .target = FlagTarget{flag}, .help = help};
+}
+
+OptionRow Value(const char* name, const char* valueName, std::string* value,
+                const OptionHelps& help, const char* needs) {
+  return {.name = name,
+          .valueName = valueName,
+          .target = TextTarget{value, needs},
+          .help = help};
+}
+
+OptionRow FileName(const char* name, const char* valueName, std::string* path,
+                   const OptionHelps& help) {
+  return Value(name, valueName, path, help, TrMark("a file name"));
+}
+
+OptionRow Number(const char* name, const char* valueName, int* value, int low,
+                 int high, const OptionHelps& help, const char* takes) {
+  return {.name = name,
+          .valueName = valueName,
+          .target = NumberTarget{value, low, high, takes},
+          .help = help};
+}
+
+OptionRow Count(const char* name, const char* valueName, int* value, int most,
+                const OptionHelps& help) {
+  return Number(name, valueName, value, 1, most, help);
+}
+
+OptionRow List(const char* name, const char* valueName,
+               std::vector<std::string>* values, const OptionHelps& help) {
+  return {.name = name,
+          .valueName = valueName,
+          .target = ListTarget{values},
+          .help = help};
+}
+
+OptionRow WithLetter(char letter, OptionRow row) {
+  row.letter = letter;
+  return row;
+}
+
 OptionRow HelpRow(bool* help) {
   return {.name = "help",
           .letter = 'h',
           .target = HelpTarget{help},
-          .help = {{{Mode::Both, TrMark("show this help")}}}};
+          .help = EitherWay(TrMark("show this help"))};
 }
 
 OptionRow QuietRow(bool* quiet, const char* help) {
-  return {.name = "quiet",
-          .letter = 'q',
-          .target = FlagTarget{quiet},
-          .help = {{{Mode::Both, help}}}};
+  return WithLetter('q', Flag("quiet", quiet, EitherWay(help)));
 }
 
 OptionRow LanguageRow(std::optional<Language>* language) {
-  return {
-      .name = "lang",
-      .valueName = "ru|en",
-      .target = ChoiceTarget{[language](std::string_view value) {
-        *language = ParseLanguage(value);
-        return language->has_value();
-      }},
-      .help = {{{Mode::Both, TrMark("the language of the messages (default: "
-                                    "Russian when\nthe locale's language is "
-                                    "Russian, else English)")}}}};
+  return LanguageRow(language,
+                     TrMark("the language of the messages (default: Russian "
+                            "when\nthe locale's language is Russian, else "
+                            "English)"));
+}
+
+OptionRow LanguageRow(std::optional<Language>* language, const char* help) {
+  return {.name = "lang",
+          .valueName = "ru|en",
+          .target = ChoiceTarget{[language](std::string_view value) {
+            *language = ParseLanguage(value);
+            return language->has_value();
+          }},
+          .help = EitherWay(help)};
 }
 
 std::string OptionName(const OptionRow& row) {

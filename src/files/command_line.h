@@ -75,6 +75,25 @@ struct HelpTarget {
 using OptionTarget = std::variant<NumberTarget, TextTarget, ListTarget,
                                   ChoiceTarget, FlagTarget, HelpTarget>;
 
+// An option's help: once or, where the option means other things in a
+// table and in free-form text, once per mode.
+using OptionHelps = std::array<OptionHelp, 2>;
+
+// The help of an option that applies in a table only, in free-form text
+// only, either way, or in each mode with words of its own.
+constexpr OptionHelps InTable(const char* text) {
+  return {{{Mode::Table, text}}};
+}
+constexpr OptionHelps InFreeForm(const char* text) {
+  return {{{Mode::FreeForm, text}}};
+}
+constexpr OptionHelps EitherWay(const char* text) {
+  return {{{Mode::Both, text}}};
+}
+constexpr OptionHelps InEachMode(const char* table, const char* freeForm) {
+  return {{{Mode::Table, table}, {Mode::FreeForm, freeForm}}};
+}
+
 // One option of a command.
 struct OptionRow {
   const char* name = nullptr;       // the long name, without "--"
@@ -82,10 +101,34 @@ struct OptionRow {
   const char* valueName = nullptr;  // "LIST"; null for an option without a
                                     // value; "A|B" lists its choices
   OptionTarget target;
-  // The help, once or, where the option means other things in a table and
-  // in free-form text, once per mode.
-  std::array<OptionHelp, 2> help = {};
+  OptionHelps help = {};
 };
+
+// The rows as a command's table writes them, a line each: the long name,
+// the name of the value where the option takes one, where the value goes
+// and the help.
+
+// An option without a value: it sets `flag`.
+OptionRow Flag(const char* name, bool* flag, const OptionHelps& help);
+// A text, refused when empty; `needs` is what an empty one needs.
+OptionRow Value(const char* name, const char* valueName, std::string* value,
+                const OptionHelps& help, const char* needs = TrMark("a value"));
+// A file's name, refused when empty.
+OptionRow FileName(const char* name, const char* valueName, std::string* path,
+                   const OptionHelps& help);
+// A whole number from `low` to `high`; `takes` is what a refusal says the
+// option takes (null: "a whole number from LOW to HIGH").
+OptionRow Number(const char* name, const char* valueName, int* value, int low,
+                 int high, const OptionHelps& help,
+                 const char* takes = nullptr);
+// A count of things, a whole number from 1 to `most`.
+OptionRow Count(const char* name, const char* valueName, int* value, int most,
+                const OptionHelps& help);
+// An option that may be given again: every value, in order.
+OptionRow List(const char* name, const char* valueName,
+               std::vector<std::string>* values, const OptionHelps& help);
+// `row` with the short letter `letter` too: -o as well as --output.
+OptionRow WithLetter(char letter, OptionRow row);
 
 // -h, --help, which every command has.
 OptionRow HelpRow(bool* help);
@@ -95,10 +138,12 @@ OptionRow HelpRow(bool* help);
 // warnings stay.
 OptionRow QuietRow(bool* quiet, const char* help);
 
-// --lang ru|en, which every command takes: the language of its words. The
-// companion chooses it before the command runs (files/message_language.h);
-// the row refuses a value that names no language.
+// --lang ru|en, which every command takes: the language of its messages,
+// or of what `help` says. The companion chooses it before the command runs
+// (files/message_language.h); the row refuses a value that names no
+// language.
 OptionRow LanguageRow(std::optional<Language>* language);
+OptionRow LanguageRow(std::optional<Language>* language, const char* help);
 
 // The option as messages name it: "--columns".
 std::string OptionName(const OptionRow& row);

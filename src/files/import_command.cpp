@@ -1,5 +1,9 @@
 #include "files/import_command.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "files/base/file_output.h"
 #include "files/base/translation.h"
 #include "files/command_io.h"
@@ -10,31 +14,51 @@ namespace {
 
 constexpr char OutputName[] = "output";
 
+// The option of draws and forecast that gives each setting of the import.
+constexpr std::pair<Setting, std::string_view> SettingOptions[] = {
+    {Setting::Columns, "columns"},
+    {Setting::Delimiter, "delimiter"},
+    {Setting::Numbers, "numbers"},
+    {Setting::Range, "range"},
+    {Setting::SkipFields, "skip-fields"},
+    {Setting::AnyOrder, "any-order"},
+    {Setting::DrawNumber, "draw-number"},
+    {Setting::FirstNumber, "first-number"},
+    {Setting::NewestFirst, "newest-first"},
+    {Setting::Last, "last"},
+    {Setting::Date, "date"},
+    {Setting::DateFormat, "date-format"},
+    {Setting::SortByDate, "sort-by-date"},
+    {Setting::Prize, "prize"}};
+static_assert(std::size(SettingOptions) == SettingCount);
+
 }  // namespace
 
 OptionRow OutputRow(std::string* output) {
-  return {
-      .name = OutputName,
-      .letter = 'o',
-      .valueName = "FILE",
-      .target = TextTarget{output, TrMark("a file name")},
-      .help = {{{Mode::Both,
-                 TrMark("write FILE, replacing it only once it is complete\n"
+  return WithLetter(
+      'o', FileName(OutputName, "FILE", output,
+                    EitherWay(TrMark(
+                        "write FILE, replacing it only once it is complete\n"
                         "(through a link, the file it names); - is standard\n"
-                        "output")}}}};
+                        "output"))));
 }
 
 OptionRow DelimiterRow(std::string* text) {
-  return {
-      .name = "delimiter",
-      .valueName = "C",
-      .target = TextTarget{text},
-      .help = {{{Mode::Table, TrMark("the character between cells, or 'tab'\n"
-                                     "(default: found in the file)")}}}};
+  return Value("delimiter", "C", text,
+               InTable(TrMark("the character between cells, or 'tab'\n"
+                              "(default: found in the file)")));
 }
 
-SettingName NameOf(const OptionRow& row) {
-  return {OptionName(row), ChoicesOf(row)};
+SettingNames SettingNamesOf(std::span<const OptionRow* const> rows) {
+  SettingNames names;
+  for (const OptionRow* row : rows) {
+    const auto* const gives = std::find_if(
+        std::begin(SettingOptions), std::end(SettingOptions),
+        [row](const auto& setting) { return setting.second == row->name; });
+    if (gives != std::end(SettingOptions))
+      names.Set(gives->first, {OptionName(*row), ChoicesOf(*row)});
+  }
+  return names;
 }
 
 Status CheckMode(const CommandLine& line,
@@ -83,58 +107,20 @@ OptionRow QuietImportRow(bool* quiet) {
                          "refusals, notes and warnings stay"));
 }
 
-std::string LinesReadText(const ImportTally& tally) {
-  const std::string read = PluralMessage("%d line read", "%d lines read",
-                                         tally.linesRead, tally.linesRead);
-  const std::string passedOver =
-      PluralMessage("%d passed over", "%d passed over", tally.linesPassedOver,
-                    tally.linesPassedOver);
-  // TRANSLATORS: "3624 lines read, 2 passed over".
-  return Message("%1$s, %2$s", read, passedOver);
+NamedFile OutputNamed(const std::string& output) {
+  if (output.empty() || output == StandardStreamName)
+    return {StandardOutputName, output};
+  return {"--" + std::string(OutputName), output};
 }
 
-int ImportAndWrite(std::string_view command, const std::string& input,
-                   const std::string& output, const ImportSteps& steps,
-                   bool quiet) {
-  const bool toStandardOutput = output.empty() || output == StandardStreamName;
-  std::vector<NamedFile> outputs = {
-      {toStandardOutput ? StandardOutputName : "--" + std::string(OutputName),
-       output}};
-  for (const SideFile& side : steps.sideFiles)
-    outputs.push_back({side.label, side.path});
-  const Status overlap = CheckOverlap(
+ImportInput ReadImportInput(const std::string& input,
+                            const std::vector<NamedFile>& outputs) {
+  ImportInput read;
+  read.outcome = CheckOverlap(
       {{input.empty() ? StandardInputName : input, input}}, outputs);
-  if (!overlap.Ok()) return UsageError(command, overlap);
-  std::string name;
-  std::string text;
-  const Status read = ReadInputText(input, InputBounds, name, text);
-  if (!read.Ok()) {
-    PrintMessages(read, stderr);
-    return ExitStatus(read);
-  }
-  Status outcome = steps.import(name, text);
-  if (outcome.Kind() == Fault::CommandLine) {
-    return UsageError(command, outcome);
-  }
-  if (!outcome.Ok()) {
-    AddMessage(outcome, NothingWrittenLine(command));
-    PrintMessages(outcome, stderr);
-    return ExitStatus(outcome);
-  }
-  const Status written = WriteOutputFile(output, steps.write);
-  outcome.Add(written);
-  if (written.Ok() && !quiet) {
-    AddMessage(outcome, WroteLine(command, output, steps.written()));
-  }
-  for (const SideFile& side : steps.sideFiles) {
-    const Status sideWritten = WriteWholeFile(side.path, side.bytes());
-    outcome.Add(sideWritten);
-    if (sideWritten.Ok() && !quiet) {
-      AddMessage(outcome, WroteLine(command, side.path, side.written()));
-    }
-  }
-  PrintMessages(outcome, stderr);
-  return ExitStatus(outcome);
+  if (read.outcome.Ok())
+    read.outcome = ReadInputText(input, InputBounds, read.name, read.text);
+  return read;
 }
 
 }  // namespace prognoz

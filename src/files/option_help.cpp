@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "files/base/translation.h"
+#include "files/command_io.h"
 
 namespace prognoz {
 namespace {
@@ -69,6 +70,12 @@ std::string HelpText(std::span<const HelpPart> parts,
     }
   }
   return text;
+}
+
+int ShowHelp(std::span<const HelpPart> parts,
+             std::span<const OptionRow* const> rows) {
+  PrintText(HelpText(parts, rows));
+  return ExitSound;
 }
 
 }  // namespace prognoz

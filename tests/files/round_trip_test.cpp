@@ -117,11 +117,10 @@ void ExpectDrawsReadBack(int numbersPerDraw) {
     expected.rows.insert(expected.rows.begin(),
                          DrawnNumbers(row, numbersPerDraw));
   }
-  const auto history = std::make_unique<DrawHistory>();
-  const Status imported =
-      ImportDraws("in", input, {.numberRange = 80}, Names, *history);
-  ASSERT_TRUE(imported.Ok()) << MessagesText(imported);
-  const std::string bytes = WrittenBytes(*history, WriteDrawHistory);
+  const ImportedHistory imported =
+      ImportDraws("in", input, {.numberRange = 80}, Names);
+  ASSERT_TRUE(imported.outcome.Ok()) << MessagesText(imported.outcome);
+  const std::string bytes = WrittenBytes(*imported.history, WriteDrawHistory);
 
   const ReadBack read = ReadHistoryBack(bytes);
   EXPECT_TRUE(read.complete);
@@ -151,11 +150,10 @@ void ExpectCombinationsReadBack(int length) {
     input += FreeFormLine(0, DrawnNumbers(row * 9, length));
     expected.rows.push_back(DrawnNumbers(row * 9, length));
   }
-  const auto forecast = std::make_unique<ForecastSet>();
-  const Status imported = ImportForecast("in", input, {.numberRange = 80},
-                                         ForecastNames, *forecast);
-  ASSERT_TRUE(imported.Ok()) << MessagesText(imported);
-  const std::string bytes = WrittenBytes(*forecast, WriteForecastSet);
+  const ImportedForecast imported =
+      ImportForecast("in", input, {.numberRange = 80}, ForecastNames);
+  ASSERT_TRUE(imported.outcome.Ok()) << MessagesText(imported.outcome);
+  const std::string bytes = WrittenBytes(*imported.forecast, WriteForecastSet);
 
   const ReadBack read = ReadForecastBack(bytes);
   EXPECT_TRUE(read.complete);

@@ -29,6 +29,16 @@ bool WritesToStandardOutput(std::string_view path);
 Status WriteOutputFile(std::string_view path,
                        const std::function<void(TextUnit&)>& write);
 
+// Writes `table` to `path` by `write` (WriteDrawHistory, WriteForecastSet),
+// as WriteOutputFile writes its records.
+template <class Table>
+Status WriteTableFile(std::string_view path,
+                      void (*write)(TextUnit&, const Table&),
+                      const Table& table) {
+  return WriteOutputFile(
+      path, [write, &table](TextUnit& unit) { write(unit, table); });
+}
+
 // Writes `bytes`, held whole (such as the report page), as WriteOutputFile
 // writes its records.
 Status WriteWholeFile(std::string_view path, std::string_view bytes);

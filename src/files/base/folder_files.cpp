@@ -1,7 +1,10 @@
 #include "files/base/folder_files.h"
 
 #include <filesystem>
+#include <system_error>
 
+#include "files/base/message_format.h"
+#include "files/base/translation.h"
 #include "platform/file_names.h"
 #include "platform/system.h"
 #include "textio/binding.h"
@@ -15,6 +18,14 @@ FolderFile InFolder(const std::string& folder, const char* fileName) {
   if (folder.empty()) return {fileName, fileName};
   const std::string path = NameOfPath(PathOfName(folder) / fileName);
   return {path, path};
+}
+
+Status CheckFolder(const std::string& folder) {
+  std::error_code ignored;
+  if (folder.empty() ||
+      std::filesystem::is_directory(PathOfName(folder), ignored))
+    return {};
+  return FilesRefused(folder, Message("is not a folder"));
 }
 
 InputFile ReadInputFile(const std::string& path, const std::string& name) {

@@ -308,19 +308,18 @@ std::string TooManyDrawsRefusal(std::size_t draws, const SettingNames& names) {
       names.Option(Setting::Last));
 }
 
-Status ImportDraws(std::string_view inputName, std::string_view text,
-                   const DrawImportOptions& options, const SettingNames& names,
-                   DrawHistory& history, ImportTally* tally) {
+ImportedHistory ImportDraws(std::string_view inputName, std::string_view text,
+                            const DrawImportOptions& options,
+                            const SettingNames& names) {
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
   DrawLineReader reader(inputName, utf8, options, names);
   ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });
-  ImportTally counted;
-  Status outcome = reader.Finish(history, counted);
-  if (tally != nullptr) *tally = counted;
-  return outcome;
+  ImportedHistory imported;
+  imported.outcome = reader.Finish(*imported.history, imported.tally);
+  return imported;
 }
 
 }  // namespace prognoz

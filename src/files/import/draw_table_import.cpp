@@ -32,7 +32,7 @@ class DrawTableReader {
         names_(names),
         table_(inputName, text, options.table, names) {}
 
-  Status Import(DrawHistory& history, std::vector<DrawPrize>* prizes) {
+  Status Import(DrawHistory& history, std::vector<DrawPrize>& prizes) {
     std::vector<ColumnOption> others = {
         {Setting::DrawNumber, GivenList(options_.drawNumberColumn)},
         {Setting::Date, GivenList(options_.dateColumn), true}};
@@ -259,7 +259,7 @@ class DrawTableReader {
   // `prizes` when they are read; refuses the files, with the reason, when
   // they do not fit.
   void Fill(bool byDrawNumber, DrawHistory& history,
-            std::vector<DrawPrize>* prizes) {
+            std::vector<DrawPrize>& prizes) {
     const std::size_t count = groups_.size();
     if (count == 0) {
       Refuse(outcome_, Fault::FilesRefused, inputName_, 0, 0,
@@ -298,8 +298,8 @@ class DrawTableReader {
                        : static_cast<std::int32_t>(
                              oldestNumber + static_cast<std::int64_t>(i));
       std::copy_n(group.numbers, MaxNumbers, history.drawnNumbers[row]);
-      if (prizes != nullptr && !rowPrizes_.empty())
-        AddPrizes(group.row, history.drawNumber[row], *prizes);
+      if (!rowPrizes_.empty())
+        AddPrizes(group.row, history.drawNumber[row], prizes);
       if (byDrawNumber) {
         numbered.push_back({history.drawNumber[row], rows_[group.row].line,
                             drawNumberColumns_[group.row]});
@@ -352,14 +352,15 @@ class DrawTableReader {
 
 }  // namespace
 
-Status ImportDrawTable(std::string_view inputName, std::string_view text,
-                       const DrawTableOptions& options,
-                       const SettingNames& names, DrawHistory& history,
-                       ImportTally* tally, std::vector<DrawPrize>* prizes) {
+ImportedHistory ImportDrawTable(std::string_view inputName,
+                                std::string_view text,
+                                const DrawTableOptions& options,
+                                const SettingNames& names) {
   DrawTableReader reader(inputName, text, options, names);
-  Status outcome = reader.Import(history, prizes);
-  if (tally != nullptr) *tally = reader.Tally();
-  return outcome;
+  ImportedHistory imported;
+  imported.outcome = reader.Import(*imported.history, imported.prizes);
+  imported.tally = reader.Tally();
+  return imported;
 }
 
 }  // namespace prognoz

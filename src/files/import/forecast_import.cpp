@@ -156,20 +156,20 @@ void WarnOfUncomparedNumbers(std::string_view inputName, int line,
                     MaxComparedNumbers));
 }
 
-Status ImportForecast(std::string_view inputName, std::string_view text,
-                      const ForecastImportOptions& options,
-                      const SettingNames& names, ForecastSet& forecast,
-                      ImportTally* tally) {
+ImportedForecast ImportForecast(std::string_view inputName,
+                                std::string_view text,
+                                const ForecastImportOptions& options,
+                                const SettingNames& names) {
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
-  CombinationLineReader reader(inputName, utf8, options, names, forecast);
+  ImportedForecast imported;
+  CombinationLineReader reader(inputName, utf8, options, names,
+                               *imported.forecast);
   ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });
-  ImportTally counted;
-  Status outcome = reader.Finish(counted);
-  if (tally != nullptr) *tally = counted;
-  return outcome;
+  imported.outcome = reader.Finish(imported.tally);
+  return imported;
 }
 
 }  // namespace prognoz

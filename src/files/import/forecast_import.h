@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "files/base/refusal.h"
-#include "files/import/import_tally.h"
+#include "files/import/imported.h"
 #include "files/import/setting_names.h"
 #include "input/tables.h"
 
@@ -17,19 +17,18 @@ struct ForecastImportOptions {
 };
 
 // Reads one combination per line of `text` (in its encoding, import_text.h)
-// into `forecast`, in input order, as FreeFormLines sorts the lines: all
+// into a forecast, in input order, as FreeFormLines sorts the lines: all
 // combinations hold the count most lines hold; lines without digits are
 // passed over, and so are headings whose digits all touch letters (`N1`)
 // and a title before the first combination, with a note; a line with a
 // letter glued to some of its numbers and one of another count are refused.
 // The status refuses the files when the input is refused, its messages
 // naming every offending line. A combination longer than prognoz compares
-// gives a warning only. `names` names the options the messages point to;
-// `tally`, when given, gets what was read.
-Status ImportForecast(std::string_view inputName, std::string_view text,
-                      const ForecastImportOptions& options,
-                      const SettingNames& names, ForecastSet& forecast,
-                      ImportTally* tally = nullptr);
+// gives a warning only. `names` names the options the messages point to.
+ImportedForecast ImportForecast(std::string_view inputName,
+                                std::string_view text,
+                                const ForecastImportOptions& options,
+                                const SettingNames& names);
 
 // Whether `count` combinations fit in a forecast; refuses them in
 // `messages` if not.

@@ -17,7 +17,7 @@
 #include "files/base/number_rules.h"
 #include "files/base/refusal.h"
 #include "files/import/column_list.h"
-#include "files/import/import_tally.h"
+#include "files/import/imported.h"
 #include "files/import/line_messages.h"
 #include "files/import/setting_names.h"
 #include "files/import/table_text.h"

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,8 +24,10 @@ struct ReportFigures;
 
 // The prizes of a check.
 struct ReportPrizes {
-  const PrizeTable* table = nullptr;  // must outlive the figures' building
-  std::string fileName;               // as the page names it
+  // The prize file as read, never null; shared by every copy of the
+  // prizes, so that the figures hold what they read.
+  std::shared_ptr<const PrizeTable> table;
+  std::string fileName;   // as the page names it
   MinorUnits ticket = 0;  // the stake of one combination in one draw
   std::string currency;   // shown after every amount; may be empty
 };
@@ -103,7 +106,7 @@ struct MoneyFigures {
 class MoneyCollector {
  public:
   // `input.prizes` must be given; `figures` holds the draws and
-  // combinations, and topClass.
+  // combinations, and topClass. Both must outlive the collector.
   MoneyCollector(const ReportInput& input, const ReportFigures& figures);
 
   // Takes the hits of every combination, in row order, in the checked draw
@@ -121,7 +124,7 @@ class MoneyCollector {
   ChancePayFigures ChanceLaw(std::span<const double> probabilities) const;
 
   const ReportFigures& figures_;
-  const PrizeTable& table_;
+  const PrizeTable& table_;  // the input's
   MoneyFigures money_;
 };
 

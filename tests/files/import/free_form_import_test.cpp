@@ -61,14 +61,15 @@ Imported Import(const ImportCase& c) {
   MemoryChannel channel;
   TextUnit unit(UnitKind::File, "out", channel, channel);
   if (c.command == Command::Draws) {
-    const auto history = std::make_unique<DrawHistory>();
-    outcome = ImportDraws("in.txt", c.input, c.draws, Names, *history);
-    if (outcome.Ok()) WriteDrawHistory(unit, *history);
+    const ImportedHistory imported =
+        ImportDraws("in.txt", c.input, c.draws, Names);
+    outcome = imported.outcome;
+    if (outcome.Ok()) WriteDrawHistory(unit, *imported.history);
   } else {
-    const auto forecast = std::make_unique<ForecastSet>();
-    outcome =
-        ImportForecast("in.txt", c.input, c.forecast, ForecastNames, *forecast);
-    if (outcome.Ok()) WriteForecastSet(unit, *forecast);
+    const ImportedForecast imported =
+        ImportForecast("in.txt", c.input, c.forecast, ForecastNames);
+    outcome = imported.outcome;
+    if (outcome.Ok()) WriteForecastSet(unit, *imported.forecast);
   }
   (void)unit.Close();
   return {channel.Bytes(), MessagesText(outcome)};

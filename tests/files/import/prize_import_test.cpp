@@ -40,12 +40,12 @@ struct Imported {
 };
 
 Imported Import(const std::string& input, const DrawTableOptions& options) {
-  const auto history = std::make_unique<DrawHistory>();
-  std::vector<DrawPrize> prizes;
+  const ImportedHistory history =
+      ImportDrawTable("otos.csv", input, options, Names);
   Imported imported;
-  imported.outcome = ImportDrawTable("otos.csv", input, options, Names,
-                                     *history, nullptr, &prizes);
-  if (imported.outcome.Ok()) imported.prizeFile = DrawPrizesText(prizes);
+  imported.outcome = history.outcome;
+  if (imported.outcome.Ok())
+    imported.prizeFile = DrawPrizesText(history.prizes);
   return imported;
 }
 

@@ -100,18 +100,17 @@ Imported Import(const ExportCase& c) {
   MemoryChannel channel;
   TextUnit unit(UnitKind::File, "out", channel, channel);
   if (c.mode == Mode::ForecastTable) {
-    const auto forecast = std::make_unique<ForecastSet>();
-    outcome = ImportForecastTable("in.csv", c.input, c.forecast, ForecastNames,
-                                  *forecast);
-    if (outcome.Ok()) WriteForecastSet(unit, *forecast);
+    const ImportedForecast forecast =
+        ImportForecastTable("in.csv", c.input, c.forecast, ForecastNames);
+    outcome = forecast.outcome;
+    if (outcome.Ok()) WriteForecastSet(unit, *forecast.forecast);
   } else {
-    const auto history = std::make_unique<DrawHistory>();
-    if (c.mode == Mode::DrawTable) {
-      outcome = ImportDrawTable("in.csv", c.input, c.draws, Names, *history);
-    } else {
-      outcome = ImportDraws("in.csv", c.input, c.freeForm, Names, *history);
-    }
-    if (outcome.Ok()) WriteDrawHistory(unit, *history);
+    const ImportedHistory history =
+        c.mode == Mode::DrawTable
+            ? ImportDrawTable("in.csv", c.input, c.draws, Names)
+            : ImportDraws("in.csv", c.input, c.freeForm, Names);
+    outcome = history.outcome;
+    if (outcome.Ok()) WriteDrawHistory(unit, *history.history);
   }
   (void)unit.Close();
   imported.status = outcome.Kind();

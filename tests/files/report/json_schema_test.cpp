@@ -2,6 +2,7 @@
 // docs/report.schema.json, and the schema refuses what it must.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@ PrizeTable TableOf(const std::string& text) {
 
 std::string JsonOf(ReportInput input, const PrizeTable* table = nullptr) {
   if (table != nullptr)
-    input.prizes = ReportPrizes{table, "prizes.csv", 100, ""};
+    input.prizes = ReportPrizes{std::make_shared<const PrizeTable>(*table),
+                                "prizes.csv", 100, ""};
   return ReportJson(tests::FiguresOf(input));
 }
 

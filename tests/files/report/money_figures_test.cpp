@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -31,7 +32,8 @@ PrizeTable TableOf(const std::string& text) {
 
 ReportFigures WithPrizes(ReportInput input, const PrizeTable& table,
                          MinorUnits ticket) {
-  input.prizes = ReportPrizes{&table, "prizes.csv", ticket, "Ft"};
+  input.prizes = ReportPrizes{std::make_shared<const PrizeTable>(table),
+                              "prizes.csv", ticket, "Ft"};
   return FiguresOf(input);
 }
 

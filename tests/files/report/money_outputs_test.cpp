@@ -4,6 +4,7 @@
 // combination 1 two hits and 2 none; 105 one and two; 106 one and one.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "files/base/prize_file.h"
@@ -37,7 +38,8 @@ const PrizeTable DrawTable =
 ReportFigures SmallCaseWith(const PrizeTable& table, MinorUnits ticket,
                             const char* currency = "Ft") {
   ReportInput input = tests::SmallReportInput();
-  input.prizes = ReportPrizes{&table, "prizes.csv", ticket, currency};
+  input.prizes = ReportPrizes{std::make_shared<const PrizeTable>(table),
+                              "prizes.csv", ticket, currency};
   return tests::FiguresOf(input);
 }
 
@@ -175,7 +177,8 @@ TEST(MoneyOutputs, TheJsonHoldsAmountsAsDecimalStrings) {
             std::string::npos);
   ReportInput repeat = tests::SmallReportInput();
   repeat.combinations[1].numbers = {3, 3, 5};
-  repeat.prizes = ReportPrizes{&FixedTable, "prizes.csv", 200, ""};
+  repeat.prizes = ReportPrizes{std::make_shared<const PrizeTable>(FixedTable),
+                               "prizes.csv", 200, ""};
   const std::string noModel = ReportJson(tests::FiguresOf(repeat));
   EXPECT_NE(noModel.find("    \"currency\": null,\n"), std::string::npos);
   EXPECT_NE(noModel.find("    \"expectedWon\": null,\n"
@@ -190,7 +193,8 @@ TEST(MoneyOutputs, ARunChanceNeverPaysIsSaidBelowOneInTheRuns) {
   ReportInput input = tests::SmallReportInput();
   for (ReportDraw& draw : input.draws) draw.numbers = {3, 1, 2};
   input.draws.push_back({7, 107, {1, 2, 3}});
-  input.prizes = ReportPrizes{&FixedTable, "prizes.csv", 200, ""};
+  input.prizes = ReportPrizes{std::make_shared<const PrizeTable>(FixedTable),
+                              "prizes.csv", 200, ""};
   const std::string text =
       ReportText(tests::FiguresOf(input), Language::English);
   EXPECT_NE(text.find("\nBy chance the prizes are 14.00 at the median, "
@@ -275,7 +279,8 @@ TEST(MoneyOutputs, ThePageShowsTheBalanceItsChartAndTheTables) {
 
   ReportInput repeat = tests::SmallReportInput();
   repeat.combinations[1].numbers = {3, 3, 5};
-  repeat.prizes = ReportPrizes{&FixedTable, "prizes.csv", 200, ""};
+  repeat.prizes = ReportPrizes{std::make_shared<const PrizeTable>(FixedTable),
+                               "prizes.csv", 200, ""};
   const std::string noModel =
       ReportPage(tests::FiguresOf(repeat), Language::English);
   ExpectHolds(noModel,
