@@ -45,10 +45,13 @@ struct NumberTarget {
   const char* takes = nullptr;
 };
 
+// What an empty value needs, unless its option says.
+inline constexpr const char* AnyValue = TrMark("a value");
+
 // A text, refused when empty.
 struct TextTarget {
   std::string* value;
-  const char* needs = TrMark("a value");  // what a refusal says it needs
+  const char* needs = AnyValue;  // what a refusal says it needs
 };
 
 // Every value of an option that may be given again, in order.
@@ -112,7 +115,7 @@ struct OptionRow {
 OptionRow Flag(const char* name, bool* flag, const OptionHelps& help);
 // A text, refused when empty; `needs` is what an empty one needs.
 OptionRow Value(const char* name, const char* valueName, std::string* value,
-                const OptionHelps& help, const char* needs = TrMark("a value"));
+                const OptionHelps& help, const char* needs = AnyValue);
 // A file's name, refused when empty.
 OptionRow FileName(const char* name, const char* valueName, std::string* path,
                    const OptionHelps& help);
