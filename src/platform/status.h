@@ -19,8 +19,7 @@ enum class Fault : std::uint8_t {
   None,  // all went well
   // What a system call met; each system file turns its codes into these.
   NotFound,        // no file or folder of the name
-  BadName,         // a name that leads to no file: a loop of links, a name
-                   // the system refuses, a network path that is not there
+  BadName,         // a name that leads to no file: a loop of symbolic links
   NameTooLong,     // a name, or a part of one, longer than the system takes
   AccessDenied,    // the permissions, a lock or a share refuse it
   MarkedReadOnly,  // the file is marked read-only
