@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "files/base/character_class.h"
 #include "platform/cp866.h"
 #include "platform/utf16.h"
 #include "textio/text_chars.h"
@@ -87,14 +88,7 @@ int LoneByteWeight(char32_t c) {
   }
 }
 
-bool IsLetterCodePoint(char32_t c) {
-  if (c < 0x80) return IsAsciiLetter(static_cast<char>(c)) || c == '_';
-  if (c >= 0x00C0 && c <= 0x024F) return c != 0x00D7 && c != 0x00F7;
-  if (c >= 0x0300 && c <= 0x036F) return true;  // combining marks
-  if (c >= 0x0370 && c <= 0x03FF) return c != 0x037E && c != 0x0387;
-  if (c >= 0x0400 && c <= 0x052F) return c != 0x0482;
-  return c >= 0x1E00 && c <= 0x1EFF;
-}
+bool IsLetterCodePoint(char32_t c) { return c == '_' || TouchesAsLetter(c); }
 
 bool IsUtf8(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size();) {
@@ -184,11 +178,8 @@ std::string_view InputAsUtf8(std::string_view bytes, std::string& storage) {
 }
 
 std::size_t LetterLength(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return 0;
-  const Utf8Character character = DecodeUtf8At(text, at);
-  return character.wellFormed && IsLetterCodePoint(character.codePoint)
-             ? character.length
-             : 0;
+  if (at < text.size() && text[at] == '_') return 1;
+  return LetterLikeLength(text, at);
 }
 
 bool LetterBefore(std::string_view text, std::size_t at) {

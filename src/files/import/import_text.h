@@ -31,11 +31,12 @@ TextEncoding DecideEncoding(std::string_view bytes);
 // view then shows and which must outlive it.
 std::string_view InputAsUtf8(std::string_view bytes, std::string& storage);
 
-// The bytes of the letter that starts at `text[at]` of a UTF-8 text: a
-// Latin letter or `_`, a letter of the Latin, Greek or Cyrillic alphabets,
-// or a mark that combines with one; 0 when none starts there. Digits,
-// blanks, no-break and thin spaces, dashes, `№` and every other sign are no
-// letters.
+// The bytes of the letter that starts at `text[at]` of a UTF-8 text: `_`,
+// or a character that TouchesAsLetter (files/base/character_class.h): a
+// letter or mark of any script, a digit or number that is no ASCII digit
+// (`９`, `²`), an unassigned code point; 0 when none starts there. ASCII
+// digits, blanks, no-break and thin spaces, dashes, `№` and every other
+// sign are no letters.
 std::size_t LetterLength(std::string_view text, std::size_t at);
 
 // Whether a letter ends just before `text[at]`.

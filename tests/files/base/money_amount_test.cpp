@@ -45,6 +45,22 @@ TEST(MoneyAmount, ReadsEveryFormOfAnAmount) {
       {"007", 700},
       {"92233720368547758.07", MaxAmount},
       {"92 233 720 368 547 758,07", MaxAmount},
+      // A whole part of 0 starts no group of thousands: three digits after
+      // it are decimals, the third 0.
+      {"0.500", 50},
+      {"0,500", 50},
+      {"0.050", 5},
+      {"0,000", 0},
+      {"00.500", 50},
+      {"$0.500", 50},
+      {"0,500 Ft", 50},
+      {"0.5", 50},
+      {"0,05", 5},
+      // A first group of 1 to 3 digits other than 0 stays a group.
+      {"1.500", 150000},
+      {"10,500", 1050000},
+      {"100.500", 10050000},
+      {"1 000", 100000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -99,6 +115,36 @@ TEST(MoneyAmount, RefusesWhatIsNoAmountAtTheFaultyPlace) {
       {"100.", 3, "what stands beside its digits is no currency sign or code"},
       {"5 (rollover)", 2,
        "what stands beside its digits is no currency sign or code"},
+      {"0.505", 4,
+       "a third decimal that is not 0, where an amount is counted in "
+       "hundredths"},
+      {"0,001", 4,
+       "a third decimal that is not 0, where an amount is counted in "
+       "hundredths"},
+      {"$ 0.125", 6,
+       "a third decimal that is not 0, where an amount is counted in "
+       "hundredths"},
+      {"0.5000", 2,
+       "4 digits after a separator, where a group has three and decimals "
+       "one or two"},
+      {"12,3456", 3,
+       "4 digits after a separator, where a group has three and decimals "
+       "one or two"},
+      {"0 500", 0,
+       "its first digit group is 0, which no amount written in groups "
+       "starts with"},
+      {"0'500", 0,
+       "its first digit group is 0, which no amount written in groups "
+       "starts with"},
+      {"0,500,000", 0,
+       "its first digit group is 0, which no amount written in groups "
+       "starts with"},
+      {"0.500,00", 0,
+       "its first digit group is 0, which no amount written in groups "
+       "starts with"},
+      {"000 500", 0,
+       "its first digit group is 0, which no amount written in groups "
+       "starts with"},
       {"92233720368547758.08", 0,
        "more than 92233720368547758.07, the most an amount may be"},
       {"100000000000000000000", 0,

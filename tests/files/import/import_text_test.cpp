@@ -134,6 +134,20 @@ TEST(ImportText, LettersOfEveryScriptButNoSigns) {
       {"Ω", 2},             // Greek
       {"\u0306", 2},        // a combining breve, as in a decomposed й
       {"\u1EA1", 3},        // Vietnamese ạ
+      {"\u05D0", 2},        // Hebrew
+      {"\u0628", 2},        // Arabic
+      {"\u4E2D", 3},        // CJK
+      {"\u00AA", 2},        // ª
+      {"\u00BA", 2},        // º
+      {"\u00B5", 2},        // µ
+      {"\uFB01", 3},        // the ligature ﬁ
+      {"\uFF19", 3},        // a fullwidth nine: no ASCII digit
+      {"\u00B2", 2},        // a superscript two
+      {"\u0669", 2},        // an Arabic-Indic nine
+      {"\u0378", 2},        // not assigned
+      {"\U0001F600", 0},    // an emoji is a symbol
+      {"\u200E", 0},        // a left-to-right mark formats, it is no letter
+      {"€", 0},             //
       {"1", 0},             //
       {" ", 0},             //
       {"-", 0},             //
