@@ -39,6 +39,8 @@ TEST(MoneyAmount, ReadsEveryFormOfAnAmount) {
       {"US$ 7", 700},
       {"174 445 Ft", 17444500},
       {"100 руб.", 10000},
+      {"1,000円", 100000},  // a code in any script
+      {"₪ 50", 5000},
       {"1 000 р.", 100000},
       {"  42  ", 4200},
       {"0,00 Ft", 0},
@@ -101,6 +103,14 @@ TEST(MoneyAmount, RefusesWhatIsNoAmountAtTheFaultyPlace) {
       {"12a34", 2, "a letter or sign between its digits"},
       {"100 Ft 50", 4, "a letter or sign between its digits"},
       {"1/2", 1, "a letter or sign between its digits"},
+      // Only ASCII digits are digits: another beside them is no code.
+      {"4\uFF19", 1,
+       "what stands beside its digits is no currency sign or code"},
+      {"5\u00B2", 1,
+       "what stands beside its digits is no currency sign or code"},
+      {"1\u0669\u0660", 1,
+       "what stands beside its digits is no currency sign or code"},
+      {"7\xFF", 1, "what stands beside its digits is no currency sign or code"},
       {"1,,000", 2, "two separators in a row"},
       {"1  000", 2, "two separators in a row"},
       {"12.3456", 3,
