@@ -91,11 +91,19 @@ bool InCalendar(const DrawDate& date) {
          date.day <= DaysInMonth(date.year, date.month);
 }
 
+// A time of day after a date that is none (`T25:00`, `23:61`), as
+// written; empty when there was none or it was one.
+struct TimeCheck {
+  std::string_view noTime;
+};
+
 // Walks a date's text one part at a time; each step either takes its part
-// and moves on, or fails and leaves the position as it was.
+// and moves on, or fails and leaves the position as it was. A time of day
+// that is none is kept in `time`.
 class DateScanner {
  public:
-  explicit DateScanner(std::string_view text) : text_(text) {}
+  DateScanner(std::string_view text, TimeCheck& time)
+      : text_(text), time_(time) {}
 
   bool AtEnd() const { return at_ == text_.size(); }
 
@@ -154,13 +162,22 @@ class DateScanner {
   }
 
   // The end of the text, or a time of day, `T20:15` (with `allowT`) or
-  // ` 20:15:00`, and whatever follows it.
+  // ` 20:15:00`, and whatever follows it (`.000`, `Z`, a zone). An hour
+  // past 23, a minute or second past 59 is no time, and so no date.
   bool EndOrTime(bool allowT) {
     if (AtEnd()) return true;
     if (!(allowT && Char('T')) && !Blanks()) return false;
+    const std::size_t start = at_;
     int hour = 0;
     int minute = 0;
+    int second = 0;
     if (!Number(1, 2, hour) || !Char(':') || !Number(2, 2, minute)) {
+      return false;
+    }
+    const bool seconds = Char(':');
+    if (seconds && !Number(2, 2, second)) return false;
+    if (hour > 23 || minute > 59 || second > 59) {
+      time_.noTime = text_.substr(start, at_ - start);
       return false;
     }
     at_ = text_.size();
@@ -169,27 +186,29 @@ class DateScanner {
 
  private:
   std::string_view text_;
+  TimeCheck& time_;
   std::size_t at_ = 0;
 };
 
-enum class Form { Date, Slashes, UnknownMonth, Unreadable };
+enum class Form { Date, Slashes, UnknownMonth, NoTime, Unreadable };
 
 // A date's text as read, before the calendar and the slash order.
 struct DateReading {
   Form form = Form::Unreadable;
   DrawDate date;  // with slashes: month the first number, day the second
   std::string_view word;  // the month name that is not one
+  std::string_view time;  // NoTime: the time of day that is none
 };
 
-bool IsoForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+bool IsoForm(std::string_view text, DrawDate& d, TimeCheck& time) {
+  DateScanner s(text, time);
   return s.Number(4, 4, d.year) && s.Char('-') && s.Number(1, 2, d.month) &&
          s.Char('-') && s.Number(1, 2, d.day) && s.EndOrTime(true);
 }
 
 // `2025.08.29`, and `2025.08.29.` as some exports write it.
-bool DotsYearFirstForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+bool DotsYearFirstForm(std::string_view text, DrawDate& d, TimeCheck& time) {
+  DateScanner s(text, time);
   if (!s.Number(4, 4, d.year) || !s.Char('.') || !s.Number(1, 2, d.month) ||
       !s.Char('.') || !s.Number(1, 2, d.day)) {
     return false;
@@ -198,8 +217,8 @@ bool DotsYearFirstForm(std::string_view text, DrawDate& d) {
   return s.EndOrTime(false);
 }
 
-bool DotsDayFirstForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+bool DotsDayFirstForm(std::string_view text, DrawDate& d, TimeCheck& time) {
+  DateScanner s(text, time);
   if (!s.Number(1, 2, d.day) || !s.Char('.') || !s.Number(1, 2, d.month) ||
       !s.Char('.') || !s.Number(4, 4, d.year)) {
     return false;
@@ -209,16 +228,17 @@ bool DotsDayFirstForm(std::string_view text, DrawDate& d) {
 }
 
 // Read month first until the file tells otherwise.
-bool SlashForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+bool SlashForm(std::string_view text, DrawDate& d, TimeCheck& time) {
+  DateScanner s(text, time);
   return s.Number(1, 2, d.month) && s.Char('/') && s.Number(1, 2, d.day) &&
          s.Char('/') && s.Number(4, 4, d.year) && s.EndOrTime(false);
 }
 
 // `June 12, 1982`, `Sat, Jun. 12 1982`: the month's word, empty for another
 // shape.
-std::string_view MonthFirstForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+std::string_view MonthFirstForm(std::string_view text, DrawDate& d,
+                                TimeCheck& time) {
+  DateScanner s(text, time);
   s.Weekday();
   const std::string_view word = s.Word();
   if (word.empty()) return {};
@@ -234,8 +254,9 @@ std::string_view MonthFirstForm(std::string_view text, DrawDate& d) {
 
 // `12 June 1982`, `12 Jun, 1982`, `18-Jun-2022`, `сб, 18 июня 2022 г.`:
 // the month's word, empty for another shape.
-std::string_view DayFirstForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+std::string_view DayFirstForm(std::string_view text, DrawDate& d,
+                              TimeCheck& time) {
+  DateScanner s(text, time);
   s.Weekday();
   if (!s.Number(1, 2, d.day)) return {};
   const bool dashes = s.Char('-');
@@ -258,15 +279,22 @@ std::string_view DayFirstForm(std::string_view text, DrawDate& d) {
 DateReading ReadDate(std::string_view text) {
   DateReading reading;
   DrawDate& d = reading.date;
-  if (IsoForm(text, d) || DotsYearFirstForm(text, d) ||
-      DotsDayFirstForm(text, d)) {
+  TimeCheck time;
+  if (IsoForm(text, d, time) || DotsYearFirstForm(text, d, time) ||
+      DotsDayFirstForm(text, d, time)) {
     reading.form = Form::Date;
-  } else if (SlashForm(text, d)) {
+  } else if (SlashForm(text, d, time)) {
     reading.form = Form::Slashes;
   } else {
-    reading.word = MonthFirstForm(text, d);
-    if (reading.word.empty()) reading.word = DayFirstForm(text, d);
-    if (reading.word.empty()) return reading;
+    reading.word = MonthFirstForm(text, d, time);
+    if (reading.word.empty()) reading.word = DayFirstForm(text, d, time);
+    if (reading.word.empty()) {
+      if (!time.noTime.empty()) {
+        reading.form = Form::NoTime;
+        reading.time = time.noTime;
+      }
+      return reading;
+    }
     d.month = MonthNumber(reading.word);
     reading.form = d.month == 0 ? Form::UnknownMonth : Form::Date;
   }
@@ -394,6 +422,12 @@ class DateReader {
       case Form::UnknownMonth:
         Fault(dated, Message("%1$s %2$s: no month is called %3$s",
                              Quoted(dated.text), where_, Quoted(reading.word)));
+        return;
+      case Form::NoTime:
+        // TRANSLATORS: "\"2025-08-29T25:00\" in column \"Date\": 25:00 is no
+        // time of day".
+        Fault(dated, Message("%1$s %2$s: %3$s is no time of day",
+                             Quoted(dated.text), where_, reading.time));
         return;
       case Form::Unreadable:
         Fault(dated,

@@ -1,6 +1,7 @@
 // The draw dates of a table export, read to check the order of its rows,
 // never to guess it. The forms read, each with a time after it or not
-// (`2025-08-29T20:15:00.000`, `29.08.2025 21:00`), which is passed over:
+// (`2025-08-29T20:15:00.000`, `29.08.2025 21:00`), which is passed over
+// once it is a time of day (`T25:00`, `23:61` refuse the date):
 // `2025-08-29`; `2025.08.29` with or without a final dot; `29.08.2025`;
 // `09/26/2020` month first or `26/09/2020` day first; and month names,
 // English or Russian, in any case, full or cut to three letters or more
