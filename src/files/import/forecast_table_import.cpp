@@ -18,6 +18,7 @@ ImportedForecast ImportForecastTable(std::string_view inputName,
   TableImport table(inputName, text, options, names);
   outcome = table.FindColumns({});
   if (!outcome.Ok()) return imported;
+  table.SettleNumbersPerGroup();
   const std::vector<RowGroup> groups = table.ReadGroups(GroupKind::Combination);
   table.Finish(outcome);
   if (!outcome.Ok()) return imported;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "files/base/message_list.h"
-#include "files/import/table_fault.h"
+#include "files/base/table_fault.h"
 
 namespace prognoz {
 
@@ -71,12 +71,12 @@ class LineMessages {
   // The messages of the first MaxListedLines lines with messages, in the
   // order added.
   std::vector<Entry> entries_;
-  int keptLines_ = 0;    // the lines entries_ holds messages of
-  int lastKept_ = -1;    // the latest of them
+  int keptLines_ = 0;               // the lines entries_ holds messages of
+  int lastKept_ = -1;               // the latest of them
   std::vector<bool> withMessages_;  // per line from 0, whether it has one
   int linesWithMessages_ = 0;
-  std::string hint_;         // the hint of the first message
-  bool hintShared_ = true;   // every message so far had hint_
+  std::string hint_;                  // the hint of the first message
+  bool hintShared_ = true;            // every message so far had hint_
   std::vector<std::string> closing_;  // in the order added
 };
 

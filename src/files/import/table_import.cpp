@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
@@ -59,13 +60,17 @@ TableImport::TableImport(std::string_view inputName, std::string_view text,
 
 Status TableImport::FindColumns(std::span<const ColumnOption> others) {
   Status outcome;
-  table_ = ReadTableText(text_, names_, options_.delimiter);
-  if (table_.rows.empty()) {
+  table_.emplace(text_, names_, options_.delimiter);
+  if (!table_->Faults().empty()) {
     MessageList refused;
-    AddTableFaults(inputName_, table_.faults, refused);
+    AddTableFaults(inputName_, table_->Faults(), refused);
     return WithMessages(Fault::FilesRefused, refused);
   }
-  refusals_.Add(table_.faults);
+  TableRows rows = table_->Rows();
+  (void)rows.Next(first_);  // there is one: the table has no fault
+  HoldRow(first_, firstTexts_);
+  TableRow second;
+  const bool more = rows.Next(second);
 
   bool namesUsed = ColumnsUseNames(options_.columns);
   for (const ColumnOption& other : others) {
@@ -73,7 +78,7 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
       namesUsed = true;
     }
   }
-  const TableRow& first = table_.rows.front();
+  const TableRow& first = first_;
   heading_ = IsHeadingRow(first, namesUsed);
 
   ColumnChoice choice =
@@ -106,7 +111,7 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
     AddUsageFaults(inputName_, faults, refused);
     return WithMessages(Fault::CommandLine, refused);
   }
-  if (DataRows().empty()) {
+  if (heading_ && !more) {
     Refuse(outcome, Fault::FilesRefused, inputName_, first.line, 0,
            Message("no data rows after the heading on this line"));
     return outcome;
@@ -120,7 +125,7 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
 // without a heading.
 void TableImport::NoteDataLikeHeading(bool namesUsed) {
   if (!heading_ || namesUsed) return;
-  const TableRow& first = table_.rows.front();
+  const TableRow& first = first_;
   for (const std::vector<int>& columns : groupColumns_) {
     for (const int column : columns) {
       const auto at = static_cast<std::size_t>(column);
@@ -136,37 +141,53 @@ void TableImport::NoteDataLikeHeading(bool namesUsed) {
                      "heading line before it"));
 }
 
-std::span<const TableRow> TableImport::DataRows() const {
-  return std::span<const TableRow>(table_.rows).subspan(heading_ ? 1 : 0);
-}
-
 const TableRow* TableImport::Heading() const {
-  return heading_ ? &table_.rows.front() : nullptr;
+  return heading_ ? &first_ : nullptr;
 }
 
 std::string TableImport::Label(int column) const {
   return ColumnLabel(Heading(), column);
 }
 
-std::vector<RowGroup> TableImport::ReadGroups(GroupKind group) {
+void TableImport::ForEachDataRow(bool listFaults, const RowVisit& visit) {
+  std::vector<TableFault> faults;
+  TableRows rows = table_->Rows(listFaults ? &faults : nullptr);
+  TableRow row;
+  bool first = true;
+  std::size_t index = 0;
+  while (rows.Next(row)) {
+    refusals_.Add(faults);
+    faults.clear();
+    if (std::exchange(first, false) && heading_) continue;
+    visit(index++, row);
+  }
+  refusals_.Add(faults);
+}
+
+void TableImport::SettleNumbersPerGroup() {
   numbersPerGroup_ = options_.numbersPerGroup;
   if (numbersPerGroup_ == 0) TakeMostCommonCount();
+}
+
+std::vector<RowGroup> TableImport::ReadGroups(GroupKind group,
+                                              const RowVisit& alsoRead) {
   std::vector<RowGroup> groups;
-  const std::span<const TableRow> rows = DataRows();
-  for (std::size_t r = 0; r < rows.size(); ++r) {
+  ForEachDataRow(true, [&](std::size_t r, const TableRow& row) {
     refusals_.CountDataLine();
     for (const std::vector<int>& columns : groupColumns_) {
       RowGroup read;
       read.row = r;
-      if (ReadGroup(rows[r], columns, group, read)) groups.push_back(read);
+      if (ReadGroup(row, columns, group, read)) groups.push_back(read);
     }
-  }
+    if (alsoRead) alsoRead(r, row);
+    dataRows_ = r + 1;
+  });
   return groups;
 }
 
 void TableImport::TakeMostCommonCount() {
   std::array<int, MaxNumbers + 1> groups{};  // per count, the groups of it
-  for (const TableRow& row : DataRows()) {
+  ForEachDataRow(false, [&](std::size_t, const TableRow& row) {
     for (const std::vector<int>& columns : groupColumns_) {
       std::size_t count = 0;
       for (const int column : columns) {
@@ -183,7 +204,7 @@ void TableImport::TakeMostCommonCount() {
         ++groups.at(count);
       }
     }
-  }
+  });
   for (int count = MaxNumbers; count >= 1; --count) {
     if (groups.at(count) > groups.at(numbersPerGroup_)) {
       numbersPerGroup_ = count;
@@ -323,9 +344,9 @@ bool TableImport::ReadGroup(const TableRow& row,
             : std::string());
   }
   if (!broken.empty()) return false;
-  read.count = numbersPerGroup_;
+  read.count = static_cast<std::uint8_t>(numbersPerGroup_);
   for (std::size_t j = 0; j < numbers_.size(); ++j) {
-    read.numbers[j] = static_cast<std::int32_t>(numbers_[j].value);
+    read.numbers[j] = static_cast<std::uint8_t>(numbers_[j].value);
   }
   return true;
 }
@@ -342,7 +363,7 @@ ImportTally TableImport::Tally(int records) const {
     }
     at = end + 1;
   }
-  tally.linesPassedOver = tally.linesRead - static_cast<int>(DataRows().size());
+  tally.linesPassedOver = tally.linesRead - static_cast<int>(dataRows_);
   tally.recordsRead = records;
   return tally;
 }

@@ -3,10 +3,16 @@
 // and the numbers of each group of a row (a draw or a combination) read
 // and checked against the number rules. Faults of the options refuse the
 // command line; faults of the file refuse the files.
+//
+// The rows are read from the text as it is, one at a time, and only what
+// each row gives is kept (its sound groups of numbers, and what the caller
+// takes of it), so that the import holds little more than its input.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +27,7 @@
 #include "files/import/line_messages.h"
 #include "files/import/setting_names.h"
 #include "files/import/table_text.h"
+#include "input/layouts.h"
 #include "input/tables.h"
 
 namespace prognoz {
@@ -40,12 +47,18 @@ struct ColumnOption {
   bool several = false;      // it may name several columns, read in order
 };
 
-// A draw or a combination read soundly from a data row.
+// A draw or a combination read soundly from a data row, its numbers within
+// 1..MaxFieldNumber.
 struct RowGroup {
-  std::size_t row = 0;  // index among the data rows
-  int count = 0;        // numbers held
-  std::int32_t numbers[MaxNumbers] = {};
+  std::size_t row = 0;     // index among the data rows
+  std::uint8_t count = 0;  // numbers held
+  std::uint8_t numbers[MaxNumbers] = {};
 };
+static_assert(MaxFieldNumber <= 255 && MaxNumbers <= 255);
+
+// What a caller reads of each data row besides its groups: the row, its
+// index among the data rows, valid only during the call.
+using RowVisit = std::function<void(std::size_t, const TableRow&)>;
 
 class TableImport {
  public:
@@ -66,19 +79,26 @@ class TableImport {
     return optionColumns_.at(i);
   }
 
-  std::span<const TableRow> DataRows() const;
   // The heading, or null when the first row is data.
   const TableRow* Heading() const;
   // How messages name the 0-based `column`.
   std::string Label(int column) const;
 
-  // Reads one group per --columns option from each data row, in row and
-  // option order; every refused group is listed in Refusals().
-  std::vector<RowGroup> ReadGroups(GroupKind group);
-
-  // The numbers per group, from --numbers or the count most groups whose
-  // cells hold integers have (a tie goes to the larger).
+  // Settles the numbers per group: --numbers, or the count most groups
+  // whose cells hold integers have (a tie goes to the larger), which takes
+  // a reading of every data row.
+  void SettleNumbersPerGroup();
+  // The numbers per group, once settled.
   int NumbersPerGroup() const { return numbersPerGroup_; }
+
+  // Reads the data rows once, in file order, once the numbers per group
+  // are settled: one group per --columns option from each, in option
+  // order, every refused group listed in Refusals(); then gives the row to
+  // `alsoRead`, if any. The faults of the quotes are listed too.
+  std::vector<RowGroup> ReadGroups(GroupKind group,
+                                   const RowVisit& alsoRead = nullptr);
+  // The data rows, once read.
+  std::size_t DataRowCount() const { return dataRows_; }
 
   // Where every refusal goes, for the command's own checks too.
   LineMessages& Refusals() { return refusals_; }
@@ -91,6 +111,9 @@ class TableImport {
   ImportTally Tally(int records) const;
 
  private:
+  // Calls `visit(index, row)` for each data row; the faults of the rows'
+  // quotes are listed when `listFaults`.
+  void ForEachDataRow(bool listFaults, const RowVisit& visit);
   // Takes the count most groups hold as the numbers per group.
   void TakeMostCommonCount();
   // Reads the numbers of one group of `row`; false when it is refused.
@@ -108,9 +131,12 @@ class TableImport {
   const SettingNames& names_;
   std::string decoded_;    // the text turned into UTF-8, when it was not
   std::string_view text_;  // the text as UTF-8
-  TableText table_;
-  bool heading_ = false;                         // the first row is the heading
-  std::vector<std::vector<int>> groupColumns_;   // per --columns option
+  std::optional<DelimitedTable> table_;         // once FindColumns has read it
+  TableRow first_;                              // its first row, its texts held
+  std::deque<std::string> firstTexts_;          // what first_'s cells view
+  bool heading_ = false;                        // the first row is the heading
+  std::size_t dataRows_ = 0;                    // the data rows read
+  std::vector<std::vector<int>> groupColumns_;  // per --columns option
   std::vector<std::vector<int>> optionColumns_;  // per other option
   int numbersPerGroup_ = 0;
   int groupsWithCount_ = 0;  // the groups that hold numbersPerGroup_

@@ -11,6 +11,7 @@
 
 #include "files/draws_command.h"
 #include "files/import/import_text.h"
+#include "files/import/table_text.h"
 #include "support/cp1251_text.h"
 #include "support/cp866_text.h"
 
@@ -41,15 +42,17 @@ std::string Read(std::string_view bytes, SlashOrder given,
   std::string storage;
   const TableText table =
       ReadTableText(InputAsUtf8(bytes, storage), Names, ';');
-  const DrawDates dates = ReadDrawDates(std::span(table.rows).subspan(1),
-                                        {columns, labels}, given, Names);
+  LineMessages faults("in.csv", LineMessages::Kind::Refused);
+  const DrawDates dates =
+      ReadDrawDates(std::span(table.rows).subspan(1), {columns, labels}, given,
+                    Names, faults);
   std::string text;
   for (const DatedRow& row : dates.rows) {
     text += std::to_string(row.line) + ':' + std::to_string(row.column) + ' ' +
             IsoDate(row.date) + '\n';
   }
   MessageList messages;
-  AddTableFaults("in.csv", dates.faults, messages);
+  faults.AddTo(messages);
   if (!dates.noneRead.empty()) messages.Add("in.csv", 0, 0, dates.noneRead);
   return text + messages.Text();
 }
@@ -332,12 +335,15 @@ TEST(DrawDates, SaysHowTheDatesWithSlashesWereRead) {
   const auto rows = std::span(table.rows).subspan(1);
   constexpr int first[] = {0};
   const DateColumns where{first, DateLabel};
-  EXPECT_EQ(ReadDrawDates(rows, where, SlashOrder::Undecided, Names).slashOrder,
+  LineMessages faults("in.csv", LineMessages::Kind::Refused);
+  EXPECT_EQ(ReadDrawDates(rows, where, SlashOrder::Undecided, Names, faults)
+                .slashOrder,
             SlashOrder::DayFirst);
-  EXPECT_EQ(
-      ReadDrawDates(rows, where, SlashOrder::MonthFirst, Names).slashOrder,
-      SlashOrder::MonthFirst);
-  EXPECT_EQ(ReadDrawDates(rows.subspan(1), where, SlashOrder::Undecided, Names)
+  EXPECT_EQ(ReadDrawDates(rows, where, SlashOrder::MonthFirst, Names, faults)
+                .slashOrder,
+            SlashOrder::MonthFirst);
+  EXPECT_EQ(ReadDrawDates(rows.subspan(1), where, SlashOrder::Undecided, Names,
+                          faults)
                 .slashOrder,
             SlashOrder::Undecided);
 }
