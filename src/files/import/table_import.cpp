@@ -56,7 +56,9 @@ TableImport::TableImport(std::string_view inputName, std::string_view text,
       options_(options),
       names_(names),
       text_(InputAsUtf8(text, decoded_)),
-      refusals_(inputName, LineMessages::Kind::Refused) {}
+      refusals_(inputName, LineMessages::Kind::Refused) {
+  RefuseIllFormedBytes(text_, refusals_);
+}
 
 Status TableImport::FindColumns(std::span<const ColumnOption> others) {
   Status outcome;
@@ -353,7 +355,7 @@ bool TableImport::ReadGroup(const TableRow& row,
 
 ImportTally TableImport::Tally(int records) const {
   ImportTally tally;
-  std::size_t at = text_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  std::size_t at = 0;
   while (at < text_.size()) {
     std::size_t end = text_.find('\n', at);
     if (end == std::string_view::npos) end = text_.size();

@@ -360,6 +360,13 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
                "",
                "in.txt:1:15: \"4О9\" is not a number: a letter is glued to "
                "its digits\n"),
+      Draws("a byte order mark is no character of the first line", SixOf49,
+            "\xEF\xBB\xBF"
+            "1 3 17 22 30 41 4О9\n" +
+                draw,
+            "",
+            "in.txt:1:17: \"4О9\" is not a number: a letter is glued to its "
+            "digits\n"),
       Draws("a glued letter on the first draw line is refused, not a title",
             SixOf49, "1 3 17 22 30 41 4О9\n" + draw, "",
             "in.txt:1:17: \"4О9\" is not a number: a letter is glued to its "
@@ -390,7 +397,8 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
   }
 }
 
-TEST(FreeFormImport, OnlyAsciiDigitsMakeNumbersAndAnyLetterTouchingOneRefusesIt) {
+TEST(FreeFormImport,
+     OnlyAsciiDigitsMakeNumbersAndAnyLetterTouchingOneRefusesIt) {
   const std::string first = "1 7 13 25 38 44\n";
   // The word starts at column 14 of the second line, its number there but
   // after a letter.

@@ -110,6 +110,14 @@ TEST(ImportText, TakesBytesThatAreNotUtf8ForACodePage) {
       {"\xC3", TextEncoding::Cp1251},                // a sequence broken off
       {"\xC0\xAF", TextEncoding::Cp1251},            // an overlong form
       {"\xED\xA0\x80", TextEncoding::Cp866},         // a surrogate: э а А
+      // The whole file weighed: a stray byte among UTF-8 letters is a byte
+      // gone wrong, and Russian in code page 866, which now and then reads
+      // as a UTF-8 character, stays code page text.
+      {"Число1;Число2\n\xFF", TextEncoding::Utf8},
+      {"\xD0\xA7\xD0\xB8\xD1\x81\xD0\xBB \xFF", TextEncoding::Utf8},
+      {"\xD0\xA7\xD0\xB8\xD1\x81 \xFF", TextEncoding::Cp1251},
+      {Cp866("рад сон сто раз"), TextEncoding::Cp866},
+      {Cp866("Тираж;Дата;Число1;Число2"), TextEncoding::Cp866},
   };
   for (const auto& c : cases) {
     EXPECT_STREQ(EncodingName(DecideEncoding(c.bytes)),
