@@ -572,6 +572,14 @@ TEST(CompanionFiles, FailuresSayWhy) {
       {"UTF-16 text", "printf '\\377\\3761\\000;\\0002\\000\\n\\000' > u.csv;",
        "draws --columns 1-2 u.csv",
        "u.csv: UTF-16 text: save it as UTF-8 or as the Windows code page\n"},
+      // Read as bytes, UTF-16 without a mark was a number 0 outside the
+      // range, and UTF-32 was called UTF-16.
+      {"UTF-16 without a mark",
+       "printf '1\\0003\\0 \\0005\\000\\n\\000' > u.txt;", "draws u.txt",
+       "u.txt: UTF-16 text: save it as UTF-8 or as the Windows code page\n"},
+      {"UTF-32 with its mark",
+       "printf '\\377\\376\\000\\0001\\000\\000\\000' > u.txt;", "draws u.txt",
+       "u.txt: UTF-32 text: save it as UTF-8 or as the Windows code page\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
