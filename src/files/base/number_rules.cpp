@@ -26,8 +26,8 @@ void FindGroupFaults(std::span<const PlacedNumber> numbers, int highest,
               ? Tr("number %1$s is outside 1..%2$d, the history's number "
                    "range")
               : Tr("number %1$s is outside 1..%2$d");
-      faults.push_back(
-          {true, number.column, Format(outside, {TextOf(number), highest})});
+      faults.push_back({true, number.line, number.column,
+                        Format(outside, {TextOf(number), highest})});
       continue;
     }
     for (std::size_t earlier = 0; earlier < i; ++earlier) {
@@ -39,7 +39,7 @@ void FindGroupFaults(std::span<const PlacedNumber> numbers, int highest,
                 : Tr("number %1$s repeats in the combination (first at "
                      "column %2$d)");
         faults.push_back(
-            {false, number.column,
+            {false, number.line, number.column,
              Format(repeats, {TextOf(number), numbers[earlier].column})});
         break;
       }

@@ -298,7 +298,9 @@ bool TableImport::ReadGroup(const TableRow& row,
           row.line, 0, TooFewText(draw, held, numbersOption, expected),
           AllTooFewText(draw, expected, numbersOption, ColumnsAdvice()));
     } else {
-      refusals_.Add(row.line, few ? 0 : numbers_[expected].column,
+      const PlacedNumber* extra = few ? nullptr : &numbers_[expected];
+      refusals_.Add(extra != nullptr ? extra->line : row.line,
+                    extra != nullptr ? extra->column : 0,
                     OtherCountRefusal(numbers_.size(), groupsWithCount_,
                                       numbersPerGroup_, group));
     }
@@ -313,7 +315,7 @@ bool TableImport::ReadGroup(const TableRow& row,
     // gives the lottery's numbers; --columns chooses ..., and --numbers K
     // keeps the first K of each, leaving out a bonus".
     refusals_.Add(
-        row.line, fault.column, fault.text,
+        fault.line != 0 ? fault.line : row.line, fault.column, fault.text,
         fault.outsideRange
             ? Format(Tr("every data row has a number outside 1..%1$d: %2$s "
                         "gives the lottery's numbers; %3$s, and %4$s of each, "
