@@ -85,6 +85,11 @@ OptionRow QuietImportRow(bool* quiet) {
 }
 
 std::string LinesReadText(const ImportTally& tally) {
+  if (tally.objects) {
+    return Format(
+        TrPlural("%d object read", "%d objects read", tally.linesRead),
+        {tally.linesRead});
+  }
   const std::string read =
       Format(TrPlural("%d line read", "%d lines read", tally.linesRead),
              {tally.linesRead});

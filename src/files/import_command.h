@@ -90,8 +90,8 @@ int ImportAndWrite(std::string_view command, const std::string& input,
                    const std::string& output, const ImportSteps& steps,
                    bool quiet);
 
-// "1234 lines read, 2 passed over", as the line that says what was written
-// ends.
+// "1234 lines read, 2 passed over", or "300 objects read" of JSON, as the
+// line that says what was written ends.
 std::string LinesReadText(const ImportTally& tally);
 
 }  // namespace prognoz

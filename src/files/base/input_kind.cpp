@@ -44,14 +44,6 @@ std::string_view PastBlanks(std::string_view bytes) {
   return bytes.substr(static_cast<std::size_t>(first - bytes.begin()));
 }
 
-bool NamedJson(std::string_view name) {
-  constexpr std::string_view Extension = ".json";
-  if (name.size() < Extension.size()) return false;
-  const std::string_view end = name.substr(name.size() - Extension.size());
-  return std::equal(end.begin(), end.end(), Extension.begin(),
-                    [](char a, char b) { return AsciiLower(a) == b; });
-}
-
 bool IsPage(std::string_view start) {
   if (!start.starts_with('<')) return false;
   std::string sample(start.substr(0, PageSample));
@@ -89,10 +81,18 @@ InputKind KindOfInput(std::string_view name, std::string_view bytes) {
   if (bytes.starts_with(OleSignature)) return OleKind(bytes);
   const std::string_view start = PastBlanks(bytes);
   if (IsPage(start)) return InputKind::WebPage;
-  if (start.starts_with('[') || start.starts_with('{') || NamedJson(name)) {
+  if (start.starts_with('[') || start.starts_with('{') || NamedAsJson(name)) {
     return InputKind::Json;
   }
   return InputKind::Text;
+}
+
+bool NamedAsJson(std::string_view name) {
+  constexpr std::string_view Extension = ".json";
+  if (name.size() < Extension.size()) return false;
+  const std::string_view end = name.substr(name.size() - Extension.size());
+  return std::equal(end.begin(), end.end(), Extension.begin(),
+                    [](char a, char b) { return AsciiLower(a) == b; });
 }
 
 bool LinesAreBounded(std::string_view start) {

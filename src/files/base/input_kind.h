@@ -26,6 +26,9 @@ enum class InputKind {
 // case) is a page, `[` or `{` is JSON, as is any input named `*.json`.
 InputKind KindOfInput(std::string_view name, std::string_view bytes);
 
+// Whether `name` ends in .json, in any case.
+bool NamedAsJson(std::string_view name);
+
 // Whether the start of an input, `start`, is text whose lines the line
 // bound of a read holds to: JSON, web pages and binary files are often one
 // long line or have none, and are read within the other bounds.

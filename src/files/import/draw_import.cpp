@@ -1,6 +1,7 @@
 #include "files/import/draw_import.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
+#include "files/import/foreign_input.h"
 #include "files/import/free_form_lines.h"
 #include "files/import/free_form_numbers.h"
 #include "files/import/import_text.h"
@@ -312,6 +314,10 @@ std::string TooManyDrawsRefusal(std::size_t draws, const SettingNames& names) {
 Outcome ImportDraws(std::string_view inputName, std::string_view text,
                     const DrawImportOptions& options, const SettingNames& names,
                     DrawHistory& history, ImportTally* tally) {
+  if (std::optional<Outcome> refused =
+          RefuseAsFreeForm(inputName, text, names)) {
+    return std::move(*refused);
+  }
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
   DrawLineReader reader(inputName, utf8, options, names);

@@ -1,12 +1,14 @@
 #include "files/import/forecast_import.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
+#include "files/import/foreign_input.h"
 #include "files/import/free_form_lines.h"
 #include "files/import/free_form_numbers.h"
 #include "files/import/import_text.h"
@@ -167,6 +169,10 @@ Outcome ImportForecast(std::string_view inputName, std::string_view text,
                        const ForecastImportOptions& options,
                        const SettingNames& names, ForecastSet& forecast,
                        ImportTally* tally) {
+  if (std::optional<Outcome> refused =
+          RefuseAsFreeForm(inputName, text, names)) {
+    return std::move(*refused);
+  }
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
   CombinationLineReader reader(inputName, utf8, options, names, forecast);

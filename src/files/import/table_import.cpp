@@ -8,6 +8,7 @@
 #include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
 #include "files/import/column_choice.h"
+#include "files/import/foreign_input.h"
 #include "files/import/import_text.h"
 #include "input/layouts.h"
 
@@ -56,19 +57,113 @@ TableImport::TableImport(std::string_view inputName, std::string_view text,
                          const TableImportOptions& options,
                          const SettingNames& names)
     : inputName_(inputName),
+      kind_(KindOfInput(inputName, text)),
       options_(options),
       names_(names),
       text_(InputAsUtf8(text, decoded_)),
       refusals_(inputName, LineMessages::Kind::Refused) {}
 
+bool TableImport::ReadTable(std::span<const ColumnOption> others,
+                            Outcome& outcome) {
+  if (const std::string foreign = ForeignInputText(kind_); !foreign.empty()) {
+    outcome.Refuse(Refused::Files, inputName_, 0, 0, foreign);
+    return false;
+  }
+  if (kind_ != InputKind::Json) {
+    table_ = ReadTableText(text_, names_, options_.delimiter);
+    if (table_.rows.empty()) {
+      outcome.refused = Refused::Files;
+      AddTableFaults(inputName_, table_.faults, outcome.messages);
+      return false;
+    }
+    return true;
+  }
+  if (options_.delimiter.has_value()) {
+    outcome = CommandLineFault(
+        Format(Tr("%s is for a delimited table; the cells of JSON are the "
+                  "values of its keys"),
+               {names_.Option(Setting::Delimiter)}));
+    return false;
+  }
+  JsonTables json = ReadJsonTables(text_);
+  if (!json.faults.empty()) {
+    outcome.refused = Refused::Files;
+    AddTableFaults(inputName_, json.faults, outcome.messages);
+    return false;
+  }
+  return ChooseJsonArray(json.arrays, others, outcome);
+}
+
+namespace {
+
+// Whether every option finds its columns among the keys `heading` holds.
+bool KeysFit(const TableRow& heading, std::span<const ColumnList> columns,
+             std::span<const ColumnOption> others, const SettingNames& names) {
+  if (!ChooseColumns(columns, heading, true, names).faults.empty()) {
+    return false;
+  }
+  return std::all_of(others.begin(), others.end(), [&](const ColumnOption& o) {
+    return o.column == nullptr || ChooseColumns(std::span(o.column, 1), heading,
+                                                true, names, o.setting)
+                                      .faults.empty();
+  });
+}
+
+// ""draws" on line 2, "wins" on line 40".
+std::string MemberList(const std::vector<JsonArray>& arrays) {
+  std::string list;
+  for (const JsonArray& array : arrays) {
+    if (!list.empty()) list += ", ";
+    list += Format(Tr("%1$s on line %2$d"), {Quoted(array.member), array.line});
+  }
+  return list;
+}
+
+}  // namespace
+
+bool TableImport::ChooseJsonArray(std::vector<JsonArray>& arrays,
+                                  std::span<const ColumnOption> others,
+                                  Outcome& outcome) {
+  if (arrays.size() == 1) {
+    table_ = std::move(arrays.front().table);
+    return true;
+  }
+  std::vector<std::size_t> fitting;
+  for (std::size_t i = 0; i < arrays.size(); ++i) {
+    if (KeysFit(arrays[i].table.rows.front(), options_.columns, others,
+                names_)) {
+      fitting.push_back(i);
+    }
+  }
+  if (fitting.size() != 1) {
+    // TRANSLATORS: %1$s lists the members: "\"draws\" on line 2, \"wins\"
+    // on line 40".
+    outcome.Refuse(
+        Refused::Files, inputName_, 0, 0,
+        Format(fitting.empty()
+                   ? Tr("the object holds several arrays of objects, %1$s, "
+                        "and the keys the options name are not all in any "
+                        "one of them: they choose the array read")
+                   : Tr("the object holds several arrays of objects, %1$s, "
+                        "and the keys the options name are in more than one "
+                        "of them: name a key only the array to read has"),
+               {MemberList(arrays)}));
+    return false;
+  }
+  const JsonArray& chosen = arrays[fitting.front()];
+  // TRANSLATORS: "note: of the arrays \"draws\" on line 2, \"wins\" on
+  // line 40, \"draws\" is read: ...".
+  notes_.Add(inputName_, chosen.line, 0,
+             Format(Tr("note: of the arrays %1$s, %2$s is read: it alone "
+                       "holds every key the options name"),
+                    {MemberList(arrays), Quoted(chosen.member)}));
+  table_ = std::move(arrays[fitting.front()].table);
+  return true;
+}
+
 Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
   Outcome outcome;
-  table_ = ReadTableText(text_, names_, options_.delimiter);
-  if (table_.rows.empty()) {
-    outcome.refused = Refused::Files;
-    AddTableFaults(inputName_, table_.faults, outcome.messages);
-    return outcome;
-  }
+  if (!ReadTable(others, outcome)) return outcome;
   refusals_.Add(table_.faults);
 
   bool namesUsed = ColumnsUseNames(options_.columns);
@@ -78,7 +173,7 @@ Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
     }
   }
   const TableRow& first = table_.rows.front();
-  heading_ = IsHeadingRow(first, namesUsed);
+  heading_ = table_.keyed || IsHeadingRow(first, namesUsed);
 
   ColumnChoice choice =
       ChooseColumns(options_.columns, first, heading_, names_);
@@ -124,7 +219,7 @@ Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
 // although its chosen cells hold integers, is most likely a draw of a file
 // without a heading.
 void TableImport::NoteDataLikeHeading(bool namesUsed) {
-  if (!heading_ || namesUsed) return;
+  if (!heading_ || namesUsed || table_.keyed) return;
   const TableRow& first = table_.rows.front();
   for (const std::vector<int>& columns : groupColumns_) {
     for (const int column : columns) {
@@ -334,6 +429,12 @@ bool TableImport::ReadGroup(const TableRow& row,
 
 ImportTally TableImport::Tally(int records) const {
   ImportTally tally;
+  tally.recordsRead = records;
+  if (table_.keyed) {
+    tally.objects = true;
+    tally.linesRead = static_cast<int>(DataRows().size());
+    return tally;
+  }
   std::size_t at = text_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (at < text_.size()) {
     std::size_t end = text_.find('\n', at);
@@ -345,7 +446,6 @@ ImportTally TableImport::Tally(int records) const {
     at = end + 1;
   }
   tally.linesPassedOver = tally.linesRead - static_cast<int>(DataRows().size());
-  tally.recordsRead = records;
   return tally;
 }
 
