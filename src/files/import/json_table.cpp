@@ -42,7 +42,11 @@ struct Token {
 // count characters from 1.
 class JsonCursor {
  public:
-  explicit JsonCursor(std::string_view text) : text_(text) {}
+  // The parser passes over a byte order mark at the start, and so does the
+  // cursor: a column counts from the character after it.
+  explicit JsonCursor(std::string_view text)
+      : text_(text),
+        at_(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0) {}
 
   Token Next() {
     SkipSeparators();
@@ -109,10 +113,10 @@ class JsonCursor {
   }
 
   std::string_view text_;
-  std::size_t at_ = 0;  // the next byte to read
-  int line_ = 1;        // line of the byte at at_
-  int column_ = 1;      // column of the byte at at_
-  char last_ = '\0';    // the first byte of the last token
+  std::size_t at_;    // the next byte to read
+  int line_ = 1;      // line of the byte at at_
+  int column_ = 1;    // column of the byte at at_
+  char last_ = '\0';  // the first byte of the last token
 };
 
 // The text of an array in a cell, `[` to `]`, as a cell of integers
@@ -200,6 +204,8 @@ class JsonTableReader {
   bool WithinCells(std::size_t rows, std::size_t keys, const Token& token);
   TableCell& CurrentCell();
   bool Fault(const Token& token, std::string text);
+  // The fault of `key` at `token`, first seen on `firstLine`.
+  bool TwiceFault(const Token& token, std::string_view key, int firstLine);
   std::string DeeperText() const;
 
   std::string_view text_;
@@ -210,7 +216,8 @@ class JsonTableReader {
   int passedOver_ = 0;         // open arrays and objects of a member passed
                                // over, inside the innermost frame
   bool afterKey_ = false;      // the last token read is a key
-  std::string member_;         // the last key of the top object
+  std::unordered_map<std::string, int> memberLines_;  // of the top object
+  std::string member_;  // the last key of the top object
   int memberLine_ = 0;
   bool faulted_ = false;
   // The table being read.
@@ -227,6 +234,15 @@ bool JsonTableReader::Fault(const Token& token, std::string text) {
   tables_.faults.push_back({token.line, token.column, std::move(text)});
   faulted_ = true;
   return false;
+}
+
+bool JsonTableReader::TwiceFault(const Token& token, std::string_view key,
+                                 int firstLine) {
+  // TRANSLATORS: "key \"Nr1\" stands twice in this object, first on
+  // line 12".
+  return Fault(token, Format(Tr("key %1$s stands twice in this object, "
+                                "first on line %2$d"),
+                             {Quoted(key), firstLine}));
 }
 
 std::string JsonTableReader::DeeperText() const {
@@ -419,6 +435,9 @@ bool JsonTableReader::key(Json::string_t& value) {
   const Token token = Take(true);
   if (passedOver_ > 0) return true;
   if (frames_.back() == Frame::TopObject) {
+    // A member twice leaves it open which value is meant.
+    const auto [earlier, added] = memberLines_.try_emplace(value, token.line);
+    if (!added) return TwiceFault(token, value, earlier->second);
     member_ = value;
     memberLine_ = token.line;
     return true;
@@ -441,12 +460,7 @@ bool JsonTableReader::key(Json::string_t& value) {
   }
   const std::size_t row = table.rows.size() - 1;
   if (keyRow_[at] == row) {
-    const TableCell& first = table.rows.back().cells.at(at);
-    // TRANSLATORS: "key \"Nr1\" stands twice in this object, first on
-    // line 12".
-    return Fault(token, Format(Tr("key %1$s stands twice in this object, "
-                                  "first on line %2$d"),
-                               {Quoted(value), first.line}));
+    return TwiceFault(token, value, table.rows.back().cells.at(at).line);
   }
   keyRow_[at] = row;
   TableRow& current = table.rows.back();
@@ -548,7 +562,6 @@ std::size_t MaxJsonCells(std::size_t bytes) {
 }
 
 JsonTables ReadJsonTables(std::string_view text) {
-  if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
   JsonTables tables;
   JsonTableReader reader(text, tables);
   const bool read = Json::sax_parse(text.begin(), text.end(), &reader);

@@ -103,6 +103,10 @@ TEST(JsonTable, RefusesWhatIsNoTableAtItsPlace) {
        "a cell is a number, a string, null or an array of numbers\n"},
       {"a key twice in one object", "[{\"n\": 1,\n  \"n\": 2}]",
        "in.json:2:3: key \"n\" stands twice in this object, first on line 1\n"},
+      {"a member twice in the object that holds the table",
+       "{\"draws\": [{\"n\": 1}],\n \"draws\": 5}",
+       "in.json:2:2: key \"draws\" stands twice in this object, first on "
+       "line 1\n"},
       {"an element that is no object", "[{\"n\": 1}, 5]",
        "in.json:1:12: an element of the array is not an object: each object "
        "is a row, its keys the headings\n"},
@@ -133,6 +137,8 @@ TEST(JsonTable, RefusesWhatIsNoTableAtItsPlace) {
        "in.json:1:8: number \"1e400\" is too large to be read\n"},
       {"a control character in a string", "[{\"n\": \"a\tb\"}]",
        "in.json:1:8: the JSON is broken here: \"\"a\t\"\n"},
+      {"a second byte order mark", "\xEF\xBB\xBF\xEF\xBB\xBF[{\"n\": 1}]",
+       "in.json:1:1: the JSON is broken here: \"\\xEF\"\n"},
       {"empty", "",
        "in.json:1:1: the JSON ends before its arrays and objects are closed\n"},
   };
