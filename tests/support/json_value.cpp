@@ -35,7 +35,7 @@ class JsonBuilder {
   bool string(Json::string_t& value) {
     return Add(JsonValue::Kind::String, std::move(value));
   }
-  bool binary(Json::binary_t& /*value*/) { return false; }
+  static bool binary(Json::binary_t& /*value*/) { return false; }
   bool start_object(std::size_t /*elements*/) {
     open_.push_back(&Place(JsonValue::Kind::Object));
     return true;
@@ -56,8 +56,8 @@ class JsonBuilder {
     open_.pop_back();
     return true;
   }
-  bool parse_error(std::size_t position, const std::string& /*token*/,
-                   const nlohmann::detail::exception& error) {
+  static bool parse_error(std::size_t position, const std::string& /*token*/,
+                          const nlohmann::detail::exception& error) {
     throw std::runtime_error("JSON at offset " + std::to_string(position) +
                              ": " + error.what());
   }

@@ -32,16 +32,13 @@ constexpr std::array<std::string_view, 5> PageTags = {
     "<html", "<!doctype html", "<head", "<body", "<table"};
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF"sv;
 
-bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
-
 // `bytes` from their first byte past a byte order mark, blanks and line
 // ends.
 std::string_view PastBlanks(std::string_view bytes) {
   if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(3);
-  const auto first = std::find_if(bytes.begin(), bytes.end(), [](char c) {
-    return !IsBlank(c) && !IsLineEnd(c);
-  });
-  return bytes.substr(static_cast<std::size_t>(first - bytes.begin()));
+  const std::size_t first = bytes.find_first_not_of(" \t\r\n");
+  return first == std::string_view::npos ? std::string_view()
+                                         : bytes.substr(first);
 }
 
 bool IsPage(std::string_view start) {

@@ -167,7 +167,9 @@ class JsonTableReader {
     return Value(Scalar::Number);
   }
   bool string(Json::string_t& value) { return Value(Scalar::String, &value); }
-  bool binary(Json::binary_t& /*value*/) { return true; }  // never in JSON
+  static bool binary(Json::binary_t& /*value*/) {
+    return true;
+  }  // never in JSON
   bool start_object(std::size_t /*elements*/);
   bool key(Json::string_t& value);
   bool end_object();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "files/base/message_format.h"
 #include "files/base/number_rules.h"
@@ -358,6 +359,16 @@ std::string AllTooFewText(bool draw, std::size_t expected,
                 {expected, option, columns});
 }
 
+// Where a group of another count than `expected` is refused: at its first
+// number past them, on the line that number stands on, or at the row when
+// it holds fewer.
+std::pair<int, int> CountPlace(const TableRow& row,
+                               std::span<const PlacedNumber> numbers,
+                               std::size_t expected) {
+  if (numbers.size() <= expected) return {row.line, 0};
+  return {numbers[expected].line, numbers[expected].column};
+}
+
 }  // namespace
 
 bool TableImport::ReadGroup(const TableRow& row,
@@ -386,16 +397,14 @@ bool TableImport::ReadGroup(const TableRow& row,
     numbers_.resize(expected);
   }
   if (numbers_.size() != expected) {
-    const bool few = numbers_.size() < expected;
     if (options_.numbersPerGroup > 0) {
       const std::string& numbersOption = names_.Option(Setting::Numbers);
       refusals_.Add(
           row.line, 0, TooFewText(draw, held, numbersOption, expected),
           AllTooFewText(draw, expected, numbersOption, ColumnsAdvice()));
     } else {
-      const PlacedNumber* extra = few ? nullptr : &numbers_[expected];
-      refusals_.Add(extra != nullptr ? extra->line : row.line,
-                    extra != nullptr ? extra->column : 0,
+      const auto [line, column] = CountPlace(row, numbers_, expected);
+      refusals_.Add(line, column,
                     OtherCountRefusal(numbers_.size(), groupsWithCount_,
                                       numbersPerGroup_, group));
     }
@@ -410,7 +419,7 @@ bool TableImport::ReadGroup(const TableRow& row,
     // gives the lottery's numbers; --columns chooses ..., and --numbers K
     // keeps the first K of each, leaving out a bonus".
     refusals_.Add(
-        fault.line != 0 ? fault.line : row.line, fault.column, fault.text,
+        fault.line, fault.column, fault.text,
         fault.outsideRange
             ? Format(Tr("every data row has a number outside 1..%1$d: %2$s "
                         "gives the lottery's numbers; %3$s, and %4$s of each, "

@@ -26,12 +26,13 @@ struct BoundsCase {
 };
 
 // Reads `c.input` handed out in pieces of up to `chunk` bytes (0: whole).
-void ExpectRead(const BoundsCase& c, std::size_t chunk) {
+void ExpectRead(const BoundsCase& c, std::size_t chunk,
+                const ReadBounds& bounds = Small) {
   SCOPED_TRACE(std::string(c.what) + ", chunk " + std::to_string(chunk));
   MemoryChannel channel(c.input, MemoryChannel::Mode::ReadOnly);
   channel.HandOutInChunks(chunk);
   std::string text = "left from before";
-  const BoundedRead read = ReadWithin(channel, Small, -1, text);
+  const BoundedRead read = ReadWithin(channel, bounds, -1, text);
   EXPECT_EQ(read.fault, c.fault);
   EXPECT_EQ(read.line, c.line);
   if (c.fault == Fault::None) {
@@ -77,18 +78,7 @@ TEST(BoundedRead, TheLineBoundOfTextLetsJsonPagesAndBinaryFilesBe) {
        4},
   };
   for (const BoundsCase& c : cases) {
-    for (const std::size_t chunk : {0U, 1U, 7U}) {
-      SCOPED_TRACE(std::string(c.what) + ", chunk " + std::to_string(chunk));
-      MemoryChannel channel(c.input, MemoryChannel::Mode::ReadOnly);
-      channel.HandOutInChunks(chunk);
-      std::string text;
-      const BoundedRead read = ReadWithin(channel, bounds, -1, text);
-      EXPECT_EQ(read.fault, c.fault);
-      EXPECT_EQ(read.line, c.line);
-      if (c.fault == Fault::None) {
-        EXPECT_EQ(text, c.input);
-      }
-    }
+    for (const std::size_t chunk : {0U, 1U, 7U}) ExpectRead(c, chunk, bounds);
   }
   bounds.lineBoundForTextOnly = false;
   MemoryChannel channel("[" + longLine + "]", MemoryChannel::Mode::ReadOnly);
