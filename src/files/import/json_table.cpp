@@ -50,27 +50,11 @@ class JsonCursor {
 
   Token Next() {
     SkipSeparators();
-    Token token{at_, 0, line_, column_};
-    const std::size_t start = at_;
-    if (at_ < text_.size()) {
-      const char first = text_[at_];
-      Advance();
-      if (first == '"') {
-        while (at_ < text_.size() && text_[at_] != '"') {
-          if (text_[at_] == '\\') Advance();
-          Advance();
-        }
-        Advance();
-      } else if (first != '{' && first != '}' && first != '[' && first != ']') {
-        while (at_ < text_.size() && !IsJsonBlank(text_[at_]) &&
-               std::string_view(",:]}").find(text_[at_]) ==
-                   std::string_view::npos) {
-          Advance();
-        }
-      }
-    }
-    token.length = at_ - start;
-    last_ = token.length > 0 ? text_[start] : '\0';
+    Token token{at_, TokenLength(), line_, column_};
+    // A token holds no line end: a string's is escaped.
+    column_ += CharacterCount(text_.substr(at_, token.length));
+    at_ += token.length;
+    last_ = token.length > 0 ? text_[token.offset] : '\0';
     return token;
   }
 
@@ -89,14 +73,45 @@ class JsonCursor {
   char Last() const { return last_; }
 
  private:
+  // The bytes of the token at at_: a string to its closing quote, a
+  // bracket or brace, or a number or a word up to what ends it.
+  std::size_t TokenLength() const {
+    const std::size_t size = text_.size();
+    if (at_ >= size) return 0;
+    const char first = text_[at_];
+    std::size_t end = at_ + 1;
+    if (first == '"') {
+      while (end < size && text_[end] != '"') end += text_[end] == '\\' ? 2 : 1;
+      return std::min(end + 1, size) - at_;
+    }
+    if (first == '{' || first == '}' || first == '[' || first == ']') return 1;
+    while (end < size && IsWordByte(text_[end])) ++end;
+    return end - at_;
+  }
+
+  // Whether `c` goes on a number or a word (true, false, null).
+  static bool IsWordByte(char c) {
+    return IsDigit(c) || IsAsciiLetter(c) || c == '-' || c == '+' || c == '.';
+  }
+
   void SkipBlanks() {
     while (at_ < text_.size() && IsJsonBlank(text_[at_])) Advance();
   }
 
   void SkipSeparators() {
-    while (at_ < text_.size() && (IsJsonBlank(text_[at_]) ||
-                                  text_[at_] == ',' || text_[at_] == ':')) {
-      Advance();
+    const std::size_t size = text_.size();
+    while (at_ < size) {
+      const char c = text_[at_];
+      if (c == ' ' || c == '\t' || c == ',' || c == ':') {
+        ++column_;
+      } else if (c == '\n' || c == '\r') {
+        if (c == '\r' && at_ + 1 < size && text_[at_ + 1] == '\n') ++at_;
+        ++line_;
+        column_ = 1;
+      } else {
+        return;
+      }
+      ++at_;
     }
   }
 
