@@ -159,6 +159,19 @@ std::string ArrayCellText(std::string_view array) {
   return text;
 }
 
+std::string NoTableText() {
+  return Format(Tr("no array of objects here: a table is an array of "
+                   "objects, their keys the headings, or an object with "
+                   "such an array as a member"),
+                {});
+}
+
+std::string NotAnObjectText() {
+  return Format(Tr("an element of the array is not an object: each object "
+                   "is a row, its keys the headings"),
+                {});
+}
+
 // The events of the parser made into tables (nlohmann's SAX interface).
 // Each returns false to stop the parse at a fault.
 class JsonTableReader {
@@ -223,7 +236,14 @@ class JsonTableReader {
   bool Fault(const Token& token, std::string text);
   // The fault of `key` at `token`, first seen on `firstLine`.
   bool TwiceFault(const Token& token, std::string_view key, int firstLine);
-  std::string DeeperText() const;
+  // The key of the current cell, quoted.
+  std::string CurrentKey() const;
+  // The fault of an array or object where the current cell's array holds
+  // numbers only.
+  bool DeeperFault(const Token& token);
+  // A table begins, its array `member`'s (empty for the whole input)
+  // opening on `line`, its keys' row on `keysLine` until a key is read.
+  void StartTable(std::string member, int line, int keysLine);
 
   std::string_view text_;
   JsonCursor cursor_;
@@ -262,9 +282,25 @@ bool JsonTableReader::TwiceFault(const Token& token, std::string_view key,
                              {Quoted(key), firstLine}));
 }
 
-std::string JsonTableReader::DeeperText() const {
+std::string JsonTableReader::CurrentKey() const {
   const TableText& table = tables_.arrays.back().table;
   return Quoted(table.rows.front().cells.at(column_).text);
+}
+
+bool JsonTableReader::DeeperFault(const Token& token) {
+  // TRANSLATORS: %s is a key of the JSON, in quotes.
+  return Fault(token, Format(Tr("key %s holds an array with more than "
+                                "numbers in it; a cell is a number, a "
+                                "string, null or an array of numbers"),
+                             {CurrentKey()}));
+}
+
+void JsonTableReader::StartTable(std::string member, int line, int keysLine) {
+  JsonArray& array = tables_.arrays.emplace_back();
+  array.member = std::move(member);
+  array.line = line;
+  array.table.keyed = true;
+  array.table.rows.emplace_back().line = keysLine;
 }
 
 bool JsonTableReader::WithinCells(std::size_t rows, std::size_t keys,
@@ -343,11 +379,7 @@ bool JsonTableReader::start_object(std::size_t /*elements*/) {
       return true;
     case Frame::Member: {
       frames_.back() = Frame::Table;
-      JsonArray& array = tables_.arrays.emplace_back();
-      array.member = member_;
-      array.line = memberLine_;
-      array.table.keyed = true;
-      array.table.rows.emplace_back().line = token.line;
+      StartTable(member_, memberLine_, token.line);
       return StartRow(token);
     }
     case Frame::Table:
@@ -357,14 +389,11 @@ bool JsonTableReader::start_object(std::size_t /*elements*/) {
       return Fault(token, Format(Tr("key %s holds an object; a cell is a "
                                     "number, a string, null or an array of "
                                     "numbers"),
-                                 {DeeperText()}));
+                                 {CurrentKey()}));
     case Frame::Cell:
       break;
   }
-  return Fault(token, Format(Tr("key %s holds an array with more than "
-                                "numbers in it; a cell is a number, a "
-                                "string, null or an array of numbers"),
-                             {DeeperText()}));
+  return DeeperFault(token);
 }
 
 bool JsonTableReader::end_object() {
@@ -385,10 +414,7 @@ bool JsonTableReader::start_array(std::size_t /*elements*/) {
     return true;
   }
   if (frames_.empty()) {
-    JsonArray& array = tables_.arrays.emplace_back();
-    array.line = token.line;
-    array.table.keyed = true;
-    array.table.rows.emplace_back().line = token.line;
+    StartTable({}, token.line, token.line);
     frames_.push_back(Frame::Table);
     return true;
   }
@@ -401,10 +427,7 @@ bool JsonTableReader::start_array(std::size_t /*elements*/) {
       passedOver_ = 2;
       return true;
     case Frame::Table:
-      return Fault(token, Format(Tr("an element of the array is not an "
-                                    "object: each object is a row, its "
-                                    "keys the headings"),
-                                 {}));
+      return Fault(token, NotAnObjectText());
     case Frame::Row:
       cellStart_ = token;
       frames_.push_back(Frame::Cell);
@@ -412,10 +435,7 @@ bool JsonTableReader::start_array(std::size_t /*elements*/) {
     case Frame::Cell:
       break;
   }
-  return Fault(token, Format(Tr("key %s holds an array with more than "
-                                "numbers in it; a cell is a number, a "
-                                "string, null or an array of numbers"),
-                             {DeeperText()}));
+  return DeeperFault(token);
 }
 
 bool JsonTableReader::end_array() {
@@ -489,11 +509,7 @@ bool JsonTableReader::Value(Scalar kind, std::string* string) {
   const Token token = Take();
   if (passedOver_ > 0) return true;
   if (frames_.empty()) {
-    return Fault(token, Format(Tr("no array of objects here: a table is an "
-                                  "array of objects, their keys the "
-                                  "headings, or an object with such an "
-                                  "array as a member"),
-                               {}));
+    return Fault(token, NoTableText());
   }
   switch (frames_.back()) {
     case Frame::TopObject:
@@ -503,16 +519,10 @@ bool JsonTableReader::Value(Scalar kind, std::string* string) {
       passedOver_ = 1;
       return true;
     case Frame::Table:
-      return Fault(token, Format(Tr("an element of the array is not an "
-                                    "object: each object is a row, its "
-                                    "keys the headings"),
-                                 {}));
+      return Fault(token, NotAnObjectText());
     case Frame::Cell:
       if (kind == Scalar::Number || kind == Scalar::String) return true;
-      return Fault(token, Format(Tr("key %s holds an array with more than "
-                                    "numbers in it; a cell is a number, a "
-                                    "string, null or an array of numbers"),
-                                 {DeeperText()}));
+      return DeeperFault(token);
     case Frame::Row:
       break;
   }
@@ -563,12 +573,7 @@ bool JsonTableReader::parse_error(std::size_t position,
 void JsonTableReader::Finish() {
   if (faulted_) return;
   if (tables_.arrays.empty()) {
-    tables_.faults.push_back(
-        {1, 1,
-         Format(Tr("no array of objects here: a table is an array of "
-                   "objects, their keys the headings, or an object with "
-                   "such an array as a member"),
-                {})});
+    tables_.faults.push_back({1, 1, NoTableText()});
   }
 }
 
