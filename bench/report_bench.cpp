@@ -42,9 +42,9 @@ struct FullCapacity {
     shape.repeats = repeats;
     const tools::GeneratedInput input = tools::GenerateInput(shape);
     if (!ReadHistoryFile({"Tyraji.txt", {}, {}, input.history}, *history)
-             .Sound() ||
+             .Ok() ||
         !ReadForecastFile({"Prognoz.txt", {}, {}, input.forecast}, *forecast)
-             .Sound()) {
+             .Ok()) {
       std::abort();  // the generator writes what prognoz reads
     }
   }
@@ -120,10 +120,13 @@ const PrizeTable& Prizes(bool perDraw) {
   static const PrizeTable tables[2] = {
       [] {
         PrizeTable table;
-        ReadPrizeFile("keno.txt",
-                      "hits;prize\n10;100000\n9;5000\n8;500\n7;50\n6;10\n"
-                      "5;2\n0;2\n",
-                      table);
+        // Both tables are sound; a refused one would measure nothing.
+        if (!ReadPrizeFile("keno.txt",
+                           "hits;prize\n10;100000\n9;5000\n8;500\n7;50\n"
+                           "6;10\n5;2\n0;2\n",
+                           table)
+                 .Ok())
+          std::abort();
         return table;
       }(),
       [] {
@@ -136,14 +139,16 @@ const PrizeTable& Prizes(bool perDraw) {
                                 ? std::nullopt
                                 : std::optional<MinorUnits>(h * h * 1001)});
         PrizeTable table;
-        ReadPrizeFile("prizes.csv", DrawPrizesText(rows), table);
+        if (!ReadPrizeFile("prizes.csv", DrawPrizesText(rows), table).Ok())
+          std::abort();
         return table;
       }()};
   return tables[perDraw ? 1 : 0];
 }
 
 ReportPrizes PrizesOf(bool perDraw) {
-  return {&Prizes(perDraw), "prizes.csv", 100, "EUR"};
+  return {std::make_shared<const PrizeTable>(Prizes(perDraw)), "prizes.csv",
+          100, "EUR"};
 }
 
 void BM_ReportFiguresWithPrizes(benchmark::State& state) {

@@ -103,15 +103,14 @@ DrawTableOptions KenoOptions(bool dated, const char* numbers = "Nr1-Nr20") {
 
 void Import(benchmark::State& state, const std::string& text,
             const DrawTableOptions& options) {
-  const auto history = std::make_unique<DrawHistory>();
   for (auto _ : state) {
-    const Outcome outcome =
-        ImportDrawTable("keno.csv", text, options, {}, *history);
-    if (!outcome.Sound()) {
-      state.SkipWithError(outcome.messages.Text().c_str());
+    const ImportedHistory imported =
+        ImportDrawTable("keno.csv", text, options, {});
+    if (!imported.outcome.Ok()) {
+      state.SkipWithError(MessagesText(imported.outcome).c_str());
       break;
     }
-    benchmark::DoNotOptimize(history->drawNumber[0]);
+    benchmark::DoNotOptimize(imported.history->drawNumber[0]);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(text.size()));

@@ -38,6 +38,14 @@ constexpr int MaxFiles = 4;
 constexpr int MaxHandles = 32;
 constexpr platform::Handle FirstFileHandle = 3;
 
+// The codes of POSIX for the failures the memory files give.
+constexpr int Missing = 2;        // ENOENT
+constexpr int BadDescriptor = 9;  // EBADF
+constexpr int Denied = 13;        // EACCES
+constexpr int Invalid = 22;       // EINVAL
+constexpr int TooManyOpen = 24;   // EMFILE
+constexpr int NoRoom = 28;        // ENOSPC
+
 struct MemorySystem {
   std::string_view input;  // standard input not read yet
   std::string output;
@@ -143,56 +151,76 @@ int OpenFileHandles() {
 
 namespace platform {
 
-OpenResult OpenExisting(const char* name, Access access) {
-  MemoryFile* found = Find(name);
-  if (found == nullptr) return {NoHandle, FailureNumber::FileNotFound, 2};
-  const bool writable = access != Access::ReadOnly;
-  if (writable && found->access == fuzzing::FileAccess::ReadOnly) {
-    return {NoHandle, FailureNumber::AccessDenied, 13};  // EACCES
+// The memory files' failures have the codes of POSIX.
+Status SystemFailure(int systemError) {
+  switch (systemError) {
+    case Missing:
+      return Status(Fault::NotFound, systemError);
+    case Denied:
+      return Status(Fault::AccessDenied, systemError);
+    case BadDescriptor:
+      return Status(Fault::BadHandle, systemError);
+    case TooManyOpen:
+      return Status(Fault::TooManyFiles, systemError);
+    case NoRoom:
+      return Status(Fault::NoSpace, systemError);
+    default:
+      return Status(Fault::SystemOther, systemError);
   }
-  const Handle handle = OpenHandle(*found, writable);
-  if (handle == NoHandle) return {NoHandle, FailureNumber::TooManyFiles, 24};
-  return {handle, FailureNumber::None, 0};
 }
 
-ReadResult Read(Handle handle, char* data, std::size_t capacity) {
+Status OpenExisting(const char* name, Access access, Handle& handle) {
+  handle = NoHandle;
+  MemoryFile* found = Find(name);
+  if (found == nullptr) return SystemFailure(Missing);
+  const bool writable = access != Access::ReadOnly;
+  if (writable && found->access == fuzzing::FileAccess::ReadOnly) {
+    return SystemFailure(Denied);
+  }
+  handle = OpenHandle(*found, writable);
+  if (handle == NoHandle) return SystemFailure(TooManyOpen);
+  return {};
+}
+
+Status Read(Handle handle, char* data, std::size_t capacity,
+            std::size_t& count) {
   if (handle == StandardInput()) {
     // A line at a time, as a terminal gives it.
     std::string_view& input = System().input;
     const std::size_t lineEnd = input.find('\n');
-    const std::size_t count =
-        std::min(capacity, lineEnd == std::string_view::npos ? input.size()
-                                                             : lineEnd + 1);
+    count = std::min(capacity, lineEnd == std::string_view::npos ? input.size()
+                                                                 : lineEnd + 1);
     input.copy(data, count);
     input.remove_prefix(count);
-    return {count, FailureNumber::None};
+    return {};
   }
+  count = 0;
   if (handle == StandardOutput() || handle == StandardError()) {
-    return {0, FailureNumber::ReadError};
+    return SystemFailure(BadDescriptor);
   }
   OpenFile& open = FileOf(handle);
   const std::string& bytes = open.file->bytes;
   const std::size_t start = std::min(open.position, bytes.size());
-  const std::size_t count = std::min(capacity, bytes.size() - start);
+  count = std::min(capacity, bytes.size() - start);
   bytes.copy(data, count, start);
   open.position = start + count;
-  return {count, FailureNumber::None};
+  return {};
 }
 
-FailureNumber Write(Handle handle, const char* data, std::size_t size) {
+Status Write(Handle handle, const char* data, std::size_t size) {
   if (handle == StandardOutput()) {
     Append(System().output, data, size);
-    return FailureNumber::None;
+    return {};
   }
   if (handle == StandardError()) {
     Append(System().error, data, size);
-    return FailureNumber::None;
+    return {};
   }
-  if (handle == StandardInput()) return FailureNumber::WriteDenied;
+  if (handle == StandardInput()) return SystemFailure(BadDescriptor);
   OpenFile& open = FileOf(handle);
   MemoryFile& file = *open.file;
-  if (!open.writable) return FailureNumber::WriteDenied;
-  if (open.position + size > file.writeLimit) return FailureNumber::DiskFull;
+  if (!open.writable) return SystemFailure(BadDescriptor);
+  if (open.position + size > file.writeLimit) return SystemFailure(NoRoom);
   if (open.position < StoredBytes) {
     const std::size_t stored = std::min(size, StoredBytes - open.position);
     if (file.bytes.size() < open.position) file.bytes.resize(open.position);
@@ -200,43 +228,41 @@ FailureNumber Write(Handle handle, const char* data, std::size_t size) {
   }
   open.position += size;
   file.size = std::max(file.size, open.position);
-  return FailureNumber::None;
+  return {};
 }
 
-ChangeResult WriteAll(Handle handle, const char* data, std::size_t size) {
-  constexpr int NoRoom = 28;  // ENOSPC
-  const FailureNumber failure = Write(handle, data, size);
-  if (failure == FailureNumber::None) return {};
-  return {failure, NoRoom};
+Status WriteAll(Handle handle, const char* data, std::size_t size) {
+  return Write(handle, data, size);
 }
 
-ChangeResult WriteText(Handle handle, const char* data, std::size_t size) {
+Status WriteText(Handle handle, const char* data, std::size_t size) {
   return WriteAll(handle, data, size);
 }
 
-FailureNumber Seek(Handle handle, std::int64_t offset) {
-  if (offset < 0) return FailureNumber::ReadError;
+Status Seek(Handle handle, std::int64_t offset) {
+  if (offset < 0) return SystemFailure(Invalid);
   FileOf(handle).position = static_cast<std::size_t>(offset);
-  return FailureNumber::None;
+  return {};
 }
 
-FailureNumber CutAt(Handle handle, std::int64_t offset) {
+Status CutAt(Handle handle, std::int64_t offset) {
   OpenFile& open = FileOf(handle);
-  if (!open.writable || offset < 0) return FailureNumber::WriteDenied;
+  if (!open.writable) return SystemFailure(BadDescriptor);
+  if (offset < 0) return SystemFailure(Invalid);
   const auto at = static_cast<std::size_t>(offset);
   open.file->size = at;
   if (open.file->bytes.size() > at) open.file->bytes.resize(at);
   open.position = at;
-  return FailureNumber::None;
+  return {};
 }
 
 void Close(Handle handle) { FileOf(handle).open = false; }
 
 // A new file takes the place of a removed one, or one more place; the
 // system's codes are those of POSIX.
-TemporaryFile CreateTemporaryBeside(const char* target) {
+Status CreateTemporaryBeside(const char* target, TemporaryFile& created) {
+  created = {};
   MemorySystem& system = System();
-  constexpr int NoRoom = 28;  // ENOSPC
   std::string name;
   for (int count = 0; name.empty() || Find(name) != nullptr; ++count) {
     name = "." + std::string(target) + "." + std::to_string(count);
@@ -250,7 +276,7 @@ TemporaryFile CreateTemporaryBeside(const char* target) {
   if (file == nullptr && system.fileCount < MaxFiles) {
     file = &system.files[system.fileCount++];
   }
-  if (file == nullptr) return {NoHandle, FailureNumber::DiskFull, NoRoom, {}};
+  if (file == nullptr) return SystemFailure(NoRoom);
   *file = {name,
            {},
            0,
@@ -259,23 +285,23 @@ TemporaryFile CreateTemporaryBeside(const char* target) {
   const Handle handle = OpenHandle(*file, true);
   if (handle == NoHandle) {
     file->name.clear();
-    return {NoHandle, FailureNumber::TooManyFiles, 24, {}};  // EMFILE
+    return SystemFailure(TooManyOpen);
   }
-  return {handle, FailureNumber::None, 0, name};
+  created = {handle, name};
+  return {};
 }
 
 // No signal ends a fuzz target's run.
 void ForgetTemporary(const char* /*name*/) {}
 
-ChangeResult CloseWritten(Handle handle) {
+Status CloseWritten(Handle handle) {
   Close(handle);
   return {};
 }
 
-ChangeResult MoveOver(const char* from, const char* to) {
-  constexpr int Missing = 2;  // ENOENT
+Status MoveOver(const char* from, const char* to) {
   MemoryFile* moved = Find(from);
-  if (moved == nullptr) return {FailureNumber::FileNotFound, Missing};
+  if (moved == nullptr) return SystemFailure(Missing);
   if (MemoryFile* replaced = Find(to);
       replaced != nullptr && replaced != moved) {
     replaced->name.clear();
@@ -284,16 +310,15 @@ ChangeResult MoveOver(const char* from, const char* to) {
   return {};
 }
 
-ChangeResult Remove(const char* name) {
-  constexpr int Missing = 2;  // ENOENT
+Status Remove(const char* name) {
   MemoryFile* removed = Find(name);
-  if (removed == nullptr) return {FailureNumber::FileNotFound, Missing};
+  if (removed == nullptr) return SystemFailure(Missing);
   removed->name.clear();
   return {};
 }
 
 // Every memory file may be written over.
-ProtectionResult ProtectionOf(const char* /*name*/) { return {}; }
+Status ProtectionOf(const char* /*name*/) { return {}; }
 
 // Memory files have no folders, links or devices.
 FileKind KindOf(const char* name) {
@@ -325,25 +350,13 @@ std::int64_t RegularFileSize(Handle handle) {
   return static_cast<std::int64_t>(FileOf(handle).file->size);
 }
 
-ChangeResult SyncFile(Handle /*handle*/) { return {}; }
+Status SyncFile(Handle /*handle*/) { return {}; }
 
-ChangeResult TakePermissionsOf(Handle /*handle*/, const char* /*target*/) {
+Status TakePermissionsOf(Handle /*handle*/, const char* /*target*/) {
   return {};
 }
 
 void SyncFolderOf(const char* /*name*/) {}
-
-// The POSIX codes the memory files give.
-ErrorKind KindOfError(int systemError) {
-  switch (systemError) {
-    case 2:  // ENOENT
-      return ErrorKind::NoSuchFile;
-    case 28:  // ENOSPC
-      return ErrorKind::NoSpace;
-    default:
-      return ErrorKind::Other;
-  }
-}
 
 std::string SystemMessage(int systemError) {
   return "error " + std::to_string(systemError);

@@ -123,7 +123,7 @@ void CheckPrizes(const DrawHistory& history, const DrawTableOptions& options,
   if (prizes.size() != classes * static_cast<std::size_t>(history.drawCount))
     __builtin_trap();
   PrizeTable table;
-  if (!ReadPrizeFile("prizes.csv", DrawPrizesText(prizes), table).Sound())
+  if (!ReadPrizeFile("prizes.csv", DrawPrizesText(prizes), table).Ok())
     __builtin_trap();
   for (std::size_t i = 0; i < prizes.size(); ++i) {
     const DrawPrize& row = prizes[i];
@@ -138,12 +138,11 @@ void CheckPrizes(const DrawHistory& history, const DrawTableOptions& options,
 }
 
 void ImportDraws(std::string_view text, const DrawTableOptions& options) {
-  const auto history = std::make_unique<DrawHistory>();
-  std::vector<DrawPrize> prizes;
-  const Outcome outcome =
-      ImportDrawTable("in.csv", text, options, {}, *history, nullptr, &prizes);
-  if (!outcome.Sound()) {
-    if (outcome.messages.Count() == 0) __builtin_trap();
+  const ImportedHistory imported = ImportDrawTable("in.csv", text, options, {});
+  const Status& outcome = imported.outcome;
+  const DrawHistory* history = imported.history.get();
+  if (!outcome.Ok()) {
+    if (outcome.Messages().size() == 0) __builtin_trap();
     return;
   }
   const int highest = options.table.numberRange > 0 ? options.table.numberRange
@@ -162,15 +161,16 @@ void ImportDraws(std::string_view text, const DrawTableOptions& options) {
       __builtin_trap();
     }
   }
-  CheckPrizes(*history, options, prizes);
+  CheckPrizes(*history, options, imported.prizes);
 }
 
 void ImportForecast(std::string_view text, const TableImportOptions& options) {
-  const auto forecast = std::make_unique<ForecastSet>();
-  const Outcome outcome =
-      ImportForecastTable("in.csv", text, options, {}, *forecast);
-  if (!outcome.Sound()) {
-    if (outcome.messages.Count() == 0) __builtin_trap();
+  const ImportedForecast imported =
+      ImportForecastTable("in.csv", text, options, {});
+  const Status& outcome = imported.outcome;
+  const ForecastSet* forecast = imported.forecast.get();
+  if (!outcome.Ok()) {
+    if (outcome.Messages().size() == 0) __builtin_trap();
     return;
   }
   const int highest =

@@ -1,25 +1,23 @@
 #include "files/check_command.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <array>
 #include <string>
 
 #include "files/base/folder_files.h"
 #include "files/base/input_records.h"
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
 #include "files/filecheck/file_traps.h"
 #include "files/help_texts.h"
 #include "files/option_help.h"
-#include "platform/file_names.h"
 #include "platform/system.h"
 
 namespace prognoz {
 namespace {
 
-// The options of check, which has only its help, and the table of them.
+// The options of check, its language and its help, and their rows.
 struct CheckOptions {
   std::optional<Language> language;  // chosen before the command runs
   bool helpAsked = false;
@@ -27,11 +25,12 @@ struct CheckOptions {
   const OptionRow lang = LanguageRow(&language);
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[2] = {&lang, &help};
-
   CheckOptions() = default;
   CheckOptions(const CheckOptions&) = delete;
   CheckOptions& operator=(const CheckOptions&) = delete;
+
+  // The table of the options, in the order of the help.
+  auto Rows() const { return std::array{&lang, &help}; }
 };
 
 // DIR: the folder of the files, the current one when absent.
@@ -41,7 +40,7 @@ constexpr OperandRule FolderOperand{"DIR", TrMark("a folder name")};
 // reads as an input but never writes.
 void FindReportOverInput(const FolderFile& report,
                          std::initializer_list<const FolderFile*> inputs,
-                         Outcome& checked) {
+                         Status& checked) {
   const platform::FileIdentity reportIdentity =
       platform::IdentityOf(report.path.c_str());
   for (const FolderFile* input : inputs) {
@@ -49,12 +48,11 @@ void FindReportOverInput(const FolderFile& report,
                             platform::IdentityOf(input->path.c_str()))) {
       continue;
     }
-    checked.Refuse(
-        Refused::Files, report.name, 0, 0,
-        Format(Tr("is the same file as %s, through a link: prognoz reads both "
-                  "inputs, then stops with run-time error F6421 at the first "
-                  "line of the report and writes nothing"),
-               {input->name}));
+    Refuse(checked, Fault::FilesRefused, report.name, 0, 0,
+           Message("is the same file as %s, through a link: prognoz reads both "
+                   "inputs, then stops with run-time error F6421 at the first "
+                   "line of the report and writes nothing",
+                   input->name));
     return;
   }
 }
@@ -62,22 +60,14 @@ void FindReportOverInput(const FolderFile& report,
 }  // namespace
 
 int RunCheckCommand(std::span<char* const> arguments) {
-  CheckOptions o;
-  const CommandLine line = ParseCommandLine(arguments, o.rows, FolderOperand);
-  if (o.helpAsked) {
-    PrintText(HelpText(CheckHelp, o.rows));
-    return ExitSound;
-  }
-  if (!line.outcome.Sound()) return UsageError("check", line.outcome);
+  CheckOptions options;
+  const CommandLine line =
+      ParseCommandLine(arguments, options.Rows(), FolderOperand);
+  if (options.helpAsked) return ShowHelp(CheckHelp, options.Rows());
+  if (!line.outcome.Ok()) return UsageError("check", line.outcome);
   const std::string& folder = line.operand;
-  std::error_code ignored;
-  if (!folder.empty() &&
-      !std::filesystem::is_directory(PathOfName(folder), ignored)) {
-    const Outcome refused =
-        FilesFault(folder, Format(Tr("is not a folder"), {}));
-    PrintMessages(refused.messages, stderr);
-    return ExitStatus(refused);
-  }
+  if (const Status refused = CheckFolder(folder); !refused.Ok())
+    return EndCommand("check", refused);
 
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
   const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
@@ -88,46 +78,42 @@ int RunCheckCommand(std::span<char* const> arguments) {
       ReadInputFile(historyFile.path, historyFile.name);
   const InputFile forecastInput =
       ReadInputFile(forecastFile.path, forecastFile.name);
-  Outcome checked = CheckInputFiles(historyInput, forecastInput, &read, &notes);
+  Status checked = CheckInputFiles(historyInput, forecastInput, &read, &notes);
   if (const FailureNumber failure = BindingFailure(reportFile.path);
       failure != FailureNumber::None) {
-    checked.Refuse(
-        Refused::Files, reportFile.name, 0, 0,
-        Format(Tr("prognoz cannot start: %s; the report file must exist, an "
-                  "empty one will do"),
-               {FailureText(failure)}));
+    Refuse(checked, Fault::FilesRefused, reportFile.name, 0, 0,
+           Message("prognoz cannot start: %s; the report file must exist, an "
+                   "empty one will do",
+                   FailureText(failure)));
   } else {
     FindReportOverInput(reportFile, {&historyFile, &forecastFile}, checked);
   }
-  MessageList& findings = checked.messages;
-  const int count = findings.Count();
-  NameTheCommandThatWrites(historyInput, findings);
-  NameTheCommandThatWrites(forecastInput, findings);
-  for (const std::string& note : notes.Lines()) findings.Add(note);
+  const auto count = static_cast<int>(checked.Messages().size());
+  NameTheCommandThatWrites(historyInput, checked);
+  NameTheCommandThatWrites(forecastInput, checked);
+  checked.AddMessages(notes.Lines());
   // The records counted are those after the header line.
   const int draws = std::max(read.history - 1, 0);
   const int combinations = std::max(read.forecast - 1, 0);
   std::string found =
-      count == 0
-          ? Format(Tr("no findings"), {})
-          : Format(TrPlural("%d finding", "%d findings", count), {count});
+      count == 0 ? Message("no findings")
+                 : PluralMessage("%d finding", "%d findings", count, count);
   if (const int noted = notes.Count(); noted > 0) {
-    found = Format(
-        Tr("%1$s, %2$s"),
-        {found, Format(TrPlural("%d note", "%d notes", noted), {noted})});
+    found = Message("%1$s, %2$s", found,
+                    PluralMessage("%d note", "%d notes", noted, noted));
   }
   // TRANSLATORS: "prognoz-files check: 3000 draw records read from
   // Tyraji.txt and 40 combination records from Prognoz.txt; no findings".
-  findings.Add(Format(
-      Tr("%1$s check: %2$s read from %3$s and %4$s from %5$s; %6$s"),
-      {CompanionName,
-       Format(TrPlural("%d draw record", "%d draw records", draws), {draws}),
-       historyFile.name,
-       Format(TrPlural("%d combination record", "%d combination records",
-                       combinations),
-              {combinations}),
-       forecastFile.name, found}));
-  PrintMessages(findings, stdout);
+  AddMessage(
+      checked,
+      Message("%1$s check: %2$s read from %3$s and %4$s from %5$s; %6$s",
+              CompanionName,
+              PluralMessage("%d draw record", "%d draw records", draws, draws),
+              historyFile.name,
+              PluralMessage("%d combination record", "%d combination records",
+                            combinations, combinations),
+              forecastFile.name, found));
+  PrintMessages(checked, stdout);
   return ExitStatus(checked);
 }
 

@@ -5,7 +5,6 @@
 
 #include "files/base/file_output.h"
 #include "files/base/input_files.h"
-#include "files/base/message_format.h"
 #include "files/base/system_reason.h"
 #include "files/base/translation.h"
 #include "platform/system.h"
@@ -37,33 +36,31 @@ bool IsUtf16(std::string_view text) {
   return false;
 }
 
-Outcome ReadRefusal(std::string_view name, const BoundedRead& read,
-                    const ReadBounds& bounds) {
-  Outcome refused;
+Status ReadRefusal(std::string_view name, const BoundedRead& read,
+                   const ReadBounds& bounds) {
+  Status refused;
   switch (read.fault) {
     case BoundedRead::Fault::None:
       break;
     case BoundedRead::Fault::ReadFailed:
-      return FilesFault(
-          name, Format(Tr("cannot be read: %s"), {ReasonOf(read.systemError)}));
+      return FilesRefused(
+          name, Message("cannot be read: %s", ReasonOf(read.failedRead)));
     case BoundedRead::Fault::OutOfMemory:
-      return FilesFault(name, Format(Tr("cannot be read: %s"),
-                                     {Format(Tr("not enough memory"), {})}));
+      return FilesRefused(
+          name, Message("cannot be read: %s", Message("not enough memory")));
     case BoundedRead::Fault::TooLarge:
-      return FilesFault(
-          name, Format(Tr("larger than %d MiB, the most an input may be"),
-                       {bounds.maxBytes / MiB}));
+      return FilesRefused(
+          name, Message("larger than %d MiB, the most an input may be",
+                        bounds.maxBytes / MiB));
     case BoundedRead::Fault::TooManyLines:
-      refused.Refuse(
-          Refused::Files, name, static_cast<int>(read.line), 0,
-          Format(Tr("more than %d lines, the most an input may have"),
-                 {bounds.maxLines}));
+      Refuse(refused, Fault::FilesRefused, name, static_cast<int>(read.line), 0,
+             Message("more than %d lines, the most an input may have",
+                     bounds.maxLines));
       break;
     case BoundedRead::Fault::LineTooLong:
-      refused.Refuse(
-          Refused::Files, name, static_cast<int>(read.line), 0,
-          Format(Tr("a line longer than %d KiB, the most a line may be"),
-                 {bounds.maxLineBytes / KiB}));
+      Refuse(refused, Fault::FilesRefused, name, static_cast<int>(read.line), 0,
+             Message("a line longer than %d KiB, the most a line may be",
+                     bounds.maxLineBytes / KiB));
       break;
   }
   return refused;
@@ -71,26 +68,25 @@ Outcome ReadRefusal(std::string_view name, const BoundedRead& read,
 
 }  // namespace
 
-Outcome ReadInputFrom(ByteChannel& channel, std::int64_t knownSize,
-                      std::string_view name, const ReadBounds& bounds,
-                      std::string& text) {
+Status ReadInputFrom(ByteChannel& channel, std::int64_t knownSize,
+                     std::string_view name, const ReadBounds& bounds,
+                     std::string& text) {
   const BoundedRead read = ReadWithin(channel, bounds, knownSize, text);
   if (read.fault != BoundedRead::Fault::None) {
     return ReadRefusal(name, read, bounds);
   }
   if (IsUtf16(text)) {
-    return FilesFault(
+    return FilesRefused(
         name,
-        Format(Tr("UTF-16 text: save it as UTF-8 or as the Windows code page"),
-               {}));
+        Message("UTF-16 text: save it as UTF-8 or as the Windows code page"));
   }
   return {};
 }
 
 // Through the platform, as prognoz reads, so that Windows neither turns
 // CR LF into LF nor stops at a Ctrl-Z.
-Outcome ReadInputText(std::string_view operand, const ReadBounds& bounds,
-                      std::string& name, std::string& text) {
+Status ReadInputText(std::string_view operand, const ReadBounds& bounds,
+                     std::string& name, std::string& text) {
   if (operand.empty()) {
     name = StandardInputName;
     SystemChannel input(platform::StandardInput());
@@ -100,23 +96,24 @@ Outcome ReadInputText(std::string_view operand, const ReadBounds& bounds,
   }
   name = operand;
   if (platform::KindOf(name.c_str()) == platform::FileKind::Folder) {
-    return FilesFault(name, Format(Tr("is a folder, not a file"), {}));
+    return FilesRefused(name, Message("is a folder, not a file"));
   }
-  const platform::OpenResult file =
-      platform::OpenExisting(name.c_str(), platform::Access::ReadOnly);
-  if (file.failure != FailureNumber::None) {
-    return FilesFault(
-        name, Format(Tr("cannot be opened: %s"), {ReasonOf(file.systemError)}));
+  platform::Handle file = platform::NoHandle;
+  if (const Status opened = platform::OpenExisting(
+          name.c_str(), platform::Access::ReadOnly, file);
+      !opened.Ok()) {
+    return FilesRefused(name,
+                        Message("cannot be opened: %s", ReasonOf(opened)));
   }
-  SystemChannel input(file.handle);
-  Outcome read = ReadInputFrom(input, platform::RegularFileSize(file.handle),
-                               name, bounds, text);
+  SystemChannel input(file);
+  Status read =
+      ReadInputFrom(input, platform::RegularFileSize(file), name, bounds, text);
   input.Close();
   return read;
 }
 
-void PrintMessages(const MessageList& messages, std::FILE* stream) {
-  const std::string text = messages.Text();
+void PrintMessages(const Status& status, std::FILE* stream) {
+  const std::string text = MessagesText(status);
   (void)platform::WriteText(
       stream == stdout ? platform::StandardOutput() : platform::StandardError(),
       text.data(), text.size());
@@ -127,18 +124,21 @@ void PrintText(std::string_view text) {
                             text.size());
 }
 
-void NameTheCommandThatWrites(const InputFile& file, MessageList& messages) {
+void NameTheCommandThatWrites(const InputFile& file, Status& status) {
   if (file.openFailure != FailureNumber::FileNotFound) return;
   const bool history = file.name.ends_with("Tyraji.txt");
   // TRANSLATORS: %1$s is the file, %2$s the program's name; "draws" and
   // "forecast" are the commands, as typed.
-  messages.Add(Format(
-      history ? Tr("%1$s is missing: '%2$s draws' writes it from the results "
-                   "of the draws ('%2$s draws --help' tells how)")
-              : Tr("%1$s is missing: '%2$s forecast' writes it from the "
-                   "forecast's combinations ('%2$s forecast --help' tells "
-                   "how)"),
-      {file.name, CompanionName}));
+  AddMessage(
+      status,
+      history
+          ? Message("%1$s is missing: '%2$s draws' writes it from the results "
+                    "of the draws ('%2$s draws --help' tells how)",
+                    file.name, CompanionName)
+          : Message("%1$s is missing: '%2$s forecast' writes it from the "
+                    "forecast's combinations ('%2$s forecast --help' tells "
+                    "how)",
+                    file.name, CompanionName));
 }
 
 std::string WroteLine(std::string_view command, std::string_view file,
@@ -147,40 +147,52 @@ std::string WroteLine(std::string_view command, std::string_view file,
       std::string(CompanionName) + " " + std::string(command);
   const std::string_view name =
       WritesToStandardOutput(file) ? StandardOutputName : file;
-  if (what.empty()) return Format(Tr("%1$s: wrote %2$s"), {who, name});
+  if (what.empty()) return Message("%1$s: wrote %2$s", who, name);
   // TRANSLATORS: "prognoz-files draws: wrote Tyraji.txt: 3000 draws, ...".
-  return Format(Tr("%1$s: wrote %2$s: %3$s"), {who, name, what});
+  return Message("%1$s: wrote %2$s: %3$s", who, name, what);
 }
 
 std::string NothingWrittenLine(std::string_view command) {
   // TRANSLATORS: "prognoz-files draws: nothing written", after a refusal.
-  return Format(Tr("%1$s %2$s: nothing written"), {CompanionName, command});
+  return Message("%1$s %2$s: nothing written", CompanionName, command);
 }
 
-int ExitStatus(const Outcome& outcome) {
-  switch (outcome.refused) {
-    case Refused::Nothing:
-      return ExitSound;
-    case Refused::Files:
-      return ExitRefused;
-    case Refused::CommandLine:
-      return ExitUsage;
-  }
-  return ExitUsage;
+Status SayWritten(std::string_view command, std::string_view path,
+                  std::string_view holds, bool quiet, Status written) {
+  if (written.Ok() && !quiet)
+    AddMessage(written, WroteLine(command, path, holds));
+  return written;
 }
 
-int UsageError(std::string_view command, const Outcome& refused) {
+int EndCommand(std::string_view command, const Status& outcome) {
+  if (outcome.Kind() == Fault::CommandLine) return UsageError(command, outcome);
+  PrintMessages(outcome, stderr);
+  return ExitStatus(outcome);
+}
+
+int EndNothingWritten(std::string_view command, Status refused) {
+  if (refused.Kind() != Fault::CommandLine)
+    AddMessage(refused, NothingWrittenLine(command));
+  return EndCommand(command, refused);
+}
+
+int ExitStatus(const Status& outcome) {
+  if (outcome.Ok()) return ExitSound;
+  return outcome.Kind() == Fault::CommandLine ? ExitUsage : ExitRefused;
+}
+
+int UsageError(std::string_view command, const Status& refused) {
   std::string who(CompanionName);
   if (!command.empty()) {
     who += ' ';
     who += command;
   }
   std::string text;
-  for (const std::string& error : refused.messages.Lines()) {
+  for (const std::string& error : refused.Messages()) {
     text.append(who).append(": ").append(error).append("\n");
   }
   // TRANSLATORS: "Try 'prognoz-files draws --help'.", after a usage error.
-  text += Format(Tr("Try '%s --help'."), {who}) + "\n";
+  text += Message("Try '%s --help'.", who) + "\n";
   (void)platform::WriteText(platform::StandardError(), text.data(),
                             text.size());
   return ExitUsage;
@@ -193,8 +205,7 @@ int RunWithinMemory(std::string_view who, const std::function<int()>& command) {
     // What the command held is gone with the stack it unwound, so the
     // message can be made; a file being replaced was left as it was.
     const std::string text =
-        Format(Tr("%s: not enough memory; stopped, nothing more written"),
-               {who}) +
+        Message("%s: not enough memory; stopped, nothing more written", who) +
         "\n";
     (void)platform::WriteText(platform::StandardError(), text.data(),
                               text.size());

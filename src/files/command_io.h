@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "files/base/bounded_read.h"
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 
 namespace prognoz {
 struct InputFile;
@@ -32,24 +32,24 @@ inline constexpr char StandardInputName[] = "<stdin>";
 // `name`. Refuses the files, with a message saying why, when it cannot be
 // opened or read (also for want of memory), when it passes a bound (at
 // once, without reading the rest) or when it is UTF-16 text.
-Outcome ReadInputText(std::string_view operand, const ReadBounds& bounds,
-                      std::string& name, std::string& text);
+Status ReadInputText(std::string_view operand, const ReadBounds& bounds,
+                     std::string& name, std::string& text);
 
 // Reads `channel`, the input `name`, as ReadInputText reads it; `knownSize`
 // is its size when it is a regular file, else -1.
-Outcome ReadInputFrom(ByteChannel& channel, std::int64_t knownSize,
-                      std::string_view name, const ReadBounds& bounds,
-                      std::string& text);
+Status ReadInputFrom(ByteChannel& channel, std::int64_t knownSize,
+                     std::string_view name, const ReadBounds& bounds,
+                     std::string& text);
 
-// Writes the messages, each on its own line, to `stream`.
-void PrintMessages(const MessageList& messages, std::FILE* stream);
+// Writes the messages of `status`, each on its own line, to `stream`.
+void PrintMessages(const Status& status, std::FILE* stream);
 
 // Writes `text` as it stands to standard output.
 void PrintText(std::string_view text);
 
 // When `file` (Tyraji.txt or Prognoz.txt) is not there, adds a line to
-// `messages` naming the command that writes it; else adds nothing.
-void NameTheCommandThatWrites(const InputFile& file, MessageList& messages);
+// `status` naming the command that writes it; else adds nothing.
+void NameTheCommandThatWrites(const InputFile& file, Status& status);
 
 // The line a command that wrote a file prints on the error output:
 // "prognoz-files draws: wrote Tyraji.txt: ...". `file` is the file's name
@@ -61,8 +61,24 @@ std::string WroteLine(std::string_view command, std::string_view file,
 // "prognoz-files draws: nothing written", the last line of a refusal.
 std::string NothingWrittenLine(std::string_view command);
 
+// `written`, the outcome of writing `path` (files/base/file_output.h), and
+// when it is sound, unless `quiet`, the line that says `command` wrote it
+// and `holds` what.
+Status SayWritten(std::string_view command, std::string_view path,
+                  std::string_view holds, bool quiet, Status written);
+
 // The exit status of a command whose work came to `outcome`.
-int ExitStatus(const Outcome& outcome);
+int ExitStatus(const Status& outcome);
+
+// Ends `command` with `outcome`: as a usage error where it refuses the
+// command line, else with its messages on the error output. Returns the
+// exit status.
+int EndCommand(std::string_view command, const Status& outcome);
+
+// Ends `command`, which writes nothing for `refused`, as EndCommand does,
+// with NothingWrittenLine after the messages of a refusal of the files.
+// Returns the exit status.
+int EndNothingWritten(std::string_view command, Status refused);
 
 // Runs `command`, the work of the companion `who` ("prognoz-files draws"),
 // and returns its exit status; a want of memory anywhere in it ends it
@@ -70,9 +86,9 @@ int ExitStatus(const Outcome& outcome);
 int RunWithinMemory(std::string_view who, const std::function<int()>& command);
 
 // Reports the usage errors of `command` ("draws", or empty for the
-// program), the messages of an outcome that refused the command line, on
+// program), the messages of a status that refused the command line, on
 // the error output, each on a line of its own; returns the usage exit
 // status.
-int UsageError(std::string_view command, const Outcome& refused);
+int UsageError(std::string_view command, const Status& refused);
 
 }  // namespace prognoz

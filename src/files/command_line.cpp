@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "files/base/decimal_number.h"
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 
 namespace prognoz {
@@ -78,49 +77,49 @@ bool SpelledOut(std::string_view taken, const OptionRow& row) {
 
 // The usage error of an argument getopt_long does not take; `row` is the
 // row getopt_long names for it, if any.
-Outcome UnknownOption(std::string_view taken, const OptionRow* row) {
+Status UnknownOption(std::string_view taken, const OptionRow* row) {
   // A value given to a flag ("--newest-first=1"), which getopt_long
   // reports as it reports an unknown option.
   if (row != nullptr && std::holds_alternative<FlagTarget>(row->target) &&
       taken.starts_with("--") && taken.find('=') != std::string_view::npos &&
       SpelledOut(taken, *row)) {
-    return CommandLineFault(
-        Format(Tr("option '%s' takes no value"),
-               {Excerpt(taken.substr(0, taken.find('=')))}));
+    return CommandLineRefused(
+        Message("option '%s' takes no value",
+                Excerpt(taken.substr(0, taken.find('=')))));
   }
-  return CommandLineFault(Format(Tr("unknown option '%s'"), {Excerpt(taken)}));
+  return CommandLineRefused(Message("unknown option '%s'", Excerpt(taken)));
 }
 
-Outcome TakeNumber(const OptionRow& row, const NumberTarget& target,
-                   std::string_view value) {
+Status TakeNumber(const OptionRow& row, const NumberTarget& target,
+                  std::string_view value) {
   // Nine digits at most, leading zeros counted: no option takes more.
   const std::optional<int> parsed =
       value.size() <= 9 ? ReadDecimal<int>(value) : std::nullopt;
   if (!parsed || *parsed < target.low || *parsed > target.high) {
     if (target.takes != nullptr) {
-      return CommandLineFault(
-          Format(Tr("%1$s takes %2$s, not '%3$s'"),
-                 {OptionName(row), Tr(target.takes), Excerpt(value)}));
+      return CommandLineRefused(
+          Message("%1$s takes %2$s, not '%3$s'", OptionName(row),
+                  MarkedMessage(target.takes), Excerpt(value)));
     }
     // TRANSLATORS: "--range takes a whole number from 1 to 99, not 'x'".
-    return CommandLineFault(
-        Format(Tr("%1$s takes a whole number from %2$d to %3$d, not '%4$s'"),
-               {OptionName(row), target.low, target.high, Excerpt(value)}));
+    return CommandLineRefused(
+        Message("%1$s takes a whole number from %2$d to %3$d, not '%4$s'",
+                OptionName(row), target.low, target.high, Excerpt(value)));
   }
   *target.value = *parsed;
   return {};
 }
 
 // Puts `value` where `row` takes it.
-Outcome TakeValue(const OptionRow& row, std::string_view value) {
+Status TakeValue(const OptionRow& row, std::string_view value) {
   if (const auto* number = std::get_if<NumberTarget>(&row.target)) {
     return TakeNumber(row, *number, value);
   }
   if (const auto* text = std::get_if<TextTarget>(&row.target)) {
     if (value.empty()) {
       // TRANSLATORS: "--output needs a file name".
-      return CommandLineFault(
-          Format(Tr("%1$s needs %2$s"), {OptionName(row), Tr(text->needs)}));
+      return CommandLineRefused(Message("%1$s needs %2$s", OptionName(row),
+                                        MarkedMessage(text->needs)));
     }
     *text->value = value;
     return {};
@@ -130,9 +129,9 @@ Outcome TakeValue(const OptionRow& row, std::string_view value) {
     return {};
   }
   if (std::get<ChoiceTarget>(row.target).take(value)) return {};
-  return CommandLineFault(
-      Format(Tr("%1$s takes %2$s, not '%3$s'"),
-             {OptionName(row), ChoicesOf(row), Excerpt(value)}));
+  return CommandLineRefused(Message("%1$s takes %2$s, not '%3$s'",
+                                    OptionName(row), ChoicesOf(row),
+                                    Excerpt(value)));
 }
 
 // Sets the flag of an option without a value.
@@ -145,18 +144,18 @@ void TakeFlag(const OptionRow& row) {
 }
 
 // The fault of the operands, if any, and the one operand.
-Outcome TakeOperand(const std::vector<std::string>& operands,
-                    const OperandRule& rule, std::string& operand) {
+Status TakeOperand(const std::vector<std::string>& operands,
+                   const OperandRule& rule, std::string& operand) {
   if (operands.size() > 1) {
     // TRANSLATORS: "one INPUT at most, not 2"; INPUT is the operand's name
     // as the usage line gives it.
-    return CommandLineFault(
-        Format(Tr("one %1$s at most, not %2$d"), {rule.name, operands.size()}));
+    return CommandLineRefused(
+        Message("one %1$s at most, not %2$d", rule.name, operands.size()));
   }
   if (operands.empty()) return {};
   if (operands.front().empty()) {
-    return CommandLineFault(
-        Format(Tr("%1$s needs %2$s"), {rule.name, Tr(rule.needs)}));
+    return CommandLineRefused(
+        Message("%1$s needs %2$s", rule.name, MarkedMessage(rule.needs)));
   }
   if (!(rule.dashIsStandardInput && operands.front() == "-")) {
     operand = operands.front();
@@ -166,31 +165,75 @@ Outcome TakeOperand(const std::vector<std::string>& operands,
 
 }  // namespace
 
+OptionRow Flag(const char* name, bool* flag, const OptionHelps& help) {
+  return {.name = name, .target = FlagTarget{flag}, .help = help};
+}
+
+OptionRow Value(const char* name, const char* valueName, std::string* value,
+                const OptionHelps& help, const char* needs) {
+  return {.name = name,
+          .valueName = valueName,
+          .target = TextTarget{value, needs},
+          .help = help};
+}
+
+OptionRow FileName(const char* name, const char* valueName, std::string* path,
+                   const OptionHelps& help) {
+  return Value(name, valueName, path, help, TrMark("a file name"));
+}
+
+OptionRow Number(const char* name, const char* valueName, int* value, int low,
+                 int high, const OptionHelps& help, const char* takes) {
+  return {.name = name,
+          .valueName = valueName,
+          .target = NumberTarget{value, low, high, takes},
+          .help = help};
+}
+
+OptionRow Count(const char* name, const char* valueName, int* value, int most,
+                const OptionHelps& help) {
+  return Number(name, valueName, value, 1, most, help);
+}
+
+OptionRow List(const char* name, const char* valueName,
+               std::vector<std::string>* values, const OptionHelps& help) {
+  return {.name = name,
+          .valueName = valueName,
+          .target = ListTarget{values},
+          .help = help};
+}
+
+OptionRow WithLetter(char letter, OptionRow row) {
+  row.letter = letter;
+  return row;
+}
+
 OptionRow HelpRow(bool* help) {
   return {.name = "help",
           .letter = 'h',
           .target = HelpTarget{help},
-          .help = {{{Mode::Both, TrMark("show this help")}}}};
+          .help = EitherWay(TrMark("show this help"))};
 }
 
 OptionRow QuietRow(bool* quiet, const char* help) {
-  return {.name = "quiet",
-          .letter = 'q',
-          .target = FlagTarget{quiet},
-          .help = {{{Mode::Both, help}}}};
+  return WithLetter('q', Flag("quiet", quiet, EitherWay(help)));
 }
 
 OptionRow LanguageRow(std::optional<Language>* language) {
-  return {
-      .name = "lang",
-      .valueName = "ru|en",
-      .target = ChoiceTarget{[language](std::string_view value) {
-        *language = ParseLanguage(value);
-        return language->has_value();
-      }},
-      .help = {{{Mode::Both, TrMark("the language of the messages (default: "
-                                    "Russian when\nthe locale's language is "
-                                    "Russian, else English)")}}}};
+  return LanguageRow(language,
+                     TrMark("the language of the messages (default: Russian "
+                            "when\nthe locale's language is Russian, else "
+                            "English)"));
+}
+
+OptionRow LanguageRow(std::optional<Language>* language, const char* help) {
+  return {.name = "lang",
+          .valueName = "ru|en",
+          .target = ChoiceTarget{[language](std::string_view value) {
+            *language = ParseLanguage(value);
+            return language->has_value();
+          }},
+          .help = EitherWay(help)};
 }
 
 std::string OptionName(const OptionRow& row) {
@@ -206,7 +249,7 @@ std::string ChoicesOf(const OptionRow& row) {
     rest.remove_prefix(bar + 1);
     bar = rest.find('|');
     // TRANSLATORS: the choices of an option's value: "ru or en".
-    choices = Format(Tr("%1$s or %2$s"), {choices, rest.substr(0, bar)});
+    choices = Message("%1$s or %2$s", choices, rest.substr(0, bar));
   }
   return choices;
 }
@@ -237,7 +280,7 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
   const OptionTables tables(rows);
   CommandLine line;
   std::vector<std::string> operands;
-  std::optional<Outcome> refusedValue;  // the first value refused
+  std::optional<Status> refusedValue;  // the first value refused
   char* const* argv = arguments.data();
   const int argc = static_cast<int>(arguments.size());
   opterr = 0;  // the messages are the companion's own
@@ -259,8 +302,8 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
       return line;
     }
     if (code == ':') {
-      line.outcome = CommandLineFault(
-          Format(Tr("option '%s' needs a value"), {Excerpt(taken)}));
+      line.outcome = CommandLineRefused(
+          Message("option '%s' needs a value", Excerpt(taken)));
       return line;
     }
     const OptionRow* row = tables.RowOf(code);
@@ -272,8 +315,8 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
     if (!TakesValue(*row)) {
       TakeFlag(*row);
     } else if (!refusedValue.has_value()) {
-      Outcome value = TakeValue(*row, optarg);
-      if (!value.Sound()) refusedValue = std::move(value);
+      Status value = TakeValue(*row, optarg);
+      if (!value.Ok()) refusedValue = std::move(value);
     }
   }
   if (refusedValue.has_value()) {

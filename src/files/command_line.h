@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "files/base/language.h"
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 #include "files/base/translation.h"
 
 namespace prognoz {
@@ -45,10 +45,13 @@ struct NumberTarget {
   const char* takes = nullptr;
 };
 
+// What an empty value needs, unless its option says.
+inline constexpr const char* AnyValue = TrMark("a value");
+
 // A text, refused when empty.
 struct TextTarget {
   std::string* value;
-  const char* needs = TrMark("a value");  // what a refusal says it needs
+  const char* needs = AnyValue;  // what a refusal says it needs
 };
 
 // Every value of an option that may be given again, in order.
@@ -75,6 +78,25 @@ struct HelpTarget {
 using OptionTarget = std::variant<NumberTarget, TextTarget, ListTarget,
                                   ChoiceTarget, FlagTarget, HelpTarget>;
 
+// An option's help: once or, where the option means other things in a
+// table and in free-form text, once per mode.
+using OptionHelps = std::array<OptionHelp, 2>;
+
+// The help of an option that applies in a table only, in free-form text
+// only, either way, or in each mode with words of its own.
+constexpr OptionHelps InTable(const char* text) {
+  return {{{Mode::Table, text}}};
+}
+constexpr OptionHelps InFreeForm(const char* text) {
+  return {{{Mode::FreeForm, text}}};
+}
+constexpr OptionHelps EitherWay(const char* text) {
+  return {{{Mode::Both, text}}};
+}
+constexpr OptionHelps InEachMode(const char* table, const char* freeForm) {
+  return {{{Mode::Table, table}, {Mode::FreeForm, freeForm}}};
+}
+
 // One option of a command.
 struct OptionRow {
   const char* name = nullptr;       // the long name, without "--"
@@ -82,10 +104,34 @@ struct OptionRow {
   const char* valueName = nullptr;  // "LIST"; null for an option without a
                                     // value; "A|B" lists its choices
   OptionTarget target;
-  // The help, once or, where the option means other things in a table and
-  // in free-form text, once per mode.
-  std::array<OptionHelp, 2> help = {};
+  OptionHelps help = {};
 };
+
+// The rows as a command's table writes them, a line each: the long name,
+// the name of the value where the option takes one, where the value goes
+// and the help.
+
+// An option without a value: it sets `flag`.
+OptionRow Flag(const char* name, bool* flag, const OptionHelps& help);
+// A text, refused when empty; `needs` is what an empty one needs.
+OptionRow Value(const char* name, const char* valueName, std::string* value,
+                const OptionHelps& help, const char* needs = AnyValue);
+// A file's name, refused when empty.
+OptionRow FileName(const char* name, const char* valueName, std::string* path,
+                   const OptionHelps& help);
+// A whole number from `low` to `high`; `takes` is what a refusal says the
+// option takes (null: "a whole number from LOW to HIGH").
+OptionRow Number(const char* name, const char* valueName, int* value, int low,
+                 int high, const OptionHelps& help,
+                 const char* takes = nullptr);
+// A count of things, a whole number from 1 to `most`.
+OptionRow Count(const char* name, const char* valueName, int* value, int most,
+                const OptionHelps& help);
+// An option that may be given again: every value, in order.
+OptionRow List(const char* name, const char* valueName,
+               std::vector<std::string>* values, const OptionHelps& help);
+// `row` with the short letter `letter` too: -o as well as --output.
+OptionRow WithLetter(char letter, OptionRow row);
 
 // -h, --help, which every command has.
 OptionRow HelpRow(bool* help);
@@ -95,10 +141,12 @@ OptionRow HelpRow(bool* help);
 // warnings stay.
 OptionRow QuietRow(bool* quiet, const char* help);
 
-// --lang ru|en, which every command takes: the language of its words. The
-// companion chooses it before the command runs (files/message_language.h);
-// the row refuses a value that names no language.
+// --lang ru|en, which every command takes: the language of its messages,
+// or of what `help` says. The companion chooses it before the command runs
+// (files/message_language.h); the row refuses a value that names no
+// language.
 OptionRow LanguageRow(std::optional<Language>* language);
+OptionRow LanguageRow(std::optional<Language>* language, const char* help);
 
 // The option as messages name it: "--columns".
 std::string OptionName(const OptionRow& row);
@@ -119,7 +167,7 @@ struct OperandRule {
 
 // A command line taken apart.
 struct CommandLine {
-  Outcome outcome;  // sound, or refusing the command line with its error
+  Status outcome;  // ok, or refusing the command line with its error
   // The operand; empty when none is given (or, where the rule says so, for
   // standard input).
   std::string operand;
@@ -134,7 +182,7 @@ struct CommandLine {
 
 // Takes apart `arguments`, the command's name first, by the options of
 // `rows`, putting each value where its row says. The first error is the
-// outcome's: an argument getopt_long does not take before a value that is
+// status's: an argument getopt_long does not take before a value that is
 // refused, that before a fault of the operand. A help option sets its flag
 // even when a later argument is refused.
 CommandLine ParseCommandLine(std::span<char* const> arguments,

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "files/check_command.h"
 #include "files/command_io.h"
@@ -24,7 +23,7 @@ int RunCompanion(int argc, char** argv) {
   SpeakLanguage(
       LanguageNamedIn(given).value_or(LocaleLanguage(UserLocaleName())));
   if (argc < 2) {
-    return UsageError({}, CommandLineFault(Tr(
+    return UsageError({}, CommandLineRefused(Message(
                               "a command is needed: draws, forecast, check or "
                               "report")));
   }
@@ -33,7 +32,7 @@ int RunCompanion(int argc, char** argv) {
   const std::span<char* const> arguments(argv + 1,
                                          static_cast<std::size_t>(argc - 1));
   if (command == "-h" || command == "--help") {
-    PrintText(Format(Tr(CompanionHelp), {}));
+    PrintText(MarkedMessage(CompanionHelp));
     return ExitSound;
   }
   if (command == "--version") {
@@ -50,8 +49,8 @@ int RunCompanion(int argc, char** argv) {
   if (command == "forecast") return run(RunForecastCommand);
   if (command == "check") return run(RunCheckCommand);
   if (command == "report") return run(RunReportCommand);
-  return UsageError({}, CommandLineFault(Format(Tr("unknown command '%s'"),
-                                                {Excerpt(command)})));
+  return UsageError({}, CommandLineRefused(
+                            Message("unknown command '%s'", Excerpt(command))));
 }
 
 }  // namespace prognoz

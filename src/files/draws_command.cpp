@@ -1,12 +1,11 @@
 #include "files/draws_command.h"
 
-#include <memory>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "files/base/decimal_number.h"
-#include "files/base/input_writers.h"
 #include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/prize_file.h"
@@ -17,15 +16,75 @@
 #include "files/import/draw_import.h"
 #include "files/import/draw_table_import.h"
 #include "files/import_command.h"
+#include "files/import_output.h"
 #include "files/option_help.h"
 #include "input/layouts.h"
 
 namespace prognoz {
 namespace {
 
-// What the options of draws set, and the table of the options, a row
-// each; the help lists the options of each mode in the order of `rows`.
-// The rows point into the values, so the table is never copied.
+// The help of each option of draws, a text per mode where the option
+// means other things in a table and in free-form text.
+constexpr OptionHelps SkipFieldsHelp =
+    InFreeForm(TrMark("integers before the draw number on each line, such as\n"
+                      "the three of a date (default: 0)"));
+constexpr OptionHelps AnyOrderHelp =
+    InFreeForm(TrMark("take draw numbers that neither rise nor fall"));
+constexpr OptionHelps ColumnsHelp = InTable(
+    TrMark("the cells of one draw: heading names or positions\n"
+           "from 1, single or as ranges, separated by commas\n"
+           "(\"Nr1-Nr20\", \"Num1,Num2,Num3\", \"5-24\"); given again,\n"
+           "every row holds one more draw, in option order"));
+constexpr OptionHelps NumbersHelp =
+    InEachMode(TrMark("keep the first K numbers of each draw, leaving out a\n"
+                      "bonus or a number of another pool (default: as many as\n"
+                      "the first draw has)"),
+               TrMark("drawn numbers per draw, 1 to 20\n"
+                      "(default: as many as most draw lines have)"));
+constexpr OptionHelps DrawNumberHelp =
+    InTable(TrMark("the column of the draw numbers; the draws are\n"
+                   "ordered by them"));
+constexpr OptionHelps FirstNumberHelp =
+    InTable(TrMark("number the oldest draw kept N (default: the oldest\n"
+                   "draw of the file is 1)"));
+constexpr OptionHelps NewestFirstHelp =
+    InTable(TrMark("the rows run from the newest draw down"));
+constexpr OptionHelps DateHelp =
+    InTable(TrMark("check the order of the rows by their dates, in one\n"
+                   "column or several read as one date in order, named as\n"
+                   "for --columns (\"Date\", \"DD,MMM,YYYY\", \"3-5\"): every\n"
+                   "place where a date goes against the file's order is\n"
+                   "refused (2025-08-29, 2025-08-29T20:15:00.000,\n"
+                   "2025.08.29., 29.08.2025 21:00, 09/26/2020, 26/09/2020,\n"
+                   "June 12, 1982, 12 Jun 1982, 18-Jun-2022,\n"
+                   "Sat, 18 Jun 2022, 18 июня 2022 г.)"));
+constexpr OptionHelps DateFormatHelp =
+    InTable(TrMark("dates with slashes read month or day first\n"
+                   "(default: as the file's dates tell, refused when they\n"
+                   "tell nothing)"));
+constexpr OptionHelps SortByDateHelp =
+    InTable(TrMark("the file is out of order: order the draws by date"));
+constexpr OptionHelps PrizesOutHelp =
+    InTable(TrMark("also write the prizes of every draw written as FILE,\n"
+                   "a row per draw and --prize: draw;hits;prize, the\n"
+                   "prize with a point and at most two decimals, empty\n"
+                   "where it is not known (an empty cell, one without\n"
+                   "digits, or 0: no winner in that draw)"));
+constexpr OptionHelps PrizeHelp =
+    InTable(TrMark("the column of the prize of H hits, a heading name or\n"
+                   "a position (\"5=Pay_5\"); once per class, with one\n"
+                   "--columns; cells such as \"2 753 665 Ft\",\n"
+                   "\"$1,000.00\" and \"1 000,50 ₽\" are read"));
+constexpr OptionHelps RangeHelp =
+    EitherWay(TrMark("the lottery's numbers run from 1 to N, N at most 99\n"
+                     "(default: numbers 1 to 99 are accepted and the header\n"
+                     "gets the largest number drawn)"));
+constexpr OptionHelps LastHelp =
+    EitherWay(TrMark("keep only the COUNT newest draws, 1 to 3000, after\n"
+                     "numbering (default: more than 3000 draws are refused)"));
+
+// What the options of draws set, and their rows. The rows point into the
+// values, so the options are never copied.
 struct DrawsOptions {
   DrawImportOptions freeForm;
   DrawTableOptions table;
@@ -44,160 +103,47 @@ struct DrawsOptions {
   bool quiet = false;
   bool helpAsked = false;
 
-  const OptionRow skipFields{
-      .name = "skip-fields",
-      .valueName = "S",
-      .target = NumberTarget{&freeForm.skipFields, 0, 999},
-      .help = {
-          {{Mode::FreeForm,
-            TrMark("integers before the draw number on each line, such as\n"
-                   "the three of a date (default: 0)")}}}};
-  const OptionRow anyOrder{
-      .name = "any-order",
-      .target = FlagTarget{&freeForm.anyOrder},
-      .help = {{{Mode::FreeForm,
-                 TrMark("take draw numbers that neither rise nor fall")}}}};
-  const OptionRow columns{
-      .name = "columns",
-      .valueName = "LIST",
-      .target = ListTarget{&columnLists},
-      .help = {
-          {{Mode::Table,
-            TrMark(
-                "the cells of one draw: heading names or positions\n"
-                "from 1, single or as ranges, separated by commas\n"
-                "(\"Nr1-Nr20\", \"Num1,Num2,Num3\", \"5-24\"); given again,\n"
-                "every row holds one more draw, in option order")}}}};
+  const OptionRow skipFields =
+      Number("skip-fields", "S", &freeForm.skipFields, 0, 999, SkipFieldsHelp);
+  const OptionRow anyOrder =
+      Flag("any-order", &freeForm.anyOrder, AnyOrderHelp);
+  const OptionRow columns = List("columns", "LIST", &columnLists, ColumnsHelp);
   const OptionRow delimiter = DelimiterRow(&delimiterText);
-  const OptionRow numbers{
-      .name = "numbers",
-      .valueName = "K",
-      .target = NumberTarget{&numbersPerDraw, 1, MaxNumbers},
-      .help = {
-          {{Mode::Table,
-            TrMark("keep the first K numbers of each draw, leaving out a\n"
-                   "bonus or a number of another pool (default: as many as\n"
-                   "the first draw has)")},
-           {Mode::FreeForm,
-            TrMark("drawn numbers per draw, 1 to 20\n"
-                   "(default: as many as most draw lines have)")}}}};
-  const OptionRow drawNumber{
-      .name = "draw-number",
-      .valueName = "COLUMN",
-      .target = TextTarget{&drawNumberColumn},
-      .help = {{{Mode::Table,
-                 TrMark("the column of the draw numbers; the draws are\n"
-                        "ordered by them")}}}};
-  const OptionRow firstNumber{
-      .name = "first-number",
-      .valueName = "N",
-      .target = NumberTarget{&table.firstNumber, 1, MaxDrawNumber},
-      .help = {{{Mode::Table,
-                 TrMark("number the oldest draw kept N (default: the oldest\n"
-                        "draw of the file is 1)")}}}};
-  const OptionRow newestFirst{
-      .name = "newest-first",
-      .target = FlagTarget{&table.newestFirst},
-      .help = {
-          {{Mode::Table, TrMark("the rows run from the newest draw down")}}}};
-  const OptionRow date{
-      .name = "date",
-      .valueName = "LIST",
-      .target = TextTarget{&dateColumn},
-      .help = {
-          {{Mode::Table,
-            TrMark("check the order of the rows by their dates, in one\n"
-                   "column or several read as one date in order, named as\n"
-                   "for --columns (\"Date\", \"DD,MMM,YYYY\", \"3-5\"): every\n"
-                   "place where a date goes against the file's order is\n"
-                   "refused (2025-08-29, 2025-08-29T20:15:00.000,\n"
-                   "2025.08.29., 29.08.2025 21:00, 09/26/2020, 26/09/2020,\n"
-                   "June 12, 1982, 12 Jun 1982, 18-Jun-2022,\n"
-                   "Sat, 18 Jun 2022, 18 июня 2022 г.)")}}}};
-  const OptionRow dateFormat{
-      .name = "date-format",
-      .valueName = "MDY|DMY",
-      .target = TextTarget{&dateFormatText},
-      .help = {
-          {{Mode::Table,
-            TrMark("dates with slashes read month or day first\n"
-                   "(default: as the file's dates tell, refused when they\n"
-                   "tell nothing)")}}}};
-  const OptionRow sortByDate{
-      .name = "sort-by-date",
-      .target = FlagTarget{&table.sortByDate},
-      .help = {
-          {{Mode::Table,
-            TrMark("the file is out of order: order the draws by date")}}}};
-  const OptionRow prizesOut{
-      .name = "prizes-out",
-      .valueName = "FILE",
-      .target = TextTarget{&prizesOutFile, TrMark("a file name")},
-      .help = {{{Mode::Table,
-                 TrMark("also write the prizes of every draw written as FILE,\n"
-                        "a row per draw and --prize: draw;hits;prize, the\n"
-                        "prize with a point and at most two decimals, empty\n"
-                        "where it is not known (an empty cell, one without\n"
-                        "digits, or 0: no winner in that draw)")}}}};
-  const OptionRow prize{
-      .name = "prize",
-      .valueName = "H=COLUMN",
-      .target = ListTarget{&prizeTexts},
-      .help = {{{Mode::Table,
-                 TrMark("the column of the prize of H hits, a heading name or\n"
-                        "a position (\"5=Pay_5\"); once per class, with one\n"
-                        "--columns; cells such as \"2 753 665 Ft\",\n"
-                        "\"$1,000.00\" and \"1 000,50 ₽\" are read")}}}};
-  const OptionRow range{
-      .name = "range",
-      .valueName = "N",
-      .target = NumberTarget{&numberRange, 1, MaxFieldNumber},
-      .help = {
-          {{Mode::Both,
-            TrMark("the lottery's numbers run from 1 to N, N at most 99\n"
-                   "(default: numbers 1 to 99 are accepted and the header\n"
-                   "gets the largest number drawn)")}}}};
-  const OptionRow last{
-      .name = "last",
-      .valueName = "COUNT",
-      .target = NumberTarget{&keepLast, 1, MaxDraws},
-      .help = {
-          {{Mode::Both,
-            TrMark("keep only the COUNT newest draws, 1 to 3000, after\n"
-                   "numbering (default: more than 3000 draws are refused)")}}}};
+  const OptionRow numbers =
+      Count("numbers", "K", &numbersPerDraw, MaxNumbers, NumbersHelp);
+  const OptionRow drawNumber =
+      Value("draw-number", "COLUMN", &drawNumberColumn, DrawNumberHelp);
+  const OptionRow firstNumber = Count("first-number", "N", &table.firstNumber,
+                                      MaxDrawNumber, FirstNumberHelp);
+  const OptionRow newestFirst =
+      Flag("newest-first", &table.newestFirst, NewestFirstHelp);
+  const OptionRow date = Value("date", "LIST", &dateColumn, DateHelp);
+  const OptionRow dateFormat =
+      Value("date-format", "MDY|DMY", &dateFormatText, DateFormatHelp);
+  const OptionRow sortByDate =
+      Flag("sort-by-date", &table.sortByDate, SortByDateHelp);
+  const OptionRow prizesOut =
+      FileName("prizes-out", "FILE", &prizesOutFile, PrizesOutHelp);
+  const OptionRow prize = List("prize", "H=COLUMN", &prizeTexts, PrizeHelp);
+  const OptionRow range =
+      Count("range", "N", &numberRange, MaxFieldNumber, RangeHelp);
+  const OptionRow last = Count("last", "COUNT", &keepLast, MaxDraws, LastHelp);
   const OptionRow output = OutputRow(&outputFile);
   const OptionRow quietRow = QuietImportRow(&quiet);
   const OptionRow lang = LanguageRow(&language);
   const OptionRow help = HelpRow(&helpAsked);
 
-  const OptionRow* const rows[19] = {
-      &skipFields, &anyOrder,    &columns,     &delimiter, &numbers,
-      &drawNumber, &firstNumber, &newestFirst, &date,      &dateFormat,
-      &sortByDate, &prizesOut,   &prize,       &range,     &last,
-      &output,     &quietRow,    &lang,        &help};
-
   DrawsOptions() = default;
   DrawsOptions(const DrawsOptions&) = delete;
   DrawsOptions& operator=(const DrawsOptions&) = delete;
 
-  // The import's settings, named by the options that give them.
-  SettingNames Names() const {
-    SettingNames names;
-    names.Set(Setting::Columns, NameOf(columns));
-    names.Set(Setting::Delimiter, NameOf(delimiter));
-    names.Set(Setting::Numbers, NameOf(numbers));
-    names.Set(Setting::Range, NameOf(range));
-    names.Set(Setting::SkipFields, NameOf(skipFields));
-    names.Set(Setting::AnyOrder, NameOf(anyOrder));
-    names.Set(Setting::DrawNumber, NameOf(drawNumber));
-    names.Set(Setting::FirstNumber, NameOf(firstNumber));
-    names.Set(Setting::NewestFirst, NameOf(newestFirst));
-    names.Set(Setting::Last, NameOf(last));
-    names.Set(Setting::Date, NameOf(date));
-    names.Set(Setting::DateFormat, NameOf(dateFormat));
-    names.Set(Setting::SortByDate, NameOf(sortByDate));
-    names.Set(Setting::Prize, NameOf(prize));
-    return names;
+  // The table of the options, in the order of the help.
+  auto Rows() const {
+    return std::array{&skipFields, &anyOrder,   &columns,     &delimiter,
+                      &numbers,    &drawNumber, &firstNumber, &newestFirst,
+                      &date,       &dateFormat, &sortByDate,  &prizesOut,
+                      &prize,      &range,      &last,        &output,
+                      &quietRow,   &lang,       &help};
   }
 };
 
@@ -205,13 +151,13 @@ std::string NotTogether(const OptionRow& first, const OptionRow& second,
                         const char* why) {
   // TRANSLATORS: "--draw-number and --newest-first do not go together: the
   // dates give the order"; %3$s is one of the reasons below.
-  return Format(Tr("%1$s and %2$s do not go together: %3$s"),
-                {OptionName(first), OptionName(second), Tr(why)});
+  return Message("%1$s and %2$s do not go together: %3$s", OptionName(first),
+                 OptionName(second), MarkedMessage(why));
 }
 
 // Takes each --prize H=COLUMN into the table's prize columns.
-Outcome TakePrizeColumns(DrawsOptions& o) {
-  for (const std::string& text : o.prizeTexts) {
+Status TakePrizeColumns(DrawsOptions& options) {
+  for (const std::string& text : options.prizeTexts) {
     const std::size_t equals = text.find('=');
     const std::string_view hitsText = std::string_view(text).substr(0, equals);
     // One or two digits: no lottery draws more than MaxNumbers.
@@ -222,189 +168,141 @@ Outcome TakePrizeColumns(DrawsOptions& o) {
                                         : std::nullopt;
     if (!hits || *hits > MaxNumbers) {
       // TRANSLATORS: %1$s is the option, --prize.
-      return CommandLineFault(
-          Format(Tr("%1$s takes H=COLUMN, a count of hits from 0 to %2$d and "
-                    "the column of its prize, not '%3$s'"),
-                 {OptionName(o.prize), MaxNumbers, text}));
+      return CommandLineRefused(
+          Message("%1$s takes H=COLUMN, a count of hits from 0 to %2$d and "
+                  "the column of its prize, not '%3$s'",
+                  OptionName(options.prize), MaxNumbers, text));
     }
-    for (const PrizeColumn& earlier : o.table.prizeColumns) {
+    for (const PrizeColumn& earlier : options.table.prizeColumns) {
       if (earlier.hits == *hits) {
-        return CommandLineFault(
-            Format(Tr("%1$s gives the prize of %2$d hits twice"),
-                   {OptionName(o.prize), *hits}));
+        return CommandLineRefused(
+            Message("%1$s gives the prize of %2$d hits twice",
+                    OptionName(options.prize), *hits));
       }
     }
-    o.table.prizeColumns.push_back(
+    options.table.prizeColumns.push_back(
         {*hits, ColumnList(text.substr(equals + 1))});
   }
   return {};
 }
 
 // The prizes of draws and the options they need.
-Outcome CheckPrizeOptions(const CommandLine& line, DrawsOptions& o) {
-  const bool out = line.Given(o.prizesOut);
-  const bool classes = line.Given(o.prize);
+Status CheckPrizeOptions(const CommandLine& line, DrawsOptions& options) {
+  const bool out = line.Given(options.prizesOut);
+  const bool classes = line.Given(options.prize);
   if (!out && !classes) return {};
   if (classes && !out) {
-    return CommandLineFault(
-        Format(Tr("%1$s needs %2$s, which names the file of the prizes"),
-               {OptionName(o.prize), OptionName(o.prizesOut)}));
+    return CommandLineRefused(
+        Message("%1$s needs %2$s, which names the file of the prizes",
+                OptionName(options.prize), OptionName(options.prizesOut)));
   }
   if (!classes) {
-    return CommandLineFault(
-        Format(Tr("%1$s needs %2$s, once for each hit class"),
-               {OptionName(o.prizesOut), OptionName(o.prize)}));
+    return CommandLineRefused(
+        Message("%1$s needs %2$s, once for each hit class",
+                OptionName(options.prizesOut), OptionName(options.prize)));
   }
-  if (o.columnLists.size() > 1) {
-    return CommandLineFault(
-        Format(Tr("%1$s takes one draw a row, not one per %2$s: no export "
-                  "says which draw of a row its prizes belong to"),
-               {OptionName(o.prizesOut), OptionName(o.columns)}));
+  if (options.columnLists.size() > 1) {
+    return CommandLineRefused(
+        Message("%1$s takes one draw a row, not one per %2$s: no export "
+                "says which draw of a row its prizes belong to",
+                OptionName(options.prizesOut), OptionName(options.columns)));
   }
-  return TakePrizeColumns(o);
-}
-
-// What a prize file written holds, for the line that says so: "the prizes
-// of 300 draws, 3 hit classes each; 12 not known".
-std::string PrizesWritten(const std::vector<DrawPrize>& prizes,
-                          std::size_t classes) {
-  const auto draws =
-      static_cast<std::int64_t>(classes == 0 ? 0 : prizes.size() / classes);
-  const auto perDraw = static_cast<std::int64_t>(classes);
-  std::int64_t unknown = 0;
-  for (const DrawPrize& row : prizes) unknown += row.prize ? 0 : 1;
-  // TRANSLATORS: "the prizes of 300 draws, 3 hit classes each; 12 not
-  // known", said of the prize file written.
-  return Format(
-      Tr("%1$s, %2$s; %3$s"),
-      {Format(
-           TrPlural("the prizes of %d draw", "the prizes of %d draws", draws),
-           {draws}),
-       Format(TrPlural("%d hit class each", "%d hit classes each", perDraw),
-              {perDraw}),
-       Format(TrPlural("%d not known", "%d not known", unknown), {unknown})});
+  return TakePrizeColumns(options);
 }
 
 // What the command line cannot have together, and the values read only
 // now: checked once the whole line is taken.
-Outcome CheckDrawsOptions(const CommandLine& line, DrawsOptions& o) {
-  Outcome checked = CheckMode(line, o.rows, o.columns);
-  if (!checked.Sound()) return checked;
-  checked =
-      TakeDelimiter(o.delimiter, o.delimiterText, o.table.table.delimiter);
-  if (!checked.Sound()) return checked;
-  if (o.dateFormatText == "MDY") {
-    o.table.dateFormat = SlashOrder::MonthFirst;
-  } else if (o.dateFormatText == "DMY") {
-    o.table.dateFormat = SlashOrder::DayFirst;
-  } else if (!o.dateFormatText.empty()) {
-    return CommandLineFault(
-        Format(Tr("%1$s takes %2$s, not '%3$s'"),
-               {OptionName(o.dateFormat), ChoicesOf(o.dateFormat),
-                Excerpt(o.dateFormatText)}));
+Status CheckDrawsOptions(const CommandLine& line, DrawsOptions& options) {
+  Status checked = CheckMode(line, options.Rows(), options.columns);
+  if (!checked.Ok()) return checked;
+  checked = TakeDelimiter(options.delimiter, options.delimiterText,
+                          options.table.table.delimiter);
+  if (!checked.Ok()) return checked;
+  if (options.dateFormatText == "MDY") {
+    options.table.dateFormat = SlashOrder::MonthFirst;
+  } else if (options.dateFormatText == "DMY") {
+    options.table.dateFormat = SlashOrder::DayFirst;
+  } else if (!options.dateFormatText.empty()) {
+    return CommandLineRefused(Message(
+        "%1$s takes %2$s, not '%3$s'", OptionName(options.dateFormat),
+        ChoicesOf(options.dateFormat), Excerpt(options.dateFormatText)));
   }
-  if (line.Given(o.drawNumber)) {
+  if (line.Given(options.drawNumber)) {
     if (const OptionRow* other =
-            line.FirstGiven({&o.firstNumber, &o.newestFirst, &o.sortByDate})) {
-      return CommandLineFault(
-          NotTogether(o.drawNumber, *other,
+            line.FirstGiven({&options.firstNumber, &options.newestFirst,
+                             &options.sortByDate})) {
+      return CommandLineRefused(
+          NotTogether(options.drawNumber, *other,
                       TrMark("the draw numbers of the column give the order "
                              "and the numbering")));
     }
-    if (o.columnLists.size() > 1) {
-      return CommandLineFault(
-          Format(Tr("%1$s takes one draw a row, not one per %2$s"),
-                 {OptionName(o.drawNumber), OptionName(o.columns)}));
+    if (options.columnLists.size() > 1) {
+      return CommandLineRefused(
+          Message("%1$s takes one draw a row, not one per %2$s",
+                  OptionName(options.drawNumber), OptionName(options.columns)));
     }
   }
-  for (const OptionRow* needsDate : {&o.dateFormat, &o.sortByDate}) {
-    if (line.Given(*needsDate) && !line.Given(o.date)) {
-      return CommandLineFault(
-          Format(Tr("%1$s needs %2$s, which names the column of the dates"),
-                 {OptionName(*needsDate), OptionName(o.date)}));
+  for (const OptionRow* needsDate :
+       {&options.dateFormat, &options.sortByDate}) {
+    if (line.Given(*needsDate) && !line.Given(options.date)) {
+      return CommandLineRefused(
+          Message("%1$s needs %2$s, which names the column of the dates",
+                  OptionName(*needsDate), OptionName(options.date)));
     }
   }
-  if (line.Given(o.sortByDate) && line.Given(o.newestFirst)) {
-    return CommandLineFault(NotTogether(o.sortByDate, o.newestFirst,
-                                        TrMark("the dates give the order")));
+  if (line.Given(options.sortByDate) && line.Given(options.newestFirst)) {
+    return CommandLineRefused(NotTogether(options.sortByDate,
+                                          options.newestFirst,
+                                          TrMark("the dates give the order")));
   }
-  return CheckPrizeOptions(line, o);
-}
-
-// What a history written holds, for the line that says so: "3000 draws,
-// draw numbers 623–3622, 6 of 49; 3624 lines read, 2 passed over".
-std::string DrawsWritten(const DrawHistory& history, const ImportTally& tally) {
-  const std::int32_t count = history.drawCount;
-  const std::string draws =
-      count < tally.recordsRead
-          ? Format(TrPlural("%1$d draw, the newest of %2$d",
-                            "%1$d draws, the newest of %2$d", count),
-                   {count, tally.recordsRead})
-          : Format(TrPlural("%d draw", "%d draws", count), {count});
-  const std::int32_t first = history.drawNumber[0];
-  const std::int32_t last = history.drawNumber[count - 1];
-  const std::string numbers =
-      first == last ? Format(Tr("draw number %d"), {first})
-                    : Format(Tr("draw numbers %1$d–%2$d"), {first, last});
-  // TRANSLATORS: "3000 draws, draw numbers 623–3622, 6 of 49; 3624 lines
-  // read, 2 passed over": %3$d of %4$d is the lottery, numbers per draw
-  // and the number range.
-  return Format(Tr("%1$s, %2$s, %3$d of %4$d; %5$s"),
-                {draws, numbers, history.numbersPerDraw, history.numberRange,
-                 LinesReadText(tally)});
+  return CheckPrizeOptions(line, options);
 }
 
 }  // namespace
 
 SettingNames DrawsSettingNames() {
   const DrawsOptions options;
-  return options.Names();
+  return SettingNamesOf(options.Rows());
 }
 
 int RunDrawsCommand(std::span<char* const> arguments) {
-  DrawsOptions o;
-  const CommandLine line = ParseCommandLine(arguments, o.rows, InputOperand);
-  if (o.helpAsked) {
+  DrawsOptions options;
+  const CommandLine line =
+      ParseCommandLine(arguments, options.Rows(), InputOperand);
+  if (options.helpAsked) {
     std::vector<HelpPart> parts(std::begin(DrawsHelp), std::end(DrawsHelp));
     parts.push_back({DrawsPrizesExample()});
-    PrintText(HelpText(parts, o.rows));
-    return ExitSound;
+    return ShowHelp(parts, options.Rows());
   }
-  Outcome outcome = line.outcome;
-  if (outcome.Sound()) outcome = CheckDrawsOptions(line, o);
-  if (!outcome.Sound()) return UsageError("draws", outcome);
+  Status outcome = line.outcome;
+  if (outcome.Ok()) outcome = CheckDrawsOptions(line, options);
+  if (!outcome.Ok()) return UsageError("draws", outcome);
 
-  // Each option is taken apart once, here, and given to the mode it is for.
-  o.table.table.columns.assign(o.columnLists.begin(), o.columnLists.end());
-  if (!o.drawNumberColumn.empty())
-    o.table.drawNumberColumn = o.drawNumberColumn;
-  if (!o.dateColumn.empty()) o.table.dateColumn = o.dateColumn;
-  o.freeForm.numbersPerDraw = o.table.table.numbersPerGroup = o.numbersPerDraw;
-  o.freeForm.numberRange = o.table.table.numberRange = o.numberRange;
-  o.freeForm.keepLast = o.table.keepLast = o.keepLast;
-  const bool tableMode = line.Given(o.columns);
-  const SettingNames names = o.Names();
-  const auto history = std::make_unique<DrawHistory>();
-  ImportTally tally;
-  std::vector<DrawPrize> prizes;
-  ImportSteps steps{
-      .import =
-          [&](std::string_view name, std::string_view text) {
-            if (tableMode) {
-              return ImportDrawTable(name, text, o.table, names, *history,
-                                     &tally, &prizes);
-            }
-            return ImportDraws(name, text, o.freeForm, names, *history, &tally);
-          },
-      .write = [&](TextUnit& unit) { WriteDrawHistory(unit, *history); },
-      .written = [&] { return DrawsWritten(*history, tally); }};
-  if (!o.prizesOutFile.empty()) {
-    steps.sideFiles.push_back(
-        {OptionName(o.prizesOut), o.prizesOutFile,
-         [&] { return DrawPrizesText(prizes); },
-         [&] { return PrizesWritten(prizes, o.table.prizeColumns.size()); }});
-  }
-  return ImportAndWrite("draws", line.operand, o.outputFile, steps, o.quiet);
+  // What both modes read goes to each; only one of them imports.
+  DrawTableOptions& table = options.table;
+  DrawImportOptions& freeForm = options.freeForm;
+  table.table.columns.assign(options.columnLists.begin(),
+                             options.columnLists.end());
+  if (!options.drawNumberColumn.empty())
+    table.drawNumberColumn = options.drawNumberColumn;
+  if (!options.dateColumn.empty()) table.dateColumn = options.dateColumn;
+  freeForm.numbersPerDraw = table.table.numbersPerGroup =
+      options.numbersPerDraw;
+  freeForm.numberRange = table.table.numberRange = options.numberRange;
+  freeForm.keepLast = table.keepLast = options.keepLast;
+
+  std::vector<NamedFile> outputs = {OutputNamed(options.outputFile)};
+  if (!options.prizesOutFile.empty())
+    outputs.push_back({OptionName(options.prizesOut), options.prizesOutFile});
+  const ImportInput input = ReadImportInput(line.operand, outputs);
+  if (!input.outcome.Ok()) return EndCommand("draws", input.outcome);
+  const SettingNames names = SettingNamesOf(options.Rows());
+  const ImportedHistory imported =
+      line.Given(options.columns)
+          ? ImportDrawTable(input.name, input.text, table, names)
+          : ImportDraws(input.name, input.text, freeForm, names);
+  return WriteImportedHistory("draws", imported, options.outputFile,
+                              options.prizesOutFile, options.quiet);
 }
 
 }  // namespace prognoz

@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "files/base/file_output.h"
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "platform/file_names.h"
 #include "platform/system.h"
@@ -65,8 +64,8 @@ bool Same(const FileKey& a, const FileKey& b) {
 
 }  // namespace
 
-Outcome CheckOverlap(const std::vector<NamedFile>& inputs,
-                     const std::vector<NamedFile>& outputs) {
+Status CheckOverlap(const std::vector<NamedFile>& inputs,
+                    const std::vector<NamedFile>& outputs) {
   std::vector<FileKey> inputKeys;
   inputKeys.reserve(inputs.size());
   for (const NamedFile& input : inputs) inputKeys.push_back(InputKey(input));
@@ -76,14 +75,14 @@ Outcome CheckOverlap(const std::vector<NamedFile>& inputs,
     const FileKey key = OutputKey(outputs[i]);
     for (std::size_t j = 0; j < inputs.size(); ++j) {
       if (inputKeys[j].overwritable && Same(key, inputKeys[j])) {
-        return CommandLineFault(Format(Tr("%s would write over %s"),
-                                       {outputs[i].label, inputs[j].label}));
+        return CommandLineRefused(Message("%s would write over %s",
+                                          outputs[i].label, inputs[j].label));
       }
     }
     for (std::size_t j = 0; j < i; ++j) {
       if (Same(key, outputKeys[j])) {
-        return CommandLineFault(Format(Tr("%s and %s name the same file"),
-                                       {outputs[j].label, outputs[i].label}));
+        return CommandLineRefused(Message("%s and %s name the same file",
+                                          outputs[j].label, outputs[i].label));
       }
     }
     outputKeys.push_back(key);

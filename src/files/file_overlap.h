@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 
 namespace prognoz {
 
@@ -21,8 +21,8 @@ struct NamedFile {
 
 // Refuses the command line when an output would write over an input that
 // is a file (not a terminal, a pipe or a device, which are never written
-// over) or over another output; sound when each has a file of its own.
-Outcome CheckOverlap(const std::vector<NamedFile>& inputs,
-                     const std::vector<NamedFile>& outputs);
+// over) or over another output; ok when each has a file of its own.
+Status CheckOverlap(const std::vector<NamedFile>& inputs,
+                    const std::vector<NamedFile>& outputs);
 
 }  // namespace prognoz

@@ -247,11 +247,14 @@ combination are compared, as prognoz compares them.
 Standard output gets, in UTF-8, the lottery, the checked draws, the forecast
 and the chance table: for every hit class the pairs of a combination and a
 checked draw with that many hits, beside the count chance alone would give
-and their ratio, then the total matches against chance (z, one-sided p),
-the rare classes of hits tested on their own, and whether the forecast beat
-chance at the 5 %% level by one verdict over all these tests. The wins of the
-top two classes come first, with a caution when a combination holds every
-number of a checked draw: a forecast written after its draws shows this.
+and their ratio, then the total matches against chance (the exact one-sided
+p, or the saddlepoint's where the exact law is too large, said which, and
+the range chance gives 95 %% of the time), the rare classes of hits tested
+on their own, and whether the forecast beat chance at the 5 %% level by one
+verdict over all these tests. The wins of the rare classes come first (or
+of the highest class a pair reached), with a caution when a combination
+holds every number of a checked draw: a forecast written after its draws
+shows this.
 
 )"),
      BothList},
@@ -286,9 +289,10 @@ times PRICE), the prizes won, the balance and the return, the pairs of
 each hit class that won and their prizes, the pairs whose prize is not
 known (the sums then say "at least"), the 10 biggest wins and the
 combinations that won most, beside what chance pays a forecast of the
-same shape; the page charts the balance draw by draw. Amounts are summed
-exactly, in hundredths; JSON and CSV give them with a point and two
-decimals.
+same shape: its mean, its median and the range it pays 90 %% of the time,
+and the chance that it pays as much as was won or more; the page charts
+the balance draw by draw. Amounts are summed exactly, in hundredths; JSON
+and CSV give them with a point and two decimals.
 
 Examples:
   a KENO forecast of 10 numbers a combination at 1 EUR a draw, by the

@@ -17,7 +17,7 @@ namespace prognoz {
 // parse refuses a value that is neither.
 std::optional<Language> LanguageNamedIn(std::span<char* const> arguments);
 
-// Makes every later Tr and TrPlural speak `language`.
+// Makes every later message speak `language`.
 void SpeakLanguage(Language language);
 
 }  // namespace prognoz

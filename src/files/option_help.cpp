@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
+#include "files/command_io.h"
 
 namespace prognoz {
 namespace {
@@ -57,7 +57,7 @@ std::string HelpText(std::span<const HelpPart> parts,
   const std::size_t column = std::min(MaxHelpColumn, Indent + longest + Indent);
   std::string text;
   for (const HelpPart& part : parts) {
-    text += Format(Tr(part.prose), {});
+    text += MarkedMessage(part.prose);
     for (const OptionRow* row : rows) {
       for (const OptionHelp& help : row->help) {
         if (help.text == nullptr ||
@@ -65,11 +65,17 @@ std::string HelpText(std::span<const HelpPart> parts,
                 part.listed.end()) {
           continue;
         }
-        AddOption(Usage(*row), Format(Tr(help.text), {}), column, text);
+        AddOption(Usage(*row), MarkedMessage(help.text), column, text);
       }
     }
   }
   return text;
+}
+
+int ShowHelp(std::span<const HelpPart> parts,
+             std::span<const OptionRow* const> rows) {
+  PrintText(HelpText(parts, rows));
+  return ExitSound;
 }
 
 }  // namespace prognoz

@@ -26,4 +26,9 @@ struct HelpPart {
 std::string HelpText(std::span<const HelpPart> parts,
                      std::span<const OptionRow* const> rows);
 
+// Writes HelpText(parts, rows) to standard output; returns the exit status
+// of a command that showed its help.
+int ShowHelp(std::span<const HelpPart> parts,
+             std::span<const OptionRow* const> rows);
+
 }  // namespace prognoz

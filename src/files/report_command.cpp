@@ -1,21 +1,19 @@
 #include "files/report_command.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "files/base/file_output.h"
 #include "files/base/folder_files.h"
 #include "files/base/input_files.h"
 #include "files/base/language.h"
-#include "files/base/message_format.h"
 #include "files/base/money_amount.h"
 #include "files/base/prize_file.h"
 #include "files/base/system_reason.h"
@@ -32,7 +30,6 @@
 #include "files/report/text.h"
 #include "input/table_rows.h"
 #include "input/tables.h"
-#include "platform/file_names.h"
 #include "platform/system.h"
 
 namespace prognoz {
@@ -42,9 +39,61 @@ constexpr char PageFileName[] = "prognoz-report.html";
 // The most --from takes: nine digits, which the command line reads.
 constexpr int MaxFromValue = 999'999'999;
 
-// What the options of report set, and the table of the options, a row
-// each, in the order of the help. The rows point into the values, so the
-// table is never copied.
+// The help of each option of report.
+constexpr OptionHelps FromHelp =
+    EitherWay(TrMark("check the draws from row ROW of Tyraji.txt, counted\n"
+                     "from 1 as the question of prognoz counts them (not a\n"
+                     "draw number), to the last (default: 1)"));
+constexpr OptionHelps FromDrawHelp =
+    EitherWay(TrMark("check the draws from the first row whose draw number\n"
+                     "is NUMBER or more, to the last (the history need not\n"
+                     "be in order); not with --from"));
+constexpr OptionHelps OutputHelp =
+    EitherWay(TrMark("write the report page as PAGE (default:\n"
+                     "prognoz-report.html in FOLDER): one HTML file that\n"
+                     "needs nothing else, with the top wins, the chance\n"
+                     "table and the rare wins, charts of the run against\n"
+                     "chance, of the hits draw by draw, of the hit classes\n"
+                     "against chance and of how often each number was\n"
+                     "drawn, the 20 best combinations and every hit class\n"
+                     "above 1"));
+constexpr OptionHelps JsonHelp =
+    EitherWay(TrMark("also write the figures as JSON, for scripts"));
+constexpr OptionHelps CsvHelp =
+    EitherWay(TrMark("also write one line per checked draw, its draw number\n"
+                     "and the combinations with 0, 1, ... hits, as CSV"));
+constexpr OptionHelps PrizesHelp =
+    EitherWay(TrMark("also tell what the forecast would have won, by the\n"
+                     "prizes of FILE: a fixed table, hits;prize, the prize\n"
+                     "of one combination with that many hits in any draw\n"
+                     "(a class not in it pays nothing), or the prizes of\n"
+                     "each draw, draw;hits;prize, as 'prognoz-files draws\n"
+                     "--prizes-out' writes them (a draw without rows and\n"
+                     "an empty prize are not known); needs --ticket"));
+constexpr OptionHelps TicketHelp =
+    EitherWay(TrMark("the stake of one combination in one draw, in the\n"
+                     "unit of the prizes (\"1\", \"2.50\", \"1 000,50\")"));
+constexpr OptionHelps CurrencyHelp =
+    EitherWay(TrMark("shown after every amount (\"Ft\", \"₽\"); none is\n"
+                     "guessed"));
+constexpr const char* LanguageHelp = TrMark(
+    "the language of the text and the page (default:\n"
+    "Russian when the locale's language is Russian, else\n"
+    "English; the locale is named by the first of LC_ALL,\n"
+    "LC_MESSAGES and LANG that is set and not empty, else by\n"
+    "the system's settings, as on Windows)");
+constexpr const char* QuietHelp = TrMark(
+    "leave out the lines that name the files written; the\n"
+    "figures, refusals and notes stay");
+// What a refusal of --from and --from-draw says they take; whether the
+// history has the row, or which row the draw number is, is known once it
+// is read.
+constexpr const char* FromTakes = TrMark("a row of Tyraji.txt, a whole number");
+constexpr const char* FromDrawTakes =
+    TrMark("a draw number of Tyraji.txt, a whole number");
+
+// What the options of report set, and their rows. The rows point into the
+// values, so the options are never copied.
 struct ReportOptions {
   int fromRow = 1;                   // 1-based row of the history
   int fromDrawNumber = 0;            // where --from-draw starts
@@ -58,208 +107,114 @@ struct ReportOptions {
   bool quiet = false;
   bool helpAsked = false;
 
-  // Whether the history has the row is known once it is read.
-  const OptionRow from{
-      .name = "from",
-      .valueName = "ROW",
-      .target = NumberTarget{&fromRow, 0, MaxFromValue,
-                             TrMark("a row of Tyraji.txt, a whole number")},
-      .help = {{{Mode::Both,
-                 TrMark("check the draws from row ROW of Tyraji.txt, counted\n"
-                        "from 1 as the question of prognoz counts them (not a\n"
-                        "draw number), to the last (default: 1)")}}}};
-  // Which row that is is known once the history is read.
-  const OptionRow fromDraw{
-      .name = "from-draw",
-      .valueName = "NUMBER",
-      .target =
-          NumberTarget{&fromDrawNumber, 0, MaxFromValue,
-                       TrMark("a draw number of Tyraji.txt, a whole number")},
-      .help = {{{Mode::Both,
-                 TrMark("check the draws from the first row whose draw number\n"
-                        "is NUMBER or more, to the last (the history need not\n"
-                        "be in order); not with --from")}}}};
-  const OptionRow output{
-      .name = "output",
-      .letter = 'o',
-      .valueName = "PAGE",
-      .target = TextTarget{&page, TrMark("a file name")},
-      .help = {{{Mode::Both,
-                 TrMark("write the report page as PAGE (default:\n"
-                        "prognoz-report.html in FOLDER): one HTML file that\n"
-                        "needs nothing else, with the top wins, the chance\n"
-                        "table and the rare wins, charts of the run against\n"
-                        "chance, of the hits draw by draw, of the hit classes\n"
-                        "against chance and of how often each number was\n"
-                        "drawn, the 20 best combinations and every hit class\n"
-                        "above 1")}}}};
-  const OptionRow jsonFile{
-      .name = "json",
-      .valueName = "FILE",
-      .target = TextTarget{&json, TrMark("a file name")},
-      .help = {{{Mode::Both,
-                 TrMark("also write the figures as JSON, for scripts")}}}};
-  const OptionRow csvFile{
-      .name = "csv",
-      .valueName = "FILE",
-      .target = TextTarget{&csv, TrMark("a file name")},
-      .help = {
-          {{Mode::Both,
-            TrMark("also write one line per checked draw, its draw number\n"
-                   "and the combinations with 0, 1, ... hits, as CSV")}}}};
-  const OptionRow prizes{
-      .name = "prizes",
-      .valueName = "FILE",
-      .target = TextTarget{&prizesFile, TrMark("a file name")},
-      .help = {{{Mode::Both,
-                 TrMark("also tell what the forecast would have won, by the\n"
-                        "prizes of FILE: a fixed table, hits;prize, the prize\n"
-                        "of one combination with that many hits in any draw\n"
-                        "(a class not in it pays nothing), or the prizes of\n"
-                        "each draw, draw;hits;prize, as 'prognoz-files draws\n"
-                        "--prizes-out' writes them (a draw without rows and\n"
-                        "an empty prize are not known); needs --ticket")}}}};
-  const OptionRow ticket{
-      .name = "ticket",
-      .valueName = "PRICE",
-      .target = TextTarget{&ticketText, TrMark("a price")},
-      .help = {
-          {{Mode::Both,
-            TrMark("the stake of one combination in one draw, in the\n"
-                   "unit of the prizes (\"1\", \"2.50\", \"1 000,50\")")}}}};
-  const OptionRow currencyRow{
-      .name = "currency",
-      .valueName = "TEXT",
-      .target = TextTarget{&currency, TrMark("a text")},
-      .help = {{{Mode::Both,
-                 TrMark("shown after every amount (\"Ft\", \"₽\"); none is\n"
-                        "guessed")}}}};
-  const OptionRow lang{
-      .name = "lang",
-      .valueName = "ru|en",
-      .target = ChoiceTarget{[this](std::string_view value) {
-        language = ParseLanguage(value);
-        return language.has_value();
-      }},
-      .help = {
-          {{Mode::Both,
-            TrMark("the language of the text and the page (default:\n"
-                   "Russian when the locale's language is Russian, else\n"
-                   "English; the locale is named by the first of LC_ALL,\n"
-                   "LC_MESSAGES and LANG that is set and not empty, else by\n"
-                   "the system's settings, as on Windows)")}}}};
-  const OptionRow quietRow = QuietRow(
-      &quiet, TrMark("leave out the lines that name the files written; the\n"
-                     "figures, refusals and notes stay"));
+  const OptionRow from =
+      Number("from", "ROW", &fromRow, 0, MaxFromValue, FromHelp, FromTakes);
+  const OptionRow fromDraw = Number("from-draw", "NUMBER", &fromDrawNumber, 0,
+                                    MaxFromValue, FromDrawHelp, FromDrawTakes);
+  const OptionRow output =
+      WithLetter('o', FileName("output", "PAGE", &page, OutputHelp));
+  const OptionRow jsonFile = FileName("json", "FILE", &json, JsonHelp);
+  const OptionRow csvFile = FileName("csv", "FILE", &csv, CsvHelp);
+  const OptionRow prizes = FileName("prizes", "FILE", &prizesFile, PrizesHelp);
+  const OptionRow ticket =
+      Value("ticket", "PRICE", &ticketText, TicketHelp, TrMark("a price"));
+  const OptionRow currencyRow =
+      Value("currency", "TEXT", &currency, CurrencyHelp, TrMark("a text"));
+  const OptionRow lang = LanguageRow(&language, LanguageHelp);
+  const OptionRow quietRow = QuietRow(&quiet, QuietHelp);
   const OptionRow help = HelpRow(&helpAsked);
-
-  const OptionRow* const rows[11] = {&from,    &fromDraw, &output, &jsonFile,
-                                     &csvFile, &prizes,   &ticket, &currencyRow,
-                                     &lang,    &quietRow, &help};
 
   ReportOptions() = default;
   ReportOptions(const ReportOptions&) = delete;
   ReportOptions& operator=(const ReportOptions&) = delete;
+
+  // The table of the options, in the order of the help.
+  auto Rows() const {
+    return std::array{&from,    &fromDraw, &output, &jsonFile,
+                      &csvFile, &prizes,   &ticket, &currencyRow,
+                      &lang,    &quietRow, &help};
+  }
 };
 
 // FOLDER: the folder of the files, the current one when absent.
 constexpr OperandRule FolderOperand{"FOLDER", TrMark("a folder name")};
 
-// Prints the messages of a refused input and returns the refusal status.
-int Refuse(Outcome& refused) {
-  refused.messages.Add(NothingWrittenLine("report"));
-  PrintMessages(refused.messages, stderr);
-  return ExitStatus(refused);
-}
-
 // Writes `text` to standard output, refusing the files, with a message,
 // when it could not be written.
-Outcome PrintReportText(const std::string& text) {
-  const platform::ChangeResult written =
+Status PrintReportText(const std::string& text) {
+  const Status written =
       platform::WriteText(platform::StandardOutput(), text.data(), text.size());
-  if (written.failure == FailureNumber::None) return {};
-  return FilesFault(
-      StandardOutputName,
-      Format(Tr("could not be written: %s"), {ReasonOf(written.systemError)}));
+  if (written.Ok()) return {};
+  return FilesRefused(StandardOutputName,
+                      Message("could not be written: %s", ReasonOf(written)));
 }
 
 // The options of the prizes, and the ticket's price taken into `ticket`.
-Outcome CheckPrizeOptions(const CommandLine& line, const ReportOptions& taken,
-                          MinorUnits& ticket) {
-  const bool prizes = line.Given(taken.prizes);
+Status CheckPrizeOptions(const CommandLine& line, const ReportOptions& options,
+                         MinorUnits& ticket) {
+  const bool prizes = line.Given(options.prizes);
   if (const OptionRow* needsPrizes =
           prizes ? nullptr
-                 : line.FirstGiven({&taken.ticket, &taken.currencyRow}))
-    return CommandLineFault(
-        Format(Tr("%1$s needs %2$s, the file of the prizes"),
-               {OptionName(*needsPrizes), OptionName(taken.prizes)}));
+                 : line.FirstGiven({&options.ticket, &options.currencyRow}))
+    return CommandLineRefused(Message("%1$s needs %2$s, the file of the prizes",
+                                      OptionName(*needsPrizes),
+                                      OptionName(options.prizes)));
   if (!prizes) return {};
-  if (!line.Given(taken.ticket))
-    return CommandLineFault(
-        Format(Tr("%1$s needs %2$s, the stake of one combination in one draw"),
-               {OptionName(taken.prizes), OptionName(taken.ticket)}));
-  const MoneyCell price = ReadMoneyCell(taken.ticketText);
+  if (!line.Given(options.ticket))
+    return CommandLineRefused(
+        Message("%1$s needs %2$s, the stake of one combination in one draw",
+                OptionName(options.prizes), OptionName(options.ticket)));
+  const MoneyCell price = ReadMoneyCell(options.ticketText);
   if (price.kind == MoneyCell::Kind::Refused)
-    return CommandLineFault(
-        Format(Tr("%1$s takes a price, not '%2$s': %3$s"),
-               {OptionName(taken.ticket), taken.ticketText, price.fault}));
+    return CommandLineRefused(Message("%1$s takes a price, not '%2$s': %3$s",
+                                      OptionName(options.ticket),
+                                      options.ticketText, price.fault));
   if (price.kind == MoneyCell::Kind::NoDigits || price.amount == 0)
-    return CommandLineFault(
-        Format(Tr("%1$s takes a price above 0, not '%2$s'"),
-               {OptionName(taken.ticket), taken.ticketText}));
+    return CommandLineRefused(Message("%1$s takes a price above 0, not '%2$s'",
+                                      OptionName(options.ticket),
+                                      options.ticketText));
   ticket = price.amount;
   return {};
 }
 
 // The files the command writes: the page, and the JSON and the CSV when
 // asked for.
-std::vector<NamedFile> OutputsOf(const ReportOptions& taken,
+std::vector<NamedFile> OutputsOf(const ReportOptions& options,
                                  const std::string& folder) {
   std::vector<NamedFile> outputs = {
-      taken.page.empty()
-          ? NamedFile{Tr("the page"), InFolder(folder, PageFileName).path}
-          : NamedFile{OptionName(taken.output), taken.page}};
-  if (!taken.json.empty()) {
-    outputs.push_back({OptionName(taken.jsonFile), taken.json});
+      options.page.empty()
+          ? NamedFile{Message("the page"), InFolder(folder, PageFileName).path}
+          : NamedFile{OptionName(options.output), options.page}};
+  if (!options.json.empty()) {
+    outputs.push_back({OptionName(options.jsonFile), options.json});
   }
-  if (!taken.csv.empty()) {
-    outputs.push_back({OptionName(taken.csvFile), taken.csv});
+  if (!options.csv.empty()) {
+    outputs.push_back({OptionName(options.csvFile), options.csv});
   }
   return outputs;
 }
 
-// Reads the prize file `path` into `table`, within the bounds of an import's
-// INPUT, and its name for messages into `name`; the refusal, if any.
-Outcome ReadPrizes(const std::string& path, PrizeTable& table,
-                   std::string& name) {
-  std::string text;
-  Outcome read = ReadInputText(path, InputBounds, name, text);
-  if (!read.Sound()) return read;
-  return ReadPrizeFile(name, text, table);
-}
-
 // The refusal of money figures whose sums passed the range, which are
-// never shown wrapped; sound when they fit.
-Outcome MoneyOverflowRefusal(const ReportFigures& figures) {
+// never shown wrapped; ok when they fit.
+Status MoneyOverflowRefusal(const ReportFigures& figures) {
   if (!figures.money || figures.money->overflow == MoneyOverflow::None)
     return {};
   const std::string most = PlainAmountText(MaxAmount);
-  return FilesFault(
+  return FilesRefused(
       figures.money->fileName,
       figures.money->overflow == MoneyOverflow::Stakes
-          ? Format(Tr("the stakes pass %s, the most the report sums exactly"),
-                   {most})
-          : Format(Tr("the prizes won pass %s, the most the report sums "
-                      "exactly"),
-                   {most}));
+          ? Message("the stakes pass %s, the most the report sums exactly",
+                    most)
+          : Message("the prizes won pass %s, the most the report sums "
+                    "exactly",
+                    most));
 }
 
 // Notes the draws of a file of draws that are not in the history, naming
 // the one on the earliest line.
 void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
                            const std::string& prizesName,
-                           const std::string& historyName,
-                           MessageList& messages) {
+                           const std::string& historyName, Status& status) {
   const std::span<const std::int32_t> numbers(
       history.drawNumber, static_cast<std::size_t>(RowsOf(history)));
   std::int64_t missing = 0;
@@ -276,91 +231,94 @@ void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
   }
   if (missing == 0) return;
   const std::int64_t more = missing - 1;
-  messages.Add(
-      prizesName, firstLine, 0,
-      more == 0
-          ? Format(Tr("note: draw %1$d is not in %2$s"), {first, historyName})
-          : Format(TrPlural("note: draw %1$d is not in %2$s, nor is %3$d "
-                            "more draw of this file",
-                            "note: draw %1$d is not in %2$s, nor are %3$d "
-                            "more draws of this file",
-                            more),
-                   {first, historyName, more}));
+  AddMessage(status, prizesName, firstLine, 0,
+             more == 0
+                 ? Message("note: draw %1$d is not in %2$s", first, historyName)
+                 : PluralMessage("note: draw %1$d is not in %2$s, nor is %3$d "
+                                 "more draw of this file",
+                                 "note: draw %1$d is not in %2$s, nor are %3$d "
+                                 "more draws of this file",
+                                 more, first, historyName, more));
 }
 
-// With --prizes, reads the prize file into `table`, notes its draws that are
-// not in the history, and gives the prizes of the check at `ticket`; the
-// refusal, if any, with the notes.
-Outcome TakePrizes(const ReportOptions& taken, MinorUnits ticket,
-                   const DrawHistory& history, const std::string& historyName,
-                   PrizeTable& table, std::optional<ReportPrizes>& prizes) {
-  if (taken.prizesFile.empty()) return {};
+// The prizes of --prizes as they were read.
+struct PrizesRead {
+  Status outcome;  // sound or refusing the files; the notes either way
+  std::optional<ReportPrizes> prizes;  // none without --prizes or refused
+};
+
+// With --prizes, reads the prize file, within the bounds of an import's
+// INPUT, notes its draws that are not in the history, and gives the prizes
+// of the check at `ticket`.
+PrizesRead ReadPrizes(const ReportOptions& options, MinorUnits ticket,
+                      const DrawHistory& history,
+                      const std::string& historyName) {
+  PrizesRead read;
+  if (options.prizesFile.empty()) return read;
   std::string name;
-  Outcome read = ReadPrizes(taken.prizesFile, table, name);
-  if (!read.Sound()) return read;
-  NoteDrawsNotInHistory(table, history, name, historyName, read.messages);
-  prizes = ReportPrizes{&table, name, ticket, taken.currency};
+  std::string text;
+  read.outcome = ReadInputText(options.prizesFile, InputBounds, name, text);
+  const auto table = std::make_shared<PrizeTable>();
+  if (read.outcome.Ok()) read.outcome = ReadPrizeFile(name, text, *table);
+  if (!read.outcome.Ok()) return read;
+  NoteDrawsNotInHistory(*table, history, name, historyName, read.outcome);
+  read.prizes = ReportPrizes{table, name, ticket, options.currency};
   return read;
 }
 
 }  // namespace
 
 int RunReportCommand(std::span<char* const> arguments) {
-  ReportOptions taken;
+  ReportOptions options;
   const CommandLine line =
-      ParseCommandLine(arguments, taken.rows, FolderOperand);
-  if (taken.helpAsked) {
+      ParseCommandLine(arguments, options.Rows(), FolderOperand);
+  if (options.helpAsked) {
     static_assert(std::size(ReportHelp) == 2);
     const HelpPart parts[] = {
         ReportHelp[0], {ReportPrizesHelp()}, ReportHelp[1]};
-    PrintText(HelpText(parts, taken.rows));
-    return ExitSound;
+    return ShowHelp(parts, options.Rows());
   }
-  if (!line.outcome.Sound()) return UsageError("report", line.outcome);
-  if (line.Given(taken.from) && line.Given(taken.fromDraw)) {
-    return UsageError("report",
-                      CommandLineFault(Format(
-                          Tr("%1$s and %2$s do not go together: %3$s"),
-                          {OptionName(taken.from), OptionName(taken.fromDraw),
-                           Tr("each says where the check starts")})));
+  if (!line.outcome.Ok()) return UsageError("report", line.outcome);
+  if (line.Given(options.from) && line.Given(options.fromDraw)) {
+    return UsageError(
+        "report", CommandLineRefused(Message(
+                      "%1$s and %2$s do not go together: %3$s",
+                      OptionName(options.from), OptionName(options.fromDraw),
+                      Message("each says where the check starts"))));
   }
   MinorUnits ticket = 0;
-  const Outcome prizeOptions = CheckPrizeOptions(line, taken, ticket);
-  if (!prizeOptions.Sound()) return UsageError("report", prizeOptions);
+  const Status prizeOptions = CheckPrizeOptions(line, options, ticket);
+  if (!prizeOptions.Ok()) return UsageError("report", prizeOptions);
   const std::string& folder = line.operand;
 
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
   const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
-  const std::vector<NamedFile> outputs = OutputsOf(taken, folder);
+  const std::vector<NamedFile> outputs = OutputsOf(options, folder);
   std::vector<NamedFile> inputs = {{historyFile.name, historyFile.path},
                                    {forecastFile.name, forecastFile.path}};
-  if (!taken.prizesFile.empty())
-    inputs.push_back({OptionName(taken.prizes), taken.prizesFile});
-  const Outcome overlap = CheckOverlap(inputs, outputs);
-  if (!overlap.Sound()) return UsageError("report", overlap);
+  if (!options.prizesFile.empty())
+    inputs.push_back({OptionName(options.prizes), options.prizesFile});
+  const Status overlap = CheckOverlap(inputs, outputs);
+  if (!overlap.Ok()) return UsageError("report", overlap);
 
-  std::error_code ignored;
-  if (!folder.empty() &&
-      !std::filesystem::is_directory(PathOfName(folder), ignored)) {
-    Outcome refused = FilesFault(folder, Format(Tr("is not a folder"), {}));
-    return Refuse(refused);
-  }
+  if (const Status refused = CheckFolder(folder); !refused.Ok())
+    return EndNothingWritten("report", refused);
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
   const InputFile historyInput =
       ReadInputFile(historyFile.path, historyFile.name);
   const InputFile forecastInput =
       ReadInputFile(forecastFile.path, forecastFile.name);
-  Outcome outcome = ReadHistoryFile(historyInput, *history);
+  Status outcome = ReadHistoryFile(historyInput, *history);
   outcome.Add(ReadForecastFile(forecastInput, *forecast));
-  if (!outcome.Sound()) {
-    NameTheCommandThatWrites(historyInput, outcome.messages);
-    NameTheCommandThatWrites(forecastInput, outcome.messages);
-    return Refuse(outcome);
+  if (!outcome.Ok()) {
+    NameTheCommandThatWrites(historyInput, outcome);
+    NameTheCommandThatWrites(forecastInput, outcome);
+    return EndNothingWritten("report", outcome);
   }
 
   const Language language =
-      taken.language.value_or(LocaleLanguage(UserLocaleName()));
+      options.language.value_or(LocaleLanguage(UserLocaleName()));
   if (RowsOf(*history) == 0) {
     PrintText(NoDrawsText(historyFile.name, language) + "\n");
     return ExitSound;
@@ -369,41 +327,38 @@ int RunReportCommand(std::span<char* const> arguments) {
     PrintText(NoCombinationsText(forecastFile.name, language) + "\n");
     return ExitSound;
   }
-  if (line.Given(taken.fromDraw)) {
+  if (line.Given(options.fromDraw)) {
     const std::optional<std::int32_t> row =
-        FirstRowFromDrawNumber(*history, taken.fromDrawNumber);
+        FirstRowFromDrawNumber(*history, options.fromDrawNumber);
     if (!row) {
       // TRANSLATORS: "no draw number is 5000 or more; --from-draw takes a
       // draw number up to 3622, the highest in the history".
-      outcome.Refuse(
-          Refused::Files, historyFile.name, 0, 0,
-          Format(Tr("no draw number is %1$d or more; %2$s takes a draw number "
-                    "up to %3$d, the highest in the history"),
-                 {taken.fromDrawNumber, OptionName(taken.fromDraw),
-                  HighestDrawNumber(*history).value_or(0)}));
-      return Refuse(outcome);
+      Refuse(outcome, Fault::FilesRefused, historyFile.name, 0, 0,
+             Message("no draw number is %1$d or more; %2$s takes a draw number "
+                     "up to %3$d, the highest in the history",
+                     options.fromDrawNumber, OptionName(options.fromDraw),
+                     HighestDrawNumber(*history).value_or(0)));
+      return EndNothingWritten("report", outcome);
     }
-    taken.fromRow = *row;
+    options.fromRow = *row;
   }
-  if (!IsHistoryRow(*history, taken.fromRow)) {
-    outcome.Refuse(
-        Refused::Files, historyFile.name, 0, 0,
-        Format(Tr("row %1$d is not in the history; %2$s takes a row from 1 to "
-                  "%3$d"),
-               {taken.fromRow, OptionName(taken.from), RowsOf(*history)}));
-    return Refuse(outcome);
+  if (!IsHistoryRow(*history, options.fromRow)) {
+    Refuse(
+        outcome, Fault::FilesRefused, historyFile.name, 0, 0,
+        Message("row %1$d is not in the history; %2$s takes a row from 1 to "
+                "%3$d",
+                options.fromRow, OptionName(options.from), RowsOf(*history)));
+    return EndNothingWritten("report", outcome);
   }
 
-  PrizeTable prizeTable;
-  std::optional<ReportPrizes> prizes;
-  outcome.Add(TakePrizes(taken, ticket, *history, historyFile.name, prizeTable,
-                         prizes));
-  if (!outcome.Sound()) return Refuse(outcome);
-  const ReportFigures figures =
-      CheckForReport(*history, *forecast, taken.fromRow,
-                     {historyFile.name, forecastFile.name}, prizes);
+  PrizesRead prizes = ReadPrizes(options, ticket, *history, historyFile.name);
+  outcome.Add(prizes.outcome);
+  if (!outcome.Ok()) return EndNothingWritten("report", outcome);
+  const ReportFigures figures = CheckForReport(
+      *history, *forecast, options.fromRow,
+      {historyFile.name, forecastFile.name}, std::move(prizes.prizes));
   outcome.Add(MoneyOverflowRefusal(figures));
-  if (!outcome.Sound()) return Refuse(outcome);
+  if (!outcome.Ok()) return EndNothingWritten("report", outcome);
   // Each file is written whatever became of the others, and each one
   // written is named. A file that goes to standard output takes the place
   // of the text there.
@@ -414,17 +369,13 @@ int RunReportCommand(std::span<char* const> arguments) {
     outcome.Add(PrintReportText(ReportText(figures, language)));
   }
   const auto write = [&](const std::string& path, const std::string& bytes) {
-    const Outcome written = WriteWholeFile(path, bytes);
-    outcome.Add(written);
-    if (written.Sound() && !taken.quiet) {
-      outcome.messages.Add(WroteLine("report", path));
-    }
+    outcome.Add(SayWritten("report", path, {}, options.quiet,
+                           WriteWholeFile(path, bytes)));
   };
   write(outputs.front().path, ReportPage(figures, language));
-  if (!taken.json.empty()) write(taken.json, ReportJson(figures));
-  if (!taken.csv.empty()) write(taken.csv, ReportCsv(figures));
-  PrintMessages(outcome.messages, stderr);
-  return ExitStatus(outcome);
+  if (!options.json.empty()) write(options.json, ReportJson(figures));
+  if (!options.csv.empty()) write(options.csv, ReportCsv(figures));
+  return EndCommand("report", outcome);
 }
 
 }  // namespace prognoz

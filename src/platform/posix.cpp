@@ -25,59 +25,68 @@
 namespace prognoz::platform {
 namespace {
 
-FailureNumber OpenFailure(int error) {
+// The kind of each code of errno.
+Fault FaultOf(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-    case ENAMETOOLONG:
+      return Fault::NotFound;
     case ELOOP:
-      return FailureNumber::FileNotFound;
+      return Fault::BadName;
+    case ENAMETOOLONG:
+      return Fault::NameTooLong;
     case EACCES:
     case EPERM:
+      return Fault::AccessDenied;
     case EROFS:
+      return Fault::ReadOnlyDevice;
     case ETXTBSY:
-    case EISDIR:
-      return FailureNumber::AccessDenied;
+      return Fault::ProgramRunning;
     case EMFILE:
     case ENFILE:
-      return FailureNumber::TooManyFiles;
+      return Fault::TooManyFiles;
+    case EBADF:
+    case EINVAL:
+      return Fault::BadHandle;
+    case ENOSPC:
+      return Fault::NoSpace;
+    case EISDIR:
+      return Fault::IsFolder;
+    case ENOMEM:
+      return Fault::OutOfMemory;
     default:
-      return FailureNumber::OpenRefused;
+      return Fault::SystemOther;
   }
 }
 
-FailureNumber WriteFailure(int error) {
-  switch (error) {
-    case EBADF:
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EINVAL:
-      return FailureNumber::WriteDenied;
-    default:
-      return FailureNumber::DiskFull;
-  }
-}
+// The status of the call that just failed.
+Status LastFailure() { return SystemFailure(errno); }
 
 int Descriptor(Handle handle) { return static_cast<int>(handle); }
 
-ReadResult ReadDescriptor(int fd, char* data, std::size_t capacity) {
+Status ReadDescriptor(int fd, char* data, std::size_t capacity,
+                      std::size_t& count) {
   for (;;) {
-    const ssize_t count = ::read(fd, data, capacity);
-    if (count >= 0)
-      return {static_cast<std::size_t>(count), FailureNumber::None, 0};
-    if (errno != EINTR) return {0, FailureNumber::ReadError, errno};
+    const ssize_t read = ::read(fd, data, capacity);
+    if (read >= 0) {
+      count = static_cast<std::size_t>(read);
+      return {};
+    }
+    if (errno != EINTR) {
+      count = 0;
+      return LastFailure();
+    }
   }
 }
 
-ChangeResult WriteDescriptor(int fd, const char* data, std::size_t size) {
+Status WriteDescriptor(int fd, const char* data, std::size_t size) {
   while (size > 0) {
     const ssize_t count = ::write(fd, data, size);
     if (count < 0) {
       if (errno == EINTR) continue;
-      return {WriteFailure(errno), errno};
+      return LastFailure();
     }
-    if (count == 0) return {FailureNumber::DiskFull, ENOSPC};
+    if (count == 0) return SystemFailure(ENOSPC);
     data += count;
     size -= static_cast<std::size_t>(count);
   }
@@ -179,138 +188,150 @@ bool LocaleHasUtf8() {
 
 // A code page 866 byte is a whole character, so each piece is turned on its
 // own and nothing is held back for the next write.
-FailureNumber WriteAsUtf8(int fd, const char* data, std::size_t size) {
+Status WriteAsUtf8(int fd, const char* data, std::size_t size) {
   char utf8[TerminalPiece * MaxUtf8PerCp866Byte];
   while (size > 0) {
     const std::size_t take = std::min(size, TerminalPiece);
-    if (const FailureNumber failure =
-            WriteDescriptor(fd, utf8, Cp866ToUtf8(data, take, utf8)).failure;
-        failure != FailureNumber::None)
-      return failure;
+    if (Status written =
+            WriteDescriptor(fd, utf8, Cp866ToUtf8(data, take, utf8));
+        !written.Ok())
+      return written;
     data += take;
     size -= take;
   }
-  return FailureNumber::None;
+  return {};
 }
 
 // Reads typed UTF-8 and hands it out as code page 866. A read that ends
 // inside a character gives nothing yet, so the next one is read at once: a
 // count of 0 would be the end of the input.
-ReadResult ReadTyped(char* data, std::size_t capacity) {
+Status ReadTyped(char* data, std::size_t capacity, std::size_t& count) {
+  count = 0;
   while (utf8Terminal.readyNext == utf8Terminal.readyLength) {
     if (utf8Terminal.typingEnded) {
       utf8Terminal.typingEnded = false;
-      return {0, FailureNumber::None};
+      return {};
     }
     char utf8[TerminalPiece];
-    const ReadResult read = ReadDescriptor(STDIN_FILENO, utf8, sizeof utf8);
-    if (read.failure != FailureNumber::None) return read;
+    std::size_t typed = 0;
+    if (Status read = ReadDescriptor(STDIN_FILENO, utf8, sizeof utf8, typed);
+        !read.Ok())
+      return read;
     utf8Terminal.readyNext = 0;
-    if (read.count > 0) {
+    if (typed > 0) {
       utf8Terminal.readyLength =
-          utf8Terminal.typed.Convert(utf8, read.count, utf8Terminal.ready);
+          utf8Terminal.typed.Convert(utf8, typed, utf8Terminal.ready);
     } else {
       // A character cut off by the end still gives its byte first.
       utf8Terminal.readyLength = utf8Terminal.typed.Finish(utf8Terminal.ready);
       utf8Terminal.typingEnded = true;
     }
   }
-  const std::size_t count =
-      std::min(capacity, utf8Terminal.readyLength - utf8Terminal.readyNext);
+  count = std::min(capacity, utf8Terminal.readyLength - utf8Terminal.readyNext);
   std::memcpy(data, utf8Terminal.ready + utf8Terminal.readyNext, count);
   utf8Terminal.readyNext += count;
-  return {count, FailureNumber::None};
+  return {};
 }
 
 }  // namespace
 
-OpenResult OpenExisting(const char* name, Access access) {
+Status SystemFailure(int systemError) {
+  return Status(FaultOf(systemError), systemError);
+}
+
+Status OpenExisting(const char* name, Access access, Handle& handle) {
   int flags = O_RDWR;
   if (access == Access::ReadOnly) flags = O_RDONLY;
   if (access == Access::WriteOnly) flags = O_WRONLY;
   const int fd = ::open(name, flags | O_CLOEXEC);
-  if (fd < 0) return {NoHandle, OpenFailure(errno), errno};
+  handle = NoHandle;
+  if (fd < 0) return LastFailure();
   // A folder is no file to bind, whatever the access: refused as Windows
   // refuses it, with access denied, rather than bound for reading here and
   // failing at its first read or write.
   struct stat status {};
   if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
     ::close(fd);
-    return {NoHandle, FailureNumber::AccessDenied, EISDIR};
+    return SystemFailure(EISDIR);
   }
-  return {fd, FailureNumber::None, 0};
+  handle = fd;
+  return {};
 }
 
-ReadResult Read(Handle handle, char* data, std::size_t capacity) {
+Status Read(Handle handle, char* data, std::size_t capacity,
+            std::size_t& count) {
   const int fd = Descriptor(handle);
   if (fd == STDIN_FILENO && utf8Terminal.input)
-    return ReadTyped(data, capacity);
-  return ReadDescriptor(fd, data, capacity);
+    return ReadTyped(data, capacity, count);
+  return ReadDescriptor(fd, data, capacity, count);
 }
 
-FailureNumber Write(Handle handle, const char* data, std::size_t size) {
+Status Write(Handle handle, const char* data, std::size_t size) {
   const int fd = Descriptor(handle);
   if (ShowsUtf8(fd)) return WriteAsUtf8(fd, data, size);
-  return WriteDescriptor(fd, data, size).failure;
+  return WriteDescriptor(fd, data, size);
 }
 
-ChangeResult WriteAll(Handle handle, const char* data, std::size_t size) {
+Status WriteAll(Handle handle, const char* data, std::size_t size) {
   return WriteDescriptor(Descriptor(handle), data, size);
 }
 
 // The companion's text is UTF-8 already, whatever the terminal session.
-ChangeResult WriteText(Handle handle, const char* data, std::size_t size) {
+Status WriteText(Handle handle, const char* data, std::size_t size) {
   return WriteDescriptor(Descriptor(handle), data, size);
 }
 
-FailureNumber Seek(Handle handle, std::int64_t offset) {
+Status Seek(Handle handle, std::int64_t offset) {
   if (::lseek(Descriptor(handle), static_cast<off_t>(offset), SEEK_SET) < 0) {
-    return FailureNumber::ReadError;
+    return LastFailure();
   }
-  return FailureNumber::None;
+  return {};
 }
 
-FailureNumber CutAt(Handle handle, std::int64_t offset) {
+// A handle whose file cannot be asked about or whose position cannot be
+// set is one the cut cannot serve, whatever the system's code.
+Status CutAt(Handle handle, std::int64_t offset) {
   struct stat status {};
-  if (::fstat(Descriptor(handle), &status) != 0)
-    return FailureNumber::WriteDenied;
-  if (!S_ISREG(status.st_mode)) return FailureNumber::None;
+  if (::fstat(Descriptor(handle), &status) != 0) {
+    return Status(Fault::BadHandle, errno);
+  }
+  if (!S_ISREG(status.st_mode)) return {};
   if (::ftruncate(Descriptor(handle), static_cast<off_t>(offset)) != 0) {
-    return WriteFailure(errno);
+    return LastFailure();
   }
   if (::lseek(Descriptor(handle), static_cast<off_t>(offset), SEEK_SET) < 0) {
-    return FailureNumber::WriteDenied;
+    return Status(Fault::BadHandle, errno);
   }
-  return FailureNumber::None;
+  return {};
 }
 
 void Close(Handle handle) { ::close(Descriptor(handle)); }
 
-ChangeResult CloseWritten(Handle handle) {
+Status CloseWritten(Handle handle) {
   // The descriptor is gone even when close reports a failure; it is never
   // closed twice.
-  if (::close(Descriptor(handle)) != 0) return {WriteFailure(errno), errno};
+  if (::close(Descriptor(handle)) != 0) return LastFailure();
   return {};
 }
 
-ChangeResult MoveOver(const char* from, const char* to) {
-  if (::rename(from, to) != 0) return {WriteFailure(errno), errno};
+Status MoveOver(const char* from, const char* to) {
+  if (::rename(from, to) != 0) return LastFailure();
   return {};
 }
 
-ChangeResult Remove(const char* name) {
-  if (::unlink(name) != 0) return {WriteFailure(errno), errno};
+Status Remove(const char* name) {
+  if (::unlink(name) != 0) return LastFailure();
   return {};
 }
 
-ProtectionResult ProtectionOf(const char* name) {
+Status ProtectionOf(const char* name) {
   struct stat status {};
   if (::stat(name, &status) != 0 || !S_ISREG(status.st_mode)) return {};
   constexpr mode_t AnyWrite = S_IWUSR | S_IWGRP | S_IWOTH;
-  if ((status.st_mode & AnyWrite) == 0) return {Protection::MarkedReadOnly, 0};
+  if ((status.st_mode & AnyWrite) == 0) return Status(Fault::MarkedReadOnly);
   if (::faccessat(AT_FDCWD, name, W_OK, AT_EACCESS) != 0 &&
       (errno == EACCES || errno == EPERM || errno == EROFS)) {
-    return {Protection::Denied, errno};
+    return LastFailure();
   }
   return {};
 }
@@ -378,41 +399,39 @@ std::string FinalName(const char* name) {
   return current;
 }
 
-TemporaryFile CreateTemporaryBeside(const char* target) {
+Status CreateTemporaryBeside(const char* target, TemporaryFile& file) {
+  file = {};
   // Room for the name and the dot and random part around it, within the
   // longest name most file systems take.
   constexpr std::size_t MaxKeptName = 240;
   std::string pattern = TemporaryStem(target, Separators, MaxKeptName);
   pattern += ".XXXXXX";
-  if (pattern.size() >= PATH_MAX) {
-    return {NoHandle, FailureNumber::FileNotFound, ENAMETOOLONG, {}};
-  }
+  if (pattern.size() >= PATH_MAX) return SystemFailure(ENAMETOOLONG);
   const int slot = temporaries.FreeSlot();
-  if (slot == MaxTemporaryFiles) {
-    return {NoHandle, FailureNumber::TooManyFiles, EMFILE, {}};
-  }
+  if (slot == MaxTemporaryFiles) return SystemFailure(EMFILE);
   SetHandlers();
   const EndingSignalsBlocked blocked;
   char* const name = temporaries.names[slot];
   std::memcpy(name, pattern.c_str(), pattern.size() + 1);
   // mkstemp tries names until one is free: leftovers never use them up.
   const int fd = ::mkstemp(name);
-  if (fd < 0) return {NoHandle, OpenFailure(errno), errno, {}};
+  if (fd < 0) return LastFailure();
   ::fcntl(fd, F_SETFD, FD_CLOEXEC);
   temporaries.armed[slot].store(true);
-  return {fd, FailureNumber::None, 0, name};
+  file = {fd, name};
+  return {};
 }
 
 void ForgetTemporary(const char* name) { temporaries.Forget(name); }
 
-ChangeResult SyncFile(Handle handle) {
+Status SyncFile(Handle handle) {
   while (::fsync(Descriptor(handle)) != 0) {
-    if (errno != EINTR) return {WriteFailure(errno), errno};
+    if (errno != EINTR) return LastFailure();
   }
   return {};
 }
 
-ChangeResult TakePermissionsOf(Handle handle, const char* target) {
+Status TakePermissionsOf(Handle handle, const char* target) {
   const int fd = Descriptor(handle);
   struct stat status {};
   mode_t mode = 0;
@@ -429,7 +448,7 @@ ChangeResult TakePermissionsOf(Handle handle, const char* target) {
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  if (::fchmod(fd, mode) != 0) return {WriteFailure(errno), errno};
+  if (::fchmod(fd, mode) != 0) return LastFailure();
   return {};
 }
 
@@ -443,27 +462,6 @@ void SyncFolderOf(const char* name) {
   // Some file systems cannot sync a folder; the file is in place anyway.
   (void)::fsync(fd);
   ::close(fd);
-}
-
-ErrorKind KindOfError(int systemError) {
-  switch (systemError) {
-    case ENOENT:
-    case ENOTDIR:
-      return ErrorKind::NoSuchFile;
-    case EACCES:
-    case EPERM:
-      return ErrorKind::PermissionDenied;
-    case ENOSPC:
-      return ErrorKind::NoSpace;
-    case ENAMETOOLONG:
-      return ErrorKind::NameTooLong;
-    case EISDIR:
-      return ErrorKind::IsFolder;
-    case ENOMEM:
-      return ErrorKind::OutOfMemory;
-    default:
-      return ErrorKind::Other;
-  }
 }
 
 std::string SystemMessage(int systemError) {

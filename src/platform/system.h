@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/failure_number.h"
+#include "platform/status.h"
 
 namespace prognoz::platform {
 
@@ -19,77 +19,62 @@ inline constexpr Handle NoHandle = -1;
 
 enum class Access { ReadWrite, ReadOnly, WriteOnly };
 
-struct OpenResult {
-  Handle handle = NoHandle;
-  FailureNumber failure = FailureNumber::None;
-  int systemError = 0;  // the system's code for the failure; 0 without one
-};
+// Every call that can fail says how in its status: the kind of failure and
+// the system's own code for it.
 
-struct ReadResult {
-  std::size_t count = 0;  // 0 at the end of the file
-  FailureNumber failure = FailureNumber::None;
-  int systemError = 0;  // the system's code for the failure; 0 without one
-};
+// The status of the system's failure code `systemError` (errno,
+// GetLastError()), its kind by this system's table.
+Status SystemFailure(int systemError);
 
-// What a change to the file system came to: the failure number, and the
-// system's own code for it (errno, GetLastError()), kept for messages that
-// may come to name it; both 0 when all went well.
-struct ChangeResult {
-  FailureNumber failure = FailureNumber::None;
-  int systemError = 0;
-};
+// Opens an existing file, never creating one, in binary mode, into `handle`.
+// A folder is refused as access denied, on every system.
+Status OpenExisting(const char* name, Access access, Handle& handle);
 
-// Opens an existing file, never creating one, in binary mode. A folder is
-// refused as access denied, on every system.
-OpenResult OpenExisting(const char* name, Access access);
+// Reads up to `capacity` bytes; `count` is how many, 0 at the end of the
+// file.
+Status Read(Handle handle, char* data, std::size_t capacity,
+            std::size_t& count);
 
-// Reads up to `capacity` bytes.
-ReadResult Read(Handle handle, char* data, std::size_t capacity);
+// Writes all `size` bytes of prognoz, turned for a terminal where the
+// terminal session asks for it (platform/terminal.h).
+Status Write(Handle handle, const char* data, std::size_t size);
 
-// Writes all `size` bytes, or reports why it could not.
-FailureNumber Write(Handle handle, const char* data, std::size_t size);
-
-// Writes all `size` bytes as they are, never turned for a terminal, or
-// says why it could not, with the system's code.
-ChangeResult WriteAll(Handle handle, const char* data, std::size_t size);
+// Writes all `size` bytes as they are, never turned for a terminal.
+Status WriteAll(Handle handle, const char* data, std::size_t size);
 
 // Writes the UTF-8 text of the companion to a standard stream. A Windows
 // console gets it as UTF-16 through its wide-character interface, so it
 // shows whatever the console's code page; a character split between two
 // calls is held back until the second completes it. Everywhere else, and
 // whenever the stream is a file or a pipe, the bytes go out as they are.
-ChangeResult WriteText(Handle handle, const char* data, std::size_t size);
+Status WriteText(Handle handle, const char* data, std::size_t size);
 
 // Moves the file position to `offset` from the start.
-FailureNumber Seek(Handle handle, std::int64_t offset);
+Status Seek(Handle handle, std::int64_t offset);
 
 // Cuts a regular file at `offset` and moves its position there; other files
 // (devices) are left as they stand.
-FailureNumber CutAt(Handle handle, std::int64_t offset);
+Status CutAt(Handle handle, std::int64_t offset);
 
 void Close(Handle handle);
 
 // Closes a file opened for writing, and says whether its last writes were
 // taken: some file systems report a failed write only here.
-ChangeResult CloseWritten(Handle handle);
+Status CloseWritten(Handle handle);
 
 // Moves the file `from` to `to` in one step, replacing a file of that name.
-ChangeResult MoveOver(const char* from, const char* to);
+Status MoveOver(const char* from, const char* to);
 
 // Removes the file `name`.
-ChangeResult Remove(const char* name);
+Status Remove(const char* name);
 
-// Whether the existing regular file `name` may be written over, and if not
-// why: marked read-only (Windows: its read-only attribute; POSIX: no write
-// permission for anyone, which binds the superuser here too, as the
-// attribute binds an administrator), or its user may not write it.
-enum class Protection { None, MarkedReadOnly, Denied };
-struct ProtectionResult {
-  Protection protection = Protection::None;
-  int systemError = 0;  // the system's code for Denied; 0 otherwise
-};
-// None as well when there is no such file.
-ProtectionResult ProtectionOf(const char* name);
+// Whether the existing regular file `name` may be written over: ok when it
+// may (or there is no such file); MarkedReadOnly, without a system's code,
+// when it is marked read-only (Windows: its read-only attribute; POSIX: no
+// write permission for anyone, which binds the superuser here too, as the
+// attribute binds an administrator); the system's refusal when its user
+// may not write it.
+Status ProtectionOf(const char* name);
 
 // What stands at a name, links followed.
 enum class FileKind {
@@ -139,43 +124,27 @@ std::string FinalName(const char* name);
 // ends with the signal's usual status. At most MaxTemporaryFiles at once.
 struct TemporaryFile {
   Handle handle = NoHandle;
-  FailureNumber failure = FailureNumber::None;
-  int systemError = 0;  // the system's code for the failure; 0 without one
-  std::string name;     // UTF-8, as the other functions take names
+  std::string name;  // UTF-8, as the other functions take names
 };
 inline constexpr int MaxTemporaryFiles = 4;
-TemporaryFile CreateTemporaryBeside(const char* target);
+Status CreateTemporaryBeside(const char* target, TemporaryFile& file);
 
 // The temporary file `name` has been moved into place or removed: a signal
 // no longer removes it.
 void ForgetTemporary(const char* name);
 
 // Writes what the system holds of the file to its disk.
-ChangeResult SyncFile(Handle handle);
+Status SyncFile(Handle handle);
 
 // Gives the file `handle` has open the permissions of the file `target`
 // (and its owner and group, where the process may give them), or, when
 // there is none, those a new file gets: 0666 less the umask. Windows: the
 // new file keeps the permissions of its folder, as every new file does.
-ChangeResult TakePermissionsOf(Handle handle, const char* target);
+Status TakePermissionsOf(Handle handle, const char* target);
 
 // Writes to its disk the folder entry of `name`, after a move into it.
 // Windows: done by MoveOver already.
 void SyncFolderOf(const char* name);
-
-// What a system's code for a failure comes to, for the few reasons that
-// messages word themselves.
-enum class ErrorKind {
-  NoSuchFile,
-  PermissionDenied,
-  NoSpace,
-  NameTooLong,
-  IsFolder,
-  OutOfMemory,
-  ReadOnly,  // the file is marked read-only
-  Other
-};
-ErrorKind KindOfError(int systemError);
 
 // The system's own words for `systemError` (strerror, FormatMessage), as
 // UTF-8 without a line end.

@@ -38,6 +38,9 @@ std::wstring WideName(std::string_view name) {
   return {utf16.begin(), utf16.end()};
 }
 
+// The status of the call that just failed.
+Status LastFailure() { return SystemFailure(static_cast<int>(GetLastError())); }
+
 // A HANDLE is a pointer; the portable interface carries it as an integer.
 HANDLE Native(Handle handle) {
   // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle, not an address
@@ -96,14 +99,9 @@ bool IsConsole(HANDLE handle) {
   return GetConsoleMode(handle, &mode) != 0;
 }
 
-// The failure of a write and the system's code for it.
-ChangeResult WriteFailed(DWORD error) {
-  return {WindowsWriteFailure(error), static_cast<int>(error)};
-}
-
 // Shows `text` on the console, a piece at a time, never splitting a
 // surrogate pair between two calls.
-ChangeResult WriteWide(HANDLE console, std::u16string_view text) {
+Status WriteWide(HANDLE console, std::u16string_view text) {
   while (!text.empty()) {
     std::size_t take = std::min(text.size(), ConsoleTextPiece);
     if (take < text.size() && text[take - 1] >= 0xD800 &&
@@ -113,16 +111,15 @@ ChangeResult WriteWide(HANDLE console, std::u16string_view text) {
     DWORD written = 0;
     if (WriteConsoleW(console, text.data(), static_cast<DWORD>(take), &written,
                       nullptr) == 0) {
-      return WriteFailed(GetLastError());
+      return LastFailure();
     }
-    if (written == 0) return WriteFailed(ERROR_HANDLE_DISK_FULL);
+    if (written == 0) return SystemFailure(ERROR_HANDLE_DISK_FULL);
     text.remove_prefix(std::min<std::size_t>(written, take));
   }
   return {};
 }
 
-ChangeResult WriteToConsole(HANDLE console, const char* data,
-                            std::size_t size) {
+Status WriteToConsole(HANDLE console, const char* data, std::size_t size) {
   HeldBytes* held = HeldBytesOf(console);
   std::string piece;
   std::u16string wide;
@@ -141,23 +138,22 @@ ChangeResult WriteToConsole(HANDLE console, const char* data,
     }
     wide.clear();
     AppendUtf16(std::string_view(piece).substr(0, complete), wide);
-    if (const ChangeResult written = WriteWide(console, wide);
-        written.failure != FailureNumber::None) {
+    if (Status written = WriteWide(console, wide); !written.Ok()) {
       return written;
     }
   }
   return {};
 }
 
-ChangeResult WriteHandle(HANDLE handle, const char* data, std::size_t size) {
+Status WriteHandle(HANDLE handle, const char* data, std::size_t size) {
   while (size > 0) {
     const DWORD wanted =
         size < MaxTransfer ? static_cast<DWORD>(size) : MaxTransfer;
     DWORD count = 0;
     if (WriteFile(handle, data, wanted, &count, nullptr) == 0) {
-      return WriteFailed(GetLastError());
+      return LastFailure();
     }
-    if (count == 0) return WriteFailed(ERROR_HANDLE_DISK_FULL);
+    if (count == 0) return SystemFailure(ERROR_HANDLE_DISK_FULL);
     data += count;
     size -= count;
   }
@@ -218,7 +214,12 @@ std::string RandomPart() {
 
 }  // namespace
 
-OpenResult OpenExisting(const char* name, Access access) {
+Status SystemFailure(int systemError) {
+  return Status(WindowsFault(static_cast<std::uint32_t>(systemError)),
+                systemError);
+}
+
+Status OpenExisting(const char* name, Access access, Handle& handle) {
   DWORD rights = GENERIC_READ | GENERIC_WRITE;
   if (access == Access::ReadOnly) rights = GENERIC_READ;
   if (access == Access::WriteOnly) rights = GENERIC_WRITE;
@@ -229,90 +230,89 @@ OpenResult OpenExisting(const char* name, Access access) {
       CreateFileW(WideName(name).c_str(), rights, Sharing, nullptr,
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    return {NoHandle, WindowsOpenFailure(error), static_cast<int>(error)};
+    handle = NoHandle;
+    return LastFailure();
   }
-  return {Portable(file), FailureNumber::None, 0};
+  handle = Portable(file);
+  return {};
 }
 
-ReadResult Read(Handle handle, char* data, std::size_t capacity) {
+Status Read(Handle handle, char* data, std::size_t capacity,
+            std::size_t& count) {
   const DWORD wanted =
       capacity < MaxTransfer ? static_cast<DWORD>(capacity) : MaxTransfer;
-  DWORD count = 0;
-  if (ReadFile(Native(handle), data, wanted, &count, nullptr) != 0) {
-    return {count, FailureNumber::None, 0};
+  DWORD read = 0;
+  count = 0;
+  if (ReadFile(Native(handle), data, wanted, &read, nullptr) != 0) {
+    count = read;
+    return {};
   }
   // A pipe whose writer has gone is at its end, not in error.
   const DWORD error = GetLastError();
-  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) {
-    return {0, FailureNumber::None, 0};
-  }
-  return {0, FailureNumber::ReadError, static_cast<int>(error)};
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return {};
+  return SystemFailure(static_cast<int>(error));
 }
 
-FailureNumber Write(Handle handle, const char* data, std::size_t size) {
-  return WriteHandle(Native(handle), data, size).failure;
-}
-
-ChangeResult WriteAll(Handle handle, const char* data, std::size_t size) {
+Status Write(Handle handle, const char* data, std::size_t size) {
   return WriteHandle(Native(handle), data, size);
 }
 
-ChangeResult WriteText(Handle handle, const char* data, std::size_t size) {
+Status WriteAll(Handle handle, const char* data, std::size_t size) {
+  return WriteHandle(Native(handle), data, size);
+}
+
+Status WriteText(Handle handle, const char* data, std::size_t size) {
   const HANDLE stream = Native(handle);
   if (!IsConsole(stream)) return WriteHandle(stream, data, size);
   return WriteToConsole(stream, data, size);
 }
 
-FailureNumber Seek(Handle handle, std::int64_t offset) {
-  if (!MoveTo(Native(handle), offset)) return FailureNumber::ReadError;
-  return FailureNumber::None;
+Status Seek(Handle handle, std::int64_t offset) {
+  if (!MoveTo(Native(handle), offset)) return LastFailure();
+  return {};
 }
 
-FailureNumber CutAt(Handle handle, std::int64_t offset) {
+// A handle whose file cannot be asked about or whose position cannot be
+// set is one the cut cannot serve, whatever the system's code.
+Status CutAt(Handle handle, std::int64_t offset) {
   const HANDLE file = Native(handle);
   SetLastError(NO_ERROR);  // FILE_TYPE_UNKNOWN is an error only if it is set
   const DWORD type = GetFileType(file);
   if (type == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) {
-    return FailureNumber::WriteDenied;
+    return Status(Fault::BadHandle, static_cast<int>(GetLastError()));
   }
-  if (type != FILE_TYPE_DISK) return FailureNumber::None;
+  if (type != FILE_TYPE_DISK) return {};
   // Setting the end of file needs the position there first, and leaves it
   // there.
-  if (!MoveTo(file, offset)) return FailureNumber::WriteDenied;
-  if (SetEndOfFile(file) == 0) return WindowsWriteFailure(GetLastError());
-  return FailureNumber::None;
+  if (!MoveTo(file, offset)) {
+    return Status(Fault::BadHandle, static_cast<int>(GetLastError()));
+  }
+  if (SetEndOfFile(file) == 0) return LastFailure();
+  return {};
 }
 
 void Close(Handle handle) { CloseHandle(Native(handle)); }
 
-ChangeResult CloseWritten(Handle handle) {
-  if (CloseHandle(Native(handle)) == 0) {
-    const DWORD error = GetLastError();
-    return {WindowsWriteFailure(error), static_cast<int>(error)};
-  }
+Status CloseWritten(Handle handle) {
+  if (CloseHandle(Native(handle)) == 0) return LastFailure();
   return {};
 }
 
-ChangeResult MoveOver(const char* from, const char* to) {
+Status MoveOver(const char* from, const char* to) {
   if (MoveFileExW(WideName(from).c_str(), WideName(to).c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-    const DWORD error = GetLastError();
-    return {WindowsWriteFailure(error), static_cast<int>(error)};
+    return LastFailure();
   }
   return {};
 }
 
-ChangeResult Remove(const char* name) {
-  if (DeleteFileW(WideName(name).c_str()) == 0) {
-    const DWORD error = GetLastError();
-    return {WindowsWriteFailure(error), static_cast<int>(error)};
-  }
+Status Remove(const char* name) {
+  if (DeleteFileW(WideName(name).c_str()) == 0) return LastFailure();
   return {};
 }
 
 // The attribute first: wine, run as root, writes a file that has it.
-ProtectionResult ProtectionOf(const char* name) {
+Status ProtectionOf(const char* name) {
   const std::wstring wide = WideName(name);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES ||
@@ -320,7 +320,7 @@ ProtectionResult ProtectionOf(const char* name) {
     return {};
   }
   if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    return {Protection::MarkedReadOnly, 0};
+    return Status(Fault::MarkedReadOnly);
   }
   // Opened to be written, neither cut nor written: what the file's rights
   // say for this user.
@@ -330,7 +330,7 @@ ProtectionResult ProtectionOf(const char* name) {
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD error = GetLastError();
     if (error == ERROR_ACCESS_DENIED) {
-      return {Protection::Denied, static_cast<int>(error)};
+      return SystemFailure(static_cast<int>(error));
     }
     return {};
   }
@@ -341,9 +341,8 @@ ProtectionResult ProtectionOf(const char* name) {
 FileKind KindOf(const char* name) {
   const HANDLE file = OpenToAsk(name);
   if (file == INVALID_HANDLE_VALUE) {
-    return WindowsErrorKind(GetLastError()) == ErrorKind::NoSuchFile
-               ? FileKind::Missing
-               : FileKind::Unknown;
+    return WindowsFault(GetLastError()) == Fault::NotFound ? FileKind::Missing
+                                                           : FileKind::Unknown;
   }
   FileKind kind = FileKind::Unknown;
   switch (GetFileType(file)) {
@@ -410,14 +409,14 @@ std::string FinalName(const char* name) {
   return Utf8FromUtf16(std::u16string(final.begin(), final.end()));
 }
 
-TemporaryFile CreateTemporaryBeside(const char* target) {
+Status CreateTemporaryBeside(const char* target, TemporaryFile& file) {
+  file = {};
   constexpr std::size_t MaxKeptName = 200;
   std::string stem = TemporaryStem(target, Separators, MaxKeptName);
   stem += '.';
   const int slot = temporaries.FreeSlot();
   if (slot == MaxTemporaryFiles) {
-    return {
-        NoHandle, FailureNumber::TooManyFiles, ERROR_TOO_MANY_OPEN_FILES, {}};
+    return SystemFailure(ERROR_TOO_MANY_OPEN_FILES);
   }
   if (!temporaries.handlersSet) {
     temporaries.handlersSet = true;
@@ -429,44 +428,36 @@ TemporaryFile CreateTemporaryBeside(const char* target) {
     const std::string name = stem + RandomPart();
     const std::wstring wide = WideName(name);
     if (wide.size() >= MaxWideName) {
-      return {NoHandle,
-              FailureNumber::FileNotFound,
-              ERROR_FILENAME_EXCED_RANGE,
-              {}};
+      return SystemFailure(ERROR_FILENAME_EXCED_RANGE);
     }
     std::wmemcpy(temporaries.names[slot], wide.c_str(), wide.size() + 1);
-    const HANDLE file =
+    const HANDLE created =
         CreateFileW(wide.c_str(), GENERIC_WRITE, ShareAll, nullptr, CREATE_NEW,
                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
+    if (created != INVALID_HANDLE_VALUE) {
       temporaries.armed[slot].store(true);
-      return {Portable(file), FailureNumber::None, 0, name};
+      file = {Portable(created), name};
+      return {};
     }
     const DWORD error = GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-      return {NoHandle, WindowsOpenFailure(error), static_cast<int>(error), {}};
+      return SystemFailure(static_cast<int>(error));
     }
   }
 }
 
 void ForgetTemporary(const char* name) { temporaries.Forget(WideName(name)); }
 
-ChangeResult SyncFile(Handle handle) {
-  if (FlushFileBuffers(Native(handle)) == 0) {
-    return WriteFailed(GetLastError());
-  }
+Status SyncFile(Handle handle) {
+  if (FlushFileBuffers(Native(handle)) == 0) return LastFailure();
   return {};
 }
 
-ChangeResult TakePermissionsOf(Handle /*handle*/, const char* /*target*/) {
+Status TakePermissionsOf(Handle /*handle*/, const char* /*target*/) {
   return {};
 }
 
 void SyncFolderOf(const char* /*name*/) {}
-
-ErrorKind KindOfError(int systemError) {
-  return WindowsErrorKind(static_cast<DWORD>(systemError));
-}
 
 // In the system's language, without the period and line end the system
 // ends its messages with.

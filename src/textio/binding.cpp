@@ -1,6 +1,7 @@
 #include "textio/binding.h"
 
 #include "textio/run_failure.h"
+#include "textio/system_failures.h"
 #include "textio/units.h"
 
 namespace prognoz {
@@ -15,13 +16,13 @@ std::string_view TrimSpaces(std::string_view name) {
 
 }  // namespace
 
-platform::OpenResult OpenForBinding(const char* path) {
-  platform::OpenResult opened;
+Status OpenForBinding(const char* path, platform::Handle& handle) {
+  Status opened;
   for (const platform::Access access :
        {platform::Access::ReadWrite, platform::Access::ReadOnly,
         platform::Access::WriteOnly}) {
-    opened = platform::OpenExisting(path, access);
-    if (opened.failure == FailureNumber::None) break;
+    opened = platform::OpenExisting(path, access, handle);
+    if (opened.Ok()) break;
   }
   return opened;
 }
@@ -33,16 +34,16 @@ void BindUnit(UnitTable& units, int unitNumber, std::string_view fileName) {
   }
   char path[UnitTable::MaxNameLength + 1] = {};
   name.copy(path, name.size());
-  const platform::OpenResult opened = OpenForBinding(path);
-  if (opened.failure != FailureNumber::None) {
-    FailRun(opened.failure, Statement::Open, name);
+  platform::Handle handle = platform::NoHandle;
+  if (const Status opened = OpenForBinding(path, handle); !opened.Ok()) {
+    FailRun(OpenFailureOf(opened), Statement::Open, name);
   }
   // A file an earlier unit is bound to already, by another name or through
   // a link, is bound for reading only: the report is never written into an
   // input, and a write to it fails as to a report that could only be bound
   // for reading.
-  const bool boundAlready = units.Binds(platform::IdentityOf(opened.handle));
-  units.Add(unitNumber, name, opened.handle, boundAlready);
+  const bool boundAlready = units.Binds(platform::IdentityOf(handle));
+  units.Add(unitNumber, name, handle, boundAlready);
 }
 
 }  // namespace prognoz

@@ -15,8 +15,8 @@ class UnitTable;
 // already is bound for reading only.
 void BindUnit(UnitTable& units, int unitNumber, std::string_view fileName);
 
-// Opens the existing file `path` as binding does: read-write, else
-// read-only, else write-only. The result of the last attempt.
-platform::OpenResult OpenForBinding(const char* path);
+// Opens the existing file `path` as binding does, into `handle`: read-write,
+// else read-only, else write-only. The status of the last attempt.
+Status OpenForBinding(const char* path, platform::Handle& handle);
 
 }  // namespace prognoz

@@ -1,11 +1,13 @@
 // ByteChannel: where a text unit's bytes come from and go to. The program
-// binds system files and streams; tests bind memory.
+// binds system files and streams; tests bind memory. A channel says how a
+// call failed as the system calls do (platform/status.h); the text unit
+// turns that into the failure number of its report.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/failure_number.h"
+#include "platform/status.h"
 #include "platform/system.h"
 
 namespace prognoz {
@@ -13,14 +15,14 @@ namespace prognoz {
 class ByteChannel {
  public:
   virtual ~ByteChannel() = default;
-  // Reads up to `capacity` bytes; a count of 0 is the end of the input.
-  virtual platform::ReadResult Read(char* data, std::size_t capacity) = 0;
-  // Writes all bytes or reports why not.
-  virtual FailureNumber Write(const char* data, std::size_t size) = 0;
+  // Reads up to `capacity` bytes; a `count` of 0 is the end of the input.
+  virtual Status Read(char* data, std::size_t capacity, std::size_t& count) = 0;
+  // Writes all bytes or says why not.
+  virtual Status Write(const char* data, std::size_t size) = 0;
   // Moves the read and write position to `offset` from the start.
-  virtual FailureNumber Seek(std::int64_t offset) = 0;
+  virtual Status Seek(std::int64_t offset) = 0;
   // Cuts the channel at `offset` (a no-op where it cannot be cut).
-  virtual FailureNumber CutAt(std::int64_t offset) = 0;
+  virtual Status CutAt(std::int64_t offset) = 0;
   virtual void Close() = 0;
 };
 
@@ -32,18 +34,18 @@ class SystemChannel final : public ByteChannel {
   explicit SystemChannel(platform::Handle handle, bool readOnly = false)
       : handle_(handle), readOnly_(readOnly) {}
 
-  platform::ReadResult Read(char* data, std::size_t capacity) override {
-    return platform::Read(handle_, data, capacity);
+  Status Read(char* data, std::size_t capacity, std::size_t& count) override {
+    return platform::Read(handle_, data, capacity, count);
   }
-  FailureNumber Write(const char* data, std::size_t size) override {
-    if (readOnly_) return FailureNumber::WriteDenied;
+  Status Write(const char* data, std::size_t size) override {
+    if (readOnly_) return Status(Fault::AccessDenied);
     return platform::Write(handle_, data, size);
   }
-  FailureNumber Seek(std::int64_t offset) override {
+  Status Seek(std::int64_t offset) override {
     return platform::Seek(handle_, offset);
   }
-  FailureNumber CutAt(std::int64_t offset) override {
-    if (readOnly_) return FailureNumber::WriteDenied;
+  Status CutAt(std::int64_t offset) override {
+    if (readOnly_) return Status(Fault::AccessDenied);
     return platform::CutAt(handle_, offset);
   }
   void Close() override { platform::Close(handle_); }

@@ -1,11 +1,11 @@
-// The messages and names of the failure numbers (platform/failure_number.h)
+// The messages and names of the failure numbers (textio/failure_number.h)
 // as failure reports give them.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
 
-#include "platform/failure_number.h"
+#include "textio/failure_number.h"
 
 namespace prognoz {
 
@@ -13,8 +13,8 @@ namespace prognoz {
 enum class Statement { Open, Read, Write };
 
 // The one-line message printed after "- ". Its text is a literal marked
-// for the catalog, so Tr(FailureMessage(n).data()) gives it in the user's
-// language.
+// for the catalog, so the companion's MarkedMessage(FailureMessage(n).data())
+// gives it in the user's language.
 std::string_view FailureMessage(FailureNumber number);
 
 // How every report names a failure: "run-time error F6416".

@@ -13,9 +13,10 @@ void MemoryChannel::HandOutInChunks(std::size_t chunk) {
   turn_ = 1;
 }
 
-platform::ReadResult MemoryChannel::Read(char* data, std::size_t capacity) {
+Status MemoryChannel::Read(char* data, std::size_t capacity,
+                           std::size_t& count) {
   ++reads_;
-  std::size_t count =
+  count =
       std::min(capacity, bytes_.size() - std::min(position_, bytes_.size()));
   if (chunk_ != 0) {
     count = std::min(count, turn_);
@@ -23,31 +24,31 @@ platform::ReadResult MemoryChannel::Read(char* data, std::size_t capacity) {
   }
   bytes_.copy(data, count, position_);
   position_ += count;
-  return {count, FailureNumber::None};
+  return {};
 }
 
-FailureNumber MemoryChannel::Write(const char* data, std::size_t size) {
-  if (mode_ == Mode::ReadOnly) return FailureNumber::WriteDenied;
+Status MemoryChannel::Write(const char* data, std::size_t size) {
+  if (mode_ == Mode::ReadOnly) return Status(Fault::AccessDenied);
   ++writes_;
   bytesWritten_ += static_cast<std::int64_t>(size);
-  if (mode_ == Mode::Discarding) return FailureNumber::None;
+  if (mode_ == Mode::Discarding) return {};
   bytes_.replace(position_, std::min(size, bytes_.size() - position_), data,
                  size);
   position_ += size;
-  return FailureNumber::None;
+  return {};
 }
 
-FailureNumber MemoryChannel::Seek(std::int64_t offset) {
+Status MemoryChannel::Seek(std::int64_t offset) {
   position_ = std::min(static_cast<std::size_t>(offset), bytes_.size());
-  return FailureNumber::None;
+  return {};
 }
 
-FailureNumber MemoryChannel::CutAt(std::int64_t offset) {
-  if (mode_ == Mode::ReadOnly) return FailureNumber::WriteDenied;
-  if (mode_ == Mode::Discarding) return FailureNumber::None;
+Status MemoryChannel::CutAt(std::int64_t offset) {
+  if (mode_ == Mode::ReadOnly) return Status(Fault::AccessDenied);
+  if (mode_ == Mode::Discarding) return {};
   bytes_.resize(static_cast<std::size_t>(offset));
   position_ = bytes_.size();
-  return FailureNumber::None;
+  return {};
 }
 
 }  // namespace prognoz

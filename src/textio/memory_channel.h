@@ -25,10 +25,10 @@ class MemoryChannel final : public ByteChannel {
   // then 1 again, as a pipe or a slow device may; 0 hands out all asked for.
   void HandOutInChunks(std::size_t chunk);
 
-  platform::ReadResult Read(char* data, std::size_t capacity) override;
-  FailureNumber Write(const char* data, std::size_t size) override;
-  FailureNumber Seek(std::int64_t offset) override;
-  FailureNumber CutAt(std::int64_t offset) override;
+  Status Read(char* data, std::size_t capacity, std::size_t& count) override;
+  Status Write(const char* data, std::size_t size) override;
+  Status Seek(std::int64_t offset) override;
+  Status CutAt(std::int64_t offset) override;
   void Close() override { closed_ = true; }
 
   // The bytes as they stand.

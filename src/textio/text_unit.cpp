@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "textio/run_failure.h"
+#include "textio/system_failures.h"
 
 namespace prognoz {
 namespace {
@@ -66,7 +67,7 @@ void TextUnit::EndAreaRecords(std::size_t length, std::size_t count) {
 void TextUnit::StartWriting() {
   if (writingStarted_) return;
   writingStarted_ = true;
-  const FailureNumber cut = output_.CutAt(position_);
+  const FailureNumber cut = WriteFailureOf(output_.CutAt(position_));
   if (cut != FailureNumber::None) FailWrite(cut);
 }
 
@@ -132,14 +133,14 @@ void TextUnit::Skip(std::size_t count) {
 FailureNumber TextUnit::Fill() {
   const std::size_t block =
       kind_ == UnitKind::Console ? ConsoleBlockSize : FileBlockSize;
-  const platform::ReadResult read = input_.Read(inBuffer_, block);
+  std::size_t count = 0;
+  const FailureNumber failure =
+      ReadFailureOf(input_.Read(inBuffer_, block, count));
   inNext_ = 0;
-  inLength_ = read.failure == FailureNumber::None ? read.count : 0;
-  if (read.failure == FailureNumber::None && read.count == 0) {
-    inputEnded_ = true;
-  }
+  inLength_ = failure == FailureNumber::None ? count : 0;
+  if (failure == FailureNumber::None && count == 0) inputEnded_ = true;
   FindPlainEnd();
-  return read.failure;
+  return failure;
 }
 
 // The byte at `position_` starts a run of pad bytes. Finds out whether the
@@ -159,29 +160,31 @@ FailureNumber TextUnit::SettlePadRun() {
   std::int64_t scanned =
       position_ + static_cast<std::int64_t>(inLength_ - inNext_);
   for (;;) {
-    const platform::ReadResult read = input_.Read(inBuffer_, FileBlockSize);
-    if (read.failure != FailureNumber::None || read.count == 0) {
+    std::size_t count = 0;
+    const FailureNumber failure =
+        ReadFailureOf(input_.Read(inBuffer_, FileBlockSize, count));
+    if (failure != FailureNumber::None || count == 0) {
       inNext_ = inLength_ = plainEnd_ = 0;
-      if (read.failure != FailureNumber::None) {
+      if (failure != FailureNumber::None) {
         // Read the run again next time.
         (void)input_.Seek(runStart);
-        return read.failure;
+        return failure;
       }
       inputEnded_ = true;  // a trailing run: not input
       return FailureNumber::None;
     }
     std::size_t at = 0;
-    while (at < read.count && IsPadByte(inBuffer_[at])) ++at;
-    if (at < read.count) {
+    while (at < count && IsPadByte(inBuffer_[at])) ++at;
+    if (at < count) {
       ordinaryUntil_ = scanned + static_cast<std::int64_t>(at);
-      if (const FailureNumber failure = input_.Seek(runStart);
-          failure != FailureNumber::None) {
+      if (const FailureNumber sought = ReadFailureOf(input_.Seek(runStart));
+          sought != FailureNumber::None) {
         inNext_ = inLength_ = plainEnd_ = 0;
-        return failure;
+        return sought;
       }
       return Fill();
     }
-    scanned += static_cast<std::int64_t>(read.count);
+    scanned += static_cast<std::int64_t>(count);
   }
 }
 
@@ -211,7 +214,8 @@ void TextUnit::PresentOnConsole(const char* record, std::size_t length) {
   if (!start.empty()) (void)output_.Write(start.data(), start.size());
   consoleLineOpen_ = true;
   if (textLength > 0) {
-    const FailureNumber failure = output_.Write(text, textLength);
+    const FailureNumber failure =
+        WriteFailureOf(output_.Write(text, textLength));
     if (failure != FailureNumber::None) FailWrite(failure);
   }
 }
@@ -229,7 +233,8 @@ void TextUnit::AppendToFile(const char* bytes, std::size_t length) {
 
 FailureNumber TextUnit::WriteOutBuffer() {
   if (outLength_ == 0) return FailureNumber::None;
-  const FailureNumber failure = output_.Write(outBuffer_, outLength_);
+  const FailureNumber failure =
+      WriteFailureOf(output_.Write(outBuffer_, outLength_));
   outLength_ = 0;  // what could not be written is not tried again
   return failure;
 }

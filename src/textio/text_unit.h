@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "textio/byte_channel.h"
+#include "textio/failure_number.h"
 #include "textio/text_format.h"
 
 namespace prognoz {

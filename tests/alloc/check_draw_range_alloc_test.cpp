@@ -107,17 +107,19 @@ TEST_P(CheckDrawRangeAllocation, AllocatesNothing) {
   const CheckCase& c = GetParam();
   tests::ScratchFolder folder;
   folder.Write("Rezult.txt", "old content");
-  const platform::OpenResult file = platform::OpenExisting(
-      folder.PathOf("Rezult.txt").c_str(), platform::Access::ReadWrite);
-  ASSERT_EQ(file.failure, FailureNumber::None);
-  const platform::OpenResult null =
-      platform::OpenExisting("/dev/null", platform::Access::WriteOnly);
-  ASSERT_EQ(null.failure, FailureNumber::None);
+  platform::Handle file = platform::NoHandle;
+  ASSERT_TRUE(platform::OpenExisting(folder.PathOf("Rezult.txt").c_str(),
+                                     platform::Access::ReadWrite, file)
+                  .Ok());
+  platform::Handle null = platform::NoHandle;
+  ASSERT_TRUE(
+      platform::OpenExisting("/dev/null", platform::Access::WriteOnly, null)
+          .Ok());
   const std::unique_ptr<tests::CheckedTables> tables = TablesFor(c);
 
-  SystemChannel fileChannel(file.handle);
+  SystemChannel fileChannel(file);
   TextUnit report(UnitKind::File, "Rezult.txt", fileChannel, fileChannel);
-  SystemChannel nullChannel(null.handle);
+  SystemChannel nullChannel(null);
   TextUnit console(UnitKind::Console, "CON", nullChannel, nullChannel);
   const std::int64_t allocations = AllocationsDuring([&] {
     tests::CheckTablesFrom(console, report, *tables, 1);

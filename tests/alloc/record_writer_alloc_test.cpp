@@ -66,18 +66,20 @@ TEST(NoAllocation, RecordWriterToFileAndConsole) {
   tests::ScratchFolder folder;
   folder.Write("Rezult.txt", "old content");
   const std::string path = folder.PathOf("Rezult.txt");
-  const platform::OpenResult file =
-      platform::OpenExisting(path.c_str(), platform::Access::ReadWrite);
-  ASSERT_EQ(file.failure, FailureNumber::None);
-  const platform::OpenResult null =
-      platform::OpenExisting("/dev/null", platform::Access::WriteOnly);
-  ASSERT_EQ(null.failure, FailureNumber::None);
+  platform::Handle file = platform::NoHandle;
+  ASSERT_TRUE(
+      platform::OpenExisting(path.c_str(), platform::Access::ReadWrite, file)
+          .Ok());
+  platform::Handle null = platform::NoHandle;
+  ASSERT_TRUE(
+      platform::OpenExisting("/dev/null", platform::Access::WriteOnly, null)
+          .Ok());
   const std::vector<std::vector<std::int32_t>> members = ClassMembers();
   constexpr int Draws = 50;
 
-  SystemChannel fileChannel(file.handle);
+  SystemChannel fileChannel(file);
   TextUnit report(UnitKind::File, "Rezult.txt", fileChannel, fileChannel);
-  SystemChannel nullChannel(null.handle);
+  SystemChannel nullChannel(null);
   TextUnit console(UnitKind::Console, "CON", nullChannel, nullChannel);
   const std::int64_t allocations = AllocationsDuring([&] {
     WriteListings(report, members, Draws);

@@ -66,7 +66,7 @@ CommandLine Parse(Options& options, std::vector<std::string> words,
 }
 
 std::string Error(const CommandLine& line) {
-  return line.outcome.messages.Text();
+  return MessagesText(line.outcome);
 }
 
 TEST(CommandLine, PutsEachValueWhereItsRowSays) {
@@ -74,7 +74,7 @@ TEST(CommandLine, PutsEachValueWhereItsRowSays) {
   const CommandLine line =
       Parse(o, {"cmd", "--count=7", "-oout.txt", "--list", "a,b", "in.txt",
                 "--list", "c", "--pick", "cd", "--on"});
-  EXPECT_TRUE(line.outcome.Sound()) << Error(line);
+  EXPECT_TRUE(line.outcome.Ok()) << Error(line);
   EXPECT_EQ(o.count, 7);
   EXPECT_EQ(o.file, "out.txt");
   EXPECT_EQ(o.lists, (std::vector<std::string>{"a,b", "c"}));
@@ -116,7 +116,7 @@ TEST(CommandLine, RefusesWhatTheRowsDoNotTake) {
   for (const auto& c : cases) {
     Options o;
     const CommandLine line = Parse(o, c.words);
-    EXPECT_EQ(line.outcome.refused, Refused::CommandLine) << c.error;
+    EXPECT_EQ(line.outcome.Kind(), Fault::CommandLine) << c.error;
     EXPECT_EQ(Error(line), c.error);
   }
 }

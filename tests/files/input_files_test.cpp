@@ -29,21 +29,21 @@ struct Reading {
 Reading ReadBoth(const InputFile& historyFile, const InputFile& forecastFile) {
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
-  Outcome outcome = ReadHistoryFile(historyFile, *history);
+  Status outcome = ReadHistoryFile(historyFile, *history);
   outcome.Add(ReadForecastFile(forecastFile, *forecast));
-  return {outcome.Sound(), outcome.messages.Text()};
+  return {outcome.Ok(), MessagesText(outcome)};
 }
 
 TEST(InputFiles, SoundFilesFillTheTablesAsPrognozReadsThem) {
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
-  Outcome outcome =
+  Status outcome =
       ReadHistoryFile({"Tyraji.txt", {}, {}, TwoDrawHistory()}, *history);
-  ASSERT_TRUE(outcome.Sound());
+  ASSERT_TRUE(outcome.Ok());
   outcome.Add(ReadForecastFile({"Prognoz.txt", {}, {}, OneCombinationForecast},
                                *forecast));
-  ASSERT_TRUE(outcome.Sound());
-  EXPECT_EQ(outcome.messages.Text(), "");
+  ASSERT_TRUE(outcome.Ok());
+  EXPECT_EQ(MessagesText(outcome), "");
   EXPECT_EQ(history->drawCount, 2);
   EXPECT_EQ(history->drawNumber[1], 2);
   // Cut by columns: "5 9112633" is 5, 9, 11, 26, 33, 47.
@@ -103,8 +103,8 @@ TEST(InputFiles, RefusalsAreWordedAsCheckWordsThem) {
     EXPECT_FALSE(reading.read);
     EXPECT_EQ(reading.messages, c.refusals);
     // check gives the same lines; the refused files hold no other trap.
-    const Outcome findings = CheckInputFiles(c.history, c.forecast);
-    EXPECT_EQ(findings.messages.Text(), c.refusals);
+    const Status findings = CheckInputFiles(c.history, c.forecast);
+    EXPECT_EQ(MessagesText(findings), c.refusals);
   }
 }
 

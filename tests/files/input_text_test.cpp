@@ -24,12 +24,12 @@ struct Read {
 
 Read ReadFrom(ByteChannel& channel, const ReadBounds& bounds = InputBounds) {
   Read read;
-  const Outcome outcome =
+  const Status outcome =
       ReadInputFrom(channel, -1, "in.csv", bounds, read.text);
-  read.sound = outcome.Sound();
-  read.messages = outcome.messages.Text();
+  read.sound = outcome.Ok();
+  read.messages = MessagesText(outcome);
   if (!read.sound) {
-    EXPECT_EQ(outcome.refused, Refused::Files);
+    EXPECT_EQ(outcome.Kind(), Fault::FilesRefused);
   }
   return read;
 }

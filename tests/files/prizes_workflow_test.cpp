@@ -14,6 +14,7 @@
 
 #include "support/json_value.h"
 #include "support/program_runner.h"
+#include "support/report_schema.h"
 
 namespace prognoz {
 namespace {
@@ -86,7 +87,9 @@ std::vector<std::string> Missing(const std::string& text,
 // the hand-worked ones.
 void ExpectFiguresNear(const JsonValue& money, double won, double stakes,
                        double expected) {
-  EXPECT_NEAR(money["returnPercent"].Number(), 100 * won / stakes, 1e-6);
+  // Twelve significant digits, all that the JSON gives of a figure.
+  EXPECT_NEAR(money["returnPercent"].Number(), 100 * won / stakes,
+              1e-11 * 100 * won / stakes);
   EXPECT_NEAR(std::stod(money["expectedWon"].Text()), expected, 0.005);
   EXPECT_NEAR(std::stod(money["expectedBalance"].Text()), expected - stakes,
               0.005);
@@ -185,6 +188,7 @@ TEST(PrizesWorkflow, ReportSetsThePrizesOfEachDrawAgainstTheForecast) {
       folder,
       "report --prizes prizes.csv --ticket '300 Ft' --currency Ft --json "
       "report.json --csv report.csv");
+  tests::ExpectFitsReportSchema({folder.Read("report.json")});
   ExpectTheMoneyOfTheExport(JsonValue::Parse(folder.Read("report.json")),
                             WorkTheExportByHand());
   EXPECT_EQ(folder.Read("report.csv"),
@@ -288,6 +292,7 @@ TEST(PrizesWorkflow, AFixedKenoTableWithAPrizeForNoHit) {
       "report --prizes keno-prizes.txt --ticket 1 --currency EUR --json "
       "report.json");
   const JsonValue json = JsonValue::Parse(folder.Read("report.json"));
+  tests::ExpectFitsReportSchema({folder.Read("report.json")});
   EXPECT_EQ(
       Members(json["forecast"], {"numbersPerCombination", "comparedNumbers"}),
       (std::vector<std::string>{"12", "10"}));

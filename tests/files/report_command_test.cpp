@@ -13,8 +13,10 @@
 
 #include "e2e/run_records.h"
 #include "files/help_texts.h"
+#include "support/history_text.h"
 #include "support/json_value.h"
 #include "support/program_runner.h"
+#include "support/report_schema.h"
 #include "support/small_report_text.h"
 #include "support/transcript.h"
 
@@ -140,6 +142,7 @@ void ExpectAgreementOn(const std::string& example, int fromRow,
   EXPECT_EQ(report.standardOutput.rfind(lotteryLine, 0), 0U);
   ASSERT_EQ(RunPrognoz(folder, row).exitStatus, 0);
   const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  tests::ExpectFitsReportSchema({folder.Read("r.json")});
   EXPECT_EQ(json["range"]["fromRow"].Integer(), fromRow);
   ExpectTheFiguresOfPrognoz(json, folder.Read("Rezult.txt"));
   ExpectTheOutputsOfTheJson(json, report.standardOutput, folder);
@@ -285,9 +288,10 @@ void ExpectHoldsAll(const std::string& text,
 // among the wins, in draw order, as the JSON gives them.
 void ExpectTheJackpotsInTheJson(const JsonValue& json) {
   const JsonValue& verdict = json["verdict"];
-  EXPECT_EQ(std::tuple(verdict["better"].Text(), verdict["decidedBy"].Integer(),
+  EXPECT_EQ(std::tuple(verdict["better"].Text(), verdict["decidedBy"].Text(),
+                       verdict["decidingHits"].Integer(),
                        json["containsCheckedDraw"].Text()),
-            std::tuple("true", 6, "true"));
+            std::tuple("true", "rareWins", 6, "true"));
   EXPECT_LT(verdict["p"].Number(), 1e-10);
   const JsonValue& wins = json["topWins"];
   std::vector<std::tuple<std::int64_t, std::int64_t, std::int64_t>> first;
@@ -307,6 +311,7 @@ TEST(ReportCommand, AForecastHoldingThreeCheckedDrawsIsBetterByTheJackpots) {
       RunCompanion(folder, "report --from 201 --json r.json --lang en");
   ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
   const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  tests::ExpectFitsReportSchema({folder.Read("r.json")});
   EXPECT_EQ(json["range"]["firstDrawNumber"].Integer(), 401);
   ExpectTheJackpotsInTheJson(json);
   ExpectHoldsAll(
@@ -318,8 +323,8 @@ TEST(ReportCommand, AForecastHoldingThreeCheckedDrawsIsBetterByTheJackpots) {
        "  combination 4 (13, 19, 23, 26, 37, 49), draw 410: 6 hits\n"
        "  combination 5 (19, 23, 34, 35, 41, 42), draw 450: 6 hits\n"
        "  combination 18 (2, 7, 16, 24, 40, 45), draw 490: 6 hits\n",
-       "\nThe forecast did better than chance at the 5 % level (p = ",
-       "): 3 draws with 6 hits, at most 0.0002860 expected by chance.\n"});
+       "\nThe forecast did better than chance at the 5 % level (p ≤ ",
+       "): 3 draws with 6 hits, 0.0002860 expected by chance.\n"});
   ExpectHoldsAll(folder.Read("prognoz-report.html"),
                  {"<p id=\"caution\" class=\"caution\">Caution: ",
                   "<p id=\"verdict\" class=\"verdict better\">"});
@@ -331,13 +336,46 @@ TEST(ReportCommand, ARandomForecastIsNotShownToBeBetter) {
   const RunResult run = RunCompanion(folder, "report --json r.json --lang en");
   ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
   const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  tests::ExpectFitsReportSchema({folder.Read("r.json")});
   EXPECT_EQ(json["verdict"]["better"].Text(), "false");
   EXPECT_EQ(json["containsCheckedDraw"].Text(), "false");
   EXPECT_EQ(json["rareWins"].Size(), 2U);  // 5 or more hits, and 6
   EXPECT_NE(run.standardOutput.find(
-                "\nThe forecast was not shown to be better than chance (p = "),
+                "\nThe forecast was not shown to be better than chance (p ≤ "),
             std::string::npos)
       << run.standardOutput;
+}
+
+TEST(ReportCommand, OneTicketWithThreeOfSixInOneDrawHasItsExactP) {
+  // The commonest check: last week's ticket. 3 of 6 is a 1-in-54 event,
+  // P(>= 3) = 0.0186; the verdict adds the chance of reaching class 4,
+  // the lowest rare class, 0.00099: a 5 % test says better. The normal
+  // law had said p = 0.0058 through its z, and Bonferroni's 4 x 0.0186
+  // would have been 0.075.
+  ScratchFolder folder;
+  folder.Write("Tyraji.txt",
+               tests::HistoryText(49, {{901, {3, 11, 17, 30, 40, 48}}}));
+  folder.Write("Prognoz.txt",
+               " 6  0   1\r\n"
+               " 3 11 17 25 38 44\r\n");
+  const RunResult run =
+      RunCompanion(folder, "report -q --json r.json --lang en");
+  ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
+  ExpectHoldsAll(run.standardOutput,
+                 {"\nWins with 3 hits:\n"
+                  "  combination 1 (3, 11, 17, 25, 38, 44), draw 901: 3 hits\n",
+                  ", p 0.019 (exact)\n",
+                  "\nDraws with 4 or more hits: 0; expected by chance "
+                  "0.0009871, p 1.000\n",
+                  "\nThe forecast did better than chance at the 5 % level (p "
+                  "≤ 0.020).\n"});
+  tests::ExpectFitsReportSchema({folder.Read("r.json")});
+  const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
+  EXPECT_NEAR(json["matches"]["p"].Number(), 260624.0 / 13983816, 1e-6);
+  EXPECT_EQ(json["matches"]["pMethod"].Text(), "exact");
+  EXPECT_NEAR(json["verdict"]["p"].Number(), (260624.0 + 13804) / 13983816,
+              1e-6);
+  EXPECT_TRUE(json["verdict"]["decidingHits"].IsNull());
 }
 
 // A history of draws numbered out of order, 103 missing: 101, 102, 105,

@@ -117,11 +117,10 @@ void ExpectDrawsReadBack(int numbersPerDraw) {
     expected.rows.insert(expected.rows.begin(),
                          DrawnNumbers(row, numbersPerDraw));
   }
-  const auto history = std::make_unique<DrawHistory>();
-  const Outcome imported =
-      ImportDraws("in", input, {.numberRange = 80}, Names, *history);
-  ASSERT_TRUE(imported.Sound()) << imported.messages.Text();
-  const std::string bytes = WrittenBytes(*history, WriteDrawHistory);
+  const ImportedHistory imported =
+      ImportDraws("in", input, {.numberRange = 80}, Names);
+  ASSERT_TRUE(imported.outcome.Ok()) << MessagesText(imported.outcome);
+  const std::string bytes = WrittenBytes(*imported.history, WriteDrawHistory);
 
   const ReadBack read = ReadHistoryBack(bytes);
   EXPECT_TRUE(read.complete);
@@ -129,10 +128,10 @@ void ExpectDrawsReadBack(int numbersPerDraw) {
   EXPECT_EQ(read.drawNumbers, expected.drawNumbers);
   EXPECT_EQ(read.rows, expected.rows);
 
-  const Outcome findings =
+  const Status findings =
       CheckInputFiles({"Tyraji.txt", {}, {}, bytes},
                       {"Prognoz.txt", {}, {}, " 1  0   1\r\n 1\r\n"});
-  EXPECT_EQ(findings.messages.Text(), "");
+  EXPECT_EQ(MessagesText(findings), "");
 }
 
 TEST(RoundTrip, DrawsReadBackAsTheyWentInInAscendingOrder) {
@@ -151,21 +150,20 @@ void ExpectCombinationsReadBack(int length) {
     input += FreeFormLine(0, DrawnNumbers(row * 9, length));
     expected.rows.push_back(DrawnNumbers(row * 9, length));
   }
-  const auto forecast = std::make_unique<ForecastSet>();
-  const Outcome imported = ImportForecast("in", input, {.numberRange = 80},
-                                          ForecastNames, *forecast);
-  ASSERT_TRUE(imported.Sound()) << imported.messages.Text();
-  const std::string bytes = WrittenBytes(*forecast, WriteForecastSet);
+  const ImportedForecast imported =
+      ImportForecast("in", input, {.numberRange = 80}, ForecastNames);
+  ASSERT_TRUE(imported.outcome.Ok()) << MessagesText(imported.outcome);
+  const std::string bytes = WrittenBytes(*imported.forecast, WriteForecastSet);
 
   const ReadBack read = ReadForecastBack(bytes);
   EXPECT_TRUE(read.complete);
   EXPECT_EQ(read.header, expected.header);
   EXPECT_EQ(read.rows, expected.rows);
 
-  const Outcome findings =
+  const Status findings =
       CheckInputFiles({"Tyraji.txt", {}, {}, " 1 80   1\r\n   1   1\r\n"},
                       {"Prognoz.txt", {}, {}, bytes});
-  EXPECT_EQ(findings.messages.Text(), "");
+  EXPECT_EQ(MessagesText(findings), "");
 }
 
 TEST(RoundTrip, CombinationsReadBackAsTheyWentInInTheirOrder) {

@@ -48,13 +48,13 @@ textio/io_failure.cpp|files/base/translation.h|textio includes files/base/transl
 input/readers.h|check/hit_counter.h|input includes check/hit_counter.h, which runs up the layers
 check/hit_counter.cpp|run/work_tables.h|check includes run/work_tables.h, which runs up the layers
 files/report_command.cpp|run/work_tables.h|files includes run/work_tables.h, which runs up the layers
-files/base/outcome.h|run/work_tables.h|files includes run/work_tables.h, which runs up the layers
+files/base/refusal.h|run/work_tables.h|files includes run/work_tables.h, which runs up the layers
 run/program_run.cpp|files/companion.h|run includes files/companion.h, which runs up the layers
 run/program_run.cpp|files/base/translation.h|run includes files/base/translation.h, which runs up the layers
 files/import/table_text.cpp|files/report/figures.h|the room import includes files/report/figures.h of the room report
 files/report/page.cpp|files/filecheck/file_traps.h|the room report includes files/filecheck/file_traps.h of the room filecheck
 files/filecheck/file_traps.cpp|files/command_io.h|the room filecheck includes files/command_io.h of the front end
-files/base/outcome.h|files/import/table_text.h|the base includes files/import/table_text.h of the room import
+files/base/refusal.h|files/import/table_text.h|the base includes files/import/table_text.h of the room import
 files/base/message_list.cpp|files/command_io.h|the base includes files/command_io.h of the front end
 files/filecheck/field_traps.cpp|check/hit_counter.h|includes check/hit_counter.h of prognoz_check, which prognoz_files_filecheck does not link
 input/readers.cpp|platform/file_names.h|includes platform/file_names.h of prognoz_platform, which prognoz_input does not link

@@ -15,24 +15,19 @@ class FailingReadChannel final : public ByteChannel {
   FailingReadChannel(std::string bytes, int systemError)
       : bytes_(std::move(bytes)), systemError_(systemError) {}
 
-  platform::ReadResult Read(char* data, std::size_t capacity) override {
-    if (next_ == bytes_.size()) {
-      return {0, FailureNumber::ReadError, systemError_};
-    }
-    const std::size_t count = std::min(capacity, bytes_.size() - next_);
+  Status Read(char* data, std::size_t capacity, std::size_t& count) override {
+    count = 0;
+    if (next_ == bytes_.size()) return platform::SystemFailure(systemError_);
+    count = std::min(capacity, bytes_.size() - next_);
     std::memcpy(data, bytes_.data() + next_, count);
     next_ += count;
-    return {count, FailureNumber::None, 0};
+    return {};
   }
-  FailureNumber Write(const char* /*data*/, std::size_t /*size*/) override {
-    return FailureNumber::WriteDenied;
+  Status Write(const char* /*data*/, std::size_t /*size*/) override {
+    return Status(Fault::AccessDenied);
   }
-  FailureNumber Seek(std::int64_t /*offset*/) override {
-    return FailureNumber::None;
-  }
-  FailureNumber CutAt(std::int64_t /*offset*/) override {
-    return FailureNumber::None;
-  }
+  Status Seek(std::int64_t /*offset*/) override { return {}; }
+  Status CutAt(std::int64_t /*offset*/) override { return {}; }
   void Close() override {}
 
  private:

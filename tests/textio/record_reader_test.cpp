@@ -341,21 +341,22 @@ class FailingOnceChannel final : public ByteChannel {
  public:
   explicit FailingOnceChannel(std::string bytes) : bytes_(std::move(bytes)) {}
 
-  platform::ReadResult Read(char* data, std::size_t capacity) override {
+  Status Read(char* data, std::size_t capacity, std::size_t& count) override {
     ++reads_;
+    count = 0;
     if (reads_ == 1) {
-      const std::size_t count = std::min(capacity, bytes_.size());
+      count = std::min(capacity, bytes_.size());
       std::copy_n(bytes_.data(), count, data);
-      return {count, None};
+      return {};
     }
-    if (reads_ == 2) return {0, FailureNumber::ReadError};
+    if (reads_ == 2) return Status(Fault::SystemOther);
     return {};
   }
-  FailureNumber Write(const char* /*data*/, std::size_t /*size*/) override {
-    return FailureNumber::WriteDenied;
+  Status Write(const char* /*data*/, std::size_t /*size*/) override {
+    return Status(Fault::AccessDenied);
   }
-  FailureNumber Seek(std::int64_t /*offset*/) override { return None; }
-  FailureNumber CutAt(std::int64_t /*offset*/) override { return None; }
+  Status Seek(std::int64_t /*offset*/) override { return {}; }
+  Status CutAt(std::int64_t /*offset*/) override { return {}; }
   void Close() override {}
 
  private:

@@ -139,18 +139,16 @@ TEST(TextUnitOutput, ConsoleShowsARecordBuiltInTheArea) {
 // A file on a full disk: every write fails; it says when it is closed.
 class FullDiskChannel final : public ByteChannel {
  public:
-  platform::ReadResult Read(char* /*data*/, std::size_t /*capacity*/) override {
+  Status Read(char* /*data*/, std::size_t /*capacity*/,
+              std::size_t& count) override {
+    count = 0;
     return {};
   }
-  FailureNumber Write(const char* /*data*/, std::size_t /*size*/) override {
-    return FailureNumber::DiskFull;
+  Status Write(const char* /*data*/, std::size_t /*size*/) override {
+    return Status(Fault::NoSpace);
   }
-  FailureNumber Seek(std::int64_t /*offset*/) override {
-    return FailureNumber::None;
-  }
-  FailureNumber CutAt(std::int64_t /*offset*/) override {
-    return FailureNumber::None;
-  }
+  Status Seek(std::int64_t /*offset*/) override { return {}; }
+  Status CutAt(std::int64_t /*offset*/) override { return {}; }
   void Close() override { closed = true; }
 
   bool closed = false;  // Close has been called

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "files/base/input_kind.h"
 
@@ -75,7 +76,7 @@ BoundedRead ReadWithin(ByteChannel& channel, const ReadBounds& bounds,
   text.clear();
   if (knownSize >= 0 &&
       static_cast<std::uint64_t>(knownSize) > bounds.maxBytes) {
-    return {BoundedRead::Fault::TooLarge, 0, 0};
+    return {BoundedRead::Fault::TooLarge, {}, 0};
   }
   LineCounter lines(bounds);
   try {
@@ -87,34 +88,34 @@ BoundedRead ReadWithin(ByteChannel& channel, const ReadBounds& bounds,
     for (;;) {
       const std::size_t wanted =
           std::min(sizeof block, bounds.maxBytes + 1 - text.size());
-      const platform::ReadResult read = channel.Read(block, wanted);
-      if (read.failure != FailureNumber::None) {
-        return {BoundedRead::Fault::ReadFailed, read.systemError, 0};
+      std::size_t count = 0;
+      if (Status read = channel.Read(block, wanted, count); !read.Ok()) {
+        return {BoundedRead::Fault::ReadFailed, std::move(read), 0};
       }
-      if (read.count == 0) return {};
-      if (text.size() + read.count > bounds.maxBytes) {
-        return {BoundedRead::Fault::TooLarge, 0, 0};
+      if (count == 0) return {};
+      if (text.size() + count > bounds.maxBytes) {
+        return {BoundedRead::Fault::TooLarge, {}, 0};
       }
       std::size_t at = 0;
-      BoundedRead::Fault fault = lines.Take(block, read.count, at);
+      BoundedRead::Fault fault = lines.Take(block, count, at);
       if (fault == BoundedRead::Fault::LineTooLong &&
           bounds.lineBoundForTextOnly &&
-          !LinesBounded(text, std::string_view(block, read.count))) {
+          !LinesBounded(text, std::string_view(block, count))) {
         lines.LiftLineBound();
-        fault = lines.Take(block, read.count, at);
+        fault = lines.Take(block, count, at);
       }
       if (fault != BoundedRead::Fault::None) {
-        return {fault, 0, lines.Line()};
+        return {fault, {}, lines.Line()};
       }
-      if (text.size() + read.count > text.capacity()) {
+      if (text.size() + count > text.capacity()) {
         text.reserve(std::min(2 * text.capacity(), bounds.maxBytes + 1));
       }
-      text.append(block, read.count);
+      text.append(block, count);
     }
   } catch (const std::bad_alloc&) {
     text.clear();
     text.shrink_to_fit();
-    return {BoundedRead::Fault::OutOfMemory, 0, 0};
+    return {BoundedRead::Fault::OutOfMemory, {}, 0};
   }
 }
 

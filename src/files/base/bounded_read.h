@@ -32,7 +32,7 @@ struct BoundedRead {
     LineTooLong    // a line of more than maxLineBytes
   };
   Fault fault = Fault::None;
-  int systemError = 0;   // for ReadFailed: the system's code
+  Status failedRead;     // for ReadFailed: how the system failed it
   std::size_t line = 0;  // for TooManyLines and LineTooLong: from 1
 };
 

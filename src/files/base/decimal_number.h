@@ -7,9 +7,11 @@
 #include <charconv>
 #include <concepts>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "textio/text_chars.h"
 
@@ -26,10 +28,25 @@ struct DecimalDigits {
 // The run of digits at the start of `text`, all of it, however long. Leading
 // zeros count as digits and add nothing to the value.
 template <std::integral Number>
-DecimalDigits<Number> ReadDecimalDigits(std::string_view text) {
+constexpr DecimalDigits<Number> ReadDecimalDigits(std::string_view text) {
   DecimalDigits<Number> digits;
   // from_chars takes a minus sign for a signed type: none is taken here.
   if (text.empty() || !IsDigit(text.front())) return digits;
+  // The compiler reads the numbers of the messages it checks
+  // (files/base/placeholder.h), and from_chars is no constexpr before
+  // C++23: there the digits are added up as from_chars adds them.
+  if (std::is_constant_evaluated()) {
+    Number value = 0;
+    bool fits = true;
+    for (; digits.length < text.size() && IsDigit(text[digits.length]);
+         ++digits.length) {
+      const auto digit = static_cast<Number>(text[digits.length] - '0');
+      fits = fits && value <= (std::numeric_limits<Number>::max() - digit) / 10;
+      if (fits) value = static_cast<Number>(value * 10 + digit);
+    }
+    if (fits) digits.value = value;
+    return digits;
+  }
   Number value = 0;
   const auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), value);
@@ -43,7 +60,7 @@ DecimalDigits<Number> ReadDecimalDigits(std::string_view text) {
 // value; none otherwise (empty, a sign, a blank or any other character
 // anywhere, or too large).
 template <std::integral Number>
-std::optional<Number> ReadDecimal(std::string_view text) {
+constexpr std::optional<Number> ReadDecimal(std::string_view text) {
   const DecimalDigits<Number> digits = ReadDecimalDigits<Number>(text);
   if (digits.length != text.size()) return std::nullopt;
   return digits.value;

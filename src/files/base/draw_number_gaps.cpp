@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 
 namespace prognoz {
@@ -19,12 +18,12 @@ std::string GapNote(const Gap& gap) {
   const std::int32_t first = gap.before->drawNumber + 1;
   const std::int32_t last = gap.after->drawNumber - 1;
   if (first == last) {
-    return Format(Tr("note: draw %1$d is missing, between %2$d and %3$d"),
-                  {first, gap.before->drawNumber, gap.after->drawNumber});
+    return Message("note: draw %1$d is missing, between %2$d and %3$d", first,
+                   gap.before->drawNumber, gap.after->drawNumber);
   }
   // TRANSLATORS: "draws 2612–2614 are missing, between 2611 and 2615".
-  return Format(Tr("note: draws %1$d–%2$d are missing, between %3$d and %4$d"),
-                {first, last, gap.before->drawNumber, gap.after->drawNumber});
+  return Message("note: draws %1$d–%2$d are missing, between %3$d and %4$d",
+                 first, last, gap.before->drawNumber, gap.after->drawNumber);
 }
 
 }  // namespace
@@ -50,12 +49,11 @@ int NoteDrawNumberGaps(std::string_view file,
   if (count > MaxNamedGaps) {
     const int rest = count - MaxNamedGaps;
     notes.Add(file, 0, 0,
-              Format(TrPlural("note: %d more gap in the draw numbers, not "
-                              "listed",
-                              "note: %d more gaps in the draw numbers, not "
-                              "listed",
-                              rest),
-                     {rest}));
+              PluralMessage("note: %d more gap in the draw numbers, not "
+                            "listed",
+                            "note: %d more gaps in the draw numbers, not "
+                            "listed",
+                            rest, rest));
   }
   return count;
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "files/base/message_format.h"
 #include "files/base/output_channels.h"
+#include "files/base/refusal.h"
 #include "files/base/system_reason.h"
 #include "files/base/translation.h"
 #include "platform/system.h"
@@ -12,46 +12,46 @@
 namespace prognoz {
 namespace {
 
-// Lets `write` put its records on `unit` and closes it. Returns the first
-// write failure, None when everything was written.
-FailureNumber WriteAndClose(const std::function<void(TextUnit&)>& write,
-                            TextUnit& unit) {
+// Lets `write` put its records on `unit` and closes it. Whether
+// everything was written: the unit's writes raise their failures as
+// prognoz's do, and this is where they end; the channel keeps the
+// system's failure for the message.
+bool WriteAndClose(const std::function<void(TextUnit&)>& write,
+                   TextUnit& unit) {
   try {
     write(unit);
-  } catch (const RunFailure& failure) {
+  } catch (const RunFailure&) {
     (void)unit.Close();
-    return failure.Number();
+    return false;
   }
-  return unit.Close();
+  return unit.Close() == FailureNumber::None;
 }
 
-Outcome WriteToStandardOutput(
-    const std::function<FailureNumber(ByteChannel&)>& write) {
+Status WriteToStandardOutput(const std::function<bool(ByteChannel&)>& write) {
   platform::PrepareStandardStreams();
   StandardOutputChannel channel;
-  if (write(channel) == FailureNumber::None) return {};
-  return FilesFault(StandardOutputName,
-                    Format(Tr("could not be written: %s"),
-                           {ReasonOf(channel.SystemError())}));
+  if (write(channel)) return {};
+  return FilesRefused(StandardOutputName, Message("could not be written: %s",
+                                                  ReasonOf(channel.Failure())));
 }
 
 // Why `kind` is never replaced; empty for a kind that is.
 std::string NotReplaced(platform::FileKind kind) {
   switch (kind) {
     case platform::FileKind::Folder:
-      return Format(Tr("is a folder; name the file to write"), {});
+      return Message("is a folder; name the file to write");
     case platform::FileKind::Fifo:
-      return Format(Tr("is a FIFO, not a file to replace; '-' writes to "
-                       "standard output"),
-                    {});
+      return Message(
+          "is a FIFO, not a file to replace; '-' writes to "
+          "standard output");
     case platform::FileKind::Device:
-      return Format(Tr("is a device, not a file to replace; '-' writes to "
-                       "standard output"),
-                    {});
+      return Message(
+          "is a device, not a file to replace; '-' writes to "
+          "standard output");
     case platform::FileKind::Socket:
-      return Format(Tr("is a socket, not a file to replace; '-' writes to "
-                       "standard output"),
-                    {});
+      return Message(
+          "is a socket, not a file to replace; '-' writes to "
+          "standard output");
     case platform::FileKind::Missing:
     case platform::FileKind::Regular:
     case platform::FileKind::Unknown:
@@ -60,62 +60,46 @@ std::string NotReplaced(platform::FileKind kind) {
   return {};
 }
 
-// Why the file `final` may not be written over; empty when it may.
-std::string Unwritable(const std::string& final) {
-  const platform::ProtectionResult protection =
-      platform::ProtectionOf(final.c_str());
-  switch (protection.protection) {
-    case platform::Protection::MarkedReadOnly:
-      return Format(Tr("the file is read-only"), {});
-    case platform::Protection::Denied:
-      return ReasonOf(protection.systemError);
-    case platform::Protection::None:
-      break;
-  }
-  return {};
-}
-
 // Writes the file `path` through a temporary file beside the file it
 // leads to, which `write` fills and which replaces it only when all went
 // well.
-Outcome WriteReplacing(
-    std::string_view path,
-    const std::function<FailureNumber(ByteChannel&)>& write) {
+Status WriteReplacing(std::string_view path,
+                      const std::function<bool(ByteChannel&)>& write) {
   const std::string final = platform::FinalName(std::string(path).c_str());
   if (const std::string refusal = NotReplaced(platform::KindOf(final.c_str()));
       !refusal.empty()) {
-    return FilesFault(path, refusal);
+    return FilesRefused(path, refusal);
   }
   // A file marked read-only, or one its user may not write, is kept: a
   // replacement would drop the mark and take what its user may not give.
-  if (const std::string refusal = Unwritable(final); !refusal.empty()) {
-    return FilesFault(
-        path,
-        Format(Tr("may not be written: %s; it is left as it was"), {refusal}));
+  if (const Status protection = platform::ProtectionOf(final.c_str());
+      !protection.Ok()) {
+    return FilesRefused(path,
+                        Message("may not be written: %s; it is left as it was",
+                                ReasonOf(protection)));
   }
   ReplacingFileChannel channel(final);
-  if (write(channel) == FailureNumber::None && channel.Commit()) return {};
-  const std::string reason = ReasonOf(channel.SystemError());
+  if (write(channel) && channel.Commit()) return {};
+  const std::string reason = ReasonOf(channel.Failure());
   switch (channel.FailedStep()) {
     case ReplacingFileChannel::Step::Create:
-      return FilesFault(
-          path, Format(Tr("cannot create a file in its folder: %s"), {reason}));
+      return FilesRefused(
+          path, Message("cannot create a file in its folder: %s", reason));
     case ReplacingFileChannel::Step::Move:
-      return FilesFault(
-          path, Format(Tr("could not be replaced: %s; it is left as it was"),
-                       {reason}));
+      return FilesRefused(
+          path,
+          Message("could not be replaced: %s; it is left as it was", reason));
     case ReplacingFileChannel::Step::None:
     case ReplacingFileChannel::Step::Write:
       break;
   }
-  return FilesFault(
-      path,
-      Format(Tr("could not be written: %s; it is left as it was"), {reason}));
+  return FilesRefused(
+      path, Message("could not be written: %s; it is left as it was", reason));
 }
 
 // Writes `path` by `write`, to standard output or replacing the file.
-Outcome WriteTo(std::string_view path,
-                const std::function<FailureNumber(ByteChannel&)>& write) {
+Status WriteTo(std::string_view path,
+               const std::function<bool(ByteChannel&)>& write) {
   if (WritesToStandardOutput(path)) return WriteToStandardOutput(write);
   return WriteReplacing(path, write);
 }
@@ -128,8 +112,8 @@ bool WritesToStandardOutput(std::string_view path) {
                             platform::IdentityOf(platform::StandardOutput()));
 }
 
-Outcome WriteOutputFile(std::string_view path,
-                        const std::function<void(TextUnit&)>& write) {
+Status WriteOutputFile(std::string_view path,
+                       const std::function<void(TextUnit&)>& write) {
   const std::string_view name =
       WritesToStandardOutput(path) ? StandardOutputName : path;
   return WriteTo(path, [&](ByteChannel& channel) {
@@ -138,11 +122,11 @@ Outcome WriteOutputFile(std::string_view path,
   });
 }
 
-Outcome WriteWholeFile(std::string_view path, std::string_view bytes) {
+Status WriteWholeFile(std::string_view path, std::string_view bytes) {
   return WriteTo(path, [&](ByteChannel& channel) {
-    const FailureNumber written = channel.Write(bytes.data(), bytes.size());
+    const Status written = channel.Write(bytes.data(), bytes.size());
     channel.Close();
-    return written;
+    return written.Ok();
   });
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "files/base/outcome.h"
+#include "platform/status.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {
@@ -26,11 +26,21 @@ bool WritesToStandardOutput(std::string_view path);
 // a FIFO or a socket is refused. Refuses the files, with a message saying
 // why, when the file could not be written whole; a named file is then left
 // as it was. A write failure that `write` raises as a RunFailure ends here.
-Outcome WriteOutputFile(std::string_view path,
-                        const std::function<void(TextUnit&)>& write);
+Status WriteOutputFile(std::string_view path,
+                       const std::function<void(TextUnit&)>& write);
+
+// Writes `table` to `path` by `write` (WriteDrawHistory, WriteForecastSet),
+// as WriteOutputFile writes its records.
+template <class Table>
+Status WriteTableFile(std::string_view path,
+                      void (*write)(TextUnit&, const Table&),
+                      const Table& table) {
+  return WriteOutputFile(
+      path, [write, &table](TextUnit& unit) { write(unit, table); });
+}
 
 // Writes `bytes`, held whole (such as the report page), as WriteOutputFile
 // writes its records.
-Outcome WriteWholeFile(std::string_view path, std::string_view bytes);
+Status WriteWholeFile(std::string_view path, std::string_view bytes);
 
 }  // namespace prognoz

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/base/input_files.h"
+#include "files/base/refusal.h"
 
 namespace prognoz {
 
@@ -16,6 +17,10 @@ struct FolderFile {
 
 // The file `fileName` in `folder`, the current folder when it is empty.
 FolderFile InFolder(const std::string& folder, const char* fileName);
+
+// Refuses the files when `folder` is named but is no folder; sound for a
+// folder and for the current one (empty).
+Status CheckFolder(const std::string& folder);
 
 // Opens `path` the way prognoz binds its files (read-write, else read-only,
 // else write-only) and reads all of it; `name` is its name in messages. A

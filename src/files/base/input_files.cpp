@@ -1,6 +1,7 @@
 #include "files/base/input_files.h"
 
 #include "files/base/input_records.h"
+#include "files/base/refusal.h"
 #include "input/readers.h"
 #include "textio/memory_channel.h"
 #include "textio/text_unit.h"
@@ -21,27 +22,25 @@ InputOutcome ReadBytes(const InputFile& file, Table& table,
 // would stop, with the refusal placed by the file's shape (`shapeOf` the
 // table read).
 template <class Table>
-Outcome ReadAccepted(const InputFile& file, Table& table,
-                     InputOutcome (*read)(const InputFile&, Table&),
-                     ReadShape (*shapeOf)(const Table&)) {
-  Outcome accepted;
-  InputRecords records(file, accepted.messages);
-  if (!records.Opened()) {
-    accepted.refused = Refused::Files;
-    return accepted;
-  }
+Status ReadAccepted(const InputFile& file, Table& table,
+                    InputOutcome (*read)(const InputFile&, Table&),
+                    ReadShape (*shapeOf)(const Table&)) {
+  MessageList refusals;
+  InputRecords records(file, refusals);
+  if (!records.Opened()) return WithMessages(Fault::FilesRefused, refusals);
   const InputOutcome outcome = read(file, table);
   const ReadShape shape = shapeOf(table);
   if (!outcome.quantity.empty()) {
     records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
                                outcome);
-    accepted.refused = Refused::Files;
-  } else if (outcome.failure != FailureNumber::None) {
+    return WithMessages(Fault::FilesRefused, refusals);
+  }
+  if (outcome.failure != FailureNumber::None) {
     records.ReportFailure(outcome.failure, records.FailedRecord(shape.layout),
                           shape.layout, shape.announced);
-    accepted.refused = Refused::Files;
+    return WithMessages(Fault::FilesRefused, refusals);
   }
-  return accepted;
+  return WithMessages(Fault::None, refusals);
 }
 
 }  // namespace
@@ -54,11 +53,11 @@ InputOutcome TryReadForecastFile(const InputFile& file, ForecastSet& forecast) {
   return ReadBytes(file, forecast, TryReadForecastSet);
 }
 
-Outcome ReadHistoryFile(const InputFile& file, DrawHistory& history) {
+Status ReadHistoryFile(const InputFile& file, DrawHistory& history) {
   return ReadAccepted(file, history, TryReadHistoryFile, HistoryShape);
 }
 
-Outcome ReadForecastFile(const InputFile& file, ForecastSet& forecast) {
+Status ReadForecastFile(const InputFile& file, ForecastSet& forecast) {
   return ReadAccepted(file, forecast, TryReadForecastFile, ForecastShape);
 }
 

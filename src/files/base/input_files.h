@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "files/base/outcome.h"
 #include "input/read_outcome.h"
+#include "platform/status.h"
 #include "platform/system.h"
 #include "textio/io_failure.h"
 
@@ -35,9 +35,9 @@ InputOutcome TryReadForecastFile(const InputFile& file, ForecastSet& forecast);
 
 // Reads the draw history of `file` into `history`. Refuses the files, with
 // the refusal as its message, when prognoz would not read it whole.
-Outcome ReadHistoryFile(const InputFile& file, DrawHistory& history);
+Status ReadHistoryFile(const InputFile& file, DrawHistory& history);
 
 // The same for the forecast.
-Outcome ReadForecastFile(const InputFile& file, ForecastSet& forecast);
+Status ReadForecastFile(const InputFile& file, ForecastSet& forecast);
 
 }  // namespace prognoz

@@ -4,7 +4,6 @@
 #include <span>
 #include <string>
 
-#include "files/base/message_format.h"
 #include "files/base/record_columns.h"
 #include "files/base/translation.h"
 #include "input/layouts.h"
@@ -20,60 +19,60 @@ namespace {
 std::string Refusal(FailureNumber failure) {
   // TRANSLATORS: "prognoz refuses the file: run-time error F6416, end of
   // file reached": %s is the failure as prognoz names it and describes it.
-  return Format(Tr("prognoz refuses the file: %s"), {FailureText(failure)});
+  return Message("prognoz refuses the file: %s", FailureText(failure));
 }
 
 // The refusal of a header count over what the tables hold, by what the
 // reader said it counts.
 std::string OverCapacityRefusal(const InputOutcome& outcome) {
   const std::int32_t n = outcome.announced;
+  const std::int32_t limit = outcome.limit;
   const std::string_view quantity = outcome.quantity;
-  const char* text = nullptr;
   if (quantity == "draws") {
-    text = TrPlural(
+    return PluralMessage(
         "prognoz refuses the file: it announces %1$d draw, but at most %2$d "
         "can be held",
         "prognoz refuses the file: it announces %1$d draws, but at most %2$d "
         "can be held",
-        n);
-  } else if (quantity == "combinations") {
-    text = TrPlural(
+        n, n, limit);
+  }
+  if (quantity == "combinations") {
+    return PluralMessage(
         "prognoz refuses the file: it announces %1$d combination, but at "
         "most %2$d can be held",
         "prognoz refuses the file: it announces %1$d combinations, but at "
         "most %2$d can be held",
-        n);
-  } else if (quantity == "numbers per draw") {
-    text = TrPlural(
+        n, n, limit);
+  }
+  if (quantity == "numbers per draw") {
+    return PluralMessage(
         "prognoz refuses the file: it announces %1$d number per draw, but "
         "at most %2$d can be held",
         "prognoz refuses the file: it announces %1$d numbers per draw, but "
         "at most %2$d can be held",
-        n);
-  } else {
-    text = TrPlural(
-        "prognoz refuses the file: it announces %1$d number per "
-        "combination, but at most %2$d can be held",
-        "prognoz refuses the file: it announces %1$d numbers per "
-        "combination, but at most %2$d can be held",
-        n);
+        n, n, limit);
   }
-  return Format(text, {n, outcome.limit});
+  return PluralMessage(
+      "prognoz refuses the file: it announces %1$d number per "
+      "combination, but at most %2$d can be held",
+      "prognoz refuses the file: it announces %1$d numbers per "
+      "combination, but at most %2$d can be held",
+      n, n, limit);
 }
 
 // Why a file of `kind` is not read; empty for a kind that is.
 std::string NotAFile(platform::FileKind kind) {
   switch (kind) {
     case platform::FileKind::Fifo:
-      return Format(Tr("is a FIFO, not a file: prognoz would wait on it until "
-                       "something writes it; it is not read"),
-                    {});
+      return Message(
+          "is a FIFO, not a file: prognoz would wait on it until "
+          "something writes it; it is not read");
     case platform::FileKind::Device:
-      return Format(Tr("is a device, not a file: prognoz would read what it "
-                       "gives, without end; it is not read"),
-                    {});
+      return Message(
+          "is a device, not a file: prognoz would read what it "
+          "gives, without end; it is not read");
     case platform::FileKind::Socket:
-      return Format(Tr("is a socket, not a file; it is not read"), {});
+      return Message("is a socket, not a file; it is not read");
     default:
       return {};
   }
@@ -93,29 +92,27 @@ int FieldsOf(int index, const FileLayout& layout) {
 std::string FailureText(FailureNumber failure) {
   // TRANSLATORS: "run-time error F6416, end of file reached": the failure
   // as prognoz reports it, its name as prognoz writes it.
-  return Format(Tr("%1$s, %2$s"), {FailureName(failure).Text(),
-                                   Tr(FailureMessage(failure).data())});
+  return Message("%1$s, %2$s", FailureName(failure).Text(),
+                 MarkedMessage(FailureMessage(failure).data()));
 }
 
 ReadShape HistoryShape(const DrawHistory& history) {
   const int numberFields = NumbersPerRow(history);
   const std::int32_t count = history.drawCount;
-  return {
-      {HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
-      history.numbersPerDraw,
-      numberFields,
-      Format(TrPlural("%d draw record", "%d draw records", count), {count})};
+  return {{HistoryHeaderLine, DrawRecordLine, 1 + numberFields},
+          history.numbersPerDraw,
+          numberFields,
+          PluralMessage("%d draw record", "%d draw records", count, count)};
 }
 
 ReadShape ForecastShape(const ForecastSet& forecast) {
   const int numberFields = NumbersPerRow(forecast);
   const std::int32_t count = forecast.combinationCount;
-  return {
-      {ForecastHeaderLine, CombinationRecordLine, numberFields},
-      forecast.numbersPerCombination,
-      numberFields,
-      Format(TrPlural("%d combination record", "%d combination records", count),
-             {count})};
+  return {{ForecastHeaderLine, CombinationRecordLine, numberFields},
+          forecast.numbersPerCombination,
+          numberFields,
+          PluralMessage("%d combination record", "%d combination records",
+                        count, count)};
 }
 
 InputRecords::InputRecords(const InputFile& file, MessageList& messages)
@@ -170,8 +167,8 @@ void InputRecords::ReportFailure(FailureNumber failure, int index,
     if (index > 0) {
       // TRANSLATORS: after the refusal: "; the header announces 12 draw
       // records, the file holds 10".
-      message += Format(Tr("; the header announces %1$s, the file holds %2$d"),
-                        {announced, index - 1});
+      message += Message("; the header announces %1$s, the file holds %2$d",
+                         announced, index - 1);
     }
   } else if (const int field = FailedField(index, layout); field >= 0) {
     const RecordColumns columns = WalkRecordColumns(

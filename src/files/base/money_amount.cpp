@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "files/base/decimal_number.h"
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "textio/text_chars.h"
 
@@ -134,8 +133,7 @@ std::optional<MoneyCell> CheckSide(const std::vector<Character>& chars,
                                    std::size_t first, std::size_t last,
                                    bool before, int& marks) {
   const auto twoMarks = [&](std::size_t i) {
-    return Refusal(chars[i].at,
-                   Format(Tr("it has two currency signs or codes"), {}));
+    return Refusal(chars[i].at, Message("it has two currency signs or codes"));
   };
   std::size_t i = first;
   while (i < last) {
@@ -147,15 +145,13 @@ std::optional<MoneyCell> CheckSide(const std::vector<Character>& chars,
     while (end < last && chars[end].kind != Kind::Blank) ++end;
     for (std::size_t j = i; before && j < end; ++j) {
       if (chars[j].kind == Kind::Minus)
-        return Refusal(chars[j].at,
-                       Format(Tr("an amount is never below 0"), {}));
+        return Refusal(chars[j].at, Message("an amount is never below 0"));
     }
     const Mark mark = MarkOf(chars, i, end);
     if (mark == Mark::None)
       return Refusal(chars[i].at,
-                     Format(Tr("what stands beside its digits is no currency "
-                               "sign or code"),
-                            {}));
+                     Message("what stands beside its digits is no currency "
+                             "sign or code"));
     if (mark == Mark::TwoSigns || ++marks > 1) return twoMarks(i);
     i = end;
   }
@@ -202,10 +198,9 @@ std::optional<MoneyCell> SplitDigits(const std::vector<Character>& chars,
       continue;
     }
     if (!IsSeparator(c.kind))
-      return Refusal(c.at,
-                     Format(Tr("a letter or sign between its digits"), {}));
+      return Refusal(c.at, Message("a letter or sign between its digits"));
     if (chars[i - 1].kind != Kind::Digit)
-      return Refusal(c.at, Format(Tr("two separators in a row"), {}));
+      return Refusal(c.at, Message("two separators in a row"));
     digits.separators.push_back(&c);
   }
   // The decimals: one or two digits after a last comma or point.
@@ -228,28 +223,27 @@ std::optional<MoneyCell> CheckGroups(const AmountDigits& digits) {
     const Character& separator = *digits.separators[r - 1];
     if (separator.kind != digits.separators.front()->kind)
       return Refusal(separator.at,
-                     Format(Tr("its digit groups are cut in two ways"), {}));
+                     Message("its digit groups are cut in two ways"));
     if (digits.decimalMark && separator.kind == *digits.decimalMark)
       return Refusal(separator.at,
-                     Format(Tr("the same mark cuts its digit groups and its "
-                               "decimals"),
-                            {}));
+                     Message("the same mark cuts its digit groups and its "
+                             "decimals"));
     if (runs[r].length != 3)
       return Refusal(
           runs[r].at,
-          Format(TrPlural("%d digit after a separator, where a group has "
-                          "three and decimals one or two",
-                          "%d digits after a separator, where a group has "
-                          "three and decimals one or two",
-                          static_cast<std::int64_t>(runs[r].length)),
-                 {runs[r].length}));
+          PluralMessage("%d digit after a separator, where a group has "
+                        "three and decimals one or two",
+                        "%d digits after a separator, where a group has "
+                        "three and decimals one or two",
+                        static_cast<std::int64_t>(runs[r].length),
+                        runs[r].length));
   }
   if (digits.wholeRuns > 1 && runs.front().length > 3)
     return Refusal(
         runs.front().at,
-        Format(Tr("%d digits before a group separator, where a group has "
-                  "three at most"),
-               {runs.front().length}));
+        Message("%d digits before a group separator, where a group has "
+                "three at most",
+                runs.front().length));
   return std::nullopt;
 }
 
@@ -273,8 +267,8 @@ MoneyCell ValueOf(std::string_view text, const AmountDigits& digits) {
   const std::optional<MinorUnits> whole = ReadDecimal<MinorUnits>(wholeDigits);
   if (!whole || *whole > (MaxAmount - cents) / MinorPerUnit)
     return Refusal(runs.front().at,
-                   Format(Tr("more than %s, the most an amount may be"),
-                          {PlainAmountText(MaxAmount)}));
+                   Message("more than %s, the most an amount may be",
+                           PlainAmountText(MaxAmount)));
   MoneyCell cell;
   cell.kind = MoneyCell::Kind::Amount;
   cell.amount = *whole * MinorPerUnit + cents;

@@ -1,8 +1,8 @@
 #include "files/base/number_rules.h"
 
 #include <string>
+#include <utility>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 
 namespace prognoz {
@@ -21,26 +21,32 @@ void FindGroupFaults(std::span<const PlacedNumber> numbers, int highest,
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     const PlacedNumber& number = numbers[i];
     if (number.value < 1 || number.value > highest) {
-      const char* outside =
+      std::string outside =
           origin == RangeOrigin::History
-              ? Tr("number %1$s is outside 1..%2$d, the history's number "
-                   "range")
-              : Tr("number %1$s is outside 1..%2$d");
-      faults.push_back({true, number.line, number.column,
-                        Format(outside, {TextOf(number), highest})});
+              ? Message(
+                    "number %1$s is outside 1..%2$d, the history's "
+                    "number range",
+                    TextOf(number), highest)
+              : Message("number %1$s is outside 1..%2$d", TextOf(number),
+                        highest);
+      faults.push_back({true, number.line, number.column, std::move(outside)});
       continue;
     }
     for (std::size_t earlier = 0; earlier < i; ++earlier) {
       if (numbers[earlier].value == number.value) {
         // TRANSLATORS: "number 17 repeats in the draw (first at column 9)".
-        const char* repeats =
+        std::string repeats =
             group == GroupKind::Draw
-                ? Tr("number %1$s repeats in the draw (first at column %2$d)")
-                : Tr("number %1$s repeats in the combination (first at "
-                     "column %2$d)");
+                ? Message(
+                      "number %1$s repeats in the draw (first at column "
+                      "%2$d)",
+                      TextOf(number), numbers[earlier].column)
+                : Message(
+                      "number %1$s repeats in the combination (first at "
+                      "column %2$d)",
+                      TextOf(number), numbers[earlier].column);
         faults.push_back(
-            {false, number.line, number.column,
-             Format(repeats, {TextOf(number), numbers[earlier].column})});
+            {false, number.line, number.column, std::move(repeats)});
         break;
       }
     }

@@ -7,10 +7,11 @@ namespace prognoz {
 
 ReplacingFileChannel::ReplacingFileChannel(std::string_view target)
     : target_(platform::FinalName(std::string(target).c_str())) {
-  platform::TemporaryFile created =
-      platform::CreateTemporaryBeside(target_.c_str());
-  if (created.failure != FailureNumber::None) {
-    Fail(Step::Create, created.systemError);
+  platform::TemporaryFile created;
+  if (const Status made =
+          platform::CreateTemporaryBeside(target_.c_str(), created);
+      !made.Ok()) {
+    Fail(Step::Create, made);
     return;
   }
   file_ = created.handle;
@@ -29,51 +30,44 @@ ReplacingFileChannel::~ReplacingFileChannel() {
   }
 }
 
-void ReplacingFileChannel::Fail(Step step, int systemError) {
+void ReplacingFileChannel::Fail(Step step, const Status& failure) {
   if (failedStep_ != Step::None) return;
   failedStep_ = step;
-  systemError_ = systemError;
+  failure_ = failure;
 }
 
-platform::ReadResult ReplacingFileChannel::Read(char* /*data*/,
-                                                std::size_t /*capacity*/) {
-  return {0, FailureNumber::None, 0};
+Status ReplacingFileChannel::Read(char* /*data*/, std::size_t /*capacity*/,
+                                  std::size_t& count) {
+  count = 0;
+  return {};
 }
 
-FailureNumber ReplacingFileChannel::Write(const char* data, std::size_t size) {
-  if (file_ == platform::NoHandle) return FailureNumber::WriteDenied;
-  const platform::ChangeResult written = platform::WriteAll(file_, data, size);
-  if (written.failure != FailureNumber::None) {
-    Fail(Step::Write, written.systemError);
-  }
-  return written.failure;
+Status ReplacingFileChannel::Write(const char* data, std::size_t size) {
+  if (file_ == platform::NoHandle) return Status(Fault::BadHandle);
+  Status written = platform::WriteAll(file_, data, size);
+  if (!written.Ok()) Fail(Step::Write, written);
+  return written;
 }
 
 // The file is new and written once from its start: nothing to move or cut.
-FailureNumber ReplacingFileChannel::Seek(std::int64_t /*offset*/) {
-  return FailureNumber::None;
-}
-FailureNumber ReplacingFileChannel::CutAt(std::int64_t /*offset*/) {
-  return FailureNumber::None;
-}
+Status ReplacingFileChannel::Seek(std::int64_t /*offset*/) { return {}; }
+Status ReplacingFileChannel::CutAt(std::int64_t /*offset*/) { return {}; }
 
 void ReplacingFileChannel::Close() {
   if (file_ == platform::NoHandle) return;
   // After a power loss a file renamed before its bytes reached the disk can
   // be empty: the bytes go first.
   if (failedStep_ == Step::None) {
-    for (const platform::ChangeResult& step :
-         {platform::SyncFile(file_),
-          platform::TakePermissionsOf(file_, target_.c_str())}) {
-      if (step.failure != FailureNumber::None) {
-        Fail(Step::Write, step.systemError);
-        break;
-      }
+    if (Status synced = platform::SyncFile(file_); !synced.Ok()) {
+      Fail(Step::Write, synced);
+    } else if (Status taken =
+                   platform::TakePermissionsOf(file_, target_.c_str());
+               !taken.Ok()) {
+      Fail(Step::Write, taken);
     }
   }
-  const platform::ChangeResult closed = platform::CloseWritten(file_);
-  if (closed.failure != FailureNumber::None) {
-    Fail(Step::Write, closed.systemError);
+  if (const Status closed = platform::CloseWritten(file_); !closed.Ok()) {
+    Fail(Step::Write, closed);
   }
   file_ = platform::NoHandle;
 }
@@ -82,10 +76,10 @@ bool ReplacingFileChannel::Commit() {
   if (!created_) return false;
   Close();
   if (failedStep_ != Step::None) return false;
-  const platform::ChangeResult moved =
-      platform::MoveOver(temporary_.c_str(), target_.c_str());
-  if (moved.failure != FailureNumber::None) {
-    Fail(Step::Move, moved.systemError);
+  if (const Status moved =
+          platform::MoveOver(temporary_.c_str(), target_.c_str());
+      !moved.Ok()) {
+    Fail(Step::Move, moved);
     return false;
   }
   moved_ = true;
@@ -94,25 +88,19 @@ bool ReplacingFileChannel::Commit() {
   return true;
 }
 
-platform::ReadResult StandardOutputChannel::Read(char* /*data*/,
-                                                 std::size_t /*capacity*/) {
-  return {0, FailureNumber::None, 0};
+Status StandardOutputChannel::Read(char* /*data*/, std::size_t /*capacity*/,
+                                   std::size_t& count) {
+  count = 0;
+  return {};
 }
 
-FailureNumber StandardOutputChannel::Write(const char* data, std::size_t size) {
-  const platform::ChangeResult written =
-      platform::WriteText(platform::StandardOutput(), data, size);
-  if (written.failure != FailureNumber::None && systemError_ == 0) {
-    systemError_ = written.systemError;
-  }
-  return written.failure;
+Status StandardOutputChannel::Write(const char* data, std::size_t size) {
+  Status written = platform::WriteText(platform::StandardOutput(), data, size);
+  if (!written.Ok() && failure_.Ok()) failure_ = written;
+  return written;
 }
 
-FailureNumber StandardOutputChannel::Seek(std::int64_t /*offset*/) {
-  return FailureNumber::None;
-}
-FailureNumber StandardOutputChannel::CutAt(std::int64_t /*offset*/) {
-  return FailureNumber::None;
-}
+Status StandardOutputChannel::Seek(std::int64_t /*offset*/) { return {}; }
+Status StandardOutputChannel::CutAt(std::int64_t /*offset*/) { return {}; }
 
 }  // namespace prognoz

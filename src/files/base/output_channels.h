@@ -33,10 +33,10 @@ class ReplacingFileChannel final : public ByteChannel {
   // Whether the temporary file could be created.
   bool Opened() const { return created_; }
 
-  platform::ReadResult Read(char* data, std::size_t capacity) override;
-  FailureNumber Write(const char* data, std::size_t size) override;
-  FailureNumber Seek(std::int64_t offset) override;
-  FailureNumber CutAt(std::int64_t offset) override;
+  Status Read(char* data, std::size_t capacity, std::size_t& count) override;
+  Status Write(const char* data, std::size_t size) override;
+  Status Seek(std::int64_t offset) override;
+  Status CutAt(std::int64_t offset) override;
   // Puts what was written on the disk, gives the file the target's
   // permissions and closes it, unless a write failed.
   void Close() override;
@@ -45,12 +45,12 @@ class ReplacingFileChannel final : public ByteChannel {
   // step failed; the target is then untouched.
   bool Commit();
 
-  // The step that failed first and the system's code for it.
+  // The step that failed first and how it failed.
   Step FailedStep() const { return failedStep_; }
-  int SystemError() const { return systemError_; }
+  const Status& Failure() const { return failure_; }
 
  private:
-  void Fail(Step step, int systemError);
+  void Fail(Step step, const Status& failure);
 
   std::string target_;  // the file replaced, links followed; UTF-8 names
   std::string temporary_;
@@ -58,7 +58,7 @@ class ReplacingFileChannel final : public ByteChannel {
   bool created_ = false;  // the temporary file was made by this channel
   bool moved_ = false;    // the temporary file has become the target
   Step failedStep_ = Step::None;
-  int systemError_ = 0;  // the system's code for the first failure
+  Status failure_;  // the first failure
 };
 
 // Standard output as it stands: never cut, so that a redirection that
@@ -66,17 +66,17 @@ class ReplacingFileChannel final : public ByteChannel {
 // shown as such on a Windows console (platform::WriteText).
 class StandardOutputChannel final : public ByteChannel {
  public:
-  platform::ReadResult Read(char* data, std::size_t capacity) override;
-  FailureNumber Write(const char* data, std::size_t size) override;
-  FailureNumber Seek(std::int64_t offset) override;
-  FailureNumber CutAt(std::int64_t offset) override;
+  Status Read(char* data, std::size_t capacity, std::size_t& count) override;
+  Status Write(const char* data, std::size_t size) override;
+  Status Seek(std::int64_t offset) override;
+  Status CutAt(std::int64_t offset) override;
   void Close() override {}
 
-  // The system's code for the first write that failed; 0 when none did.
-  int SystemError() const { return systemError_; }
+  // The first write that failed; ok when none did.
+  const Status& Failure() const { return failure_; }
 
  private:
-  int systemError_ = 0;
+  Status failure_;
 };
 
 }  // namespace prognoz

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/base/decimal_number.h"
-#include "files/base/message_format.h"
+#include "files/base/refusal.h"
 #include "files/base/translation.h"
 #include "input/layouts.h"
 #include "textio/text_chars.h"
@@ -90,8 +90,8 @@ class PrizeFileReader {
     const std::size_t expected = table_.perDraw ? 3 : 2;
     if (cells.size() > expected) {
       Refuse(number, cells[expected].column,
-             Format(Tr("%1$d cells, where the heading has %2$d"),
-                    {cells.size(), expected}));
+             Message("%1$d cells, where the heading has %2$d", cells.size(),
+                     expected));
       return;
     }
     std::size_t at = 0;
@@ -101,8 +101,8 @@ class PrizeFileReader {
           WholeNumber(cells[0].text, MinDrawNumber, MaxDrawNumber);
       if (!drawNumber) {
         Refuse(number, cells[0].column,
-               Format(Tr("%1$s is not a draw number from %2$d to %3$d"),
-                      {Quoted(cells[0].text), MinDrawNumber, MaxDrawNumber}));
+               Message("%1$s is not a draw number from %2$d to %3$d",
+                       Quoted(cells[0].text), MinDrawNumber, MaxDrawNumber));
         return;
       }
       draw = *drawNumber;
@@ -114,9 +114,9 @@ class PrizeFileReader {
     if (!hits) {
       Refuse(number, hitsCell.column,
              hitsCell.text.empty()
-                 ? Format(Tr("no count of hits"), {})
-                 : Format(Tr("%1$s is not a count of hits from 0 to %2$d"),
-                          {Quoted(hitsCell.text), MaxNumbers}));
+                 ? Message("no count of hits")
+                 : Message("%1$s is not a count of hits from 0 to %2$d",
+                           Quoted(hitsCell.text), MaxNumbers));
       return;
     }
     const Cell& prizeCell = at + 1 < cells.size() ? cells[at + 1] : noCell;
@@ -126,15 +126,15 @@ class PrizeFileReader {
       Refuse(number,
              prizeCell.column +
                  CharacterCount(prizeCell.text.substr(0, money.faultAt)),
-             Format(Tr("%1$s is not a prize: %2$s"),
-                    {Quoted(prizeCell.text), money.fault}));
+             Message("%1$s is not a prize: %2$s", Quoted(prizeCell.text),
+                     money.fault));
       return;
     }
     if (money.kind == MoneyCell::Kind::NoDigits && !prizeCell.text.empty()) {
       Refuse(number, prizeCell.column,
-             Format(Tr("%s is not a prize; a prize that is not known is "
-                       "left empty"),
-                    {Quoted(prizeCell.text)}));
+             Message("%s is not a prize; a prize that is not known is "
+                     "left empty",
+                     Quoted(prizeCell.text)));
       return;
     }
     if (money.kind == MoneyCell::Kind::Amount) prize = money.amount;
@@ -143,19 +143,18 @@ class PrizeFileReader {
 
   // Adds the count of lines not named and refuses the files when a line
   // was refused; a file without its heading is refused too.
-  Outcome Finish() {
+  Status Finish() {
     if (!headingRead_)
-      outcome_.Refuse(Refused::Files, name_, 0, 0,
-                      Format(Tr("empty: a prize file starts with its heading, "
-                                "%1$s or %2$s"),
-                             {DrawPrizesHeading, FixedPrizesHeading}));
+      prognoz::Refuse(read_, Fault::FilesRefused, name_, 0, 0,
+                      Message("empty: a prize file starts with its heading, "
+                              "%1$s or %2$s",
+                              DrawPrizesHeading, FixedPrizesHeading));
     const int rest = refusedLines_ - MaxNamedLines;
     if (rest > 0)
-      outcome_.messages.Add(name_, 0, 0,
-                            Format(TrPlural("%d more line refused",
-                                            "%d more lines refused", rest),
-                                   {rest}));
-    return outcome_;
+      AddMessage(read_, name_, 0, 0,
+                 PluralMessage("%d more line refused", "%d more lines refused",
+                               rest, rest));
+    return read_;
   }
 
  private:
@@ -170,9 +169,9 @@ class PrizeFileReader {
     } else {
       headingKnown_ = false;
       Refuse(number, 0,
-             Format(Tr("the first line is the heading, %1$s or %2$s, not "
-                       "%3$s"),
-                    {DrawPrizesHeading, FixedPrizesHeading, Quoted(line)}));
+             Message("the first line is the heading, %1$s or %2$s, not "
+                     "%3$s",
+                     DrawPrizesHeading, FixedPrizesHeading, Quoted(line)));
     }
   }
 
@@ -186,11 +185,11 @@ class PrizeFileReader {
     if (!added) {
       Refuse(number, column,
              table_.perDraw
-                 ? Format(Tr("draw %1$d has a prize for %2$d hits on line "
-                             "%3$d already"),
-                          {draw, hits, earlier->second})
-                 : Format(Tr("%1$d hits have a prize on line %2$d already"),
-                          {hits, earlier->second}));
+                 ? Message("draw %1$d has a prize for %2$d hits on line "
+                           "%3$d already",
+                           draw, hits, earlier->second)
+                 : Message("%1$d hits have a prize on line %2$d already", hits,
+                           earlier->second));
       return;
     }
     if (!table_.perDraw) {
@@ -202,16 +201,16 @@ class PrizeFileReader {
   }
 
   void Refuse(int line, int column, const std::string& text) {
-    outcome_.refused = Refused::Files;
+    read_.Fail(Fault::FilesRefused);
     if (faultOfLine_) return;  // one fault a line
     faultOfLine_ = true;
     if (++refusedLines_ <= MaxNamedLines)
-      outcome_.messages.Add(name_, line, column, text);
+      AddMessage(read_, name_, line, column, text);
   }
 
   std::string_view name_;
   PrizeTable& table_;
-  Outcome outcome_;
+  Status read_;                // the refusal so far, with its messages
   bool headingRead_ = false;   // the first line with cells was read
   bool headingKnown_ = false;  // and is one of the two headings
   bool faultOfLine_ = false;   // the line being read has its fault
@@ -238,8 +237,8 @@ const ClassPrizes* PrizeTable::PrizesOf(std::int32_t drawNumber) const {
   return found == draws.end() ? nullptr : &found->second;
 }
 
-Outcome ReadPrizeFile(std::string_view name, std::string_view text,
-                      PrizeTable& table) {
+Status ReadPrizeFile(std::string_view name, std::string_view text,
+                     PrizeTable& table) {
   table = PrizeTable{};
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   PrizeFileReader reader(name, table);

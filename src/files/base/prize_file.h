@@ -21,8 +21,8 @@
 #include <string_view>
 
 #include "files/base/money_amount.h"
-#include "files/base/outcome.h"
 #include "input/tables.h"
+#include "platform/status.h"
 
 namespace prognoz {
 
@@ -67,7 +67,7 @@ struct PrizeTable {
 // than its heading's, a hit class outside 0..20, a draw number outside the
 // field of Tyraji.txt, a prize that is no amount, and a class given twice
 // (in one draw).
-Outcome ReadPrizeFile(std::string_view name, std::string_view text,
-                      PrizeTable& table);
+Status ReadPrizeFile(std::string_view name, std::string_view text,
+                     PrizeTable& table);
 
 }  // namespace prognoz

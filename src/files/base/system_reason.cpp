@@ -1,32 +1,36 @@
 #include "files/base/system_reason.h"
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "platform/system.h"
 
 namespace prognoz {
 
-std::string ReasonOf(int systemError) {
-  if (systemError == 0) return Format(Tr("the system gives no reason"), {});
-  switch (platform::KindOfError(systemError)) {
-    case platform::ErrorKind::NoSuchFile:
-      return Format(Tr("no such file or folder"), {});
-    case platform::ErrorKind::PermissionDenied:
-      return Format(Tr("permission denied"), {});
-    case platform::ErrorKind::NoSpace:
-      return Format(Tr("no space left on the device"), {});
-    case platform::ErrorKind::NameTooLong:
-      return Format(Tr("file name too long"), {});
-    case platform::ErrorKind::IsFolder:
-      return Format(Tr("is a folder"), {});
-    case platform::ErrorKind::OutOfMemory:
-      return Format(Tr("not enough memory"), {});
-    case platform::ErrorKind::ReadOnly:
-      return Format(Tr("the file is read-only"), {});
-    case platform::ErrorKind::Other:
+std::string ReasonOf(const Status& failed) {
+  // A file marked read-only is a fact of the file, whether or not a call
+  // of the system met it.
+  if (failed.Kind() == Fault::MarkedReadOnly) {
+    return Message("the file is read-only");
+  }
+  if (failed.SystemError() == 0) {
+    return Message("the system gives no reason");
+  }
+  switch (failed.Kind()) {
+    case Fault::NotFound:
+      return Message("no such file or folder");
+    case Fault::AccessDenied:
+      return Message("permission denied");
+    case Fault::NoSpace:
+      return Message("no space left on the device");
+    case Fault::NameTooLong:
+      return Message("file name too long");
+    case Fault::IsFolder:
+      return Message("is a folder");
+    case Fault::OutOfMemory:
+      return Message("not enough memory");
+    default:
       break;
   }
-  return platform::SystemMessage(systemError);
+  return platform::SystemMessage(failed.SystemError());
 }
 
 }  // namespace prognoz

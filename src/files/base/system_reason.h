@@ -3,14 +3,15 @@
 
 #include <string>
 
+#include "platform/status.h"
+
 namespace prognoz {
 
-// The reason for the system's failure code `systemError` (errno,
-// GetLastError()): the reasons every user meets (no such file, permission
-// denied, no space left, a name too long, a folder, no memory, a file
-// marked read-only) in the words
-// of the catalog, so in the language of the messages; any other in the
-// system's own words.
-std::string ReasonOf(int systemError);
+// The reason for the system's failure `failed`: the reasons every user
+// meets (no such file, permission denied, no space left, a name too long,
+// a folder, no memory, a file marked read-only) in the words of the
+// catalog, so in the language of the messages; any other in the system's
+// own words for its code.
+std::string ReasonOf(const Status& failed);
 
 }  // namespace prognoz

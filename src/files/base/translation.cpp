@@ -28,6 +28,8 @@ const char* TrPlural(const char* one, const char* many, std::int64_t count) {
   return magnitude == 1 ? one : many;
 }
 
+std::string MarkedMessage(const char* marked) { return Format(Tr(marked), {}); }
+
 void InstallCatalog(const MessageCatalog* catalog) {
   installedCatalog = catalog;
 }

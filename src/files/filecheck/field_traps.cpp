@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "textio/text_chars.h"
 
@@ -15,8 +14,8 @@ bool IsPrintable(char c) { return c > ' ' && c < '\x7f'; }
 // TRANSLATORS: a column of a line of Tyraji.txt or Prognoz.txt is the
 // place of a character in it, counted from 1.
 std::string InColumns(int first, int last) {
-  return first == last ? Format(Tr("in column %d"), {first})
-                       : Format(Tr("in columns %1$d-%2$d"), {first, last});
+  return first == last ? Message("in column %d", first)
+                       : Message("in columns %1$d-%2$d", first, last);
 }
 
 // A digit, blanks, then a digit: the reader joins them into one number.
@@ -46,10 +45,10 @@ void FindBlanksBetweenDigits(std::string_view record,
         record.substr(static_cast<std::size_t>(field.first - 1),
                       static_cast<std::size_t>(field.last - field.first + 1));
     if (!HasBlankBetweenDigits(text)) continue;
-    std::string message = Format(Tr("blank between digits %s"),
-                                 {InColumns(field.first, field.last)});
+    std::string message =
+        Message("blank between digits %s", InColumns(field.first, field.last));
     if (static_cast<std::size_t>(k) < values.size()) {
-      message += Format(Tr("; prognoz reads %d"), {values[k]});
+      message += Message("; prognoz reads %d", values[k]);
     }
     findings.Add(place.file, place.line, field.first, message);
   }
@@ -86,12 +85,14 @@ void FindCutText(std::string_view record, const RecordColumns& columns,
     // TRANSLATORS: "\"1722\" in columns 9-12 runs across the field end
     // after column 10; prognoz reads it in parts".
     const std::string message =
-        printable ? Format(Tr("%1$s %2$s runs across the field end after "
-                              "column %3$d; prognoz reads it in parts"),
-                           {Quoted(text), InColumns(first, last), *crossed})
-                  : Format(Tr("text %1$s runs across the field end after "
-                              "column %2$d; prognoz reads it in parts"),
-                           {InColumns(first, last), *crossed});
+        printable ? Message(
+                        "%1$s %2$s runs across the field end after "
+                        "column %3$d; prognoz reads it in parts",
+                        Quoted(text), InColumns(first, last), *crossed)
+                  : Message(
+                        "text %1$s runs across the field end after "
+                        "column %2$d; prognoz reads it in parts",
+                        InColumns(first, last), *crossed);
     findings.Add(place.file, place.line, first, message);
   }
 }
@@ -106,9 +107,9 @@ void FindTextAfterLastField(std::string_view record,
     const char c = record[at];
     if (IsBlank(c) || c == '\r') continue;
     findings.Add(place.file, place.line, static_cast<int>(at) + 1,
-                 Format(Tr("text after column %d, the last column read; "
-                           "prognoz ignores it"),
-                        {columns.lastRead}));
+                 Message("text after column %d, the last column read; "
+                         "prognoz ignores it",
+                         columns.lastRead));
     return;
   }
 }

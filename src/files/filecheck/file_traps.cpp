@@ -9,7 +9,6 @@
 
 #include "files/base/draw_number_gaps.h"
 #include "files/base/input_files.h"
-#include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
 #include "files/filecheck/line_end_traps.h"
@@ -38,14 +37,13 @@ void CheckRecordNumbers(const LinePlace& place, const RecordColumns& columns,
                     origin, group, place, findings);
 }
 
-// A header value prognoz takes although it leaves nothing to read;
-// `below` says so, given the value and `low`.
+// A header value prognoz takes although it leaves nothing to read: one
+// below `low`, which `below` says.
 void CheckHeaderMinimum(const LinePlace& place, const RecordColumns& columns,
                         int field, std::int32_t value, std::int32_t low,
-                        const char* below, MessageList& findings) {
+                        const std::string& below, MessageList& findings) {
   if (value >= low) return;
-  findings.Add(place.file, place.line, columns.fields[field].first,
-               Format(below, {value, low}));
+  findings.Add(place.file, place.line, columns.fields[field].first, below);
 }
 
 // How many records the reader took whole: the header and every record it
@@ -76,16 +74,16 @@ void NoteAsterisks(const std::string& file, const RecordColumns& header,
     // TRANSLATORS: "С N ... до N ..." below is a line of Rezult.txt, as
     // prognoz writes it in Russian.
     notes.Add(file, 1, header.fields[2].first,
-              Format(TrPlural("note: %1$d draw record: Rezult.txt has three "
-                              "columns for the number of draws checked and "
-                              "shows *** there when more than %2$d are "
-                              "checked (from a row before %3$d)",
-                              "note: %1$d draw records: Rezult.txt has three "
-                              "columns for the number of draws checked and "
-                              "shows *** there when more than %2$d are "
-                              "checked (from a row before %3$d)",
-                              count),
-                     {count, MaxThreeColumns, count - MaxThreeColumns + 1}));
+              PluralMessage("note: %1$d draw record: Rezult.txt has three "
+                            "columns for the number of draws checked and "
+                            "shows *** there when more than %2$d are "
+                            "checked (from a row before %3$d)",
+                            "note: %1$d draw records: Rezult.txt has three "
+                            "columns for the number of draws checked and "
+                            "shows *** there when more than %2$d are "
+                            "checked (from a row before %3$d)",
+                            count, count, MaxThreeColumns,
+                            count - MaxThreeColumns + 1));
   }
   int above = 0;
   int firstRow = 0;
@@ -95,18 +93,17 @@ void NoteAsterisks(const std::string& file, const RecordColumns& header,
   }
   if (above == 0) return;
   notes.Add(file, firstRow + 2, 1,
-            Format(TrPlural("note: %1$d draw number is above %2$d, the first "
-                            "on this line: the line of the checked range in "
-                            "Rezult.txt (\"С N ... до N ...\") has three "
-                            "columns for the first and the last draw number "
-                            "checked and shows *** for such a number",
-                            "note: %1$d draw numbers are above %2$d, the first "
-                            "on this line: the line of the checked range in "
-                            "Rezult.txt (\"С N ... до N ...\") has three "
-                            "columns for the first and the last draw number "
-                            "checked and shows *** for such a number",
-                            above),
-                   {above, MaxThreeColumns}));
+            PluralMessage("note: %1$d draw number is above %2$d, the first "
+                          "on this line: the line of the checked range in "
+                          "Rezult.txt (\"С N ... до N ...\") has three "
+                          "columns for the first and the last draw number "
+                          "checked and shows *** for such a number",
+                          "note: %1$d draw numbers are above %2$d, the first "
+                          "on this line: the line of the checked range in "
+                          "Rezult.txt (\"С N ... до N ...\") has three "
+                          "columns for the first and the last draw number "
+                          "checked and shows *** for such a number",
+                          above, above, MaxThreeColumns));
 }
 
 // What the forecast is checked against, once the history's header is read.
@@ -132,11 +129,14 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
   const LinePlace headerPlace{file.name, 1};
   CheckHeaderMinimum(
       headerPlace, headerColumns, 0, history->numbersPerDraw, 1,
-      Tr("numbers per draw %1$d is below %2$d; prognoz reads no drawn numbers"),
+      Message(
+          "numbers per draw %1$d is below %2$d; prognoz reads no drawn numbers",
+          history->numbersPerDraw, 1),
       findings);
   CheckHeaderMinimum(
       headerPlace, headerColumns, 2, history->drawCount, 0,
-      Tr("draw count %1$d is below %2$d; prognoz reads no draw records"),
+      Message("draw count %1$d is below %2$d; prognoz reads no draw records",
+              history->drawCount, 0),
       findings);
   const HistoryFacts facts{true, history->numberRange};
   if (!outcome.quantity.empty()) {
@@ -162,9 +162,9 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
     if (row > 0 && history->drawNumber[row] <= history->drawNumber[row - 1]) {
       findings.Add(
           file.name, place.line, columns.fields[0].first,
-          Format(Tr("draw number %1$d does not increase (line %2$d has %3$d)"),
-                 {history->drawNumber[row], row + 1,
-                  history->drawNumber[row - 1]}));
+          Message("draw number %1$d does not increase (line %2$d has %3$d)",
+                  history->drawNumber[row], row + 1,
+                  history->drawNumber[row - 1]));
     }
   }
   if (outcome.failure != FailureNumber::None) {
@@ -199,13 +199,15 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
   const LinePlace headerPlace{file.name, 1};
   CheckHeaderMinimum(headerPlace, headerColumns, 0,
                      forecast->numbersPerCombination, 1,
-                     Tr("numbers per combination %1$d is below %2$d; prognoz "
-                        "reads no numbers of a combination"),
+                     Message("numbers per combination %1$d is below %2$d; "
+                             "prognoz reads no numbers of a combination",
+                             forecast->numbersPerCombination, 1),
                      findings);
   CheckHeaderMinimum(headerPlace, headerColumns, 2, forecast->combinationCount,
                      0,
-                     Tr("combination count %1$d is below %2$d; prognoz reads "
-                        "no combination records"),
+                     Message("combination count %1$d is below %2$d; prognoz "
+                             "reads no combination records",
+                             forecast->combinationCount, 0),
                      findings);
   if (!outcome.quantity.empty()) {
     records.ReportOverCapacity(shape.layout.header, shape.numbersPerRow,
@@ -237,18 +239,18 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
 
 }  // namespace
 
-Outcome CheckInputFiles(const InputFile& history, const InputFile& forecast,
-                        RecordsRead* read, MessageList* notes) {
+Status CheckInputFiles(const InputFile& history, const InputFile& forecast,
+                       RecordsRead* read, MessageList* notes) {
   RecordsRead counted;
-  Outcome outcome;
+  MessageList findings;
   const HistoryFacts facts =
-      CheckHistory(history, outcome.messages, notes, counted.history);
-  FindLoneCarriageReturns(history, outcome.messages);
-  CheckForecast(forecast, facts, outcome.messages, counted.forecast);
-  FindLoneCarriageReturns(forecast, outcome.messages);
-  if (outcome.messages.Count() > 0) outcome.refused = Refused::Files;
+      CheckHistory(history, findings, notes, counted.history);
+  FindLoneCarriageReturns(history, findings);
+  CheckForecast(forecast, facts, findings, counted.forecast);
+  FindLoneCarriageReturns(forecast, findings);
   if (read != nullptr) *read = counted;
-  return outcome;
+  return WithMessages(findings.Count() > 0 ? Fault::FilesRefused : Fault::None,
+                      findings);
 }
 
 }  // namespace prognoz

@@ -5,7 +5,7 @@
 
 #include "files/base/input_files.h"
 #include "files/base/message_list.h"
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 
 namespace prognoz {
 
@@ -16,12 +16,12 @@ struct RecordsRead {
 };
 
 // One finding per fault, in the order of the files and their lines; the
-// outcome refuses the files when there is any. Puts the records read into
+// status refuses the files when there is any. Puts the records read into
 // `read` and adds to `notes`, each when given, what prognoz's report will
 // show as asterisks and the gaps in the draw numbers, for a history prognoz
 // reads whole.
-Outcome CheckInputFiles(const InputFile& history, const InputFile& forecast,
-                        RecordsRead* read = nullptr,
-                        MessageList* notes = nullptr);
+Status CheckInputFiles(const InputFile& history, const InputFile& forecast,
+                       RecordsRead* read = nullptr,
+                       MessageList* notes = nullptr);
 
 }  // namespace prognoz

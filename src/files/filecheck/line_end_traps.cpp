@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 
 namespace prognoz {
@@ -28,13 +27,12 @@ void FindLoneCarriageReturns(const InputFile& file, MessageList& findings) {
     }
   }
   if (found == 0) return;
-  std::string message = Format(
-      Tr("a carriage return (CR) without a line feed (LF) after it: prognoz "
-         "ends a record only at LF and reads what follows as part of this "
-         "record"),
-      {});
+  std::string message = Message(
+      "a carriage return (CR) without a line feed (LF) after it: prognoz "
+      "ends a record only at LF and reads what follows as part of this "
+      "record");
   if (found > 1) {
-    message += Format(Tr("; %d more in the file"), {found - 1});
+    message += Message("; %d more in the file", found - 1);
   }
   findings.Add(file.name, firstLine, firstColumn, message);
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "files/filecheck/field_traps.h"
 
@@ -39,12 +38,11 @@ void CheckedRecords::FindExtraRecords(int read, std::int32_t announced) {
   // prognoz does not read them".
   Messages().Add(
       Name(), firstLine, 0,
-      Format(TrPlural("%1$d more record after the %2$d the header announces; "
-                      "prognoz does not read it",
-                      "%1$d more records after the %2$d the header announces; "
-                      "prognoz does not read them",
-                      extra),
-             {extra, announced}));
+      PluralMessage("%1$d more record after the %2$d the header announces; "
+                    "prognoz does not read it",
+                    "%1$d more records after the %2$d the header announces; "
+                    "prognoz does not read them",
+                    extra, extra, announced));
 }
 
 }  // namespace prognoz

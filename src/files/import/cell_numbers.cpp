@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "files/base/decimal_number.h"
-#include "files/base/message_format.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
 #include "files/import/import_text.h"
@@ -131,11 +130,11 @@ std::optional<Offence> TakeNumbers(const TableCell& cell,
 TableFault OffenceFault(const Offence& offence, std::string_view label) {
   if (offence.word.empty()) {
     return {offence.line, offence.column,
-            Format(Tr("empty cell in column %s"), {label})};
+            Message("empty cell in column %s", label)};
   }
   return {offence.line, offence.column,
-          Format(Tr("%1$s in column %2$s is not an integer"),
-                 {Quoted(offence.word), label})};
+          Message("%1$s in column %2$s is not an integer", Quoted(offence.word),
+                  label)};
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
 #include "textio/text_chars.h"
@@ -27,15 +26,14 @@ class ColumnFinder {
     std::optional<std::pair<int, int>> range;
     switch (item.kind) {
       case ColumnItem::Kind::Empty:
-        return OptionFault(option, Format(Tr("an empty item"), {}));
+        return OptionFault(option, Message("an empty item"));
       case ColumnItem::Kind::Positions:
         range = PositionRange(item);
         break;
       case ColumnItem::Kind::Name:
         if (!heading_) {
-          return OptionFault(
-              item.text,
-              Format(Tr("there is no heading to find a name in"), {}));
+          return OptionFault(item.text,
+                             Message("there is no heading to find a name in"));
         }
         range = NameRange(item);
         break;
@@ -65,7 +63,7 @@ class ColumnFinder {
   // TRANSLATORS: "--columns \"Nr1-Nr7\": no column named \"Nr7\"; ...":
   // the option, its item quoted, and what is wrong with it.
   std::string ItemFault(std::string_view item, const std::string& what) const {
-    return Format(Tr("%1$s %2$s: %3$s"), {option_, Quoted(item), what});
+    return Message("%1$s %2$s: %3$s", option_, Quoted(item), what);
   }
 
   std::optional<std::pair<int, int>> PositionRange(const ColumnItem& item) {
@@ -73,15 +71,14 @@ class ColumnFinder {
     const int last = item.last;
     const auto cells = static_cast<int>(first_.cells.size());
     if (first == 0 || last == 0) {
-      OptionFault(item.text, Format(Tr("positions count from 1"), {}));
+      OptionFault(item.text, Message("positions count from 1"));
     } else if (first > last) {
       OptionFault(item.text,
-                  Format(Tr("the range runs backwards; write %s"),
-                         {Quoted(item.lastText + "-" + item.firstText)}));
+                  Message("the range runs backwards; write %s",
+                          Quoted(item.lastText + "-" + item.firstText)));
     } else if (last > cells) {
-      RowFault(item.text, Format(TrPlural("the line has %d cell",
-                                          "the line has %d cells", cells),
-                                 {cells}));
+      RowFault(item.text, PluralMessage("the line has %d cell",
+                                        "the line has %d cells", cells, cells));
     } else {
       return std::pair{first - 1, last - 1};
     }
@@ -158,34 +155,32 @@ class ColumnFinder {
     if (cuts.size() > 1) {
       // TRANSLATORS: "reads as \"Nr1\" to \"Nr2-3\" and as \"Nr1-Nr2\" to
       // \"3\"; give positions": two ways to cut a range of names.
-      RowFault(item, Format(Tr("reads as %1$s to %2$s and as %3$s to %4$s; "
-                               "give positions"),
-                            {Quoted(cuts[0].first), Quoted(cuts[0].last),
-                             Quoted(cuts[1].first), Quoted(cuts[1].last)}));
+      RowFault(item, Message("reads as %1$s to %2$s and as %3$s to %4$s; "
+                             "give positions",
+                             Quoted(cuts[0].first), Quoted(cuts[0].last),
+                             Quoted(cuts[1].first), Quoted(cuts[1].last)));
     } else if (cuts.size() == 1) {
       const Cut& cut = cuts.front();
       const int first = cut.firstLookup.column;
       const int last = cut.lastLookup.column;
       if (first <= last) return std::pair{first, last};
-      RowFault(item,
-               Format(Tr("the range runs backwards (column %1$d to column "
-                         "%2$d); write %3$s"),
-                      {first + 1, last + 1,
-                       Quoted(std::string(cut.last) + "-" +
-                              std::string(cut.first))}));
+      RowFault(item, Message("the range runs backwards (column %1$d to column "
+                             "%2$d); write %3$s",
+                             first + 1, last + 1,
+                             Quoted(std::string(cut.last) + "-" +
+                                    std::string(cut.first))));
     } else if (mixed) {
-      OptionFault(item, Format(Tr("a range runs from a name to a name or "
-                                  "from a position to a position"),
-                               {}));
+      OptionFault(item, Message("a range runs from a name to a name or "
+                                "from a position to a position"));
     } else {
       RowFault(item,
                missing == item
-                   ? Format(Tr("no column of that name; the heading's names "
-                               "are %s"),
-                            {HeadingNames()})
-                   : Format(Tr("no column named %1$s; the heading's names "
-                               "are %2$s"),
-                            {Quoted(missing), HeadingNames()}));
+                   ? Message("no column of that name; the heading's names "
+                             "are %s",
+                             HeadingNames())
+                   : Message("no column named %1$s; the heading's names "
+                             "are %2$s",
+                             Quoted(missing), HeadingNames()));
     }
     return std::nullopt;
   }
@@ -193,10 +188,9 @@ class ColumnFinder {
   std::optional<std::pair<int, int>> TwiceFault(std::string_view item,
                                                 std::string_view name,
                                                 const NameLookup& lookup) {
-    RowFault(item,
-             Format(Tr("the heading has %1$s in columns %2$d and %3$d; "
-                       "give the position"),
-                    {Quoted(name), lookup.column + 1, lookup.second + 1}));
+    RowFault(item, Message("the heading has %1$s in columns %2$d and %3$d; "
+                           "give the position",
+                           Quoted(name), lookup.column + 1, lookup.second + 1));
     return std::nullopt;
   }
 
@@ -226,8 +220,8 @@ bool ChosenTwice(ColumnFinder& finder, std::string_view option,
   const auto twice = std::adjacent_find(sorted.begin(), sorted.end());
   if (twice == sorted.end()) return false;
   finder.OptionFault(option,
-                     Format(Tr("column %s is chosen twice"),
-                            {ColumnLabel(heading ? &first : nullptr, *twice)}));
+                     Message("column %s is chosen twice",
+                             ColumnLabel(heading ? &first : nullptr, *twice)));
   return true;
 }
 

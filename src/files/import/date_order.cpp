@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <string>
 
-#include "files/base/message_format.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
 
@@ -15,9 +14,9 @@ enum class Step { With, Against, Same };
 
 // TRANSLATORS: how dates run through a file, as the end of "the file's
 // dates run newest first".
-const char* DirectionName(DateDirection direction) {
-  return direction == DateDirection::NewestFirst ? Tr("newest first")
-                                                 : Tr("oldest first");
+std::string DirectionName(DateDirection direction) {
+  return direction == DateDirection::NewestFirst ? Message("newest first")
+                                                 : Message("oldest first");
 }
 
 class OrderChecker {
@@ -37,14 +36,13 @@ class OrderChecker {
       check_.direction = DateDirection::Unknown;
       check_.faults.push_back(
           {0, 0,
-           Format(TrPlural("the dates rise from one row to the next %1$d time "
-                           "and fall as often, so the file's order cannot be "
-                           "told; %2$s orders the draws by date",
-                           "the dates rise from one row to the next %1$d "
-                           "times and fall as often, so the file's order "
-                           "cannot be told; %2$s orders the draws by date",
-                           rising),
-                  {rising, names_.Option(Setting::SortByDate)})});
+           PluralMessage("the dates rise from one row to the next %1$d time "
+                         "and fall as often, so the file's order cannot be "
+                         "told; %2$s orders the draws by date",
+                         "the dates rise from one row to the next %1$d "
+                         "times and fall as often, so the file's order "
+                         "cannot be told; %2$s orders the draws by date",
+                         rising, rising, names_.Option(Setting::SortByDate))});
       return;
     }
     check_.direction = falling > rising ? DateDirection::NewestFirst
@@ -104,21 +102,34 @@ class OrderChecker {
     const DatedRow& here = atFirst ? a : b;
     const DatedRow& there = atFirst ? b : a;
     const bool later = there.date < here.date;
-    // TRANSLATORS: "date \"2024-05-08\" is later than \"2024-05-01\" on
-    // line 7 after it; the file's dates run oldest first".
-    const char* text =
-        later ? (atFirst ? Tr("date %1$s is later than %2$s on line %3$d "
-                              "after it; the file's dates run %4$s")
-                         : Tr("date %1$s is later than %2$s on line %3$d "
-                              "before it; the file's dates run %4$s"))
-              : (atFirst ? Tr("date %1$s is earlier than %2$s on line %3$d "
-                              "after it; the file's dates run %4$s")
-                         : Tr("date %1$s is earlier than %2$s on line %3$d "
-                              "before it; the file's dates run %4$s"));
-    check_.faults.push_back(
-        {here.line, here.column,
-         Format(text, {Quoted(here.text), Quoted(there.text), there.line,
-                       DirectionName(check_.direction)})});
+    const std::string date = Quoted(here.text);
+    const std::string other = Quoted(there.text);
+    const std::string order = DirectionName(check_.direction);
+    std::string text;
+    if (later && atFirst) {
+      text = Message(
+          // TRANSLATORS: "date \"2024-05-08\" is later than \"2024-05-01\"
+          // on line 7 after it; the file's dates run oldest first".
+          "date %1$s is later than %2$s on line %3$d after it; the "
+          "file's dates run %4$s",
+          date, other, there.line, order);
+    } else if (later) {
+      text = Message(
+          "date %1$s is later than %2$s on line %3$d before it; "
+          "the file's dates run %4$s",
+          date, other, there.line, order);
+    } else if (atFirst) {
+      text = Message(
+          "date %1$s is earlier than %2$s on line %3$d after it; "
+          "the file's dates run %4$s",
+          date, other, there.line, order);
+    } else {
+      text = Message(
+          "date %1$s is earlier than %2$s on line %3$d before it; "
+          "the file's dates run %4$s",
+          date, other, there.line, order);
+    }
+    check_.faults.push_back({here.line, here.column, text});
   }
 
   void StretchFault(const DatedRow& first, const DatedRow& last) {
@@ -131,11 +142,11 @@ class OrderChecker {
     // 15".
     check_.faults.push_back(
         {first.line, first.column,
-         Format(Tr("lines %1$d-%2$d run %3$s, against the file's order "
-                   "(%4$s): %5$s on line %1$d to %6$s on line %2$d"),
-                {first.line, last.line, DirectionName(other),
+         Message("lines %1$d-%2$d run %3$s, against the file's order "
+                 "(%4$s): %5$s on line %1$d to %6$s on line %2$d",
+                 first.line, last.line, DirectionName(other),
                  DirectionName(check_.direction), Quoted(first.text),
-                 Quoted(last.text)})});
+                 Quoted(last.text))});
   }
 
   std::span<const DatedRow> rows_;

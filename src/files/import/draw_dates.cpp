@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "files/base/decimal_number.h"
-#include "files/base/message_format.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
 #include "files/import/import_text.h"
@@ -275,25 +274,25 @@ DateReading ReadDate(std::string_view text) {
 }
 
 // The month's name as a message gives it, in the nominative.
-const char* MonthName(int month) {
-  const std::array<const char*, 12> names = {
-      Tr("January"),   Tr("February"), Tr("March"),    Tr("April"),
-      Tr("May"),       Tr("June"),     Tr("July"),     Tr("August"),
-      Tr("September"), Tr("October"),  Tr("November"), Tr("December")};
+std::string MonthName(int month) {
+  const std::array<std::string, 12> names = {
+      Message("January"), Message("February"), Message("March"),
+      Message("April"),   Message("May"),      Message("June"),
+      Message("July"),    Message("August"),   Message("September"),
+      Message("October"), Message("November"), Message("December")};
   return names.at(month - 1);
 }
 
 // Why `date` is not in the calendar.
 std::string CalendarFault(const DrawDate& date) {
   if (date.month < 1 || date.month > 12) {
-    return Format(Tr("there is no month %d"), {date.month});
+    return Message("there is no month %d", date.month);
   }
-  if (date.day < 1) return Format(Tr("there is no day 0"), {});
+  if (date.day < 1) return Message("there is no day 0");
   const int days = DaysInMonth(date.year, date.month);
   // TRANSLATORS: "June 2020 has 30 days"; %1$s is the month's name.
-  return Format(
-      TrPlural("%1$s %2$d has %3$d day", "%1$s %2$d has %3$d days", days),
-      {MonthName(date.month), date.year, days});
+  return PluralMessage("%1$s %2$d has %3$d day", "%1$s %2$d has %3$d days",
+                       days, MonthName(date.month), date.year, days);
 }
 
 DrawDate Swapped(DrawDate date) {
@@ -344,8 +343,8 @@ class DateReader {
       if (!labels.empty()) labels += ", ";
       labels += label;
     }
-    where_ = where.labels.size() == 1 ? Format(Tr("in column %s"), {labels})
-                                      : Format(Tr("in columns %s"), {labels});
+    where_ = where.labels.size() == 1 ? Message("in column %s", labels)
+                                      : Message("in columns %s", labels);
     for (const std::string& label : where.labels) labels_.push_back(label);
   }
 
@@ -377,7 +376,7 @@ class DateReader {
                    {},
                    empty ? std::string() : Joined(parts)};
     if (empty) {
-      Fault(dated, Format(Tr("empty date %s"), {where_}));
+      Fault(dated, Message("empty date %s", where_));
       return;
     }
     if (firstWritten_.empty()) firstWritten_ = dated.text;
@@ -393,13 +392,12 @@ class DateReader {
         slashed_.push_back(dated);
         return;
       case Form::UnknownMonth:
-        Fault(dated,
-              Format(Tr("%1$s %2$s: no month is called %3$s"),
-                     {Quoted(dated.text), where_, Quoted(reading.word)}));
+        Fault(dated, Message("%1$s %2$s: no month is called %3$s",
+                             Quoted(dated.text), where_, Quoted(reading.word)));
         return;
       case Form::Unreadable:
-        Fault(dated, Format(Tr("%1$s %2$s is not a date"),
-                            {Quoted(dated.text), where_}));
+        Fault(dated,
+              Message("%1$s %2$s is not a date", Quoted(dated.text), where_));
         return;
     }
   }
@@ -420,12 +418,12 @@ class DateReader {
                        return a.line < b.line;
                      });
     if (!inAForm_ && !firstWritten_.empty()) {
-      // TRANSLATORS: %1$s is "in column ...", %2$s the first date quoted,
-      // %3$s the list of forms, which stays as it is.
-      dates_.noneRead = Format(
-          Tr("no date %1$s can be read, the first being %2$s; the forms read "
-             "are %3$s, each with a time after it or not"),
-          {where_, Quoted(firstWritten_), FormsRead});
+      dates_.noneRead = Message(
+          // TRANSLATORS: %1$s is "in column ...", %2$s the first date quoted,
+          // %3$s the list of forms, which stays as it is.
+          "no date %1$s can be read, the first being %2$s; the forms read "
+          "are %3$s, each with a time after it or not",
+          where_, Quoted(firstWritten_), FormsRead);
     }
   }
 
@@ -443,12 +441,11 @@ class DateReader {
     }
     std::string why = CalendarFault(dated.date);
     if (order == SlashOrder::MonthFirst) {
-      why = Format(Tr("%s (dates with slashes read month first)"), {why});
+      why = Message("%s (dates with slashes read month first)", why);
     } else if (order == SlashOrder::DayFirst) {
-      why = Format(Tr("%s (dates with slashes read day first)"), {why});
+      why = Message("%s (dates with slashes read day first)", why);
     }
-    Fault(dated,
-          Format(Tr("%1$s %2$s: %3$s"), {Quoted(dated.text), where_, why}));
+    Fault(dated, Message("%1$s %2$s: %3$s", Quoted(dated.text), where_, why));
   }
 
   // Takes a date with slashes when the file has not settled how they read:
@@ -456,9 +453,9 @@ class DateReader {
   void TakeUnsettled(const DatedRow& dated) {
     const bool asMonthFirst = InCalendar(dated.date);
     if (!asMonthFirst && !InCalendar(Swapped(dated.date))) {
-      Fault(dated, Format(Tr("%1$s %2$s is not a date, month first or day "
-                             "first"),
-                          {Quoted(dated.text), where_}));
+      Fault(dated, Message("%1$s %2$s is not a date, month first or day "
+                           "first",
+                           Quoted(dated.text), where_));
     } else if (asMonthFirst && dated.date.month == dated.date.day) {
       dates_.rows.push_back(dated);
     }
@@ -488,24 +485,28 @@ class DateReader {
       const bool monthFirstEarlier = monthFirst->row < dayFirst->row;
       const DatedRow& earlier = monthFirstEarlier ? *monthFirst : *dayFirst;
       const DatedRow& later = monthFirstEarlier ? *dayFirst : *monthFirst;
-      const char* text =
+      const std::string text =
           monthFirstEarlier
-              ? Tr("%1$s %2$s reads only day first, but %3$s on line %4$d "
-                   "reads only month first; %5$s says which the file uses")
-              : Tr("%1$s %2$s reads only month first, but %3$s on line %4$d "
-                   "reads only day first; %5$s says which the file uses");
-      Fault(later,
-            Format(text, {Quoted(later.text), where_, Quoted(earlier.text),
-                          earlier.line, DateFormatNamed()}));
+              ? Message(
+                    "%1$s %2$s reads only day first, but %3$s on line %4$d "
+                    "reads only month first; %5$s says which the file uses",
+                    Quoted(later.text), where_, Quoted(earlier.text),
+                    earlier.line, DateFormatNamed())
+              : Message(
+                    "%1$s %2$s reads only month first, but %3$s on line %4$d "
+                    "reads only day first; %5$s says which the file uses",
+                    Quoted(later.text), where_, Quoted(earlier.text),
+                    earlier.line, DateFormatNamed());
+      Fault(later, text);
       return SlashOrder::Undecided;
     }
     if (monthFirst != nullptr) return SlashOrder::MonthFirst;
     if (dayFirst != nullptr) return SlashOrder::DayFirst;
     if (either != nullptr) {
       Fault(*either,
-            Format(Tr("%1$s %2$s reads month first or day first, and no date "
-                      "of the file tells which; %3$s says it"),
-                   {Quoted(either->text), where_, DateFormatNamed()}));
+            Message("%1$s %2$s reads month first or day first, and no date "
+                    "of the file tells which; %3$s says it",
+                    Quoted(either->text), where_, DateFormatNamed()));
     }
     return SlashOrder::Undecided;
   }

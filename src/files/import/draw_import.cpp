@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "files/base/draw_number_gaps.h"
-#include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
 #include "files/import/foreign_input.h"
@@ -52,17 +51,16 @@ class DrawLineReader {
     if (scan.count <= skip) {
       refusals_.Add(
           line, 0,
-          Format(TrPlural("too few numbers: no draw number after %d skipped "
-                          "field",
-                          "too few numbers: no draw number after %d skipped "
-                          "fields",
-                          static_cast<std::int64_t>(skip)),
-                 {skip}),
+          PluralMessage("too few numbers: no draw number after %d skipped "
+                        "field",
+                        "too few numbers: no draw number after %d skipped "
+                        "fields",
+                        static_cast<std::int64_t>(skip), skip),
           // TRANSLATORS: "every draw line has no integer left after
           // --skip-fields 3; it passes over too many".
-          Format(Tr("every draw line has no integer left after %1$s %2$d; it "
-                    "passes over too many"),
-                 {names_.Option(Setting::SkipFields), skip}));
+          Message("every draw line has no integer left after %1$s %2$d; it "
+                  "passes over too many",
+                  names_.Option(Setting::SkipFields), skip));
       return;
     }
     const std::span<const FreeFormNumber> numbers =
@@ -89,18 +87,16 @@ class DrawLineReader {
 
   // Puts the draws read into `history`, refusing the files when the input
   // is refused.
-  Outcome Finish(DrawHistory& history, ImportTally& tally) {
-    Outcome outcome;
+  Status Finish(DrawHistory& history, ImportTally& tally) {
     if (!options_.anyOrder) CheckOrder();
-    passedOver_.AddTo(outcome.messages);
-    refusals_.AddTo(outcome.messages);
-    if (!refusals_.Empty()) {
-      outcome.refused = Refused::Files;
-      return outcome;
-    }
+    MessageList messages;
+    passedOver_.AddTo(messages);
+    refusals_.AddTo(messages);
+    if (!refusals_.Empty()) return WithMessages(Fault::FilesRefused, messages);
+    Status outcome = WithMessages(Fault::None, messages);
     if (draws_.empty()) {
-      outcome.Refuse(Refused::Files, inputName_, 0, 0,
-                     Format(Tr("no draw lines"), {}));
+      Refuse(outcome, Fault::FilesRefused, inputName_, 0, 0,
+             Message("no draw lines"));
       return outcome;
     }
     std::sort(draws_.begin(), draws_.end(),
@@ -110,8 +106,8 @@ class DrawLineReader {
     std::size_t first = 0;
     if (draws_.size() > static_cast<std::size_t>(MaxDraws)) {
       if (options_.keepLast == 0) {
-        outcome.Refuse(Refused::Files, inputName_, 0, 0,
-                       TooManyDrawsRefusal(draws_.size(), names_));
+        Refuse(outcome, Fault::FilesRefused, inputName_, 0, 0,
+               TooManyDrawsRefusal(draws_.size(), names_));
         return outcome;
       }
     }
@@ -128,9 +124,10 @@ class DrawLineReader {
       std::copy_n(draws_[r].numbers, MaxNumbers, history.drawnNumbers[row]);
       kept.push_back({draws_[r].drawNumber, draws_[r].line, draws_[r].column});
     }
-    NoteDrawNumberGaps(inputName_, kept, outcome.messages);
-    SetNumberRange(inputName_, options_.numberRange, names_, history,
-                   outcome.messages);
+    MessageList notes;
+    NoteDrawNumberGaps(inputName_, kept, notes);
+    SetNumberRange(inputName_, options_.numberRange, names_, history, notes);
+    outcome.AddMessages(notes.Lines());
     tally.linesRead = lines_.LinesRead();
     tally.recordsRead = static_cast<int>(draws_.size());
     tally.linesPassedOver = tally.linesRead - tally.recordsRead;
@@ -145,8 +142,7 @@ class DrawLineReader {
   bool CheckCount(int line, std::span<const FreeFormNumber> numbers,
                   std::size_t drawn) {
     if (drawn == 0) {
-      refusals_.Add(line, 0,
-                    Format(Tr("no drawn numbers after the draw number"), {}));
+      refusals_.Add(line, 0, Message("no drawn numbers after the draw number"));
       return false;
     }
     if (drawn > static_cast<std::size_t>(MaxNumbers)) {
@@ -154,11 +150,11 @@ class DrawLineReader {
       // is the advice that ends several messages.
       refusals_.Add(
           line, 0,
-          Format(TrPlural("%1$d drawn number; a draw holds at most %2$d: %3$s",
-                          "%1$d drawn numbers; a draw holds at most %2$d: "
-                          "%3$s",
-                          static_cast<std::int64_t>(drawn)),
-                 {drawn, MaxNumbers, ElsewhereAdvice()}));
+          PluralMessage("%1$d drawn number; a draw holds at most %2$d: %3$s",
+                        "%1$d drawn numbers; a draw holds at most %2$d: "
+                        "%3$s",
+                        static_cast<std::int64_t>(drawn), drawn, MaxNumbers,
+                        ElsewhereAdvice()));
       return false;
     }
     const auto expected = static_cast<std::size_t>(lines_.Count());
@@ -173,23 +169,22 @@ class DrawLineReader {
     const auto n = static_cast<std::int64_t>(drawn);
     refusals_.Add(
         line, column,
-        Format(drawn < expected
-                   ? TrPlural("too few numbers: %1$d drawn number, %2$d "
-                              "expected",
-                              "too few numbers: %1$d drawn numbers, %2$d "
-                              "expected",
-                              n)
-                   : TrPlural("too many numbers: %1$d drawn number, %2$d "
-                              "expected",
-                              "too many numbers: %1$d drawn numbers, %2$d "
-                              "expected",
-                              n),
-               {drawn, expected}),
+        drawn < expected
+            ? PluralMessage("too few numbers: %1$d drawn number, %2$d "
+                            "expected",
+                            "too few numbers: %1$d drawn numbers, %2$d "
+                            "expected",
+                            n, drawn, expected)
+            : PluralMessage("too many numbers: %1$d drawn number, %2$d "
+                            "expected",
+                            "too many numbers: %1$d drawn numbers, %2$d "
+                            "expected",
+                            n, drawn, expected),
         // TRANSLATORS: "every draw line holds another count of drawn
         // numbers than 6: --numbers gives how many a draw has; ...".
-        Format(Tr("every draw line holds another count of drawn numbers than "
-                  "%1$d: %2$s gives how many a draw has; %3$s"),
-               {expected, names_.Option(Setting::Numbers), ElsewhereAdvice()}));
+        Message("every draw line holds another count of drawn numbers than "
+                "%1$d: %2$s gives how many a draw has; %3$s",
+                expected, names_.Option(Setting::Numbers), ElsewhereAdvice()));
     return false;
   }
 
@@ -197,19 +192,19 @@ class DrawLineReader {
     if (number.value < 1 || number.value > MaxDrawNumber) {
       refusals_.Add(
           line, number.column,
-          Format(Tr("draw number %1$s is outside 1..%2$d"),
-                 {Excerpt(number.text), MaxDrawNumber}),
-          Format(Tr("every draw line starts with a draw number outside "
-                    "1..%1$d, so the draw number is probably elsewhere: %2$s"),
-                 {MaxDrawNumber, ElsewhereAdvice()}));
+          Message("draw number %1$s is outside 1..%2$d", Excerpt(number.text),
+                  MaxDrawNumber),
+          Message("every draw line starts with a draw number outside "
+                  "1..%1$d, so the draw number is probably elsewhere: %2$s",
+                  MaxDrawNumber, ElsewhereAdvice()));
       return false;
     }
     const auto [earlier, added] =
         firstLineOf_.try_emplace(static_cast<std::int32_t>(number.value), line);
     if (!added) {
       refusals_.Add(line, number.column,
-                    Format(Tr("draw number %1$s is also on line %2$d"),
-                           {Excerpt(number.text), earlier->second}));
+                    Message("draw number %1$s is also on line %2$d",
+                            Excerpt(number.text), earlier->second));
       return false;
     }
     return true;
@@ -228,21 +223,24 @@ class DrawLineReader {
       // TRANSLATORS: "draw number 17 is above 9 on line 3, though the draw
       // numbers fall before it: ... (%4$s); --any-order takes the draws in
       // any order".
-      const char* text =
-          step > 0 ? Tr("draw number %1$d is above %2$d on line %3$d, though "
-                        "the draw numbers fall before it: numbers that "
-                        "neither rise nor fall through the file are probably "
-                        "no draw numbers, and the draw number is elsewhere "
-                        "(%4$s); %5$s takes the draws in any order")
-                   : Tr("draw number %1$d is below %2$d on line %3$d, though "
-                        "the draw numbers rise before it: numbers that "
-                        "neither rise nor fall through the file are probably "
-                        "no draw numbers, and the draw number is elsewhere "
-                        "(%4$s); %5$s takes the draws in any order");
-      refusals_.Add(
-          draw.line, draw.column,
-          Format(text, {draw.drawNumber, before.drawNumber, before.line,
-                        ElsewhereAdvice(), names_.Option(Setting::AnyOrder)}));
+      const std::string text =
+          step > 0 ? Message(
+                         "draw number %1$d is above %2$d on line %3$d, though "
+                         "the draw numbers fall before it: numbers that "
+                         "neither rise nor fall through the file are probably "
+                         "no draw numbers, and the draw number is elsewhere "
+                         "(%4$s); %5$s takes the draws in any order",
+                         draw.drawNumber, before.drawNumber, before.line,
+                         ElsewhereAdvice(), names_.Option(Setting::AnyOrder))
+                   : Message(
+                         "draw number %1$d is below %2$d on line %3$d, though "
+                         "the draw numbers rise before it: numbers that "
+                         "neither rise nor fall through the file are probably "
+                         "no draw numbers, and the draw number is elsewhere "
+                         "(%4$s); %5$s takes the draws in any order",
+                         draw.drawNumber, before.drawNumber, before.line,
+                         ElsewhereAdvice(), names_.Option(Setting::AnyOrder));
+      refusals_.Add(draw.line, draw.column, text);
       return;
     }
   }
@@ -252,20 +250,20 @@ class DrawLineReader {
   }
 
   std::string RangeHint() const {
-    return Format(
-        Tr("every draw line has a number outside 1..%1$d: %2$s "
-           "gives the lottery's numbers; %3$s"),
-        {Highest(), names_.Option(Setting::Range), ElsewhereAdvice()});
+    return Message(
+        "every draw line has a number outside 1..%1$d: %2$s "
+        "gives the lottery's numbers; %3$s",
+        Highest(), names_.Option(Setting::Range), ElsewhereAdvice());
   }
 
   // What most likely went wrong when every draw line has the same fault.
   std::string ElsewhereAdvice() const {
-    // TRANSLATORS: the advice that ends several refusals: "--skip-fields
-    // passes over ..., and --columns chooses the cells of a table".
-    return Format(
-        Tr("%1$s passes over the integers before the draw number, "
-           "and %2$s chooses the cells of a table"),
-        {names_.Option(Setting::SkipFields), names_.Option(Setting::Columns)});
+    return Message(
+        // TRANSLATORS: the advice that ends several refusals: "--skip-fields
+        // passes over ..., and --columns chooses the cells of a table".
+        "%1$s passes over the integers before the draw number, "
+        "and %2$s chooses the cells of a table",
+        names_.Option(Setting::SkipFields), names_.Option(Setting::Columns));
   }
 
   std::string_view inputName_;
@@ -295,28 +293,31 @@ void SetNumberRange(std::string_view inputName, int numberRange,
   }
   history.numberRange = highest;
   messages.Add(inputName, 0, 0,
-               Format(Tr("note: number range %1$d is the largest number drawn; "
-                         "%2$s sets it"),
-                      {highest, names.Option(Setting::Range)}));
+               Message("note: number range %1$d is the largest number drawn; "
+                       "%2$s sets it",
+                       highest, names.Option(Setting::Range)));
 }
 
 std::string TooManyDrawsRefusal(std::size_t draws, const SettingNames& names) {
-  // TRANSLATORS: "3500 draws; a history holds at most 3000 (--last 3000
-  // keeps the newest)".
-  return Format(TrPlural("%1$d draw; a history holds at most %2$d (%3$s %2$d "
-                         "keeps the newest)",
-                         "%1$d draws; a history holds at most %2$d (%3$s %2$d "
-                         "keeps the newest)",
-                         static_cast<std::int64_t>(draws)),
-                {draws, MaxDraws, names.Option(Setting::Last)});
+  return PluralMessage(
+      // TRANSLATORS: "3500 draws; a history holds at most 3000 (--last 3000
+      // keeps the newest)".
+      "%1$d draw; a history holds at most %2$d (%3$s %2$d "
+      "keeps the newest)",
+      "%1$d draws; a history holds at most %2$d (%3$s %2$d "
+      "keeps the newest)",
+      static_cast<std::int64_t>(draws), draws, MaxDraws,
+      names.Option(Setting::Last));
 }
 
-Outcome ImportDraws(std::string_view inputName, std::string_view text,
-                    const DrawImportOptions& options, const SettingNames& names,
-                    DrawHistory& history, ImportTally* tally) {
-  if (std::optional<Outcome> refused =
+ImportedHistory ImportDraws(std::string_view inputName, std::string_view text,
+                            const DrawImportOptions& options,
+                            const SettingNames& names) {
+  ImportedHistory imported;
+  if (std::optional<Status> refused =
           RefuseAsFreeForm(inputName, text, names)) {
-    return std::move(*refused);
+    imported.outcome = std::move(*refused);
+    return imported;
   }
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
@@ -324,10 +325,8 @@ Outcome ImportDraws(std::string_view inputName, std::string_view text,
   ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });
-  ImportTally counted;
-  Outcome outcome = reader.Finish(history, counted);
-  if (tally != nullptr) *tally = counted;
-  return outcome;
+  imported.outcome = reader.Finish(*imported.history, imported.tally);
+  return imported;
 }
 
 }  // namespace prognoz

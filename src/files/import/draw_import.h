@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "files/base/message_list.h"
-#include "files/base/outcome.h"
-#include "files/import/import_tally.h"
+#include "files/base/refusal.h"
+#include "files/import/imported.h"
 #include "files/import/setting_names.h"
 #include "input/tables.h"
 
@@ -23,7 +23,7 @@ struct DrawImportOptions {
 };
 
 // Reads one draw per line of `text` (in its encoding, import_text.h) into
-// `history`, in ascending order of draw number, as FreeFormLines sorts the
+// a history, in ascending order of draw number, as FreeFormLines sorts the
 // lines: lines without digits are passed over, and so are headings whose
 // digits all touch letters (`Nr1`) and a title before the first draw line,
 // with a note; a line with a letter glued to some of its numbers (`1О`)
@@ -33,12 +33,11 @@ struct DrawImportOptions {
 // A workbook, an archive, a page and a JSON table are refused as
 // RefuseAsFreeForm (foreign_input.h) says.
 // The outcome refuses the files when the input is refused, its messages
-// naming the offending lines; `history` is then not to be written.
-// `inputName` names the input in messages, `names` the options they point
-// to; `tally`, when given, gets what was read.
-Outcome ImportDraws(std::string_view inputName, std::string_view text,
-                    const DrawImportOptions& options, const SettingNames& names,
-                    DrawHistory& history, ImportTally* tally = nullptr);
+// naming the offending lines. `inputName` names the input in messages,
+// `names` the options they point to.
+ImportedHistory ImportDraws(std::string_view inputName, std::string_view text,
+                            const DrawImportOptions& options,
+                            const SettingNames& names);
 
 // The refusal of `draws` draws, more than a history holds, naming the
 // option that keeps the newest as `names` does.

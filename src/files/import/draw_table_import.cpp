@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "files/base/draw_number_gaps.h"
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
 #include "files/import/date_order.h"
@@ -33,14 +32,14 @@ class DrawTableReader {
         names_(names),
         table_(inputName, text, options.table, names) {}
 
-  Outcome Import(DrawHistory& history, std::vector<DrawPrize>* prizes) {
+  Status Import(DrawHistory& history, std::vector<DrawPrize>& prizes) {
     std::vector<ColumnOption> others = {
         {Setting::DrawNumber, GivenList(options_.drawNumberColumn)},
         {Setting::Date, GivenList(options_.dateColumn), true}};
     for (const PrizeColumn& prize : options_.prizeColumns)
       others.push_back({Setting::Prize, &prize.column});
     outcome_ = table_.FindColumns(others);
-    if (!outcome_.Sound()) return outcome_;
+    if (!outcome_.Ok()) return outcome_;
     rows_ = table_.DataRows();
     rank_.resize(rows_.size());
     for (std::size_t r = 0; r < rows_.size(); ++r) rank_[r] = r;
@@ -54,10 +53,10 @@ class DrawTableReader {
     const std::span<const int> dateColumns = table_.OptionColumns(DateOption);
     if (!dateColumns.empty()) ReadDates(dateColumns, !byDrawNumber);
     table_.Finish(outcome_);
-    if (!outcome_.Sound()) return outcome_;
+    if (!outcome_.Ok()) return outcome_;
     PutInOrder(byDrawNumber);
     Fill(byDrawNumber, history, prizes);
-    if (outcome_.Sound()) {
+    if (outcome_.Ok()) {
       tally_ = table_.Tally(static_cast<int>(groups_.size()));
     }
     return outcome_;
@@ -69,10 +68,10 @@ class DrawTableReader {
  private:
   void ReadDrawNumbers(int column) {
     const std::string label = table_.Label(column);
-    const std::string hint =
-        Format(Tr("every data row has no draw number in column %1$s that can "
-                  "be read: %2$s names the column of the draw numbers"),
-               {label, names_.Option(Setting::DrawNumber)});
+    const std::string hint = Message(
+        "every data row has no draw number in column %1$s that can "
+        "be read: %2$s names the column of the draw numbers",
+        label, names_.Option(Setting::DrawNumber));
     LineMessages& refusals = table_.Refusals();
     drawNumbers_.assign(rows_.size(), 0);
     drawNumberColumns_.assign(rows_.size(), 0);
@@ -98,17 +97,17 @@ class DrawTableReader {
         // number is one".
         refusals.Add(
             cell.line, number.column,
-            Format(TrPlural("%1$s in column %2$s holds %3$d integer; a draw "
-                            "number is one",
-                            "%1$s in column %2$s holds %3$d integers; a draw "
-                            "number is one",
-                            static_cast<std::int64_t>(numbers.size())),
-                   {Quoted(TrimBlanks(cell.text)), label, numbers.size()}),
+            PluralMessage("%1$s in column %2$s holds %3$d integer; a draw "
+                          "number is one",
+                          "%1$s in column %2$s holds %3$d integers; a draw "
+                          "number is one",
+                          static_cast<std::int64_t>(numbers.size()),
+                          Quoted(TrimBlanks(cell.text)), label, numbers.size()),
             hint);
       } else if (number.value < 1 || number.value > MaxDrawNumber) {
         refusals.Add(cell.line, number.column,
-                     Format(Tr("draw number %1$s is outside 1..%2$d"),
-                            {Excerpt(number.text), MaxDrawNumber}),
+                     Message("draw number %1$s is outside 1..%2$d",
+                             Excerpt(number.text), MaxDrawNumber),
                      hint);
       } else {
         const auto value = static_cast<std::int32_t>(number.value);
@@ -118,8 +117,8 @@ class DrawTableReader {
           drawNumberColumns_[r] = number.column;
         } else {
           refusals.Add(cell.line, number.column,
-                       Format(Tr("draw number %1$s is also on line %2$d"),
-                              {Excerpt(number.text), earlier->second}));
+                       Message("draw number %1$s is also on line %2$d",
+                               Excerpt(number.text), earlier->second));
         }
       }
     }
@@ -143,10 +142,10 @@ class DrawTableReader {
     const DateOrderCheck check = CheckDateOrder(dates.rows, names_);
     refusals.Add(check.faults);
     if (check.runs) {
-      refusals.AddClosing(Format(
-          Tr("the file looks like runs of rows glued in different orders, "
-             "not like a row mistyped: %s orders its draws by date"),
-          {names_.Option(Setting::SortByDate)}));
+      refusals.AddClosing(
+          Message("the file looks like runs of rows glued in different orders, "
+                  "not like a row mistyped: %s orders its draws by date",
+                  names_.Option(Setting::SortByDate)));
     }
     if (directionMatters) CheckDirection(check.direction, dates.rows);
   }
@@ -167,17 +166,20 @@ class DrawTableReader {
     // TRANSLATORS: "the dates run newest first, from \"2024-05-01\" on line
     // 2 to \"2020-01-04\" on line 230, but the rows are taken oldest first:
     // --newest-first takes them from the newest down".
-    const char* text =
+    const std::string text =
         newestFirst
-            ? Tr("the dates run newest first, from %1$s on line %2$d to %3$s "
-                 "on line %4$d, but the rows are taken oldest first: %5$s "
-                 "takes them from the newest down")
-            : Tr("the dates run oldest first, from %1$s on line %2$d to %3$s "
-                 "on line %4$d, but %5$s takes the rows from the newest down");
-    table_.Refusals().Add(
-        0, 0,
-        Format(text, {Quoted(first.text), first.line, Quoted(last.text),
-                      last.line, names_.Option(Setting::NewestFirst)}));
+            ? Message(
+                  "the dates run newest first, from %1$s on line %2$d to %3$s "
+                  "on line %4$d, but the rows are taken oldest first: %5$s "
+                  "takes them from the newest down",
+                  Quoted(first.text), first.line, Quoted(last.text), last.line,
+                  names_.Option(Setting::NewestFirst))
+            : Message(
+                  "the dates run oldest first, from %1$s on line %2$d to %3$s "
+                  "on line %4$d, but %5$s takes the rows from the newest down",
+                  Quoted(first.text), first.line, Quoted(last.text), last.line,
+                  names_.Option(Setting::NewestFirst));
+    table_.Refusals().Add(0, 0, text);
   }
 
   // Oldest draw first; the draws of one row keep their option order.
@@ -206,11 +208,11 @@ class DrawTableReader {
         options_.prizeColumns.begin(), options_.prizeColumns.end(),
         [drawn](const PrizeColumn& prize) { return prize.hits > drawn; });
     if (beyond == options_.prizeColumns.end()) return true;
-    outcome_ = CommandLineFault(
-        Format(Tr("%1$s %2$d=%3$s: a draw of %4$d numbers has no class of "
-                  "%2$d hits"),
-               {names_.Option(Setting::Prize), beyond->hits,
-                beyond->column.Text(), drawn}));
+    outcome_ = CommandLineRefused(
+        Message("%1$s %2$d=%3$s: a draw of %4$d numbers has no class of "
+                "%2$d hits",
+                names_.Option(Setting::Prize), beyond->hits,
+                beyond->column.Text(), drawn));
     return false;
   }
 
@@ -257,16 +259,16 @@ class DrawTableReader {
   // `prizes` when they are read; refuses the files, with the reason, when
   // they do not fit.
   void Fill(bool byDrawNumber, DrawHistory& history,
-            std::vector<DrawPrize>* prizes) {
+            std::vector<DrawPrize>& prizes) {
     const std::size_t count = groups_.size();
     if (count == 0) {
-      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
-                      Format(Tr("no draws"), {}));
+      Refuse(outcome_, Fault::FilesRefused, inputName_, 0, 0,
+             Message("no draws"));
       return;
     }
     if (count > static_cast<std::size_t>(MaxDraws) && options_.keepLast == 0) {
-      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
-                      TooManyDrawsRefusal(count, names_));
+      Refuse(outcome_, Fault::FilesRefused, inputName_, 0, 0,
+             TooManyDrawsRefusal(count, names_));
     }
     const std::size_t kept =
         options_.keepLast > 0
@@ -281,10 +283,10 @@ class DrawTableReader {
     const std::int64_t newest =
         oldestNumber + static_cast<std::int64_t>(count) - 1;
     if (!byDrawNumber && newest > MaxDrawNumber) {
-      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
-                      NumberingFault(newest, kept));
+      Refuse(outcome_, Fault::FilesRefused, inputName_, 0, 0,
+             NumberingFault(newest, kept));
     }
-    if (!outcome_.Sound()) return;
+    if (!outcome_.Ok()) return;
     history.numbersPerDraw = table_.NumbersPerGroup();
     history.drawCount = static_cast<std::int32_t>(kept);
     std::vector<NumberedDraw> numbered;
@@ -296,45 +298,47 @@ class DrawTableReader {
                        : static_cast<std::int32_t>(
                              oldestNumber + static_cast<std::int64_t>(i));
       std::copy_n(group.numbers, MaxNumbers, history.drawnNumbers[row]);
-      if (prizes != nullptr && !rowPrizes_.empty())
-        AddPrizes(group.row, history.drawNumber[row], *prizes);
+      if (!rowPrizes_.empty())
+        AddPrizes(group.row, history.drawNumber[row], prizes);
       if (byDrawNumber) {
         numbered.push_back({history.drawNumber[row], rows_[group.row].line,
                             drawNumberColumns_[group.row]});
       }
     }
-    NoteDrawNumberGaps(inputName_, numbered, outcome_.messages);
+    MessageList notes;
+    NoteDrawNumberGaps(inputName_, numbered, notes);
     SetNumberRange(inputName_, options_.table.numberRange, names_, history,
-                   outcome_.messages);
+                   notes);
+    outcome_.AddMessages(notes.Lines());
   }
 
   std::string NumberingFault(std::int64_t newest, std::size_t kept) const {
     const std::string& option = names_.Option(Setting::FirstNumber);
     if (options_.firstNumber > 0) {
-      // TRANSLATORS: "--first-number 9000 numbers the newest of the 3000
-      // draws kept 11999, past 9999; it takes at most 7000 for them".
-      return Format(
-          TrPlural("%1$s %2$d numbers the newest of the %3$d draw kept %4$d, "
-                   "past %5$d; it takes at most %6$d for them",
-                   "%1$s %2$d numbers the newest of the %3$d draws kept %4$d, "
-                   "past %5$d; it takes at most %6$d for them",
-                   static_cast<std::int64_t>(kept)),
-          {option, options_.firstNumber, kept, newest, MaxDrawNumber,
-           MaxDrawNumber - static_cast<std::int64_t>(kept) + 1});
+      return PluralMessage(
+          // TRANSLATORS: "--first-number 9000 numbers the newest of the 3000
+          // draws kept 11999, past 9999; it takes at most 7000 for them".
+          "%1$s %2$d numbers the newest of the %3$d draw kept %4$d, "
+          "past %5$d; it takes at most %6$d for them",
+          "%1$s %2$d numbers the newest of the %3$d draws kept %4$d, "
+          "past %5$d; it takes at most %6$d for them",
+          static_cast<std::int64_t>(kept), option, options_.firstNumber, kept,
+          newest, MaxDrawNumber,
+          MaxDrawNumber - static_cast<std::int64_t>(kept) + 1);
     }
-    // TRANSLATORS: "... so the newest would be 10500, past 9999:
-    // --first-number N numbers the oldest draw kept N instead".
-    return Format(
-        Tr("the draws are numbered from 1 at the oldest of the "
-           "file, so the newest would be %1$d, past %2$d: %3$s %4$s "
-           "numbers the oldest draw kept %4$s instead"),
-        {newest, MaxDrawNumber, option, names_.Value(Setting::FirstNumber)});
+    return Message(
+        // TRANSLATORS: "... so the newest would be 10500, past 9999:
+        // --first-number N numbers the oldest draw kept N instead".
+        "the draws are numbered from 1 at the oldest of the "
+        "file, so the newest would be %1$d, past %2$d: %3$s %4$s "
+        "numbers the oldest draw kept %4$s instead",
+        newest, MaxDrawNumber, option, names_.Value(Setting::FirstNumber));
   }
 
   std::string_view inputName_;
   const DrawTableOptions& options_;
   const SettingNames& names_;
-  Outcome outcome_;  // the messages so far, and what was refused
+  Status outcome_;  // the messages so far, and what was refused
   TableImport table_;
   std::span<const TableRow> rows_;         // the data rows
   std::vector<RowGroup> groups_;           // the sound draws
@@ -348,14 +352,15 @@ class DrawTableReader {
 
 }  // namespace
 
-Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
-                        const DrawTableOptions& options,
-                        const SettingNames& names, DrawHistory& history,
-                        ImportTally* tally, std::vector<DrawPrize>* prizes) {
+ImportedHistory ImportDrawTable(std::string_view inputName,
+                                std::string_view text,
+                                const DrawTableOptions& options,
+                                const SettingNames& names) {
   DrawTableReader reader(inputName, text, options, names);
-  Outcome outcome = reader.Import(history, prizes);
-  if (tally != nullptr) *tally = reader.Tally();
-  return outcome;
+  ImportedHistory imported;
+  imported.outcome = reader.Import(*imported.history, imported.prizes);
+  imported.tally = reader.Tally();
+  return imported;
 }
 
 }  // namespace prognoz

@@ -6,9 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "files/base/outcome.h"
 #include "files/base/prize_file.h"
+#include "files/base/refusal.h"
 #include "files/import/draw_dates.h"
+#include "files/import/imported.h"
 #include "files/import/table_import.h"
 #include "input/tables.h"
 
@@ -36,7 +37,7 @@ struct DrawTableOptions {
   std::vector<PrizeColumn> prizeColumns;
 };
 
-// Reads the draws of the table `text` into `history`, oldest first: one
+// Reads the draws of the table `text` into a history, oldest first: one
 // draw per --columns option from each row, in option order. With a
 // draw-number column the draws are ordered by it; otherwise the rows are
 // taken in file order (reversed for `newestFirst`, in date order for
@@ -45,19 +46,15 @@ struct DrawTableOptions {
 // after numbering. With a date column every place where the dates go
 // against the file's order is refused, and so is a file whose dates run
 // the other way than the rows are taken. `inputName` names the input in
-// messages, `names` the options they point to. The outcome refuses the
+// messages, `names` the options they point to. The status refuses the
 // command line when an option names what the table does not have, and the
-// files when anything of them is refused; `history` is then not to be
-// written. `tally`, when given, gets what was read. With prize columns,
-// a prize cell that is no amount refuses its row, a class above the
-// numbers per draw refuses the command line, and `prizes`, when given,
-// gets a row per draw written and class, in the history's order and the
-// classes from the most hits down (ReadPrizeCell tells which prizes are
-// not known).
-Outcome ImportDrawTable(std::string_view inputName, std::string_view text,
-                        const DrawTableOptions& options,
-                        const SettingNames& names, DrawHistory& history,
-                        ImportTally* tally = nullptr,
-                        std::vector<DrawPrize>* prizes = nullptr);
+// files when anything of them is refused. With prize columns, a prize
+// cell that is no amount refuses its row, a class above the numbers per
+// draw refuses the command line, and the prizes of every draw written are
+// read too (ReadPrizeCell tells which are not known).
+ImportedHistory ImportDrawTable(std::string_view inputName,
+                                std::string_view text,
+                                const DrawTableOptions& options,
+                                const SettingNames& names);
 
 }  // namespace prognoz

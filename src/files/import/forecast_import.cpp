@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
 #include "files/import/foreign_input.h"
@@ -20,9 +19,10 @@ namespace prognoz {
 namespace {
 
 std::string RangeHint(int highest, const SettingNames& names) {
-  return Format(Tr("every combination line has a number outside 1..%1$d: "
-                   "%2$s gives the lottery's numbers"),
-                {highest, names.Option(Setting::Range)});
+  return Message(
+      "every combination line has a number outside 1..%1$d: "
+      "%2$s gives the lottery's numbers",
+      highest, names.Option(Setting::Range));
 }
 
 class CombinationLineReader {
@@ -69,22 +69,17 @@ class CombinationLineReader {
 
   // Completes the forecast's header, refusing the files when the input is
   // refused.
-  Outcome Finish(ImportTally& tally) {
-    passedOver_.AddTo(outcome_.messages);
-    refusals_.AddTo(outcome_.messages);
-    if (!refusals_.Empty()) {
-      outcome_.refused = Refused::Files;
-      return outcome_;
-    }
+  Status Finish(ImportTally& tally) {
+    passedOver_.AddTo(messages_);
+    refusals_.AddTo(messages_);
+    if (!refusals_.Empty()) return WithMessages(Fault::FilesRefused, messages_);
     if (count_ == 0) {
-      outcome_.Refuse(Refused::Files, inputName_, 0, 0,
-                      Format(Tr("no combination lines"), {}));
-      return outcome_;
+      messages_.Add(inputName_, 0, 0, Message("no combination lines"));
+      return WithMessages(Fault::FilesRefused, messages_);
     }
     if (!FitsInForecast(inputName_, static_cast<std::size_t>(count_),
-                        outcome_.messages)) {
-      outcome_.refused = Refused::Files;
-      return outcome_;
+                        messages_)) {
+      return WithMessages(Fault::FilesRefused, messages_);
     }
     forecast_.numbersPerCombination = lines_.Count();
     forecast_.ignoredHeaderValue = 0;
@@ -92,7 +87,7 @@ class CombinationLineReader {
     tally.linesRead = lines_.LinesRead();
     tally.recordsRead = count_;
     tally.linesPassedOver = tally.linesRead - count_;
-    return outcome_;
+    return WithMessages(Fault::None, messages_);
   }
 
  private:
@@ -104,17 +99,16 @@ class CombinationLineReader {
     if (held > static_cast<std::size_t>(MaxNumbers)) {
       refusals_.Add(
           line, 0,
-          Format(TrPlural("%1$d number; a combination holds at most %2$d",
-                          "%1$d numbers; a combination holds at most %2$d",
-                          static_cast<std::int64_t>(held)),
-                 {held, MaxNumbers}));
+          PluralMessage("%1$d number; a combination holds at most %2$d",
+                        "%1$d numbers; a combination holds at most %2$d",
+                        static_cast<std::int64_t>(held), held, MaxNumbers));
       return false;
     }
     const auto length = static_cast<std::size_t>(lines_.Count());
     if (held == length) {
       if (firstLine_ == 0) {
         firstLine_ = line;
-        WarnOfUncomparedNumbers(inputName_, line, length, outcome_.messages);
+        WarnOfUncomparedNumbers(inputName_, line, length, messages_);
       }
       return true;
     }
@@ -128,7 +122,7 @@ class CombinationLineReader {
   const SettingNames& names_;
   int highest_;  // numbers run from 1 to this
   ForecastSet& forecast_;
-  Outcome outcome_;  // the warning so far, then every message
+  MessageList messages_;  // the warning so far, then every message
   FreeFormLines lines_;
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text
@@ -145,10 +139,9 @@ bool FitsInForecast(std::string_view inputName, std::size_t count,
   if (count <= static_cast<std::size_t>(MaxCombinations)) return true;
   messages.Add(
       inputName, 0, 0,
-      Format(TrPlural("%1$d combination; a forecast holds at most %2$d",
-                      "%1$d combinations; a forecast holds at most %2$d",
-                      static_cast<std::int64_t>(count)),
-             {count, MaxCombinations}));
+      PluralMessage("%1$d combination; a forecast holds at most %2$d",
+                    "%1$d combinations; a forecast holds at most %2$d",
+                    static_cast<std::int64_t>(count), count, MaxCombinations));
   return false;
 }
 
@@ -157,32 +150,33 @@ void WarnOfUncomparedNumbers(std::string_view inputName, int line,
   if (length <= static_cast<std::size_t>(MaxComparedNumbers)) return;
   messages.Add(
       inputName, line, 0,
-      Format(TrPlural("warning: %1$d number per combination; prognoz compares "
-                      "only the first %2$d",
-                      "warning: %1$d numbers per combination; prognoz "
-                      "compares only the first %2$d",
-                      static_cast<std::int64_t>(length)),
-             {length, MaxComparedNumbers}));
+      PluralMessage("warning: %1$d number per combination; prognoz compares "
+                    "only the first %2$d",
+                    "warning: %1$d numbers per combination; prognoz "
+                    "compares only the first %2$d",
+                    static_cast<std::int64_t>(length), length,
+                    MaxComparedNumbers));
 }
 
-Outcome ImportForecast(std::string_view inputName, std::string_view text,
-                       const ForecastImportOptions& options,
-                       const SettingNames& names, ForecastSet& forecast,
-                       ImportTally* tally) {
-  if (std::optional<Outcome> refused =
+ImportedForecast ImportForecast(std::string_view inputName,
+                                std::string_view text,
+                                const ForecastImportOptions& options,
+                                const SettingNames& names) {
+  ImportedForecast imported;
+  if (std::optional<Status> refused =
           RefuseAsFreeForm(inputName, text, names)) {
-    return std::move(*refused);
+    imported.outcome = std::move(*refused);
+    return imported;
   }
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
-  CombinationLineReader reader(inputName, utf8, options, names, forecast);
+  CombinationLineReader reader(inputName, utf8, options, names,
+                               *imported.forecast);
   ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });
-  ImportTally counted;
-  Outcome outcome = reader.Finish(counted);
-  if (tally != nullptr) *tally = counted;
-  return outcome;
+  imported.outcome = reader.Finish(imported.tally);
+  return imported;
 }
 
 }  // namespace prognoz

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "files/base/outcome.h"
-#include "files/import/import_tally.h"
+#include "files/base/refusal.h"
+#include "files/import/imported.h"
 #include "files/import/setting_names.h"
 #include "input/tables.h"
 
@@ -17,21 +17,20 @@ struct ForecastImportOptions {
 };
 
 // Reads one combination per line of `text` (in its encoding, import_text.h)
-// into `forecast`, in input order, as FreeFormLines sorts the lines: all
+// into a forecast, in input order, as FreeFormLines sorts the lines: all
 // combinations hold the count most lines hold; lines without digits are
 // passed over, and so are headings whose digits all touch letters (`N1`)
 // and a title before the first combination, with a note; a line with a
 // letter glued to some of its numbers and one of another count are refused.
 // A workbook, an archive, a page and a JSON table are refused as
 // RefuseAsFreeForm (foreign_input.h) says.
-// The outcome refuses the files when the input is refused, its messages
+// The status refuses the files when the input is refused, its messages
 // naming every offending line. A combination longer than prognoz compares
-// gives a warning only. `names` names the options the messages point to;
-// `tally`, when given, gets what was read.
-Outcome ImportForecast(std::string_view inputName, std::string_view text,
-                       const ForecastImportOptions& options,
-                       const SettingNames& names, ForecastSet& forecast,
-                       ImportTally* tally = nullptr);
+// gives a warning only. `names` names the options the messages point to.
+ImportedForecast ImportForecast(std::string_view inputName,
+                                std::string_view text,
+                                const ForecastImportOptions& options,
+                                const SettingNames& names);
 
 // Whether `count` combinations fit in a forecast; refuses them in
 // `messages` if not.

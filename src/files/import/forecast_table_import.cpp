@@ -4,42 +4,46 @@
 #include <string>
 #include <vector>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "files/import/forecast_import.h"
 
 namespace prognoz {
 
-Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
-                            const TableImportOptions& options,
-                            const SettingNames& names, ForecastSet& forecast,
-                            ImportTally* tally) {
+ImportedForecast ImportForecastTable(std::string_view inputName,
+                                     std::string_view text,
+                                     const TableImportOptions& options,
+                                     const SettingNames& names) {
+  ImportedForecast imported;
+  Status& outcome = imported.outcome;
   TableImport table(inputName, text, options, names);
-  Outcome outcome = table.FindColumns({});
-  if (!outcome.Sound()) return outcome;
+  outcome = table.FindColumns({});
+  if (!outcome.Ok()) return imported;
   const std::vector<RowGroup> groups = table.ReadGroups(GroupKind::Combination);
   table.Finish(outcome);
-  if (!outcome.Sound()) return outcome;
+  if (!outcome.Ok()) return imported;
   if (groups.empty()) {
-    outcome.Refuse(Refused::Files, inputName, 0, 0,
-                   Format(Tr("no combinations"), {}));
-    return outcome;
+    Refuse(outcome, Fault::FilesRefused, inputName, 0, 0,
+           Message("no combinations"));
+    return imported;
   }
-  if (!FitsInForecast(inputName, groups.size(), outcome.messages)) {
-    outcome.refused = Refused::Files;
-    return outcome;
+  MessageList messages;
+  if (!FitsInForecast(inputName, groups.size(), messages)) {
+    outcome.Add(WithMessages(Fault::FilesRefused, messages));
+    return imported;
   }
   const int length = table.NumbersPerGroup();
   WarnOfUncomparedNumbers(inputName, 0, static_cast<std::size_t>(length),
-                          outcome.messages);
+                          messages);
+  outcome.AddMessages(messages.Lines());
+  ForecastSet& forecast = *imported.forecast;
   forecast.numbersPerCombination = length;
   forecast.ignoredHeaderValue = 0;
   forecast.combinationCount = static_cast<std::int32_t>(groups.size());
   for (std::size_t i = 0; i < groups.size(); ++i) {
     std::copy_n(groups[i].numbers, MaxNumbers, forecast.combinations[i]);
   }
-  if (tally != nullptr) *tally = table.Tally(static_cast<int>(groups.size()));
-  return outcome;
+  imported.tally = table.Tally(static_cast<int>(groups.size()));
+  return imported;
 }
 
 }  // namespace prognoz

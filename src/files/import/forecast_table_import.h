@@ -4,21 +4,21 @@
 
 #include <string_view>
 
-#include "files/base/outcome.h"
+#include "files/import/imported.h"
 #include "files/import/table_import.h"
 #include "input/tables.h"
 
 namespace prognoz {
 
-// Reads the combinations of the table `text` into `forecast`: one per
+// Reads the combinations of the table `text` into a forecast: one per
 // --columns option from each row, in row and option order, all as long as
 // the first (or the first --numbers of each). A combination longer than
 // prognoz compares gives a warning only. `inputName` names the input in
-// messages, `names` the options they point to; `tally`, when given, gets
-// what was read. The outcome refuses as ImportDrawTable's does.
-Outcome ImportForecastTable(std::string_view inputName, std::string_view text,
-                            const TableImportOptions& options,
-                            const SettingNames& names, ForecastSet& forecast,
-                            ImportTally* tally = nullptr);
+// messages, `names` the options they point to. The outcome refuses as
+// ImportDrawTable's does.
+ImportedForecast ImportForecastTable(std::string_view inputName,
+                                     std::string_view text,
+                                     const TableImportOptions& options,
+                                     const SettingNames& names);
 
 }  // namespace prognoz

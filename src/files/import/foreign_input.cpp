@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "files/base/message_format.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
 #include "files/import/import_text.h"
@@ -25,7 +24,7 @@ std::string KeyList(const TableRow& keys) {
   const std::size_t more = keys.cells.size() - listed;
   if (more > 0) {
     // TRANSLATORS: ends a list of keys: "\"a\", \"b\" and 3 more".
-    list = Format(Tr("%1$s and %2$d more"), {list, more});
+    list = Message("%1$s and %2$d more", list, more);
   }
   return list;
 }
@@ -38,55 +37,54 @@ std::string ForeignInputText(InputKind kind) {
     case InputKind::Json:
       return {};
     case InputKind::ExcelWorkbook:
-      return Format(Tr("an Excel workbook: save the sheet as CSV (File → "
-                       "Save As → CSV UTF-8) and give that file"),
-                    {});
+      return Message(
+          "an Excel workbook: save the sheet as CSV (File → "
+          "Save As → CSV UTF-8) and give that file");
     case InputKind::OpenDocument:
-      return Format(Tr("an OpenDocument spreadsheet: save the sheet as CSV "
-                       "(File → Save As → Text CSV) and give that file"),
-                    {});
+      return Message(
+          "an OpenDocument spreadsheet: save the sheet as CSV "
+          "(File → Save As → Text CSV) and give that file");
     case InputKind::ZipArchive:
-      return Format(Tr("a ZIP archive: unpack it and give the file of the "
-                       "results it holds"),
-                    {});
+      return Message(
+          "a ZIP archive: unpack it and give the file of the "
+          "results it holds");
     case InputKind::OfficeDocument:
-      return Format(Tr("an Office document: save it as text or as CSV and "
-                       "give that file"),
-                    {});
+      return Message(
+          "an Office document: save it as text or as CSV and "
+          "give that file");
     case InputKind::WebPage:
-      return Format(Tr("an HTML page: copy the table's text into a file, or "
-                       "save the page as text (File → Save As → Text), and "
-                       "give that file"),
-                    {});
+      return Message(
+          "an HTML page: copy the table's text into a file, or "
+          "save the page as text (File → Save As → Text), and "
+          "give that file");
   }
   return {};
 }
 
-std::optional<Outcome> RefuseAsFreeForm(std::string_view inputName,
-                                        std::string_view bytes,
-                                        const SettingNames& names) {
+std::optional<Status> RefuseAsFreeForm(std::string_view inputName,
+                                       std::string_view bytes,
+                                       const SettingNames& names) {
   const InputKind kind = KindOfInput(inputName, bytes);
   if (kind == InputKind::Text) return std::nullopt;
   if (kind != InputKind::Json) {
-    return FilesFault(inputName, ForeignInputText(kind));
+    return FilesRefused(inputName, ForeignInputText(kind));
   }
   std::string storage;
   const JsonTables tables = ReadJsonTables(InputAsUtf8(bytes, storage));
   if (tables.faults.empty()) {
-    // TRANSLATORS: "a JSON table, read with --columns naming the keys of
-    // the numbers; its keys: \"draw\", \"numbers\"".
-    return FilesFault(
+    return FilesRefused(
         inputName,
-        Format(Tr("a JSON table, read with %1$s naming the keys of the "
-                  "numbers; its keys: %2$s"),
-               {names.Option(Setting::Columns),
-                KeyList(tables.arrays.front().table.rows.front())}));
+        // TRANSLATORS: "a JSON table, read with --columns naming the keys
+        // of the numbers; its keys: \"draw\", \"numbers\"".
+        Message("a JSON table, read with %1$s naming the keys of the "
+                "numbers; its keys: %2$s",
+                names.Option(Setting::Columns),
+                KeyList(tables.arrays.front().table.rows.front())));
   }
   if (!NamedAsJson(inputName)) return std::nullopt;
-  Outcome refused;
-  refused.refused = Refused::Files;
-  AddTableFaults(inputName, tables.faults, refused.messages);
-  return refused;
+  MessageList refused;
+  AddTableFaults(inputName, tables.faults, refused);
+  return WithMessages(Fault::FilesRefused, refused);
 }
 
 }  // namespace prognoz

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "files/base/input_kind.h"
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 #include "files/import/setting_names.h"
 
 namespace prognoz {
@@ -24,8 +24,8 @@ std::string ForeignInputText(InputKind kind);
 // them as `names` names it. JSON is told by its name, or by its first byte
 // when it is also a table: a text that only starts with `[` is read as
 // text. None when the input is read as free-form text.
-std::optional<Outcome> RefuseAsFreeForm(std::string_view inputName,
-                                        std::string_view bytes,
-                                        const SettingNames& names);
+std::optional<Status> RefuseAsFreeForm(std::string_view inputName,
+                                       std::string_view bytes,
+                                       const SettingNames& names);
 
 }  // namespace prognoz

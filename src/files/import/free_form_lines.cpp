@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "files/base/message_format.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
 #include "files/import/import_text.h"
@@ -35,31 +34,32 @@ std::string HeadingNote(std::string_view line, const FreeFormNumber& glued,
                         FreeFormRecord record) {
   const std::string word = Quoted(WordAround(line, glued));
   if (record == FreeFormRecord::Draw) {
-    return Format(Tr("note: passed over, not read as a draw: %s has letters "
-                     "glued to its digits"),
-                  {word});
+    return Message(
+        "note: passed over, not read as a draw: %s has letters "
+        "glued to its digits",
+        word);
   }
-  return Format(Tr("note: passed over, not read as a combination: %s has "
-                   "letters glued to its digits"),
-                {word});
+  return Message(
+      "note: passed over, not read as a combination: %s has "
+      "letters glued to its digits",
+      word);
 }
 
 // The note on a Title line, which it quotes.
 std::string TitleNote(std::string_view line, FreeFormRecord record) {
   const std::string title = Quoted(Trimmed(line));
   if (record == FreeFormRecord::Draw) {
-    return Format(Tr("note: passed over as a title, not read as a draw: %s"),
-                  {title});
+    return Message("note: passed over as a title, not read as a draw: %s",
+                   title);
   }
-  return Format(
-      Tr("note: passed over as a title, not read as a combination: %s"),
-      {title});
+  return Message("note: passed over as a title, not read as a combination: %s",
+                 title);
 }
 
 // The refusal of a Glued line, `glued` the first number a letter touches.
 std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued) {
-  return Format(Tr("%s is not a number: a letter is glued to its digits"),
-                {Quoted(WordAround(line, glued))});
+  return Message("%s is not a number: a letter is glued to its digits",
+                 Quoted(WordAround(line, glued)));
 }
 
 }  // namespace
@@ -133,18 +133,16 @@ std::string OtherCountRefusal(std::size_t held, int others, int count,
                               FreeFormRecord record) {
   const std::string numbers =
       record == FreeFormRecord::Draw
-          ? Format(TrPlural("%d drawn number", "%d drawn numbers",
-                            static_cast<std::int64_t>(held)),
-                   {held})
-          : Format(TrPlural("%d number", "%d numbers",
-                            static_cast<std::int64_t>(held)),
-                   {held});
-  const std::string elsewhere = Format(
-      TrPlural("%d other line holds %d", "%d other lines hold %d", others),
-      {others, count});
+          ? PluralMessage("%d drawn number", "%d drawn numbers",
+                          static_cast<std::int64_t>(held), held)
+          : PluralMessage("%d number", "%d numbers",
+                          static_cast<std::int64_t>(held), held);
+  const std::string elsewhere =
+      PluralMessage("%d other line holds %d", "%d other lines hold %d", others,
+                    others, count);
   // TRANSLATORS: "2 numbers where 20 other lines hold 6": %1$s is the count
   // of the line refused, %2$s what the lines of the file's count hold.
-  return Format(Tr("%1$s where %2$s"), {numbers, elsewhere});
+  return Message("%1$s where %2$s", numbers, elsewhere);
 }
 
 }  // namespace prognoz

@@ -7,7 +7,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "files/base/message_format.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
 #include "textio/text_chars.h"
@@ -160,16 +159,16 @@ std::string ArrayCellText(std::string_view array) {
 }
 
 std::string NoTableText() {
-  return Format(Tr("no array of objects here: a table is an array of "
-                   "objects, their keys the headings, or an object with "
-                   "such an array as a member"),
-                {});
+  return Message(
+      "no array of objects here: a table is an array of "
+      "objects, their keys the headings, or an object with "
+      "such an array as a member");
 }
 
 std::string NotAnObjectText() {
-  return Format(Tr("an element of the array is not an object: each object "
-                   "is a row, its keys the headings"),
-                {});
+  return Message(
+      "an element of the array is not an object: each object "
+      "is a row, its keys the headings");
 }
 
 // The events of the parser made into tables (nlohmann's SAX interface).
@@ -277,9 +276,9 @@ bool JsonTableReader::TwiceFault(const Token& token, std::string_view key,
                                  int firstLine) {
   // TRANSLATORS: "key \"Nr1\" stands twice in this object, first on
   // line 12".
-  return Fault(token, Format(Tr("key %1$s stands twice in this object, "
-                                "first on line %2$d"),
-                             {Quoted(key), firstLine}));
+  return Fault(token, Message("key %1$s stands twice in this object, "
+                              "first on line %2$d",
+                              Quoted(key), firstLine));
 }
 
 std::string JsonTableReader::CurrentKey() const {
@@ -289,10 +288,10 @@ std::string JsonTableReader::CurrentKey() const {
 
 bool JsonTableReader::DeeperFault(const Token& token) {
   // TRANSLATORS: %s is a key of the JSON, in quotes.
-  return Fault(token, Format(Tr("key %s holds an array with more than "
-                                "numbers in it; a cell is a number, a "
-                                "string, null or an array of numbers"),
-                             {CurrentKey()}));
+  return Fault(token, Message("key %s holds an array with more than "
+                              "numbers in it; a cell is a number, a "
+                              "string, null or an array of numbers",
+                              CurrentKey()));
 }
 
 void JsonTableReader::StartTable(std::string member, int line, int keysLine) {
@@ -310,10 +309,10 @@ bool JsonTableReader::WithinCells(std::size_t rows, std::size_t keys,
   // TRANSLATORS: "too many cells: 90000 objects with 800 keys between
   // them, ...".
   return Fault(token,
-               Format(Tr("too many cells: %1$d objects with %2$d keys "
-                         "between them, where a file of this size may give "
-                         "%3$d cells; most objects lack most of the keys"),
-                      {rows, keys, maxCells_}));
+               Message("too many cells: %1$d objects with %2$d keys "
+                       "between them, where a file of this size may give "
+                       "%3$d cells; most objects lack most of the keys",
+                       rows, keys, maxCells_));
 }
 
 bool JsonTableReader::StartRow(const Token& token) {
@@ -386,10 +385,10 @@ bool JsonTableReader::start_object(std::size_t /*elements*/) {
       return StartRow(token);
     case Frame::Row:
       // TRANSLATORS: %s is a key of the JSON, in quotes.
-      return Fault(token, Format(Tr("key %s holds an object; a cell is a "
-                                    "number, a string, null or an array of "
-                                    "numbers"),
-                                 {CurrentKey()}));
+      return Fault(token, Message("key %s holds an object; a cell is a "
+                                  "number, a string, null or an array of "
+                                  "numbers",
+                                  CurrentKey()));
     case Frame::Cell:
       break;
   }
@@ -455,9 +454,8 @@ bool JsonTableReader::end_array() {
     }
     case Frame::Table:
       if (tables_.arrays.back().table.rows.size() == 1) {
-        return Fault(token, Format(Tr("the array holds no objects, so the "
-                                      "table has no rows"),
-                                   {}));
+        return Fault(token, Message("the array holds no objects, so the "
+                                    "table has no rows"));
       }
       EndTable();
       break;
@@ -557,15 +555,14 @@ bool JsonTableReader::parse_error(std::size_t position,
   const Token start = cursor_.NextStart(due);
   std::string text;
   if (error.id == OutOfRange) {
-    text = Format(Tr("number %s is too large to be read"), {Quoted(lastToken)});
+    text = Message("number %s is too large to be read", Quoted(lastToken));
   } else if (position > text_.size()) {
-    text = Format(Tr("the JSON ends before its arrays and objects are closed"),
-                  {});
+    text = Message("the JSON ends before its arrays and objects are closed");
   } else {
     const std::size_t length =
         std::max<std::size_t>(position - std::min(position, start.offset), 1);
-    text = Format(Tr("the JSON is broken here: %s"),
-                  {Quoted(text_.substr(start.offset, length))});
+    text = Message("the JSON is broken here: %s",
+                   Quoted(text_.substr(start.offset, length)));
   }
   return Fault(start, std::move(text));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 
 namespace prognoz {
@@ -50,12 +49,12 @@ void LineMessages::AddTo(MessageList& messages) const {
     const int rest = lines - MaxListedLines;
     messages.Add(
         file_, 0, 0,
-        Format(kind_ == Kind::Refused
-                   ? TrPlural("%d more line refused, not listed",
-                              "%d more lines refused, not listed", rest)
-                   : TrPlural("%d more line passed over, not listed",
-                              "%d more lines passed over, not listed", rest),
-               {rest}));
+        kind_ == Kind::Refused
+            ? PluralMessage("%d more line refused, not listed",
+                            "%d more lines refused, not listed", rest, rest)
+            : PluralMessage("%d more line passed over, not listed",
+                            "%d more lines passed over, not listed", rest,
+                            rest));
   }
   for (const std::string& text : closing_) messages.Add(file_, 0, 0, text);
   const std::string_view hint = SharedHint(lines);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "textio/text_chars.h"
 
@@ -18,8 +17,8 @@ PrizeCell ReadPrizeCell(const TableCell& cell, std::string_view label) {
     // TRANSLATORS: "\"1,00,000\" in column \"Pay_5\" is not a prize: ...".
     read.fault =
         TableFault{cell.line, column,
-                   Format(Tr("%1$s in column %2$s is not a prize: %3$s"),
-                          {Quoted(TrimBlanks(cell.text)), label, money.fault})};
+                   Message("%1$s in column %2$s is not a prize: %3$s",
+                           Quoted(TrimBlanks(cell.text)), label, money.fault)};
   } else if (money.kind == MoneyCell::Kind::Amount && money.amount > 0) {
     read.prize = money.amount;
   }

@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "files/base/message_format.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
@@ -23,20 +22,17 @@ std::string OtherCountRefusal(std::size_t held, int others, int count,
   const bool draw = group == GroupKind::Draw;
   const auto n = static_cast<std::int64_t>(held);
   const std::string numbers =
-      draw ? Format(
-                 TrPlural("%d number in the draw", "%d numbers in the draw", n),
-                 {held})
-           : Format(TrPlural("%d number in the combination",
-                             "%d numbers in the combination", n),
-                    {held});
+      draw ? PluralMessage("%d number in the draw", "%d numbers in the draw", n,
+                           held)
+           : PluralMessage("%d number in the combination",
+                           "%d numbers in the combination", n, held);
   const std::string elsewhere =
-      draw ? Format(TrPlural("%d other draw holds %d", "%d other draws hold %d",
-                             others),
-                    {others, count})
-           : Format(TrPlural("%d other combination holds %d",
-                             "%d other combinations hold %d", others),
-                    {others, count});
-  return Format(Tr("%1$s where %2$s"), {numbers, elsewhere});
+      draw ? PluralMessage("%d other draw holds %d", "%d other draws hold %d",
+                           others, others, count)
+           : PluralMessage("%d other combination holds %d",
+                           "%d other combinations hold %d", others, others,
+                           count);
+  return Message("%1$s where %2$s", numbers, elsewhere);
 }
 
 // Puts column choice faults into `messages` as usage errors: those about
@@ -65,31 +61,33 @@ TableImport::TableImport(std::string_view inputName, std::string_view text,
       refusals_(inputName, LineMessages::Kind::Refused) {}
 
 bool TableImport::ReadTable(std::span<const ColumnOption> others,
-                            Outcome& outcome) {
+                            Status& outcome) {
   if (const std::string foreign = ForeignInputText(kind_); !foreign.empty()) {
-    outcome.Refuse(Refused::Files, inputName_, 0, 0, foreign);
+    outcome = FilesRefused(inputName_, foreign);
     return false;
   }
   if (kind_ != InputKind::Json) {
     table_ = ReadTableText(text_, names_, options_.delimiter);
     if (table_.rows.empty()) {
-      outcome.refused = Refused::Files;
-      AddTableFaults(inputName_, table_.faults, outcome.messages);
+      MessageList refused;
+      AddTableFaults(inputName_, table_.faults, refused);
+      outcome = WithMessages(Fault::FilesRefused, refused);
       return false;
     }
     return true;
   }
   if (options_.delimiter.has_value()) {
-    outcome = CommandLineFault(
-        Format(Tr("%s is for a delimited table; the cells of JSON are the "
-                  "values of its keys"),
-               {names_.Option(Setting::Delimiter)}));
+    outcome = CommandLineRefused(
+        Message("%s is for a delimited table; the cells of JSON are the "
+                "values of its keys",
+                names_.Option(Setting::Delimiter)));
     return false;
   }
   JsonTables json = ReadJsonTables(text_);
   if (!json.faults.empty()) {
-    outcome.refused = Refused::Files;
-    AddTableFaults(inputName_, json.faults, outcome.messages);
+    MessageList refused;
+    AddTableFaults(inputName_, json.faults, refused);
+    outcome = WithMessages(Fault::FilesRefused, refused);
     return false;
   }
   return ChooseJsonArray(json.arrays, others, outcome);
@@ -115,7 +113,7 @@ std::string MemberList(const std::vector<JsonArray>& arrays) {
   std::string list;
   for (const JsonArray& array : arrays) {
     if (!list.empty()) list += ", ";
-    list += Format(Tr("%1$s on line %2$d"), {Quoted(array.member), array.line});
+    list += Message("%1$s on line %2$d", Quoted(array.member), array.line);
   }
   return list;
 }
@@ -124,7 +122,7 @@ std::string MemberList(const std::vector<JsonArray>& arrays) {
 
 bool TableImport::ChooseJsonArray(std::vector<JsonArray>& arrays,
                                   std::span<const ColumnOption> others,
-                                  Outcome& outcome) {
+                                  Status& outcome) {
   if (arrays.size() == 1) {
     table_ = std::move(arrays.front().table);
     return true;
@@ -137,33 +135,35 @@ bool TableImport::ChooseJsonArray(std::vector<JsonArray>& arrays,
     }
   }
   if (fitting.size() != 1) {
-    // TRANSLATORS: %1$s lists the members: "\"draws\" on line 2, \"wins\"
-    // on line 40".
-    outcome.Refuse(
-        Refused::Files, inputName_, 0, 0,
-        Format(fitting.empty()
-                   ? Tr("the object holds several arrays of objects, %1$s, "
-                        "and the keys the options name are not all in any "
-                        "one of them: they choose the array read")
-                   : Tr("the object holds several arrays of objects, %1$s, "
-                        "and the keys the options name are in more than one "
-                        "of them: name a key only the array to read has"),
-               {MemberList(arrays)}));
+    const std::string members = MemberList(arrays);
+    outcome = FilesRefused(
+        inputName_,
+        fitting.empty()
+            // TRANSLATORS: %1$s lists the members: "\"draws\" on line 2,
+            // \"wins\" on line 40".
+            ? Message("the object holds several arrays of objects, %1$s, and "
+                      "the keys the options name are not all in any one of "
+                      "them: they choose the array read",
+                      members)
+            : Message("the object holds several arrays of objects, %1$s, and "
+                      "the keys the options name are in more than one of "
+                      "them: name a key only the array to read has",
+                      members));
     return false;
   }
   const JsonArray& chosen = arrays[fitting.front()];
-  // TRANSLATORS: "note: of the arrays \"draws\" on line 2, \"wins\" on
-  // line 40, \"draws\" is read: ...".
   notes_.Add(inputName_, chosen.line, 0,
-             Format(Tr("note: of the arrays %1$s, %2$s is read: it alone "
-                       "holds every key the options name"),
-                    {MemberList(arrays), Quoted(chosen.member)}));
+             // TRANSLATORS: "note: of the arrays \"draws\" on line 2,
+             // \"wins\" on line 40, \"draws\" is read: ...".
+             Message("note: of the arrays %1$s, %2$s is read: it alone holds "
+                     "every key the options name",
+                     MemberList(arrays), Quoted(chosen.member)));
   table_ = std::move(arrays[fitting.front()].table);
   return true;
 }
 
-Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
-  Outcome outcome;
+Status TableImport::FindColumns(std::span<const ColumnOption> others) {
+  Status outcome;
   if (!ReadTable(others, outcome)) return outcome;
   refusals_.Add(table_.faults);
 
@@ -192,24 +192,23 @@ Outcome TableImport::FindColumns(std::span<const ColumnOption> others) {
       // one".
       faults.push_back(
           {0, 0,
-           Format(TrPlural("%1$s %2$s names %3$d column; it takes one",
-                           "%1$s %2$s names %3$d columns; it takes one",
-                           static_cast<std::int64_t>(found.size())),
-                  {names_.Option(other.setting), Quoted(other.column->Text()),
-                   found.size()})});
+           PluralMessage("%1$s %2$s names %3$d column; it takes one",
+                         "%1$s %2$s names %3$d columns; it takes one",
+                         static_cast<std::int64_t>(found.size()),
+                         names_.Option(other.setting),
+                         Quoted(other.column->Text()), found.size())});
     } else {
       columns = found;
     }
   }
   if (!faults.empty()) {
-    outcome.refused = Refused::CommandLine;
-    AddUsageFaults(inputName_, faults, outcome.messages);
-    return outcome;
+    MessageList refused;
+    AddUsageFaults(inputName_, faults, refused);
+    return WithMessages(Fault::CommandLine, refused);
   }
   if (DataRows().empty()) {
-    outcome.Refuse(
-        Refused::Files, inputName_, first.line, 0,
-        Format(Tr("no data rows after the heading on this line"), {}));
+    Refuse(outcome, Fault::FilesRefused, inputName_, first.line, 0,
+           Message("no data rows after the heading on this line"));
     return outcome;
   }
   NoteDataLikeHeading(namesUsed);
@@ -231,11 +230,10 @@ void TableImport::NoteDataLikeHeading(bool namesUsed) {
     }
   }
   notes_.Add(inputName_, first.line, 0,
-             Format(Tr("note: this line is taken as the heading, since a cell "
-                       "of it is not an integer, although its chosen cells "
-                       "hold integers; a draw here is not read: put a "
-                       "heading line before it"),
-                    {}));
+             Message("note: this line is taken as the heading, since a cell "
+                     "of it is not an integer, although its chosen cells "
+                     "hold integers; a draw here is not read: put a "
+                     "heading line before it"));
 }
 
 std::span<const TableRow> TableImport::DataRows() const {
@@ -297,16 +295,16 @@ void TableImport::TakeMostCommonCount() {
 std::string TableImport::ColumnsAdvice() const {
   // TRANSLATORS: advice that ends several refusals: "--columns chooses the
   // cells that hold the numbers".
-  return Format(Tr("%s chooses the cells that hold the numbers"),
-                {names_.Option(Setting::Columns)});
+  return Message("%s chooses the cells that hold the numbers",
+                 names_.Option(Setting::Columns));
 }
 
 std::string TableImport::NumbersAdvice() const {
   // TRANSLATORS: advice that ends several refusals: "--numbers K keeps the
   // first K".
-  return Format(
-      Tr("%1$s %2$s keeps the first %2$s"),
-      {names_.Option(Setting::Numbers), names_.Value(Setting::Numbers)});
+  return Message("%1$s %2$s keeps the first %2$s",
+                 names_.Option(Setting::Numbers),
+                 names_.Value(Setting::Numbers));
 }
 
 namespace {
@@ -315,48 +313,54 @@ namespace {
 std::string OverMaxText(bool draw, std::int64_t held,
                         const std::string& columns,
                         const std::string& numbers) {
-  // TRANSLATORS: "25 numbers in a draw; a draw holds at most 20:
-  // --columns chooses ..., and --numbers K keeps the first K".
-  return Format(draw ? TrPlural("%1$d number in a draw; a draw holds at most "
-                                "%2$d: %3$s, and %4$s",
-                                "%1$d numbers in a draw; a draw holds at most "
-                                "%2$d: %3$s, and %4$s",
-                                held)
-                     : TrPlural("%1$d number in a combination; a combination "
-                                "holds at most %2$d: %3$s, and %4$s",
-                                "%1$d numbers in a combination; a combination "
-                                "holds at most %2$d: %3$s, and %4$s",
-                                held),
-                {held, MaxNumbers, columns, numbers});
+  return draw ? PluralMessage(
+                    // TRANSLATORS: "25 numbers in a draw; a draw holds at
+                    // most 20: --columns chooses ..., and --numbers K keeps
+                    // the first K".
+                    "%1$d number in a draw; a draw holds at most "
+                    "%2$d: %3$s, and %4$s",
+                    "%1$d numbers in a draw; a draw holds at most "
+                    "%2$d: %3$s, and %4$s",
+                    held, held, MaxNumbers, columns, numbers)
+              : PluralMessage(
+                    "%1$d number in a combination; a combination "
+                    "holds at most %2$d: %3$s, and %4$s",
+                    "%1$d numbers in a combination; a combination "
+                    "holds at most %2$d: %3$s, and %4$s",
+                    held, held, MaxNumbers, columns, numbers);
 }
 
 // "too few numbers: 5 numbers in the draw, --numbers asks for 6".
 std::string TooFewText(bool draw, std::int64_t held, const std::string& option,
                        std::size_t expected) {
-  // TRANSLATORS: "too few numbers: 5 numbers in the draw, --numbers
-  // asks for 6".
-  return Format(draw ? TrPlural("too few numbers: %1$d number in the draw, "
-                                "%2$s asks for %3$d",
-                                "too few numbers: %1$d numbers in the draw, "
-                                "%2$s asks for %3$d",
-                                held)
-                     : TrPlural("too few numbers: %1$d number in the "
-                                "combination, %2$s asks for %3$d",
-                                "too few numbers: %1$d numbers in the "
-                                "combination, %2$s asks for %3$d",
-                                held),
-                {held, option, expected});
+  return draw ? PluralMessage(
+                    // TRANSLATORS: "too few numbers: 5 numbers in the draw,
+                    // --numbers asks for 6".
+                    "too few numbers: %1$d number in the draw, "
+                    "%2$s asks for %3$d",
+                    "too few numbers: %1$d numbers in the draw, "
+                    "%2$s asks for %3$d",
+                    held, held, option, expected)
+              : PluralMessage(
+                    "too few numbers: %1$d number in the "
+                    "combination, %2$s asks for %3$d",
+                    "too few numbers: %1$d numbers in the "
+                    "combination, %2$s asks for %3$d",
+                    held, held, option, expected);
 }
 
 // The same said of every data row, with `columns`, the advice.
 std::string AllTooFewText(bool draw, std::size_t expected,
                           const std::string& option,
                           const std::string& columns) {
-  return Format(draw ? Tr("every data row holds fewer numbers in a draw than "
-                          "the %1$d %2$s asks for: %3$s")
-                     : Tr("every data row holds fewer numbers in a "
-                          "combination than the %1$d %2$s asks for: %3$s"),
-                {expected, option, columns});
+  return draw ? Message(
+                    "every data row holds fewer numbers in a draw than "
+                    "the %1$d %2$s asks for: %3$s",
+                    expected, option, columns)
+              : Message(
+                    "every data row holds fewer numbers in a "
+                    "combination than the %1$d %2$s asks for: %3$s",
+                    expected, option, columns);
 }
 
 // Where a group of another count than `expected` is refused: at its first
@@ -379,9 +383,9 @@ bool TableImport::ReadGroup(const TableRow& row,
   if (!ReadRowNumbers(row, columns, Heading(), numbers_, faults)) {
     refusals_.Add(
         faults,
-        Format(Tr("every data row has a chosen cell that holds no integers: "
-                  "%s"),
-               {ColumnsAdvice()}));
+        Message("every data row has a chosen cell that holds no integers: "
+                "%s",
+                ColumnsAdvice()));
     return false;
   }
   const bool draw = group == GroupKind::Draw;
@@ -421,11 +425,11 @@ bool TableImport::ReadGroup(const TableRow& row,
     refusals_.Add(
         fault.line, fault.column, fault.text,
         fault.outsideRange
-            ? Format(Tr("every data row has a number outside 1..%1$d: %2$s "
-                        "gives the lottery's numbers; %3$s, and %4$s of each, "
-                        "leaving out a bonus"),
-                     {highest, names_.Option(Setting::Range), ColumnsAdvice(),
-                      NumbersAdvice()})
+            ? Message("every data row has a number outside 1..%1$d: %2$s "
+                      "gives the lottery's numbers; %3$s, and %4$s of each, "
+                      "leaving out a bonus",
+                      highest, names_.Option(Setting::Range), ColumnsAdvice(),
+                      NumbersAdvice())
             : std::string());
   }
   if (!broken.empty()) return false;
@@ -458,10 +462,11 @@ ImportTally TableImport::Tally(int records) const {
   return tally;
 }
 
-void TableImport::Finish(Outcome& outcome) {
-  for (const std::string& note : notes_.Lines()) outcome.messages.Add(note);
-  refusals_.AddTo(outcome.messages);
-  if (!refusals_.Empty()) outcome.refused = Refused::Files;
+void TableImport::Finish(Status& outcome) {
+  MessageList messages = notes_;
+  refusals_.AddTo(messages);
+  outcome.Add(WithMessages(
+      refusals_.Empty() ? Fault::None : Fault::FilesRefused, messages));
 }
 
 }  // namespace prognoz

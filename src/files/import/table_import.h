@@ -16,9 +16,9 @@
 #include "files/base/input_kind.h"
 #include "files/base/message_list.h"
 #include "files/base/number_rules.h"
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 #include "files/import/column_list.h"
-#include "files/import/import_tally.h"
+#include "files/import/imported.h"
 #include "files/import/json_table.h"
 #include "files/import/line_messages.h"
 #include "files/import/setting_names.h"
@@ -65,7 +65,7 @@ class TableImport {
   // name is read, with a note, and none when that leaves no one or more
   // than one. A workbook, an archive or a page is refused as
   // ForeignInputText names it.
-  Outcome FindColumns(std::span<const ColumnOption> others);
+  Status FindColumns(std::span<const ColumnOption> others);
 
   // The columns of others[i], in order; none when it was not given.
   std::span<const int> OptionColumns(std::size_t i) const {
@@ -91,7 +91,7 @@ class TableImport {
 
   // Adds the notes and the refusals to `outcome`, refusing the files when
   // a line was refused.
-  void Finish(Outcome& outcome);
+  void Finish(Status& outcome);
 
   // What was read, `records` the draws or combinations of the data rows.
   ImportTally Tally(int records) const;
@@ -99,11 +99,11 @@ class TableImport {
  private:
   // Reads the text as a delimited table or as JSON into table_; false with
   // the refusal in `outcome`.
-  bool ReadTable(std::span<const ColumnOption> others, Outcome& outcome);
+  bool ReadTable(std::span<const ColumnOption> others, Status& outcome);
   // Takes the one array of `arrays` whose keys the options name into
   // table_; false with the refusal in `outcome`.
   bool ChooseJsonArray(std::vector<JsonArray>& arrays,
-                       std::span<const ColumnOption> others, Outcome& outcome);
+                       std::span<const ColumnOption> others, Status& outcome);
   // Takes the count most groups hold as the numbers per group.
   void TakeMostCommonCount();
   // Reads the numbers of one group of `row`; false when it is refused.

@@ -5,7 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include "files/base/message_format.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
 #include "textio/text_chars.h"
@@ -112,9 +111,8 @@ class RowReader {
     while (true) {
       if (AtEnd()) {
         Fault(openLine, openColumn,
-              Format(Tr("the quote opened here is never closed; it is read as "
-                        "a plain character"),
-                     {}));
+              Message("the quote opened here is never closed; it is read as "
+                      "a plain character"));
         at_ = openAt;
         line_ = openLine;
         column_ = openColumn;
@@ -135,8 +133,7 @@ class RowReader {
     }
     while (IsBlank(Peek()) && Peek() != delimiter_) Advance();
     if (!AtLineEnd() && Peek() != delimiter_) {
-      Fault(line_, column_,
-            Format(Tr("text after the closing quote of a cell"), {}));
+      Fault(line_, column_, Message("text after the closing quote of a cell"));
       ReadPlain(cell.text);
     }
   }
@@ -213,14 +210,16 @@ std::string NoDelimiterText(std::pair<int, int> lines,
                             const SettingNames& names) {
   const std::string& option = names.Option(Setting::Delimiter);
   if (lines.first == lines.second) {
-    return Format(Tr("no delimiter fits: none of ';' ',' tab '|' cuts this "
-                     "line into at least two cells; %s gives it"),
-                  {option});
+    return Message(
+        "no delimiter fits: none of ';' ',' tab '|' cuts this "
+        "line into at least two cells; %s gives it",
+        option);
   }
-  return Format(Tr("no delimiter fits: none of ';' ',' tab '|' cuts lines "
-                   "%1$d-%2$d into the same number of cells, at least two; "
-                   "%3$s gives it"),
-                {lines.first, lines.second, option});
+  return Message(
+      "no delimiter fits: none of ';' ',' tab '|' cuts lines "
+      "%1$d-%2$d into the same number of cells, at least two; "
+      "%3$s gives it",
+      lines.first, lines.second, option);
 }
 
 }  // namespace
@@ -233,7 +232,7 @@ TableText ReadTableText(std::string_view bytes, const SettingNames& names,
   TableText table;
   const std::pair<int, int> sample = SampleLines(bytes);
   if (sample.first == 0) {
-    table.faults.push_back({0, 0, Format(Tr(NoRowsText), {})});
+    table.faults.push_back({0, 0, MarkedMessage(NoRowsText)});
     return table;
   }
   if (!delimiter.has_value()) {
@@ -245,8 +244,7 @@ TableText ReadTableText(std::string_view bytes, const SettingNames& names,
   } else if (*delimiter == '"' || *delimiter == '\n' || *delimiter == '\r' ||
              *delimiter == 0) {
     table.faults.push_back(
-        {0, 0,
-         Format(Tr("the delimiter cannot be a quote, a line end or NUL"), {})});
+        {0, 0, Message("the delimiter cannot be a quote, a line end or NUL")});
     return table;
   } else {
     table.delimiter = *delimiter;
@@ -258,7 +256,7 @@ TableText ReadTableText(std::string_view bytes, const SettingNames& names,
     table.rows.push_back(std::move(row));
   }
   if (table.rows.empty()) {
-    table.faults.push_back({0, 0, Format(Tr(NoRowsText), {})});
+    table.faults.push_back({0, 0, MarkedMessage(NoRowsText)});
   }
   return table;
 }
@@ -281,10 +279,9 @@ std::string ColumnLabel(const TableRow* heading, int column) {
 TableFault MissingCellFault(const TableRow& row, std::string_view label) {
   const std::size_t cells = row.cells.size();
   return {row.line, 0,
-          Format(TrPlural("no cell in column %1$s: the line has %2$d cell",
-                          "no cell in column %1$s: the line has %2$d cells",
-                          static_cast<std::int64_t>(cells)),
-                 {label, cells})};
+          PluralMessage("no cell in column %1$s: the line has %2$d cell",
+                        "no cell in column %1$s: the line has %2$d cells",
+                        static_cast<std::int64_t>(cells), label, cells)};
 }
 
 }  // namespace prognoz

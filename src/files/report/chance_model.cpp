@@ -3,32 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/report/binomial_law.h"
+#include "files/report/nested_reach.h"
+
 namespace prognoz {
-namespace {
-
-// The natural logarithm of the binomial law's term C(n, k) p^k (1-p)^(n-k).
-double LogBinomialTerm(double n, double p, double k) {
-  return std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1) +
-         k * std::log(p) + (n - k) * std::log1p(-p);
-}
-
-// Sums terms that fall from 1 by the factors `next` gives, until they no
-// longer change the sum.
-template <typename Next>
-double FallingSum(Next next) {
-  double sum = 1;
-  double term = 1;
-  while (true) {
-    const double factor = next();
-    if (factor <= 0) break;
-    term *= factor;
-    sum += term;
-    if (term < sum * 1e-17) break;
-  }
-  return sum;
-}
-
-}  // namespace
 
 RowFault FindRowFault(std::span<const std::int32_t> numbers, int numberRange) {
   for (std::size_t i = 0; i < numbers.size(); ++i) {
@@ -96,13 +74,19 @@ MatchMoments TotalMatchMoments(const ChanceShape& shape,
   return moments;
 }
 
-MatchTest TestTotalMatches(std::int64_t observed, const MatchMoments& moments) {
+MatchTest TestTotalMatches(std::int64_t observed, const MatchMoments& moments,
+                           const SumOfDraws& total) {
   MatchTest test;
   test.expected = moments.expected;
   test.sd = std::sqrt(moments.variance);
+  test.chanceLow = total.Quantile(0.025);
+  test.chanceHigh = total.Quantile(0.975);
+  test.rangeMethod = total.CentralMethod();
   if (test.sd > 0) {
     test.z = (static_cast<double>(observed) - moments.expected) / test.sd;
-    test.p = 0.5 * std::erfc(test.z / std::sqrt(2.0));
+    const TailValue tail = total.UpperTail(observed);
+    test.p = tail.p;
+    test.method = tail.method;
   }
   return test;
 }
@@ -119,62 +103,66 @@ std::vector<double> AtLeastProbabilities(
   return atLeast;
 }
 
-double BinomialUpperTail(std::int64_t trials, double p, std::int64_t atLeast) {
-  if (atLeast <= 0 || p >= 1) return 1;
-  if (atLeast > trials || p <= 0) return 0;
-  const auto n = static_cast<double>(trials);
-  const double odds = p / (1 - p);
-  const double mode = std::floor((n + 1) * p);
-  // Above the mode the terms fall from `atLeast` on: summed relative to the
-  // first, which is taken in log space. At or below it the tail is large,
-  // and 1 less the lower tail, whose terms fall from atLeast - 1 down.
-  if (static_cast<double>(atLeast) > mode) {
-    auto j = static_cast<double>(atLeast);
-    const double sum = FallingSum([&] {
-      if (j >= n) return 0.0;
-      const double factor = (n - j) / (j + 1) * odds;
-      j += 1;
-      return factor;
-    });
-    return std::exp(LogBinomialTerm(n, p, static_cast<double>(atLeast)) +
-                    std::log(sum));
-  }
-  auto j = static_cast<double>(atLeast - 1);
-  const double sum = FallingSum([&] {
-    if (j <= 0) return 0.0;
-    const double factor = j / ((n - j + 1) * odds);
-    j -= 1;
-    return factor;
-  });
-  const double lower = std::exp(
-      LogBinomialTerm(n, p, static_cast<double>(atLeast - 1)) + std::log(sum));
-  return std::max(0.0, 1 - lower);
-}
-
 std::vector<RareWinTest> TestRareWins(
     const ChanceShape& shape, std::span<const double> atLeast,
-    std::span<const std::int64_t> drawsReaching) {
+    std::span<const std::int64_t> drawsReaching, const ReachCounter& reach) {
   std::vector<RareWinTest> tests;
-  const auto combinations = static_cast<double>(shape.combinations);
   const auto draws = static_cast<double>(shape.checkedDraws);
-  for (std::size_t h = 1; h < atLeast.size() && h < drawsReaching.size(); ++h) {
-    const double perDraw = combinations * atLeast[h];
-    if (perDraw <= 0 || perDraw > RareClassBound) continue;
+  const std::size_t classes = std::min(atLeast.size(), drawsReaching.size());
+  // From the top down: q_h rises as h falls, and is never below the
+  // chance of one pair.
+  for (std::size_t h = classes; h-- > 1;) {
+    if (atLeast[h] <= 0) continue;
+    if (atLeast[h] > RareClassBound || shape.combinations == 0) break;
+    const ReachChance chance =
+        reach.Chance(static_cast<int>(h), atLeast[h], RareClassBound);
+    if (chance.perDraw > RareClassBound) break;
     const std::int64_t reached = drawsReaching[h];
-    tests.push_back({static_cast<int>(h), reached, draws * perDraw,
-                     BinomialUpperTail(shape.checkedDraws, perDraw, reached)});
+    tests.push_back(
+        {static_cast<int>(h), reached, chance.perDraw, chance.method,
+         draws * chance.perDraw,
+         BinomialUpperTail(shape.checkedDraws, chance.perDraw, reached)});
   }
+  std::reverse(tests.begin(), tests.end());
   return tests;
 }
 
-CombinedVerdict CombineTests(double matchesP,
-                             std::span<const RareWinTest> rareWins) {
-  CombinedVerdict verdict{matchesP, 0};
+CombinedVerdict CombineTests(const MatchTest& matches, const SumOfDraws& total,
+                             std::span<const RareWinTest> rareWins,
+                             std::int64_t draws) {
+  CombinedVerdict verdict;
+  verdict.method = matches.method;
+  double statistic = matches.p;
+  double least = matches.p;  // the smallest p of any test
   for (const RareWinTest& test : rareWins) {
-    if (test.p < verdict.p) verdict = {test.p, test.hits};
+    least = std::min(least, test.p);
+    if (test.p / RareClassWeight < statistic) {
+      statistic = test.p / RareClassWeight;
+      verdict.decidedBy = VerdictTest::RareWins;
+      verdict.decidingHits = test.hits;
+    }
   }
-  verdict.p =
-      std::min(1.0, static_cast<double>(rareWins.size() + 1) * verdict.p);
+  // Every test whose p can come out as small, found with a margin for
+  // rounding, so that the observed tests count themselves. Decided by the
+  // total matches, their part is their own tail; else the largest tail of
+  // T at most the statistic.
+  const double alpha = statistic * (1 + 1e-9);
+  TailBound matchesPart{matches.p, false};
+  if (verdict.decidedBy == VerdictTest::RareWins)
+    matchesPart = matches.sd > 0 ? total.AttainedTail(alpha)
+                                 : TailBound{alpha >= 1 ? 1.0 : 0.0, false};
+  std::vector<double> chances;
+  std::vector<std::int64_t> thresholds;
+  for (const RareWinTest& test : rareWins) {
+    chances.push_back(test.perDraw);
+    thresholds.push_back(
+        LeastCountWithTailAtMost(draws, test.perDraw, RareClassWeight * alpha));
+    if (test.method == ReachMethod::UnionBound) verdict.bound = true;
+  }
+  const double rarePart = NestedReachTail(draws, chances, thresholds);
+  // Never below the chance of the observed test's own event.
+  verdict.p = std::clamp(matchesPart.p + rarePart, least, 1.0);
+  verdict.bound = verdict.bound || matchesPart.bound || rarePart > 0;
   return verdict;
 }
 

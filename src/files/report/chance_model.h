@@ -1,14 +1,18 @@
 // What chance alone gives a forecast: draws taken as uniformly random
 // K-subsets of 1..N, independent of each other and of the forecast. The hit
-// classes follow the hypergeometric law; the total of all hits is tested
-// against its mean and standard deviation with the normal approximation;
-// the rare classes are tested on their own with the binomial law, and one
-// verdict is drawn over all the tests.
+// classes follow the hypergeometric law; the total of all hits is tested by
+// its exact law (SumOfDraws), with its mean, standard deviation and z as
+// figures; the rare classes are tested on their own with the binomial law
+// of q_h, the chance that a draw reaches them; and one verdict, min-p, is
+// drawn over all the tests.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "files/report/reach_chance.h"
+#include "files/report/sum_of_draws.h"
 
 namespace prognoz {
 
@@ -34,8 +38,14 @@ struct MatchMoments {
 struct MatchTest {
   double expected = 0;
   double sd = 0;
-  double z = 0;
-  double p = 1;  // upper tail of the standard normal at z
+  double z = 0;  // (T - expected) / sd, a figure
+  double p = 1;  // P(T >= observed) by the law of T
+  TailMethod method = TailMethod::Exact;
+  // The totals chance gives 95 % of the time: the 2.5 % and 97.5 % points
+  // of T.
+  std::int64_t chanceLow = 0;
+  std::int64_t chanceHigh = 0;
+  TailMethod rangeMethod = TailMethod::Exact;
 };
 
 // Why the chance model does not apply to a check; None when it does.
@@ -78,56 +88,73 @@ std::vector<double> HitClassProbabilities(const ChanceShape& shape);
 MatchMoments TotalMatchMoments(const ChanceShape& shape,
                                std::span<const std::int64_t> holders);
 
-// z and the one-sided p-value of the observed total T.
-MatchTest TestTotalMatches(std::int64_t observed, const MatchMoments& moments);
+// z, the one-sided p-value of the observed total T by `total`, the law of
+// T, and the range chance gives.
+MatchTest TestTotalMatches(std::int64_t observed, const MatchMoments& moments,
+                           const SumOfDraws& total);
 
 // P(>= h) for h = 0 .. top from P(h) of HitClassProbabilities: the chance
 // that a combination has h or more hits in one draw. Summed from the top
 // class down, so that the small tails keep their digits.
 std::vector<double> AtLeastProbabilities(std::span<const double> probabilities);
 
-// P(X >= atLeast) for X of the binomial law of `trials` trials of chance
-// `p` each: 1 for atLeast <= 0, 0 above `trials`. Computed in log space, so
-// that tails down to 1e-300 keep about eleven significant digits; a tail
-// below the range of double is 0.
-double BinomialUpperTail(std::int64_t trials, double p, std::int64_t atLeast);
-
 // A class is tested on its own when chance gives a draw a pair of that
 // class or above at most this often: once in a hundred draws.
 inline constexpr double RareClassBound = 0.01;
 
-// The test of one rare class h over the checked draws. With P(>= h) the
-// chance of one pair, pi_h = NC * P(>= h) bounds the chance that a draw has
-// such a pair (the union bound), so p bounds the chance p-value from above.
+// The test of one rare class h over the checked draws: q_h, the chance
+// that a draw has a pair of h or more hits, exact or its union bound, and
+// p = P(Binomial(D, q_h) >= Z_h), which the union bound bounds from above.
 struct RareWinTest {
-  int hits = 0;               // h
-  std::int64_t draws = 0;     // Z_h: draws where a combination had h or more
-  double expectedAtMost = 0;  // D * pi_h: at most this many such draws
-  double p = 1;               // P(Binomial(D, pi_h) >= Z_h)
+  int hits = 0;            // h
+  std::int64_t draws = 0;  // Z_h: draws where a combination had h or more
+  double perDraw = 0;      // q_h
+  ReachMethod method = ReachMethod::Exact;
+  double expected = 0;  // D * q_h: the draws chance gives on average
+  double p = 1;
 };
 
-// The tests of every class h >= 1 with 0 < pi_h <= RareClassBound, in
-// rising h; fixed by the lottery and the forecast's shape, whatever the
-// draws. `atLeast` is AtLeastProbabilities; `drawsReaching` has an entry
-// for each class: entry h is Z_h.
+// The tests of every class h >= 1 with 0 < q_h <= RareClassBound, in
+// rising h; fixed by the lottery and the forecast, whatever the draws.
+// `atLeast` is AtLeastProbabilities; `drawsReaching` has an entry for each
+// class: entry h is Z_h.
 std::vector<RareWinTest> TestRareWins(
     const ChanceShape& shape, std::span<const double> atLeast,
-    std::span<const std::int64_t> drawsReaching);
+    std::span<const std::int64_t> drawsReaching, const ReachCounter& reach);
 
 // The level below which the verdict says the forecast did better.
 inline constexpr double VerdictLevel = 0.05;
 
-// The one verdict over the total-matches test and the m rare-class tests:
-// p = min(1, (m + 1) * the smallest p of them), Bonferroni's bound.
+enum class VerdictTest { Matches, RareWins };
+
+// A rare class's p counts at this times its weight in the verdict: the
+// rare tests are few and coarse (a p of 0.018 there is often followed by
+// 0.0036), and at their full weight their steps would leave the verdict's
+// real level near 3.5 % where it is meant to be 5 % (bench/verdict_level).
+inline constexpr double RareClassWeight = 0.25;
+
+// The one verdict over the total-matches test and the rare-class tests, a
+// weighted min-p: its statistic is the smallest of the total matches' p
+// and each rare class's p over RareClassWeight, and its p the chance under
+// chance alone that the statistic comes out as small as it did. That
+// chance is at most the chance that the total matches' p does plus the
+// chance that some rare class's p falls to RareClassWeight times it: the
+// first from the exact law of T, the second exact for the nested classes
+// (NestedReachTail). With no rare class it is the total-matches p.
 struct CombinedVerdict {
   double p = 1;
-  int decidedBy = 0;  // 0: the total matches; else the rare class, its h
+  VerdictTest decidedBy = VerdictTest::Matches;
+  int decidingHits = 0;  // the rare class that gave the statistic, or 0
+  bool bound = false;    // p is an upper bound on the verdict's exact p
+  // The saddlepoint when the total matches' tail is approximated.
+  TailMethod method = TailMethod::Exact;
   bool Better() const { return p < VerdictLevel; }
 };
 
 // The total matches decide a tie with a rare class; among rare classes the
-// lowest class does.
-CombinedVerdict CombineTests(double matchesP,
-                             std::span<const RareWinTest> rareWins);
+// lowest class does. `total` is the law of T of `matches`.
+CombinedVerdict CombineTests(const MatchTest& matches, const SumOfDraws& total,
+                             std::span<const RareWinTest> rareWins,
+                             std::int64_t draws);
 
 }  // namespace prognoz

@@ -48,7 +48,7 @@ std::int64_t TickStep(std::int64_t highest) {
   }
 }
 
-std::string Open(const char* id, const char* heading) {
+std::string Open(const char* id, const std::string& heading) {
   return std::string("<svg id=\"") + id +
          "\" class=\"chart\" viewBox=\"0 0 900 344\" role=\"img\" "
          "aria-labelledby=\"" +
@@ -79,12 +79,12 @@ std::string TickLabel(double y, const std::string& text) {
 }
 
 // The title of the x axis, under the foot labels.
-std::string XTitle(const char* title) {
+std::string XTitle(const std::string& title) {
   return Text(Left + PlotWidth / 2, AxisTitleY, "middle", title, "title");
 }
 
 // The title of the y axis, turned along it at the left edge.
-std::string YTitle(const char* title) {
+std::string YTitle(const std::string& title) {
   return "<text class=\"title\" text-anchor=\"middle\" transform=\"translate(" +
          Coord(24) + " " + Coord(Top + PlotHeight / 2) + ") rotate(-90)\">" +
          HtmlText(title) + "</text>";
@@ -92,8 +92,8 @@ std::string YTitle(const char* title) {
 
 // The axis titles, the frame's foot line and the grid of a linear count
 // axis from 0 to `highest`.
-std::string LinearAxes(std::int64_t highest, const char* xTitle,
-                       const char* yTitle, NumberStyle style) {
+std::string LinearAxes(std::int64_t highest, const std::string& xTitle,
+                       const std::string& yTitle, NumberStyle style) {
   std::string svg = "<g class=\"axis\">";
   const std::int64_t step = TickStep(highest);
   for (std::int64_t tick = 0; tick <= highest; tick += step) {
@@ -511,7 +511,7 @@ std::string BalanceChartSvg(const ReportFigures& figures, Language language) {
   }
   svg += XTitle(words.drawAxis);
   const std::string unit = ScaleUnitText(thousands, figure.currency);
-  if (!unit.empty()) svg += YTitle(unit.c_str());
+  if (!unit.empty()) svg += YTitle(unit);
   svg += "</g>\n";
 
   const auto path = [&](const char* id, const char* cssClass,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "files/report/draw_sum_law.h"
+
 namespace prognoz {
 namespace {
 
@@ -54,11 +56,16 @@ void AddExpectedFigures(const ReportInput& input, ReportFigures& figures) {
 
   std::vector<std::int64_t> holders(
       static_cast<std::size_t>(shape.numberRange));
-  for (const CombinationFigures& combination : figures.combinations)
+  std::vector<std::vector<std::int32_t>> compared;
+  for (const CombinationFigures& combination : figures.combinations) {
     for (const std::int32_t number : combination.numbers)
       ++holders[static_cast<std::size_t>(number - 1)];
-  figures.matches.test = TestTotalMatches(figures.matches.observed,
-                                          TotalMatchMoments(shape, holders));
+    compared.push_back(combination.numbers);
+  }
+  const SumOfDraws total(DrawSumLaw(shape.numbersPerDraw, holders),
+                         shape.checkedDraws);
+  figures.matches.test = TestTotalMatches(
+      figures.matches.observed, TotalMatchMoments(shape, holders), total);
 
   // Entry h: the draws in which some combination had h or more hits.
   std::vector<std::int64_t> reaching(figures.hitClasses.size());
@@ -69,9 +76,11 @@ void AddExpectedFigures(const ReportInput& input, ReportFigures& figures) {
       if (reached > 0) ++reaching[h];
     }
   }
+  const ReachCounter reach(shape.numbersPerDraw, shape.numberRange, compared);
   figures.rareWins =
-      TestRareWins(shape, AtLeastProbabilities(probabilities), reaching);
-  figures.verdict = CombineTests(figures.matches.test->p, figures.rareWins);
+      TestRareWins(shape, AtLeastProbabilities(probabilities), reaching, reach);
+  figures.verdict = CombineTests(*figures.matches.test, total, figures.rareWins,
+                                 shape.checkedDraws);
 }
 
 // Everything that does not depend on the hit counts.
@@ -119,61 +128,86 @@ bool HoldsDraw(std::span<const std::int32_t> combination,
   });
 }
 
-// The wins of the top two classes as CountPairs meets them, in draw and
-// combination order, the top class's apart, so that a flood of the lower
-// class cannot crowd out the top one; and the draws held whole.
-class TopWinCollector {
+// The wins of every class above 0 as CountPairs meets them, in draw and
+// combination order, each class apart, so that a flood of a lower class
+// cannot crowd out a higher one; and the draws held whole. Which classes
+// are shown is chosen once the rare classes are known.
+class WinCollector {
  public:
-  TopWinCollector(const ReportInput& input, ReportFigures& figures)
-      : input_(input), figures_(figures) {}
+  WinCollector(const ReportInput& input, ReportFigures& figures)
+      : input_(input),
+        figures_(figures),
+        classes_(static_cast<std::size_t>(std::max(figures.topClass, 0)) + 2) {}
 
   // Takes the pair of combination `c` and draw `d`, with `hits` hits, at
-  // least topWinHits.
+  // least 1.
   void Add(std::size_t c, std::size_t d, std::int32_t hits) {
-    ++figures_.topWinCount;
-    std::vector<TopWinFigures>& kept = hits >= figures_.topClass ? top_ : next_;
+    // Pairs above the top class, which only repeated numbers give, share
+    // the last list.
+    const auto slot =
+        std::min(static_cast<std::size_t>(hits), classes_.size() - 1);
+    std::vector<TopWinFigures>& kept = classes_[slot];
     if (kept.size() < TopWinsKept)
       kept.push_back({c, figures_.draws[d].drawNumber, hits});
+    highest_ = std::max(highest_, hits);
+    const std::vector<std::int32_t>& drawn = input_.draws[d].numbers;
+    if (hits < static_cast<std::int32_t>(drawn.size()) || drawn.empty()) return;
     const std::span<const std::int32_t> compared =
         figures_.combinations[c].numbers;
-    const std::vector<std::int32_t>& drawn = input_.draws[d].numbers;
-    if (hits < static_cast<std::int32_t>(drawn.size()) || drawn.empty() ||
-        compared.size() < drawn.size() || !HoldsDraw(compared, drawn))
-      return;
+    if (compared.size() < drawn.size() || !HoldsDraw(compared, drawn)) return;
     HeldDrawFigures& held = figures_.heldDraws;
     if (held.pairs++ == 0)
       held = {1, figures_.combinations[c].row, figures_.draws[d].drawNumber};
   }
 
-  // Puts the kept wins into the figures, most hits first.
+  // Puts the wins shown first into the figures: those of the rare classes
+  // when some pair reached one, else those of the highest class hit, 2 at
+  // least where a combination can have 2; most hits first. The rare
+  // classes and the class totals must be known.
   void Finish() {
-    std::stable_sort(top_.begin(), top_.end(),
+    const int lowestRare =
+        figures_.rareWins.empty() ? 0 : figures_.rareWins.front().hits;
+    const bool rareReached = lowestRare > 0 && highest_ >= lowestRare;
+    // Pairs above the top class count with the top class; single hits
+    // come first only where no more is possible.
+    const int top = std::max(figures_.topClass, 1);
+    figures_.topWinHits =
+        rareReached ? lowestRare : std::clamp(highest_, std::min(2, top), top);
+    std::vector<TopWinFigures>& above = classes_.back();
+    std::stable_sort(above.begin(), above.end(),
                      [](const TopWinFigures& a, const TopWinFigures& b) {
                        return a.hits > b.hits;
                      });
-    top_.insert(top_.end(), next_.begin(), next_.end());
-    if (top_.size() > TopWinsKept) top_.resize(TopWinsKept);
-    figures_.topWins = std::move(top_);
+    figures_.topWins.clear();
+    figures_.topWinCount = figures_.aboveTopClass;
+    for (std::size_t h = classes_.size(); h-- > 0;) {
+      if (static_cast<int>(h) < figures_.topWinHits) break;
+      if (h + 1 < classes_.size())
+        figures_.topWinCount += figures_.hitClasses[h].observed;
+      for (const TopWinFigures& win : classes_[h]) {
+        if (figures_.topWins.size() == TopWinsKept) break;
+        figures_.topWins.push_back(win);
+      }
+    }
   }
 
  private:
   const ReportInput& input_;  // for the draws' numbers
   ReportFigures& figures_;
-  std::vector<TopWinFigures> top_;   // of the top class and above
-  std::vector<TopWinFigures> next_;  // of the class below it
+  // Entry h: the first wins of h hits; the last, those above the top class.
+  std::vector<std::vector<TopWinFigures>> classes_;
+  std::int32_t highest_ = 0;  // the most hits of any pair
 };
 
 // The one pass over every (combination, draw) pair. It touches only the
 // draw's class counts, two arrays and, when a draw equals or beats a
 // combination's best, that combination's list of best draws; and it hands
-// the wins of the top two classes to the collector, and each draw's hits to
-// the money collector when there are prizes.
-void CountPairs(const ReportInput& input, const DrawHitsSource& drawHits,
-                ReportFigures& figures, MoneyCollector* money) {
+// every pair with a hit to the win collector, and each draw's hits to the
+// money collector when there are prizes.
+void CountPairs(const DrawHitsSource& drawHits, ReportFigures& figures,
+                WinCollector& wins, MoneyCollector* money) {
   const std::size_t combinationCount = figures.combinations.size();
   const int top = figures.topClass;
-  figures.topWinHits = std::max(1, top - 1);
-  TopWinCollector wins(input, figures);
   std::vector<std::int64_t> matches(combinationCount);
   std::vector<std::int32_t> best(combinationCount, -1);
   std::int64_t total = 0;
@@ -194,7 +228,7 @@ void CountPairs(const ReportInput& input, const DrawHitsSource& drawHits,
         ++above;
       }
       drawMatches += h;
-      if (h >= figures.topWinHits) wins.Add(c, d, h);
+      if (h > 0) wins.Add(c, d, h);
       matches[c] += h;
       if (h < best[c]) continue;
       std::vector<std::int32_t>& bestDraws =
@@ -211,7 +245,6 @@ void CountPairs(const ReportInput& input, const DrawHitsSource& drawHits,
     figures.aboveTopClass += above;
     total += drawMatches;
   }
-  wins.Finish();
   figures.matches.observed = total;
   for (std::size_t c = 0; c < combinationCount; ++c) {
     figures.combinations[c].matches = matches[c];
@@ -245,10 +278,12 @@ ReportFigures BuildReportFigures(const ReportInput& input,
   ReportFigures figures = FixedFigures(input, compared);
   std::optional<MoneyCollector> money;
   if (input.prizes) money.emplace(input, figures);
-  CountPairs(input, drawHits, figures, money ? &*money : nullptr);
+  WinCollector wins(input, figures);
+  CountPairs(drawHits, figures, wins, money ? &*money : nullptr);
   AddClassTotals(figures);
   figures.chanceModel = Verdict(input, compared);
   if (figures.chanceModel.Applies()) AddExpectedFigures(input, figures);
+  wins.Finish();
   if (money) {
     figures.money =
         money->Finish(figures.chanceModel.Applies()

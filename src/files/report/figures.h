@@ -64,8 +64,8 @@ struct DrawFigures {
   std::int64_t matches = 0;        // the hits of every combination, summed
 };
 
-// A pair of the top two classes: a combination and a checked draw in which
-// it had topWinHits or more hits.
+// A win shown first: a combination and a checked draw in which it had
+// topWinHits or more hits.
 struct TopWinFigures {
   std::size_t combination = 0;  // index into ReportFigures::combinations
   std::int32_t drawNumber = 0;
@@ -144,9 +144,11 @@ struct ReportFigures {
   std::vector<std::int64_t> numberFrequency;  // entry x-1: times x was drawn
   ChanceModelVerdict chanceModel;
   std::vector<SummaryClassFigures> summary;  // 2 .. topClass
-  // The least hits of a top win, max(1, topClass - 1); the wins, most hits
+  // The wins shown first: those of the rare classes when some pair reached
+  // one, else those of the highest class any pair reached, 2 or more where
+  // the top class is; topWinHits is their least hits; the wins, most hits
   // first, then in draw order and in combination order, TopWinsKept at
-  // most, those of the top class (and above) kept first; and their count.
+  // most, the higher classes kept first; and their count.
   int topWinHits = 1;
   std::vector<TopWinFigures> topWins;
   std::int64_t topWinCount = 0;

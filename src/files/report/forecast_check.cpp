@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "check/check_tables.h"
@@ -48,9 +49,9 @@ ReportInput ReportInputOf(const DrawHistory& history,
 ReportFigures CheckForReport(const DrawHistory& history,
                              const ForecastSet& forecast, std::int32_t fromRow,
                              const ReportFileNames& names,
-                             const std::optional<ReportPrizes>& prizes) {
+                             std::optional<ReportPrizes> prizes) {
   ReportInput input = ReportInputOf(history, forecast, fromRow, names);
-  input.prizes = prizes;
+  input.prizes = std::move(prizes);
   // Large (150 KB at present): kept off the stack.
   const auto storage = std::make_unique<HitCounterStorage>();
   HitCounter counter(forecast, history.numbersPerDraw, *storage);

@@ -31,9 +31,9 @@ ReportInput ReportInputOf(const DrawHistory& history,
 // The figures of the check from `fromRow` to the last row, counted by one
 // HitCounter over the whole check, as prognoz counts them; with the money
 // figures when `prizes` are given.
-ReportFigures CheckForReport(
-    const DrawHistory& history, const ForecastSet& forecast,
-    std::int32_t fromRow, const ReportFileNames& names,
-    const std::optional<ReportPrizes>& prizes = std::nullopt);
+ReportFigures CheckForReport(const DrawHistory& history,
+                             const ForecastSet& forecast, std::int32_t fromRow,
+                             const ReportFileNames& names,
+                             std::optional<ReportPrizes> prizes = std::nullopt);
 
 }  // namespace prognoz

@@ -25,14 +25,18 @@ class JsonObject {
   JsonObject& Add(const char* name, std::int64_t value) {
     return Add(name, IntegerText(value));
   }
-  JsonObject& Add(const char* name, std::optional<double> value) {
-    return Add(name, value ? ExactText(*value) : std::string("null"));
+  JsonObject& Add(const char* name, std::optional<double> value,
+                  int digits = FigureDigits) {
+    return Add(name, value ? RealText(*value, digits) : std::string("null"));
   }
   std::string Text() const { return text_ + "}"; }
 
  private:
   std::string text_ = "{";  // the members so far
 };
+
+// A figure for JsonObject::Add, which takes integers as they are.
+std::optional<double> Real(double value) { return value; }
 
 template <typename Integer>
 std::string IntegerArray(std::span<const Integer> values) {
@@ -112,6 +116,34 @@ JsonObject WinObject(const ReportFigures& figures, std::size_t combination,
   return win;
 }
 
+// What chance pays as a law, or null without the chance model.
+std::string ChancePayText(const MoneyFigures& money) {
+  if (!money.chance) return "null";
+  const ChancePayFigures& chance = *money.chance;
+  const auto count = [&chance](std::int64_t value) {
+    return chance.exact ? std::string("null") : IntegerText(value);
+  };
+  std::string unlikely = "null";
+  if (chance.unlikelyHits > 0)
+    unlikely =
+        JsonObject()
+            .Add("fromHits", chance.unlikelyHits)
+            .Add("shareOfMean", Real(chance.unlikelyShare))
+            .Add("runSeesAtMost", Real(chance.unlikelySeen), ChanceDigits)
+            .Text();
+  return JsonObject()
+      .Add("method", chance.exact ? "\"exact\"" : "\"simulation\"")
+      .Add("runs", count(chance.runs))
+      .Add("poolDraws", count(chance.poolDraws))
+      .Add("median", AmountString(chance.median))
+      .Add("range90", "[" + AmountString(chance.low) + ", " +
+                          AmountString(chance.high) + "]")
+      .Add("pAtLeastWon", Real(chance.atLeastWon), ChanceDigits)
+      .Add("runsAtLeastWon", count(chance.runsAtLeastWon))
+      .Add("unlikelyClasses", unlikely)
+      .Text();
+}
+
 // The money member, with prizes.
 void AddMoney(std::string& json, const ReportFigures& figures) {
   const MoneyFigures& money = *figures.money;
@@ -143,23 +175,87 @@ void AddMoney(std::string& json, const ReportFigures& figures) {
   AddMember(json, Inner, "won", AmountString(money.won));
   AddMember(json, Inner, "balance", AmountString(money.balance));
   AddMember(json, Inner, "returnPercent",
-            money.returnPercent ? ExactText(*money.returnPercent)
+            money.returnPercent ? RealText(*money.returnPercent)
                                 : std::string("null"));
   AddMember(json, Inner, "expectedWon", AmountString(money.expectedWon));
   AddMember(json, Inner, "expectedBalance",
             AmountString(money.expectedBalance));
   const std::optional<double> ratio = money.ObservedToExpected();
   AddMember(json, Inner, "observedToExpected",
-            ratio ? ExactText(*ratio) : "null");
+            ratio ? RealText(*ratio) : "null");
   AddMember(json, Inner, "unknownPrizePairs",
             IntegerText(money.unknownPrizePairs));
   AddMember(json, Inner, "checkedDrawsWithoutPrizes",
             IntegerText(money.drawsWithoutPrizes));
   AddMember(json, Inner, "expectedLeavesOut",
             money.expectedLeavesOut ? "true" : "false");
+  AddMember(json, Inner, "chance", ChancePayText(money));
   AddLinesMember(json, Inner, "classes", classes);
   AddLinesMember(json, Inner, "biggestWins", wins, LastMember);
   json += "  },\n";
+}
+
+std::string MethodName(TailMethod method) {
+  return method == TailMethod::Exact ? "\"exact\"" : "\"saddlepoint\"";
+}
+
+std::string ReachMethodName(ReachMethod method) {
+  return method == ReachMethod::Exact ? "\"exact\"" : "\"unionBound\"";
+}
+
+// The digits a tail vouches for.
+int TailDigits(TailMethod method) {
+  return method == TailMethod::Exact ? ChanceDigits : ApproximateDigits;
+}
+
+// The total matches: the figures, p and how it was found, and the range of
+// chance as ratios to the expected total; nulls without the chance model.
+JsonObject MatchesObject(const ReportFigures& figures) {
+  JsonObject matches;
+  matches.Add("observed", figures.matches.observed);
+  const std::optional<MatchTest>& test = figures.matches.test;
+  if (!test) {
+    for (const char* name : {"expected", "sd", "z", "p", "pMethod",
+                             "chanceRange95", "chanceRangeMethod"})
+      matches.Add(name, "null");
+    return matches;
+  }
+  std::string range = "null";
+  if (test->expected > 0) {
+    // A range from the saddlepoint may miss by a unit of the total.
+    const int digits =
+        test->rangeMethod == TailMethod::Exact ? FigureDigits : 4;
+    range = "[" +
+            RealText(static_cast<double>(test->chanceLow) / test->expected,
+                     digits) +
+            ", " +
+            RealText(static_cast<double>(test->chanceHigh) / test->expected,
+                     digits) +
+            "]";
+  }
+  return matches.Add("expected", Real(test->expected))
+      .Add("sd", Real(test->sd))
+      .Add("z", Real(test->z))
+      .Add("p", Real(test->p), TailDigits(test->method))
+      .Add("pMethod", MethodName(test->method))
+      .Add("chanceRange95", range)
+      .Add("chanceRangeMethod", MethodName(test->rangeMethod));
+}
+
+// The verdict's object, or null without the chance model.
+std::string VerdictText(const ReportFigures& figures) {
+  if (!figures.verdict) return "null";
+  const CombinedVerdict& verdict = *figures.verdict;
+  const bool matches = verdict.decidedBy == VerdictTest::Matches;
+  return JsonObject()
+      .Add("p", Real(verdict.p), TailDigits(verdict.method))
+      .Add("better", verdict.Better() ? "true" : "false")
+      .Add("decidedBy", matches ? "\"matches\"" : "\"rareWins\"")
+      .Add("decidingHits",
+           matches ? std::string("null") : IntegerText(verdict.decidingHits))
+      .Add("pIsUpperBound", verdict.bound ? "true" : "false")
+      .Add("pMethod", MethodName(verdict.method))
+      .Text();
 }
 
 }  // namespace
@@ -203,42 +299,21 @@ std::string ReportJson(const ReportFigures& figures) {
   AddLinesMember(json, Outer, "hitClasses", elements);
   AddMember(json, Outer, "aboveTopClass", IntegerText(figures.aboveTopClass));
 
-  const std::optional<MatchTest>& test = figures.matches.test;
-  const auto part = [&test](double MatchTest::*member) {
-    return test ? std::optional<double>(*test.*member) : std::nullopt;
-  };
-  AddMember(json, Outer, "matches",
-            JsonObject()
-                .Add("observed", figures.matches.observed)
-                .Add("expected", part(&MatchTest::expected))
-                .Add("sd", part(&MatchTest::sd))
-                .Add("z", part(&MatchTest::z))
-                .Add("p", part(&MatchTest::p))
-                .Text());
+  AddMember(json, Outer, "matches", MatchesObject(figures).Text());
 
   elements.clear();
   for (const RareWinTest& test : figures.rareWins)
-    elements.push_back(
-        JsonObject()
-            .Add("hits", test.hits)
-            .Add("draws", test.draws)
-            .Add("expectedAtMost", std::optional<double>(test.expectedAtMost))
-            .Add("p", std::optional<double>(test.p))
-            .Text());
+    elements.push_back(JsonObject()
+                           .Add("hits", test.hits)
+                           .Add("draws", test.draws)
+                           .Add("perDraw", Real(test.perDraw))
+                           .Add("method", ReachMethodName(test.method))
+                           .Add("expected", Real(test.expected))
+                           .Add("p", Real(test.p), ChanceDigits)
+                           .Text());
   AddLinesMember(json, Outer, "rareWins", elements);
-  const std::optional<CombinedVerdict>& combined = figures.verdict;
-  AddMember(json, Outer, "verdict",
-            JsonObject()
-                .Add("p", combined ? std::optional<double>(combined->p)
-                                   : std::nullopt)
-                .Add("better", !combined            ? "null"
-                               : combined->Better() ? "true"
-                                                    : "false")
-                .Add("decidedBy", !combined ? std::string("null")
-                                  : combined->decidedBy == 0
-                                      ? std::string("\"matches\"")
-                                      : IntegerText(combined->decidedBy))
-                .Text());
+  AddMember(json, Outer, "verdict", VerdictText(figures));
+  AddMember(json, Outer, "topWinHits", IntegerText(figures.topWinHits));
 
   elements.clear();
   for (const TopWinFigures& win : figures.topWins) {
@@ -256,7 +331,7 @@ std::string ReportJson(const ReportFigures& figures) {
     elements.push_back(JsonObject()
                            .Add("hits", summary.hits)
                            .Add("total", summary.total)
-                           .Add("average", ExactText(summary.average))
+                           .Add("average", Real(summary.average))
                            .Text());
   AddLinesMember(json, Outer, "hitClassSummary", elements);
 

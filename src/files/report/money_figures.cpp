@@ -127,7 +127,30 @@ MoneyFigures MoneyCollector::Finish(std::span<const double> probabilities) {
   }
   money_.expectedWon = expected;
   money_.expectedBalance = expected - static_cast<double>(money_.stakes);
+  money_.chance = ChanceLaw(probabilities);
   return money_;
+}
+
+ChancePayFigures MoneyCollector::ChanceLaw(
+    std::span<const double> probabilities) const {
+  std::vector<std::vector<MinorUnits>> prizes;
+  for (const DrawFigures& draw : figures_.draws) {
+    const ClassPrizes* known = table_.PrizesOf(draw.drawNumber);
+    std::vector<MinorUnits>& row = prizes.emplace_back(probabilities.size(), 0);
+    for (std::size_t h = 0; known != nullptr && h < row.size(); ++h)
+      row[h] = std::max<MinorUnits>((*known)[h], 0);  // not known: left out
+  }
+  std::vector<std::vector<std::int32_t>> combinations;
+  for (const CombinationFigures& combination : figures_.combinations)
+    combinations.push_back(combination.numbers);
+  ChancePayInput input;
+  input.numbersPerDraw = figures_.lottery.numbersPerDraw;
+  input.numberRange = figures_.lottery.numberRange;
+  input.combinations = combinations;
+  input.probabilities = probabilities;
+  input.prizes = prizes;
+  input.rareWins = figures_.rareWins;
+  return ChancePays(input, money_.won);
 }
 
 }  // namespace prognoz

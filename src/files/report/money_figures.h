@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "files/base/money_amount.h"
 #include "files/base/prize_file.h"
+#include "files/report/money_chance.h"
 
 namespace prognoz {
 
@@ -22,8 +24,10 @@ struct ReportFigures;
 
 // The prizes of a check.
 struct ReportPrizes {
-  const PrizeTable* table = nullptr;  // must outlive the figures' building
-  std::string fileName;               // as the page names it
+  // The prize file as read, never null; shared by every copy of the
+  // prizes, so that the figures hold what they read.
+  std::shared_ptr<const PrizeTable> table;
+  std::string fileName;   // as the page names it
   MinorUnits ticket = 0;  // the stake of one combination in one draw
   std::string currency;   // shown after every amount; may be empty
 };
@@ -87,6 +91,9 @@ struct MoneyFigures {
   std::optional<double> expectedWon;
   std::optional<double> expectedBalance;
   bool expectedLeavesOut = false;
+  // What chance pays as a law, where the model applies: its median and
+  // range, and the chance that it pays at least `won`.
+  std::optional<ChancePayFigures> chance;
   MoneyOverflow overflow = MoneyOverflow::None;
 
   // won / expectedWon; none without the expectation or when it is 0.
@@ -99,23 +106,25 @@ struct MoneyFigures {
 class MoneyCollector {
  public:
   // `input.prizes` must be given; `figures` holds the draws and
-  // combinations, and topClass.
+  // combinations, and topClass. Both must outlive the collector.
   MoneyCollector(const ReportInput& input, const ReportFigures& figures);
 
   // Takes the hits of every combination, in row order, in the checked draw
   // `d`.
   void AddDraw(std::size_t d, std::span<const std::int32_t> hits);
 
-  // The figures, with the expected prizes when `probabilities` (P(h) for
-  // h = 0 .. topClass) are given.
+  // The figures, with the expected prizes and the law of what chance pays
+  // when `probabilities` (P(h) for h = 0 .. topClass) are given; the
+  // figures' rare classes must be known by then.
   MoneyFigures Finish(std::span<const double> probabilities);
 
  private:
   void AddWin(std::size_t c, std::size_t d, std::int32_t hits,
               MinorUnits prize);
+  ChancePayFigures ChanceLaw(std::span<const double> probabilities) const;
 
   const ReportFigures& figures_;
-  const PrizeTable& table_;
+  const PrizeTable& table_;  // the input's
   MoneyFigures money_;
 };
 

@@ -5,7 +5,6 @@
 #include <numeric>
 #include <vector>
 
-#include "files/base/message_format.h"
 #include "files/base/translation.h"
 #include "files/report/charts.h"
 #include "files/report/escape.h"
@@ -46,7 +45,7 @@ std::string MoneyTable(const ReportFigures& figures, Language language,
       (chance ? HeadingRow({"", report.observed, report.expected})
               : HeadingRow({"", report.observed})) +
       "</thead>\n<tbody>\n";
-  const auto row = [&](const char* label, const std::string& observed,
+  const auto row = [&](const std::string& label, const std::string& observed,
                        const std::string& expected) {
     table += "<tr><th>" + HtmlText(label) + "</th>" + observed +
              (chance ? expected : std::string()) + "</tr>\n";
@@ -73,8 +72,8 @@ std::string MoneyTable(const ReportFigures& figures, Language language,
                                bool atLeast) {
     if (!percent) return Cell(id, "–", "null");
     std::string shown = PercentText(*percent, language);
-    if (atLeast) shown = Format(Tr("at least %s"), {shown});
-    return Cell(id, HtmlText(shown), ExactText(*percent));
+    if (atLeast) shown = Message("at least %s", shown);
+    return Cell(id, HtmlText(shown), RealText(*percent));
   };
   std::optional<double> expectedReturn;
   if (chance && money.stakes > 0)
@@ -98,7 +97,7 @@ std::string ClassTable(const MoneyFigures& money, Language language,
                        const MoneyWords& words) {
   const ReportWords& report = WordsFor(language);
   const bool fixed = !money.perDraw;
-  std::vector<const char*> heading = {report.hits};
+  std::vector<std::string> heading = {report.hits};
   if (fixed) heading.push_back(words.prize);
   heading.insert(heading.end(),
                  {words.winningPairs, words.won, words.unknownPairs});
@@ -198,6 +197,11 @@ std::string MoneySection(const ReportFigures& figures, Language language) {
   if (!money.expectedWon)
     html += Paragraph("money-no-model",
                       ChanceBalanceSentence(figures, language), "note");
+  if (money.chance)
+    html += Paragraph("money-chance", ChanceLawSentence(money, language) + ".");
+  const std::string unlikely =
+      UnlikelyClassesSentence(money, figures.range.checkedDraws, language);
+  if (!unlikely.empty()) html += Paragraph("money-unlikely", unlikely);
   const std::string unknown = UnknownPrizesSentence(money);
   if (!unknown.empty()) html += Paragraph("money-unknown", unknown, "note");
   const std::string noRows = DrawsWithoutPrizesSentence(money);

@@ -1,7 +1,7 @@
 // The words of the money figures in the report's text and page, through
-// the translation call: the companion installs the catalog of the report's
-// language before the report is made, so Tr speaks it; the numbers follow
-// `language`'s style.
+// the message calls: the companion installs the catalog of the report's
+// language before the report is made, so the messages speak it; the
+// numbers follow `language`'s style.
 #pragma once
 
 #include <string>
@@ -13,24 +13,24 @@ namespace prognoz {
 
 // The fixed words, in the installed catalog's language.
 struct MoneyWords {
-  const char* prizes;       // the overview's term
-  const char* heading;      // of the page's section
-  const char* explanation;  // what is summed and what chance pays
-  const char* stakes;
-  const char* won;
-  const char* balance;
-  const char* returned;  // won ÷ stakes
-  const char* classesHeading;
-  const char* prize;
-  const char* winningPairs;
-  const char* unknownPairs;
-  const char* biggestHeading;
-  const char* biggestNone;  // when nothing was won
-  const char* mostWonHeading;
-  const char* chartHeading;
-  const char* balanceLine;  // the chart's legend
-  const char* expectedLine;
-  const char* chartNote;  // under the chart
+  std::string prizes;       // the overview's term
+  std::string heading;      // of the page's section
+  std::string explanation;  // what is summed and what chance pays
+  std::string stakes;
+  std::string won;
+  std::string balance;
+  std::string returned;  // won ÷ stakes
+  std::string classesHeading;
+  std::string prize;
+  std::string winningPairs;
+  std::string unknownPairs;
+  std::string biggestHeading;
+  std::string biggestNone;  // when nothing was won
+  std::string mostWonHeading;
+  std::string chartHeading;
+  std::string balanceLine;  // the chart's legend
+  std::string expectedLine;
+  std::string chartNote;  // under the chart
 };
 
 MoneyWords MoneyWordsNow();
@@ -58,6 +58,16 @@ std::string BalanceSentence(const MoneyFigures& money, Language language);
 // expected prizes are given.
 std::string ChanceBalanceSentence(const ReportFigures& figures,
                                   Language language);
+// What chance pays as a law: its median, its 5-95 % range and the chance
+// that it pays as much as was won or more, and how that was found (exact,
+// or a simulation of so many runs). Needs money.chance.
+std::string ChanceLawSentence(const MoneyFigures& money, Language language);
+// That much of what chance pays on average lies in classes a run is
+// unlikely to see, and so most runs pay less; "" when that is not so or
+// the median of what chance pays is not below its mean.
+std::string UnlikelyClassesSentence(const MoneyFigures& money,
+                                    std::int64_t checkedDraws,
+                                    Language language);
 // The pairs whose prize was not known, and what that leaves out; "" when
 // every prize was known.
 std::string UnknownPrizesSentence(const MoneyFigures& money);

@@ -92,10 +92,17 @@ std::string CountText(std::int64_t value, NumberStyle style) {
   return Styled(IntegerText(value), style);
 }
 
-std::string ExactText(double value) {
+std::string RealText(double value, int significant) {
   if (!std::isfinite(value)) return "null";
+  double rounded = 0;
+  const std::string digits =
+      Chars(value, std::chars_format::scientific, significant - 1);
+  std::from_chars(digits.data(), digits.data() + digits.size(), rounded);
   char text[32];
-  return {text, std::to_chars(text, text + sizeof text, value).ptr};
+  std::string shortest{text,
+                       std::to_chars(text, text + sizeof text, rounded).ptr};
+  if (shortest.find_first_of(".e") == std::string::npos) shortest += ".0";
+  return shortest;
 }
 
 std::string FixedText(double value, int decimals, NumberStyle style) {

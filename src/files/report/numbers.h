@@ -36,9 +36,19 @@ std::string NumberListText(std::span<const std::int32_t> numbers);
 // A count as the reader writes it: exact, its thousands grouped.
 std::string CountText(std::int64_t value, NumberStyle style);
 
-// The shortest text that reads back as exactly `value` (JSON, data values);
-// "null" for a value that is not finite, which the figures never hold.
-std::string ExactText(double value);
+// The significant digits the JSON and the page's data values give: of a
+// figure from exact counts and the hypergeometric law (expected counts,
+// ratios, averages), of a chance computed exactly, and of a chance the
+// saddlepoint or a simulation approximates.
+inline constexpr int FigureDigits = 12;
+inline constexpr int ChanceDigits = 6;
+inline constexpr int ApproximateDigits = 2;
+
+// `value` rounded to `significant` digits, written as the shortest text
+// that reads back as that rounded value and always as a real number, with
+// a point or an exponent: "0.440749", "1.0", "2.3e-42". "null" for a value
+// that is not finite, which the figures never hold.
+std::string RealText(double value, int significant = FigureDigits);
 
 // Expected counts, ratios and averages: four significant digits ("27.32",
 // "0.0008580"), one decimal from 1000 up so that no whole digit is lost

@@ -31,7 +31,8 @@ constexpr const char* Style =
     "table{border-collapse:collapse;margin:.5em 0}"
     "th,td{border:1px solid #ccc;padding:.2em .6em}"
     "td{text-align:right;font-variant-numeric:tabular-nums}"
-    "td.numbers,td.best-draws{text-align:left}td.numbers{white-space:nowrap}"
+    "td.numbers,td.best-draws{text-align:left}"
+    "td.numbers,#matches-range,#matches-p{white-space:nowrap}"
     "tr.top-win td{background:#fff3c4}"
     "tr.top-win td.best-hits,td.hits{font-weight:bold}"
     ".verdict{font-weight:bold}.better{color:#1a6b1a}"
@@ -62,7 +63,7 @@ constexpr std::size_t TopWinsOnPage = 100;
 
 std::string Overview(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
-  const auto item = [](const char* id, const char* term,
+  const auto item = [](const char* id, const std::string& term,
                        const std::string& value) {
     return std::string("<dt>") + HtmlText(term) + "</dt><dd id=\"" + id +
            "\">" + HtmlText(value) + "</dd>\n";
@@ -156,22 +157,36 @@ std::string ChanceTable(const ReportFigures& figures, NumberStyle style,
 
 // The total matches against chance.
 std::string MatchesTable(const ReportFigures& figures, NumberStyle style,
-                         const ReportWords& words) {
+                         Language language) {
+  const ReportWords& words = WordsFor(language);
   const bool model = figures.matches.test.has_value();
   std::string table = "<table id=\"matches-table\">\n<thead>";
-  table += model ? HeadingRow({"", words.observed, words.expected, words.sd,
-                               words.z, words.p})
+  table += model ? HeadingRow({"", words.observed, words.expected, words.ratio,
+                               words.chanceRange, words.sd, words.z, words.p})
                  : HeadingRow({"", words.observed});
   table += "</thead>\n<tbody>\n<tr><th>" + HtmlText(words.totalMatches) +
            "</th>" +
            CountCell("matches-observed", figures.matches.observed, style);
   if (model) {
     const MatchTest& test = *figures.matches.test;
-    table += FigureCell("matches-expected", test.expected, style) +
+    const std::string ratio =
+        test.expected > 0
+            ? FigureCell(
+                  "matches-ratio",
+                  static_cast<double>(figures.matches.observed) / test.expected,
+                  style)
+            : std::string("<td id=\"matches-ratio\">–</td>");
+    table += FigureCell("matches-expected", test.expected, style) + ratio +
+             "<td id=\"matches-range\">" +
+             HtmlText(ChanceRangeText(test, language)) + "</td>" +
              FigureCell("matches-sd", test.sd, style) +
-             Cell("matches-z", FixedText(test.z, 2, style), ExactText(test.z)) +
-             Cell("matches-p", HtmlText(PValueText(test.p, style)),
-                  ExactText(test.p));
+             Cell("matches-z", FixedText(test.z, 2, style), RealText(test.z)) +
+             Cell("matches-p",
+                  HtmlText(PValueText(test.p, style) + " (" +
+                           TailMethodText(test.method) + ")"),
+                  RealText(test.p, test.method == TailMethod::Exact
+                                       ? ChanceDigits
+                                       : ApproximateDigits));
   }
   return table + "</tr>\n</tbody>\n</table>\n";
 }
@@ -186,17 +201,25 @@ std::string RareWins(const ReportFigures& figures, Language language) {
     return html + "<p id=\"rare-none\">" + HtmlText(words.rareNone) + "</p>\n";
   std::string table =
       "<table id=\"rare-wins\">\n<thead>" +
-      HeadingRow({words.hits, words.rareDraws, words.rareExpected, words.p}) +
+      HeadingRow({words.hits, words.rareDraws, words.rarePerDraw,
+                  words.rareExpected, words.p}) +
       "</thead>\n<tbody>\n";
   for (const RareWinTest& test : figures.rareWins) {
     const std::string id = "rare-h" + IntegerText(test.hits);
+    const bool bound = test.method == ReachMethod::UnionBound;
+    const std::string p = PValueText(test.p, style);
     table +=
         "<tr id=\"" + id + "\"><th>" +
         HtmlText(HitsLabel(test.hits, test.hits < figures.topClass, language)) +
         "</th>" + CountCell(id + "-draws", test.draws, style) +
-        FigureCell(id + "-expected", test.expectedAtMost, style) +
-        Cell(id + "-p", HtmlText(PValueText(test.p, style)),
-             ExactText(test.p)) +
+        Cell(id + "-per-draw",
+             HtmlText(RareFigureText(test, test.perDraw, language)),
+             RealText(test.perDraw)) +
+        Cell(id + "-expected",
+             HtmlText(RareFigureText(test, test.expected, language)),
+             RealText(test.expected)) +
+        Cell(id + "-p", HtmlText(BoundedText(bound, p)),
+             RealText(test.p, ChanceDigits)) +
         "</tr>\n";
   }
   return html + Boxed(table + "</tbody>\n</table>\n") +
@@ -211,7 +234,10 @@ std::string ChanceSection(const ReportFigures& figures, Language language) {
                      HtmlText(words.chanceHeading) + "</h2>\n<p>" +
                      HtmlText(words.chanceExplanation) + "</p>\n" +
                      Boxed(ChanceTable(figures, style, words)) +
-                     Boxed(MatchesTable(figures, style, words));
+                     Boxed(MatchesTable(figures, style, language));
+  if (figures.matches.test)
+    html += "<p id=\"matches-method\" class=\"note\">" +
+            HtmlText(MatchesMethodNote(*figures.matches.test)) + "</p>\n";
   if (figures.verdict) html += RareWins(figures, language);
 
   const char* verdictClass = "not-applicable";
@@ -226,7 +252,7 @@ std::string ChanceSection(const ReportFigures& figures, Language language) {
          HtmlText(words.memoryNote) + "</p>\n</section>\n";
 }
 
-std::string ChartSection(const char* id, const char* heading,
+std::string ChartSection(const char* id, const std::string& heading,
                          const std::string& svg) {
   return std::string("<section id=\"") + id + "\">\n<h2>" + HtmlText(heading) +
          "</h2>\n" + svg + "</section>\n";

@@ -17,16 +17,18 @@ std::string CountCell(const std::string& id, std::int64_t value,
 }
 
 std::string FigureCell(const std::string& id, double value, NumberStyle style) {
-  return Cell(id, FigureText(value, style), ExactText(value));
+  return Cell(id, FigureText(value, style), RealText(value));
 }
 
 std::string Boxed(const std::string& table) {
   return "<div class=\"table-box\">\n" + table + "</div>\n";
 }
 
-std::string HeadingRow(const std::vector<const char*>& labels) {
+std::string HeadingRow(const std::vector<std::string>& labels) {
   std::string row = "<tr>";
-  for (const char* label : labels) row += "<th>" + HtmlText(label) + "</th>";
+  for (const std::string& label : labels) {
+    row += "<th>" + HtmlText(label) + "</th>";
+  }
   return row + "</tr>";
 }
 

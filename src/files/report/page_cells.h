@@ -28,6 +28,6 @@ std::string FigureCell(const std::string& id, double value, NumberStyle style);
 std::string Boxed(const std::string& table);
 
 // A row of heading cells, each label escaped.
-std::string HeadingRow(const std::vector<const char*>& labels);
+std::string HeadingRow(const std::vector<std::string>& labels);
 
 }  // namespace prognoz

@@ -47,8 +47,10 @@ std::string MoneyLines(const ReportFigures& figures, Language language) {
                      PrizesText(money, language) + "\n" +
                      BalanceSentence(money, language) + "\n" +
                      ChanceBalanceSentence(figures, language) + "\n";
+  if (money.chance) text += ChanceLawSentence(money, language) + ".\n";
   for (const std::string& sentence :
-       {UnknownPrizesSentence(money), DrawsWithoutPrizesSentence(money)})
+       {UnlikelyClassesSentence(money, figures.range.checkedDraws, language),
+        UnknownPrizesSentence(money), DrawsWithoutPrizesSentence(money)})
     if (!sentence.empty()) text += sentence + "\n";
 
   const NumberStyle style = WordsFor(language).numberStyle;
@@ -56,7 +58,8 @@ std::string MoneyLines(const ReportFigures& figures, Language language) {
   std::vector<std::vector<std::string>> rows;
   rows.push_back({WordsFor(language).hits});
   if (fixed) rows.back().emplace_back(words.prize);
-  for (const char* label : {words.winningPairs, words.won, words.unknownPairs})
+  for (const std::string& label :
+       {words.winningPairs, words.won, words.unknownPairs})
     rows.back().emplace_back(label);
   for (const MoneyClassFigures& figure : money.classes) {
     rows.push_back({IntegerText(figure.hits)});
@@ -125,7 +128,9 @@ std::string ReportText(const ReportFigures& figures, Language language) {
     text += "; " + std::string(words.expectedInText) + " " +
             FigureText(test.expected, style) + ", " + words.sdInText + " " +
             FigureText(test.sd, style) + ", z " + FixedText(test.z, 2, style) +
-            ", p " + PValueText(test.p, style);
+            ", p " + PValueText(test.p, style) + " (" +
+            TailMethodText(test.method) + ")\n" +
+            ChanceRangeSentence(figures.matches, language);
   }
   text += "\n";
   for (const RareWinTest& test : figures.rareWins)

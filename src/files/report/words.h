@@ -14,58 +14,60 @@
 
 namespace prognoz {
 
-// The fixed words; every one is UTF-8 and lives as long as the catalog.
+// The fixed words, in UTF-8.
 struct ReportWords {
-  const char* languageTag;  // the page's lang attribute
+  std::string languageTag;  // the page's lang attribute
   NumberStyle numberStyle;  // how the text and the page write figures
   NumberStyle amountStyle;  // and amounts of money
-  const char* title;
-  const char* lottery;
-  const char* checkedDraws;
-  const char* forecast;
-  const char* files;
-  const char* chanceHeading;
-  const char* chanceExplanation;  // what the table counts and compares
-  const char* hits;
-  const char* observed;
-  const char* expected;
-  const char* ratio;
-  const char* totalMatches;
-  const char* expectedInText;  // "expected by chance" within a sentence
-  const char* sdInText;        // "sd" within a sentence
-  const char* sd;
-  const char* z;
-  const char* p;
-  const char* memoryNote;
-  const char* drawChartHeading;
-  const char* drawChartNone;  // when no class above 1 exists
-  const char* drawAxis;
-  const char* combinationsAxis;
-  const char* classChartHeading;
-  const char* classAxis;
-  const char* pairsAxis;
-  const char* frequencyHeading;
-  const char* numberAxis;
-  const char* timesDrawnAxis;
-  const char* bestHeading;
-  const char* combination;
-  const char* numbers;
-  const char* matches;
-  const char* bestHits;
-  const char* bestDraws;
-  const char* summaryHeading;
-  const char* total;
-  const char* averagePerDraw;
-  const char* drawNumber;
-  const char* rareHeading;
-  const char* rareExplanation;  // what a rare class is and its test
-  const char* rareNone;         // when no class is rare enough
-  const char* rareDraws;
-  const char* rareExpected;
-  const char* runChartHeading;
-  const char* runLine;  // the legend of the run
-  const char* runBand;  // the legend of chance's band
-  const char* runNote;  // under the chart: how to read the band
+  std::string title;
+  std::string lottery;
+  std::string checkedDraws;
+  std::string forecast;
+  std::string files;
+  std::string chanceHeading;
+  std::string chanceExplanation;  // what the table counts and compares
+  std::string hits;
+  std::string observed;
+  std::string expected;
+  std::string ratio;
+  std::string totalMatches;
+  std::string expectedInText;  // "expected by chance" within a sentence
+  std::string sdInText;        // "sd" within a sentence
+  std::string sd;
+  std::string z;
+  std::string p;
+  std::string chanceRange;  // the column of chance's 95 % range of T
+  std::string memoryNote;
+  std::string drawChartHeading;
+  std::string drawChartNone;  // when no class above 1 exists
+  std::string drawAxis;
+  std::string combinationsAxis;
+  std::string classChartHeading;
+  std::string classAxis;
+  std::string pairsAxis;
+  std::string frequencyHeading;
+  std::string numberAxis;
+  std::string timesDrawnAxis;
+  std::string bestHeading;
+  std::string combination;
+  std::string numbers;
+  std::string matches;
+  std::string bestHits;
+  std::string bestDraws;
+  std::string summaryHeading;
+  std::string total;
+  std::string averagePerDraw;
+  std::string drawNumber;
+  std::string rareHeading;
+  std::string rareExplanation;  // what a rare class is and its test
+  std::string rareNone;         // when no class is rare enough
+  std::string rareDraws;
+  std::string rarePerDraw;
+  std::string rareExpected;
+  std::string runChartHeading;
+  std::string runLine;  // the legend of the run
+  std::string runBand;  // the legend of chance's band
+  std::string runNote;  // under the chart: how to read the band
 };
 
 ReportWords WordsFor(Language language);
@@ -83,18 +85,37 @@ std::string ChanceModelReason(const ChanceModelVerdict& verdict,
 // verdict over all the tests, naming the rare class that decided it; or
 // why chance cannot be judged.
 std::string VerdictSentence(const ReportFigures& figures, Language language);
+// "with 6 hits", "with 5 or more hits": of draws, wins or prizes.
+std::string WithHits(int hits, bool orMore);
 // "h hits" or "h or more hits", as a table's cell ("6", "5 or more").
 std::string HitsLabel(int hits, bool orMore, Language language);
 // The draws of a rare class: "Draws with 5 or more hits" (the top class
 // has no "or more").
 std::string RareClassTitle(const RareWinTest& test, int topClass,
                            Language language);
-// One rare class's test: "Draws with 5 or more hits: 3; at most 0.03704 by
-// chance, p 8.4 · 10⁻⁶".
+// One rare class's test: "Draws with 5 or more hits: 3; expected by chance
+// 0.03704, p 8.4 · 10⁻⁶", with "at most" before both figures where q_h is
+// the union bound.
 std::string RareWinText(const RareWinTest& test, int topClass,
                         Language language);
-// "4 tests: the smallest p of them, times 4, is the verdict's p."
+// `figure` with "at most" before it when it is a bound.
+std::string BoundedText(bool bound, const std::string& figure);
+// A figure of a rare class as a cell shows it: "at most 0.03704" where q_h
+// is the union bound.
+std::string RareFigureText(const RareWinTest& test, double figure,
+                           Language language);
+// How the verdict's p weighs the tests.
 std::string VerdictNote(const ReportFigures& figures, Language language);
+// How the total matches' p was found: "exact", "saddlepoint".
+std::string TailMethodText(TailMethod method);
+// The few words under the total matches on how p and the range were found.
+std::string MatchesMethodNote(const MatchTest& test);
+// Chance's 95 % range of the total as ratios to the expected total:
+// "0.9850–1.015"; "–" when nothing is expected.
+std::string ChanceRangeText(const MatchTest& test, Language language);
+// "Observed / expected 1.037; chance alone gives 0.4444–1.630 in 95 % of
+// runs".
+std::string ChanceRangeSentence(const MatchFigures& matches, Language language);
 // The heading of the top wins: "Wins with 5 or more hits".
 std::string TopWinsHeading(const ReportFigures& figures, Language language);
 // Instead of the table of top wins when there are none.

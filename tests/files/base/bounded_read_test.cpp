@@ -100,7 +100,7 @@ TEST(BoundedRead, AFailedReadIsNoEndOfTheInput) {
   std::string text;
   const BoundedRead read = ReadWithin(channel, Small, -1, text);
   EXPECT_EQ(read.fault, Fault::ReadFailed);
-  EXPECT_EQ(read.systemError, EIO);
+  EXPECT_EQ(read.failedRead.SystemError(), EIO);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -91,6 +92,34 @@ TEST(DecimalNumber, ReadsTheWholeRunOfDigitsAtTheStart) {
         ReadDecimalDigits<std::int32_t>(c.text);
     EXPECT_EQ(digits.length, c.length);
     EXPECT_EQ(digits.value, c.value);
+  }
+}
+
+// The compiler reads the numbers of the messages it checks with the same
+// reader: what it reads is what the program reads.
+constexpr std::string_view CompiledTexts[] = {
+    "12a",         "007", "1$s", "2147483647)", "2147483648)", "4294967296",
+    "99999999999", "",    "x1",  "-5",          " 5"};
+constexpr std::size_t CompiledCount = std::size(CompiledTexts);
+
+consteval std::array<DecimalDigits<std::int32_t>, CompiledCount>
+ReadWhileCompiling() {
+  std::array<DecimalDigits<std::int32_t>, CompiledCount> read{};
+  for (std::size_t i = 0; i < CompiledCount; ++i)
+    read[i] = ReadDecimalDigits<std::int32_t>(CompiledTexts[i]);
+  return read;
+}
+
+TEST(DecimalNumber, ReadsAsTheProgramDoesWhileCompiling) {
+  constexpr std::array<DecimalDigits<std::int32_t>, CompiledCount> compiled =
+      ReadWhileCompiling();
+  static_assert(compiled[0].length == 2 && compiled[0].value == 12);
+  for (std::size_t i = 0; i < CompiledCount; ++i) {
+    SCOPED_TRACE(CompiledTexts[i]);
+    const DecimalDigits<std::int32_t> run =
+        ReadDecimalDigits<std::int32_t>(CompiledTexts[i]);
+    EXPECT_EQ(compiled[i].length, run.length);
+    EXPECT_EQ(compiled[i].value, run.value);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/program_runner.h"
+#include "textio/system_failures.h"
 
 namespace prognoz {
 namespace {
@@ -22,8 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 using tests::ScratchFolder;
 
+// The write's failure as prognoz numbers it.
 FailureNumber WriteText(ByteChannel& channel, const std::string& text) {
-  return channel.Write(text.data(), text.size());
+  return WriteFailureOf(channel.Write(text.data(), text.size()));
 }
 
 // Replaces `path` with `bytes` through a channel; whether all went well.
@@ -108,7 +110,7 @@ TEST(ReplacingFileChannel, IsNotOpenedWhereTheFolderIsMissingAndSaysWhy) {
   EXPECT_EQ(WriteText(channel, "x"), FailureNumber::WriteDenied);
   EXPECT_FALSE(channel.Commit());
   EXPECT_EQ(channel.FailedStep(), ReplacingFileChannel::Step::Create);
-  EXPECT_EQ(channel.SystemError(), ENOENT);
+  EXPECT_EQ(channel.Failure().SystemError(), ENOENT);
   EXPECT_TRUE(folder.Names().empty());
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "files/base/refusal.h"
+
 namespace prognoz {
 namespace {
 
@@ -25,8 +27,8 @@ TEST(PrizeFile, WrittenWithAPointAndAtMostTwoDecimalsAndReadBack) {
             "1205;5;\n"
             "1205;3;0\n");
   PrizeTable table;
-  const Outcome read = ReadPrizeFile("prizes.csv", text, table);
-  EXPECT_TRUE(read.Sound()) << read.messages.Text();
+  const Status read = ReadPrizeFile("prizes.csv", text, table);
+  EXPECT_TRUE(read.Ok()) << MessagesText(read);
   EXPECT_TRUE(table.perDraw);
   const ClassPrizes* first = table.PrizesOf(1204);
   ASSERT_NE(first, nullptr);
@@ -44,15 +46,15 @@ TEST(PrizeFile, WrittenWithAPointAndAtMostTwoDecimalsAndReadBack) {
 
 TEST(PrizeFile, AFixedTableAsAPlayerWritesIt) {
   PrizeTable table;
-  const Outcome read = ReadPrizeFile("keno.txt",
-                                     "\xEF\xBB\xBFHits ; Prize\r\n"
-                                     "10;100 000,00 ₽\r\n"
-                                     "\r\n"
-                                     "9;5 000\r\n"
-                                     "0;2\r\n"
-                                     "5;\r\n",
-                                     table);
-  EXPECT_TRUE(read.Sound()) << read.messages.Text();
+  const Status read = ReadPrizeFile("keno.txt",
+                                    "\xEF\xBB\xBFHits ; Prize\r\n"
+                                    "10;100 000,00 ₽\r\n"
+                                    "\r\n"
+                                    "9;5 000\r\n"
+                                    "0;2\r\n"
+                                    "5;\r\n",
+                                    table);
+  EXPECT_TRUE(read.Ok()) << MessagesText(read);
   EXPECT_FALSE(table.perDraw);
   ClassPrizes expected{};
   expected[10] = 10000000;
@@ -98,9 +100,9 @@ TEST(PrizeFile, RefusesEachFaultyLineAtItsPlace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     PrizeTable table;
-    const Outcome read = ReadPrizeFile("p.csv", c.text, table);
-    EXPECT_EQ(read.refused, Refused::Files);
-    EXPECT_EQ(read.messages.Text(), c.messages);
+    const Status read = ReadPrizeFile("p.csv", c.text, table);
+    EXPECT_EQ(read.Kind(), Fault::FilesRefused);
+    EXPECT_EQ(MessagesText(read), c.messages);
   }
 }
 
@@ -108,11 +110,11 @@ TEST(PrizeFile, TwentyFaultyLinesAreNamedAndTheRestCounted) {
   std::string text = "hits;prize\n";
   for (int i = 0; i < 25; ++i) text += "x;1\n";
   PrizeTable table;
-  const Outcome read = ReadPrizeFile("p.csv", text, table);
-  ASSERT_EQ(read.messages.Count(), 21);
-  EXPECT_EQ(read.messages.Lines()[19],
+  const Status read = ReadPrizeFile("p.csv", text, table);
+  ASSERT_EQ(read.Messages().size(), 21);
+  EXPECT_EQ(read.Messages()[19],
             "p.csv:21:1: \"x\" is not a count of hits from 0 to 20");
-  EXPECT_EQ(read.messages.Lines()[20], "p.csv: 5 more lines refused");
+  EXPECT_EQ(read.Messages()[20], "p.csv: 5 more lines refused");
 }
 
 }  // namespace

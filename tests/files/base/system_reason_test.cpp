@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/system.h"
+
 namespace prognoz {
 namespace {
 
@@ -26,13 +28,14 @@ TEST(SystemReason, NamesTheCommonReasonsInItsOwnWords) {
       {0, "the system gives no reason"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ReasonOf(c.code), c.reason) << c.code;
+    EXPECT_EQ(ReasonOf(platform::SystemFailure(c.code)), c.reason) << c.code;
   }
 }
 
 TEST(SystemReason, GivesAnyOtherInTheSystemsWords) {
   for (const int code : {EIO, EROFS, EFBIG, ELOOP}) {
-    EXPECT_EQ(ReasonOf(code), std::strerror(code)) << code;
+    EXPECT_EQ(ReasonOf(platform::SystemFailure(code)), std::strerror(code))
+        << code;
   }
 }
 

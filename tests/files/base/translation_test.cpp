@@ -1,5 +1,5 @@
 // Tr and TrPlural with and without a catalog, and a translation that
-// reorders its placeholders, through Format.
+// reorders its placeholders, through Format and through the message calls.
 #include "files/base/translation.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +68,20 @@ TEST_F(Translation, PluralFormsOfTheCatalog) {
   // A counted message the catalog lacks: English by the count.
   EXPECT_STREQ(TrPlural("%d file", "%d files", 1), "%d file");
   EXPECT_STREQ(TrPlural("%d file", "%d files", 21), "%d files");
+}
+
+// The message calls fill the translation, which may reorder the
+// placeholders, and show %% as a percent sign.
+TEST_F(Translation, MessagesFillTheCatalogsTranslation) {
+  EXPECT_EQ(Message("%s: %d lines", "Tyraji.txt", 12), "Tyraji.txt: 12 lines");
+  EXPECT_EQ(Message("100%% of %d", 3), "100% of 3");
+  EXPECT_EQ(MarkedMessage("100%% sure"), "100% sure");
+  InstallTestCatalog();
+  EXPECT_EQ(Message("%s: %d lines", "Tyraji.txt", 12), "12 строк в Tyraji.txt");
+  EXPECT_EQ(Message("cannot be opened"), "не открывается");
+  EXPECT_EQ(MarkedMessage("cannot be opened"), "не открывается");
+  EXPECT_EQ(PluralMessage("%d draw", "%d draws", 22, 22), "22 тиража");
+  EXPECT_EQ(PluralMessage("%d file", "%d files", 1, 1), "1 file");
 }
 
 }  // namespace

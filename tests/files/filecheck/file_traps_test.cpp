@@ -24,11 +24,11 @@ struct CheckCase {
 
 std::string Check(const std::string& history, const std::string& forecast,
                   RecordsRead* read = nullptr) {
-  const Outcome findings = CheckInputFiles(
+  const Status findings = CheckInputFiles(
       {"Tyraji.txt", {}, {}, history}, {"Prognoz.txt", {}, {}, forecast}, read);
-  std::string text = findings.messages.Text();
+  std::string text = MessagesText(findings);
   // Any finding refuses the files, and only a finding does.
-  EXPECT_EQ(findings.Sound(), text.empty()) << text;
+  EXPECT_EQ(findings.Ok(), text.empty()) << text;
   return text;
 }
 
@@ -158,10 +158,10 @@ TEST(FileCheck, FilesPrognozRefusesAreReportedWithItsFailure) {
 
 TEST(FileCheck, AFileThatCannotBeBoundIsReportedWithItsFailure) {
   RecordsRead read;
-  const Outcome findings =
+  const Status findings =
       CheckInputFiles({"Tyraji.txt", FailureNumber::FileNotFound, {}, {}},
                       {"Prognoz.txt", {}, {}, CleanForecast()}, &read);
-  EXPECT_EQ(findings.messages.Text(),
+  EXPECT_EQ(MessagesText(findings),
             "Tyraji.txt: prognoz refuses the file: run-time error F6416, file "
             "not found\n");
   EXPECT_EQ(read.history, 0);
@@ -220,10 +220,10 @@ TEST(FileCheck, AFifoOrADeviceIsNamedAndNotRead) {
   };
   for (const auto& c : cases) {
     RecordsRead read;
-    const Outcome findings =
+    const Status findings =
         CheckInputFiles({"Tyraji.txt", {}, {}, {}, c.kind},
                         {"Prognoz.txt", {}, {}, CleanForecast()}, &read);
-    EXPECT_EQ(findings.messages.Text(), c.findings);
+    EXPECT_EQ(MessagesText(findings), c.findings);
     EXPECT_EQ(read.history, 0);
     EXPECT_EQ(read.forecast, 3);
   }

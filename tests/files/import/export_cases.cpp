@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <utility>
 
 #include "files/base/input_writers.h"
@@ -15,8 +14,8 @@
 namespace prognoz::tests {
 namespace {
 
-Refused StatusOf(const std::string& file) {
-  return file.empty() ? Refused::Files : Refused::Nothing;
+Fault StatusOf(const std::string& file) {
+  return file.empty() ? Fault::FilesRefused : Fault::None;
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ ExportCase WrongOptions(const char* what, DrawTableOptions options,
                         std::string input, std::string messages) {
   ExportCase c = Draws(what, std::move(options), std::move(input), {},
                        std::move(messages));
-  c.status = Refused::CommandLine;
+  c.status = Fault::CommandLine;
   return c;
 }
 
@@ -77,31 +76,29 @@ Imported Import(const ExportCase& c) {
   static const SettingNames drawsNames = DrawsSettingNames();
   static const SettingNames forecastNames = ForecastSettingNames();
   Imported imported;
-  Outcome outcome;
+  Status outcome;
   MemoryChannel channel;
   TextUnit unit(UnitKind::File, "out", channel, channel);
   if (c.mode == ImportMode::ForecastTable ||
       c.mode == ImportMode::FreeFormForecast) {
-    const auto forecast = std::make_unique<ForecastSet>();
-    outcome =
+    const ImportedForecast forecast =
         c.mode == ImportMode::ForecastTable
-            ? ImportForecastTable(c.name, c.input, c.forecast, forecastNames,
-                                  *forecast)
-            : ImportForecast(c.name, c.input, {}, forecastNames, *forecast);
-    if (outcome.Sound()) WriteForecastSet(unit, *forecast);
+            ? ImportForecastTable(c.name, c.input, c.forecast, forecastNames)
+            : ImportForecast(c.name, c.input, {}, forecastNames);
+    outcome = forecast.outcome;
+    if (outcome.Ok()) WriteForecastSet(unit, *forecast.forecast);
   } else {
-    const auto history = std::make_unique<DrawHistory>();
-    if (c.mode == ImportMode::DrawTable) {
-      outcome = ImportDrawTable(c.name, c.input, c.draws, drawsNames, *history);
-    } else {
-      outcome = ImportDraws(c.name, c.input, c.freeForm, drawsNames, *history);
-    }
-    if (outcome.Sound()) WriteDrawHistory(unit, *history);
+    const ImportedHistory history =
+        c.mode == ImportMode::DrawTable
+            ? ImportDrawTable(c.name, c.input, c.draws, drawsNames)
+            : ImportDraws(c.name, c.input, c.freeForm, drawsNames);
+    outcome = history.outcome;
+    if (outcome.Ok()) WriteDrawHistory(unit, *history.history);
   }
   (void)unit.Close();
-  imported.status = outcome.refused;
+  imported.status = outcome.Kind();
   imported.file = channel.Bytes();
-  imported.messages = outcome.messages.Text();
+  imported.messages = MessagesText(outcome);
   return imported;
 }
 

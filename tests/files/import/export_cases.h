@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/base/outcome.h"
+#include "files/base/refusal.h"
 #include "files/import/draw_import.h"
 #include "files/import/draw_table_import.h"
 #include "files/import/forecast_import.h"
@@ -30,7 +30,7 @@ struct ExportCase {
   DrawTableOptions draws;
   TableImportOptions forecast;
   DrawImportOptions freeForm;
-  Refused status = Refused::Nothing;
+  Fault status = Fault::None;
   std::string file;      // the file written; empty when refused
   std::string messages;  // every message, in order
 };
@@ -56,7 +56,7 @@ ExportCase FreeFormForecast(const char* what, std::string input,
 ExportCase Named(std::string name, ExportCase c);
 
 struct Imported {
-  Refused status = Refused::Files;
+  Fault status = Fault::FilesRefused;
   std::string file;
   std::string messages;
 };

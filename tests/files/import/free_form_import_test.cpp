@@ -57,21 +57,22 @@ struct Imported {
 };
 
 Imported Import(const ImportCase& c) {
-  Outcome outcome;
+  Status outcome;
   MemoryChannel channel;
   TextUnit unit(UnitKind::File, "out", channel, channel);
   if (c.command == Command::Draws) {
-    const auto history = std::make_unique<DrawHistory>();
-    outcome = ImportDraws("in.txt", c.input, c.draws, Names, *history);
-    if (outcome.Sound()) WriteDrawHistory(unit, *history);
+    const ImportedHistory imported =
+        ImportDraws("in.txt", c.input, c.draws, Names);
+    outcome = imported.outcome;
+    if (outcome.Ok()) WriteDrawHistory(unit, *imported.history);
   } else {
-    const auto forecast = std::make_unique<ForecastSet>();
-    outcome =
-        ImportForecast("in.txt", c.input, c.forecast, ForecastNames, *forecast);
-    if (outcome.Sound()) WriteForecastSet(unit, *forecast);
+    const ImportedForecast imported =
+        ImportForecast("in.txt", c.input, c.forecast, ForecastNames);
+    outcome = imported.outcome;
+    if (outcome.Ok()) WriteForecastSet(unit, *imported.forecast);
   }
   (void)unit.Close();
-  return {channel.Bytes(), outcome.messages.Text()};
+  return {channel.Bytes(), MessagesText(outcome)};
 }
 
 // `text` `count` times over.

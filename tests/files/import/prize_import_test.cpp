@@ -35,17 +35,17 @@ DrawTableOptions OtosOptions() {
 }
 
 struct Imported {
-  Outcome outcome;
+  Status outcome;
   std::string prizeFile;
 };
 
 Imported Import(const std::string& input, const DrawTableOptions& options) {
-  const auto history = std::make_unique<DrawHistory>();
-  std::vector<DrawPrize> prizes;
+  const ImportedHistory history =
+      ImportDrawTable("otos.csv", input, options, Names);
   Imported imported;
-  imported.outcome = ImportDrawTable("otos.csv", input, options, Names,
-                                     *history, nullptr, &prizes);
-  if (imported.outcome.Sound()) imported.prizeFile = DrawPrizesText(prizes);
+  imported.outcome = history.outcome;
+  if (imported.outcome.Ok())
+    imported.prizeFile = DrawPrizesText(history.prizes);
   return imported;
 }
 
@@ -88,7 +88,7 @@ TEST(PrizeImport, EveryDrawWrittenGetsARowPerClassTheMostHitsFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Imported imported = Import(Otos, c.options);
-    EXPECT_TRUE(imported.outcome.Sound()) << imported.outcome.messages.Text();
+    EXPECT_TRUE(imported.outcome.Ok()) << MessagesText(imported.outcome);
     EXPECT_EQ(imported.prizeFile, c.prizeFile);
   }
 }
@@ -110,13 +110,13 @@ TEST(PrizeImport, PrizesFromTheKeysOfJson) {
       "  {\"draw\": 10, \"numbers\": [7, 8, 9], \"prize2\": 12}\n"
       "]}";
   const Imported imported = Import(archive, options);
-  EXPECT_TRUE(imported.outcome.Sound()) << imported.outcome.messages.Text();
+  EXPECT_TRUE(imported.outcome.Ok()) << MessagesText(imported.outcome);
   EXPECT_EQ(imported.prizeFile,
             "draw;hits;prize\n8;3;1234567.50\n8;2;1250\n9;3;\n9;2;\n10;3;\n"
             "10;2;12\n");
   std::string refused = archive;
   refused.replace(refused.find("1234567.5"), 9, "1.5e6");
-  EXPECT_EQ(Import(refused, options).outcome.messages.Text(),
+  EXPECT_EQ(MessagesText(Import(refused, options).outcome),
             "otos.csv:2:50: \"1.5e6\" in column \"prize3\" is not a prize: "
             "a letter or sign between its digits\n");
 }
@@ -129,7 +129,7 @@ TEST(PrizeImport, ARowCutShortLeavesItsPrizeNotKnown) {
   options.prizeColumns = {{2, "Pay_2"}};
   const Imported imported =
       Import("Draw;N1;N2;Pay_2\n8;1;2;$12.50\n7;3;4\n", options);
-  EXPECT_TRUE(imported.outcome.Sound()) << imported.outcome.messages.Text();
+  EXPECT_TRUE(imported.outcome.Ok()) << MessagesText(imported.outcome);
   EXPECT_EQ(imported.prizeFile, "draw;hits;prize\n7;2;\n8;2;12.50\n");
 }
 
@@ -147,32 +147,32 @@ TEST(PrizeImport, RefusalsOfThePrizeCellsAndOptions) {
     const char* what;
     std::string input;
     DrawTableOptions options;
-    Refused refused;
+    Fault refused;
     std::string messages;
   };
   const Case cases[] = {
       {"cells that are no amounts refuse their rows", badCells, OtosOptions(),
-       Refused::Files,
+       Fault::FilesRefused,
        "otos.csv:2:38: \"21,56,000\" in column \"Pay_3\" is not a prize: 2 "
        "digits after a separator, where a group has three and decimals one "
        "or two\n"
        "otos.csv:4:29: \"999 990 Ft $\" in column \"Pay_4\" is not a prize: "
        "it has two currency signs or codes\n"},
-      {"a column not in the heading", Otos, missing, Refused::CommandLine,
+      {"a column not in the heading", Otos, missing, Fault::CommandLine,
        "otos.csv:1: --prize \"Pay_6\": no column of that name; the heading's "
        "names are \"Year\", \"Week\", \"Nr_of_5\", \"Pay_5\", \"Nr_of_4\", "
        "\"Pay_4\", \"Nr_of_3\", \"Pay_3\", \"Nr1\", \"Nr2\", \"Nr3\", "
        "\"Nr4\", \"Nr5\"\n"},
-      {"more hits than a draw has numbers", Otos, tooMany, Refused::CommandLine,
+      {"more hits than a draw has numbers", Otos, tooMany, Fault::CommandLine,
        "--prize 6=Pay_5: a draw of 5 numbers has no class of 6 hits\n"},
-      {"two columns for one class", Otos, twoColumns, Refused::CommandLine,
+      {"two columns for one class", Otos, twoColumns, Fault::CommandLine,
        "--prize \"Pay_5-Pay_4\" names 3 columns; it takes one\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Imported imported = Import(c.input, c.options);
-    EXPECT_EQ(imported.outcome.refused, c.refused);
-    EXPECT_EQ(imported.outcome.messages.Text(), c.messages);
+    EXPECT_EQ(imported.outcome.Kind(), c.refused);
+    EXPECT_EQ(MessagesText(imported.outcome), c.messages);
   }
 }
 

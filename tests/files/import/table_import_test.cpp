@@ -504,7 +504,7 @@ TEST(TableImport, GapsInTheDrawNumbersAreNoted) {
       "2615\n"
       "in.csv:4:1: note: draw 2609 is missing, between 2608 and 2610\n");
   const Imported imported = Import(noted);
-  EXPECT_EQ(imported.status, Refused::Nothing);
+  EXPECT_EQ(imported.status, Fault::None);
   EXPECT_EQ(imported.file, noted.file);
   EXPECT_EQ(imported.messages, noted.messages);
 
@@ -521,7 +521,7 @@ TEST(TableImport, GapsInTheDrawNumbersAreNoted) {
     }
   }
   const Imported many = Import(Draws("many gaps", options, input, "x"));
-  EXPECT_EQ(many.status, Refused::Nothing);
+  EXPECT_EQ(many.status, Fault::None);
   EXPECT_EQ(many.messages,
             named +
                 "in.csv: note: 4 more gaps in the draw numbers, not "
@@ -533,7 +533,7 @@ TEST(TableImport, MoreCombinationsThanAForecastHoldsAreRefused) {
   for (int row = 0; row <= MaxCombinations; ++row) input += "1;2\n";
   const Imported imported =
       Import(Forecast("combinations", {.columns = {"N1-N2"}}, input, "", ""));
-  EXPECT_EQ(imported.status, Refused::Files);
+  EXPECT_EQ(imported.status, Fault::FilesRefused);
   EXPECT_EQ(imported.file, "");
   EXPECT_EQ(imported.messages,
             "in.csv: 3001 combinations; a forecast holds at most 3000\n");

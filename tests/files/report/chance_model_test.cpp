@@ -11,6 +11,10 @@
 #include <tuple>
 #include <vector>
 
+#include "files/report/binomial_law.h"
+#include "files/report/draw_sum_law.h"
+#include "files/report/nested_reach.h"
+
 namespace prognoz {
 namespace {
 
@@ -156,8 +160,12 @@ void ExpectNoEvidence(const FixedCase& c) {
   const MatchMoments moments = TotalMatchMoments(c.shape, c.holders);
   EXPECT_EQ(moments.variance, 0);
   EXPECT_NEAR(moments.expected, static_cast<double>(c.observed), 1e-12);
-  const MatchTest test = TestTotalMatches(c.observed, moments);
+  const SumOfDraws total(DrawSumLaw(c.shape.numbersPerDraw, c.holders),
+                         c.shape.checkedDraws);
+  const MatchTest test = TestTotalMatches(c.observed, moments, total);
   EXPECT_EQ(std::tuple(test.sd, test.z, test.p), std::tuple(0.0, 0.0, 1.0));
+  EXPECT_EQ(std::tuple(test.chanceLow, test.chanceHigh),
+            std::tuple(c.observed, c.observed));
 }
 
 TEST(ChanceModel, FixedTotalGivesZeroAndOneNotNan) {
@@ -173,27 +181,40 @@ TEST(ChanceModel, FixedTotalGivesZeroAndOneNotNan) {
   for (const FixedCase& c : cases) ExpectNoEvidence(c);
 }
 
-TEST(ChanceModel, PIsTheUpperTailOfTheStandardNormal) {
+TEST(ChanceModel, PIsTheExactTailAndZAFigure) {
+  // One combination of 6 of 49 in one draw: T is its hits, P(T >= 3) =
+  // 260624 / 13983816 (the normal law's 0.0014 at z 2.98 is thirteen
+  // times too small), and T lies in 0..2 in 95 % of draws.
+  std::vector<std::int64_t> holders(49, 0);
+  for (std::size_t j = 0; j < 6; ++j) holders[j] = 1;
+  const ChanceShape shape{6, 49, 6, 1, 1};
+  const SumOfDraws total(DrawSumLaw(6, holders), 1);
+  const MatchTest test =
+      TestTotalMatches(3, TotalMatchMoments(shape, holders), total);
+  ExpectRelativelyNear(test.expected, 36.0 / 49, 1e-14);
+  ExpectRelativelyNear(test.p, 260624.0 / 13983816, 1e-12);
+  EXPECT_EQ(test.method, TailMethod::Exact);
+  EXPECT_NEAR(test.z, (3 - test.expected) / test.sd, 1e-14);
+  EXPECT_LT(NormalUpperTail(test.z), test.p / 10);
+  EXPECT_EQ(std::tuple(test.chanceLow, test.chanceHigh), std::tuple(0, 2));
+}
+
+TEST(ChanceModel, NormalTailKeepsItsDigitsFarOut) {
   struct Case {
-    std::int64_t observed;
     double z;
     double p;
   };
-  // Mean 100, variance 25: sd 5.
   const Case cases[] = {
-      {100, 0, 0.5},
-      {110, 2, 0.02275013194817922},
-      {90, -2, 0.9772498680518208},
-      {200, 20, 2.7536241186063314e-89},
-      {-999900, -200000, 1},
+      {0, 0.5},
+      {2, 0.02275013194817922},
+      {-2, 0.9772498680518208},
+      {7.9, 1.3945171466592643e-15},  // by erfc
+      {8.1, 2.7479593923982285e-16},  // by the continued fraction
+      {20, 2.7536241186062337e-89},
+      {37, 5.7255712225245768e-300},
   };
-  for (const Case& c : cases) {
-    const MatchTest test = TestTotalMatches(c.observed, {100, 25});
-    EXPECT_EQ(test.expected, 100);
-    EXPECT_EQ(test.sd, 5);
-    EXPECT_DOUBLE_EQ(test.z, c.z);
-    ExpectRelativelyNear(test.p, c.p, 1e-13);
-  }
+  for (const Case& c : cases)
+    ExpectRelativelyNear(NormalUpperTail(c.z), c.p, 1e-12);
 }
 
 TEST(ChanceModel, AtLeastProbabilitiesSumTheClassesFromTheTop) {
@@ -212,159 +233,184 @@ TEST(ChanceModel, AtLeastProbabilitiesSumTheClassesFromTheTop) {
   EXPECT_TRUE(AtLeastProbabilities({}).empty());
 }
 
-// P(X >= k) for X of the binomial law with p = 1/d, exactly: the sum of
-// C(n, j) (d-1)^(n-j) over j >= k, out of d^n, for d^n below 2^64.
-double ExactTailOfOneIn(int d, int n, int k) {
-  std::uint64_t favourable = 0;
-  std::uint64_t all = 1;
-  for (int i = 0; i < n; ++i) all *= static_cast<std::uint64_t>(d);
-  for (int j = k; j <= n; ++j) {
-    std::uint64_t ways = Choose(n, j);
-    for (int i = 0; i < n - j; ++i) ways *= static_cast<std::uint64_t>(d - 1);
-    favourable += ways;
+// Combinations of 6 of 49 that share at most three numbers two by two:
+// {i, i + 7, i + 14, ...} wrapped within 1..49, for i = 1 ..
+// `count`, and then shifted sets. Their draws of 5 or more hits never
+// overlap, so q_5 is the union bound exactly.
+std::vector<std::vector<std::int32_t>> SpreadCombinations(int count) {
+  std::vector<std::vector<std::int32_t>> combinations;
+  combinations.reserve(static_cast<std::size_t>(count));
+  for (int c = 0; c < count; ++c) {
+    std::vector<std::int32_t> numbers(6);
+    for (int j = 0; j < 6; ++j)
+      numbers[static_cast<std::size_t>(j)] = 1 + (c + j * (7 + c / 7)) % 49;
+    combinations.push_back(numbers);
   }
-  return static_cast<double>(favourable) / static_cast<double>(all);
+  return combinations;
 }
 
-TEST(ChanceModel, BinomialTailMatchesEveryOutcomeOfSmallCases) {
-  struct Case {
-    int d, n;  // p = 1/d, n trials
-  };
-  for (const Case c : {Case{4, 10}, Case{8, 20}, Case{2, 1}, Case{100, 9}}) {
-    for (int k = 0; k <= c.n + 1; ++k) {
-      SCOPED_TRACE(::testing::Message()
-                   << "n " << c.n << ", p 1/" << c.d << ", k " << k);
-      const double tail = BinomialUpperTail(c.n, 1.0 / c.d, k);
-      if (k > c.n) {
-        EXPECT_EQ(tail, 0);
-      } else {
-        ExpectRelativelyNear(tail, ExactTailOfOneIn(c.d, c.n, k), 1e-13);
-      }
+// 3000 combinations of 6 of 49 at random, from a fixed seed.
+std::vector<std::vector<std::int32_t>> RandomCombinations() {
+  std::vector<std::vector<std::int32_t>> combinations;
+  std::uint64_t state = 649;
+  while (combinations.size() < 3000) {
+    std::vector<std::int32_t> numbers;
+    while (numbers.size() < 6) {
+      state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+      const auto x = static_cast<std::int32_t>((state >> 33) % 49) + 1;
+      if (std::find(numbers.begin(), numbers.end(), x) == numbers.end())
+        numbers.push_back(x);
     }
+    combinations.push_back(numbers);
   }
+  return combinations;
 }
 
-// The tail summed term by term in long double, whose range holds every
-// term of these cases, with C(n, j) built up factor by factor.
-double LongDoubleTail(int n, double p, int k) {
-  long double choose = 1;
-  long double sum = 0;
-  const long double q = 1 - static_cast<long double>(p);
-  for (int j = 0; j <= n; ++j) {
-    if (j >= k)
-      sum += choose * std::pow(static_cast<long double>(p), j) *
-             std::pow(q, n - j);
-    choose = choose * (n - j) / (j + 1);
-  }
-  return static_cast<double>(sum);
-}
-
-struct FarTailCase {
-  std::int64_t n;
-  double p;
-  std::int64_t k;
-  double near;  // the order of the tail
-};
-
-void ExpectFarTail(const FarTailCase& c) {
-  SCOPED_TRACE(::testing::Message()
-               << "n " << c.n << ", p " << c.p << ", k " << c.k);
-  const double tail = BinomialUpperTail(c.n, c.p, c.k);
-  ExpectRelativelyNear(
-      tail, LongDoubleTail(static_cast<int>(c.n), c.p, static_cast<int>(c.k)),
-      5e-11);
-  EXPECT_GT(tail, c.near / 10);
-  EXPECT_LT(tail, c.near * 10);
-}
-
-TEST(ChanceModel, BinomialTailKeepsItsDigitsFarOut) {
-  const FarTailCase cases[] = {
-      // Three draws of 100 with a jackpot of 20 combinations of 6 of 49.
-      {100, 20.0 / 13983816, 3, 4.730180535279987e-13},
-      {100, 20.0 / 13983816, 1, 1.430e-4},
-      {3000, 0.01, 20, 0.96},  // below the mean: 1 less the lower tail
-      {3000, 0.01, 30, 0.54},
-      {3000, 0.01, 31, 0.47},
-      {3000, 0.01, 200, 2.66e-95},
-      {3000, 0.01, 398, 1e-299},
-      {3000, 0.001, 1, 0.95},
-  };
-  for (const FarTailCase& c : cases) ExpectFarTail(c);
-}
-
-TEST(ChanceModel, BinomialTailBelowTheRangeOfDoubleIsZeroNotNan) {
-  EXPECT_EQ(BinomialUpperTail(3000, 0.01, 2000), 0);
-  EXPECT_EQ(BinomialUpperTail(5, 0, 1), 0);
-  EXPECT_EQ(BinomialUpperTail(5, 0, 0), 1);
-  EXPECT_EQ(BinomialUpperTail(5, 1, 5), 1);
-}
-
-std::vector<std::tuple<int, std::int64_t, double>> Shown(
-    const std::vector<RareWinTest>& tests) {
-  std::vector<std::tuple<int, std::int64_t, double>> shown;
-  shown.reserve(tests.size());
-  for (const RareWinTest& test : tests)
-    shown.emplace_back(test.hits, test.draws, test.expectedAtMost);
-  return shown;
+TEST(ChanceModel, OfThreeThousandCombinationsOnlyTheJackpotIsRare) {
+  // q_5 is about 0.05; the jackpot's q is exactly the distinct
+  // combinations over C(49, 6).
+  const std::vector<double> atLeast =
+      AtLeastProbabilities(HitClassProbabilities({6, 49, 6, 1, 1}));
+  const std::vector<std::int64_t> reaching = {100, 80, 40, 9, 4, 3, 3};
+  const std::vector<RareWinTest> jackpot =
+      TestRareWins({6, 49, 6, 3000, 100}, atLeast, reaching,
+                   ReachCounter(6, 49, RandomCombinations()));
+  ASSERT_EQ(jackpot.size(), 1u);
+  EXPECT_EQ(jackpot[0].hits, 6);
+  EXPECT_EQ(jackpot[0].method, ReachMethod::Exact);
+  EXPECT_LE(jackpot[0].perDraw * 13983816, 3000 + 1e-9);
 }
 
 TEST(ChanceModel, RareClassesAreThoseChanceGivesADrawAtMostOnceInAHundred) {
   const std::vector<double> atLeast =
       AtLeastProbabilities(HitClassProbabilities({6, 49, 6, 1, 1}));
   const std::vector<std::int64_t> reaching = {100, 80, 40, 9, 4, 3, 3};
-  // 20 combinations: pi_4 = 20 * 13804 / 13983816 is 0.0197, over the bound.
+  // 20 combinations: q_4 is about 20 * 13804 / 13983816 = 0.0197, over
+  // the bound; q_5 = 20 * 259 / 13983816 and q_6 = 20 / 13983816.
+  const auto spread = SpreadCombinations(20);
+  const ReachCounter reach(6, 49, spread);
   const std::vector<RareWinTest> twenty =
-      TestRareWins({6, 49, 6, 20, 100}, atLeast, reaching);
+      TestRareWins({6, 49, 6, 20, 100}, atLeast, reaching, reach);
   ASSERT_EQ(twenty.size(), 2u);
   EXPECT_EQ(std::tuple(twenty[0].hits, twenty[0].draws, twenty[1].hits,
                        twenty[1].draws),
             std::tuple(5, 3, 6, 3));
-  ExpectRelativelyNear(twenty[0].expectedAtMost, 100 * 20 * 259 / 13983816.0,
-                       1e-14);
-  ExpectRelativelyNear(twenty[1].expectedAtMost, 100 * 20 / 13983816.0, 1e-14);
+  for (const RareWinTest& test : twenty)
+    EXPECT_EQ(test.method, ReachMethod::Exact);
+  ExpectRelativelyNear(twenty[0].expected, 100 * 20 * 259 / 13983816.0, 1e-13);
+  ExpectRelativelyNear(twenty[1].expected, 100 * 20 / 13983816.0, 1e-13);
   ExpectRelativelyNear(twenty[1].p, 4.730180535279987e-13, 1e-11);
-  // 3000 combinations: pi_5 = 0.0556, only the jackpot is rare.
-  const std::vector<RareWinTest> many =
-      TestRareWins({6, 49, 6, 3000, 100}, atLeast, reaching);
-  ASSERT_EQ(many.size(), 1u);
-  EXPECT_EQ(many[0].hits, 6);
+  // The same combination 20 times is one combination: q_4 = 13804 /
+  // 13983816, so class 4 is rare too.
+  const std::vector<std::vector<std::int32_t>> copies(20, spread[0]);
+  const std::vector<RareWinTest> copied = TestRareWins(
+      {6, 49, 6, 20, 100}, atLeast, reaching, ReachCounter(6, 49, copies));
+  ASSERT_EQ(copied.size(), 3u);
+  ExpectRelativelyNear(copied[0].perDraw, 13804 / 13983816.0, 1e-13);
   // No combination: nothing can be won, so nothing is tested.
-  EXPECT_EQ(Shown(TestRareWins({6, 49, 6, 0, 100}, atLeast, reaching)),
-            Shown({}));
+  EXPECT_TRUE(TestRareWins({6, 49, 6, 0, 100}, atLeast, reaching,
+                           ReachCounter(6, 49, {}))
+                  .empty());
 }
 
-TEST(ChanceModel, VerdictIsBonferroniOverAllTheTests) {
-  struct Case {
-    const char* what;
-    double matchesP;
-    std::vector<double> rareP;  // classes 5, 6, ... in order
-    double p;
-    int decidedBy;
-    bool better;
-  };
-  const Case cases[] = {
-      {"decided by the matches", 0.01, {0.5, 0.2}, 0.03, 0, true},
-      {"a matches p of 0.02 alone no longer passes",
-       0.02,
-       {1, 1},
-       0.06,
-       0,
-       false},
-      {"decided by a class", 0.07, {0.3, 4.7e-13}, 3 * 4.7e-13, 6, true},
-      {"a tie goes to the matches", 0.2, {0.2}, 0.4, 0, false},
-      {"never above 1", 0.446, {1, 1, 1}, 1, 0, false},
-      {"no rare class: the matches alone", 0.04, {}, 0.04, 0, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::vector<RareWinTest> rare;
-    for (std::size_t i = 0; i < c.rareP.size(); ++i)
-      rare.push_back({5 + static_cast<int>(i), 1, 0.1, c.rareP[i]});
-    const CombinedVerdict verdict = CombineTests(c.matchesP, rare);
-    EXPECT_DOUBLE_EQ(verdict.p, c.p);
-    EXPECT_EQ(verdict.decidedBy, c.decidedBy);
-    EXPECT_EQ(verdict.Better(), c.better);
+// A law of the total over `draws` draws of one combination of 6 of 49.
+SumOfDraws OneTicket(std::int64_t draws) {
+  std::vector<std::int64_t> holders(49, 0);
+  for (std::size_t j = 0; j < 6; ++j) holders[j] = 1;
+  return SumOfDraws(DrawSumLaw(6, holders), draws);
+}
+
+// P(>= h) of one ticket of 6 of 49, h = 0 .. 6.
+const std::vector<double>& TicketAtLeast() {
+  static const std::vector<double> atLeast =
+      AtLeastProbabilities(HitClassProbabilities({6, 49, 6, 1, 1}));
+  return atLeast;
+}
+
+// The rare classes 4, 5 and 6 of one ticket over `draws` draws, with
+// q_h = P(>= h) and `reached` draws of each.
+std::vector<RareWinTest> TicketRareWins(std::int64_t draws,
+                                        std::vector<std::int64_t> reached) {
+  std::vector<RareWinTest> rare;
+  for (int h = 4; h <= 6; ++h) {
+    const double q = TicketAtLeast()[static_cast<std::size_t>(h)];
+    const std::int64_t z = reached[static_cast<std::size_t>(h - 4)];
+    rare.push_back({h, z, q, ReachMethod::Exact, static_cast<double>(draws) * q,
+                    BinomialUpperTail(draws, q, z)});
   }
+  return rare;
+}
+
+MatchTest MatchesOf(const SumOfDraws& total, std::int64_t observed) {
+  MatchTest test;
+  test.sd = std::sqrt(total.Variance());
+  const TailValue tail = total.UpperTail(observed);
+  test.p = tail.p;
+  test.method = tail.method;
+  return test;
+}
+
+TEST(ChanceModel, TheVerdictOfThreeHitsInOneDrawAddsTheChanceOfClassFour) {
+  // The smallest p is the total's, P(T >= 3); a draw reaching class 4 is
+  // the only other way to a p so small (a quarter of it), so the
+  // verdict's p is P(>= 3) + P(>= 4), a bound on the exact P(>= 3).
+  const SumOfDraws one = OneTicket(1);
+  const CombinedVerdict three =
+      CombineTests(MatchesOf(one, 3), one, TicketRareWins(1, {0, 0, 0}), 1);
+  EXPECT_EQ(three.decidedBy, VerdictTest::Matches);
+  ExpectRelativelyNear(three.p, TicketAtLeast()[3] + TicketAtLeast()[4], 1e-12);
+  EXPECT_TRUE(three.bound);
+  EXPECT_TRUE(three.Better());
+}
+
+TEST(ChanceModel, TheVerdictOfAJackpotInOneDrawIsItsChance) {
+  // The total's tail P(T >= 6) is q_6, and class 6's p, q_6 too, counts
+  // four times over; no rare class can come out at a quarter of it in
+  // one draw, so the verdict's p is exactly q_6.
+  const SumOfDraws one = OneTicket(1);
+  const CombinedVerdict jackpot =
+      CombineTests(MatchesOf(one, 6), one, TicketRareWins(1, {1, 1, 1}), 1);
+  EXPECT_EQ(jackpot.decidedBy, VerdictTest::Matches);
+  ExpectRelativelyNear(jackpot.p, TicketAtLeast()[6], 1e-9);
+  EXPECT_FALSE(jackpot.bound);
+}
+
+TEST(ChanceModel, ARareClassDecidesWithTheChanceOfEveryTestAsSmall) {
+  // 100 draws, two of them with 5 hits: class 5 decides. Its p is
+  // P(Binomial(100, q_5) >= 2), and the statistic four times that; the
+  // verdict's p is the chance that the total reaches a tail as small as
+  // the statistic plus the chance that some class reaches a count whose p
+  // is as small as class 5's.
+  const std::vector<double>& atLeast = TicketAtLeast();
+  const SumOfDraws hundred = OneTicket(100);
+  const std::vector<RareWinTest> twoFives = TicketRareWins(100, {2, 2, 0});
+  const CombinedVerdict fives =
+      CombineTests(MatchesOf(hundred, 80), hundred, twoFives, 100);
+  EXPECT_EQ(fives.decidedBy, VerdictTest::RareWins);
+  EXPECT_EQ(fives.decidingHits, 5);
+  const double least = twoFives[1].p;
+  const double expected =
+      hundred.AttainedTail(least / RareClassWeight).p +
+      NestedReachTail(100,
+                      std::vector<double>{atLeast[4], atLeast[5], atLeast[6]},
+                      std::vector<std::int64_t>{
+                          LeastCountWithTailAtMost(100, atLeast[4], least), 2,
+                          LeastCountWithTailAtMost(100, atLeast[6], least)});
+  ExpectRelativelyNear(fives.p, expected, 1e-12);
+  EXPECT_GE(fives.p, least);
+  EXPECT_LE(fives.p, least / RareClassWeight + least);
+}
+
+TEST(ChanceModel, WithoutARareClassTheVerdictIsTheTotalsPAndNeverAboveOne) {
+  const SumOfDraws hundred = OneTicket(100);
+  const CombinedVerdict alone = CombineTests(MatchesOf(hundred, 80), hundred,
+                                             std::vector<RareWinTest>{}, 100);
+  EXPECT_EQ(alone.p, MatchesOf(hundred, 80).p);
+  EXPECT_FALSE(alone.bound);
+  EXPECT_EQ(CombineTests(MatchesOf(hundred, 0), hundred,
+                         TicketRareWins(100, {0, 0, 0}), 100)
+                .p,
+            1);
 }
 
 TEST(ChanceModel, FindRowFaultReportsTheFirstFault) {

@@ -100,10 +100,15 @@ TEST(ReportFigures, SmallCaseMatchesAgainstChance) {
   ASSERT_TRUE(figures.matches.test.has_value());
   const MatchTest& test = *figures.matches.test;
   // E[T] = 3 * 2 * 3 * 3/8; holders 1, 1, 2, 1, 1 of numbers 1 to 5 give
-  // Var[T] = 3 * (15/64 * 8 - 15/448 * 28) = 2.8125.
-  ExpectNear(
-      {test.expected, test.sd, test.z, test.p},
-      {6.75, 1.6770509831248424, 0.14907119849998599, 0.44074872609550675});
+  // Var[T] = 3 * (15/64 * 8 - 15/448 * 28) = 2.8125. A draw gives 0..4
+  // matches in 1, 12, 21, 16 and 6 of its 56 draws; over three draws
+  // P(T >= 7) = 97426 / 56^3 (the normal law's 0.4407 was wrong), and T
+  // lies in 4..10 with 95 % of the chance, P(T <= 3) = 0.0218 and P(T <=
+  // 9) = 0.9498.
+  ExpectNear({test.expected, test.sd, test.z, test.p},
+             {6.75, 1.6770509831248424, 0.14907119849998599, 97426.0 / 175616});
+  EXPECT_EQ(test.method, TailMethod::Exact);
+  EXPECT_EQ(std::tuple(test.chanceLow, test.chanceHigh), std::tuple(4, 10));
 }
 
 TEST(ReportFigures, SmallCaseCombinationsFrequencyAndSummary) {
@@ -248,33 +253,69 @@ TEST(ReportFigures, TopWinsMostHitsFirstThenInDrawAndCombinationOrder) {
   ReportInput input = SmallReportInput();
   input.combinations.push_back({3, {2, 5, 8}});  // draw 106
   input.combinations.push_back({4, {6, 2, 1}});  // draw 104, in another order
+  input.combinations.push_back({5, {3, 7, 4}});  // draw 105, later
   const ReportFigures figures = FiguresOf(input);
-  EXPECT_EQ(figures.topWinHits, 2);
+  // No class is rare (P(3) = 1/56): the pairs of the highest class hit.
+  EXPECT_TRUE(figures.rareWins.empty());
+  EXPECT_EQ(figures.topWinHits, 3);
   EXPECT_EQ(Wins(figures),
-            (std::vector<WinRow>{
-                {4, 104, 3}, {3, 106, 3}, {1, 104, 2}, {2, 105, 2}}));
-  EXPECT_EQ(figures.topWinCount, 4);
+            (std::vector<WinRow>{{4, 104, 3}, {5, 105, 3}, {3, 106, 3}}));
+  EXPECT_EQ(figures.topWinCount, 3);
   const HeldDrawFigures& held = figures.heldDraws;
   EXPECT_EQ(std::tuple(held.pairs, held.combinationRow, held.drawNumber),
-            std::tuple(2, 4, 104));
+            std::tuple(3, 4, 104));
   std::vector<std::int64_t> matches;
   for (const DrawFigures& draw : figures.draws) matches.push_back(draw.matches);
-  EXPECT_EQ(matches, (Counts{2 + 0 + 1 + 3, 1 + 2 + 0 + 0, 1 + 1 + 3 + 1}));
+  EXPECT_EQ(matches,
+            (Counts{2 + 0 + 1 + 3 + 0, 1 + 2 + 0 + 0 + 3, 1 + 1 + 3 + 1 + 0}));
 }
 
-TEST(ReportFigures, AFloodOfTheLowerClassKeepsTheTopWins) {
-  ReportInput input = SmallReportInput();
-  input.combinations = {{1, {1, 2, 3}}};
-  input.draws.clear();
+// 4 of 40 and one combination: classes 3 and 4 are rare (P(>= 3) =
+// 145/91390), class 2 is not (3925/91390). 1001 draws of 3 hits, then one
+// of 4 (held whole) and one of 2.
+ReportInput FloodOfTheLowerRareClass() {
+  ReportInput input;
+  input.numbersPerDraw = 4;
+  input.numberRange = 40;
+  input.numbersPerCombination = 4;
+  input.combinations = {{1, {1, 2, 3, 4}}};
   for (int row = 1; row <= 1001; ++row)
-    input.draws.push_back({row, row, {1, 2, 4}});  // 2 hits
-  input.draws.push_back({1002, 1002, {3, 2, 1}});  // 3 hits: held whole
-  const ReportFigures figures = FiguresOf(input);
+    input.draws.push_back({row, row, {1, 2, 3, 5}});
+  input.draws.push_back({1002, 1002, {4, 3, 2, 1}});
+  input.draws.push_back({1003, 1003, {1, 2, 6, 7}});
+  return input;
+}
+
+TEST(ReportFigures, AFloodOfTheLowerRareClassKeepsTheTopWins) {
+  const ReportFigures figures = FiguresOf(FloodOfTheLowerRareClass());
+  ASSERT_EQ(figures.rareWins.size(), 2u);
+  EXPECT_EQ(figures.topWinHits, 3);
   ASSERT_EQ(figures.topWins.size(), TopWinsKept);
-  EXPECT_EQ(Wins(figures).front(), WinRow(1, 1002, 3));
-  EXPECT_EQ(Wins(figures).back(), WinRow(1, 999, 2));
+  EXPECT_EQ(Wins(figures).front(), WinRow(1, 1002, 4));
+  EXPECT_EQ(Wins(figures).back(), WinRow(1, 999, 3));
   EXPECT_EQ(figures.topWinCount, 1002);
   EXPECT_EQ(figures.heldDraws.pairs, 1);
+}
+
+TEST(ReportFigures, WithoutARareWinTheHighestClassHitComesFirst) {
+  // 2-number combinations of 20 of 80 (a 2-number KENO ticket): no class
+  // is rare; the 2-hit pairs come first, never the 1-hit ones.
+  ReportInput input;
+  input.numbersPerDraw = 20;
+  input.numberRange = 80;
+  input.numbersPerCombination = 2;
+  for (int row = 1; row <= 30; ++row) {
+    std::vector<std::int32_t> drawn;
+    for (std::int32_t x = 1; x <= 20; ++x) drawn.push_back((x + row) % 80 + 1);
+    input.draws.push_back({row, row, drawn});
+  }
+  for (int c = 1; c <= 40; ++c)
+    input.combinations.push_back({c, {2 * c - 1, 2 * c}});
+  const ReportFigures figures = FiguresOf(input);
+  EXPECT_TRUE(figures.rareWins.empty());
+  EXPECT_EQ(figures.topWinHits, 2);
+  EXPECT_EQ(figures.topWinCount, figures.hitClasses[2].observed);
+  for (const TopWinFigures& win : figures.topWins) EXPECT_EQ(win.hits, 2);
 }
 
 TEST(ReportFigures, FewerComparedNumbersThanDrawnHoldNoDraw) {
@@ -290,24 +331,97 @@ TEST(ReportFigures, FewerComparedNumbersThanDrawnHoldNoDraw) {
   input.combinations = {{1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
   const ReportFigures figures = FiguresOf(input);
   EXPECT_EQ(Wins(figures), (std::vector<WinRow>{{1, 7, 10}}));
-  EXPECT_EQ(figures.topWinHits, 9);
+  // The rare classes of one ticket: 7 to 10 hits.
+  EXPECT_EQ(figures.topWinHits, 7);
   EXPECT_EQ(figures.heldDraws.pairs, 0);
 }
 
 TEST(ReportFigures, RareWinsAndTheVerdictWhereTheModelApplies) {
+  // One combination {1 2 3} of 3 of 30 held whole by 2 of 10 draws: only
+  // class 3 is rare, q_3 = 1/4060, and p_3 = P(Binomial(10, q_3) >= 2)
+  // decides, four times over. The verdict adds the chance that the total
+  // matches reach a tail as small as that, P(T >= 12) = 4.66e-6 (in
+  // integers: the 10-fold law of 2925, 1053, 81 and 1 ways in 4060).
   const ReportFigures held = FiguresOf(tests::HeldDrawsInput());
   ASSERT_EQ(held.rareWins.size(), 1u);
-  EXPECT_EQ(std::tuple(held.rareWins[0].hits, held.rareWins[0].draws),
-            std::tuple(3, 2));
+  const RareWinTest& rare = held.rareWins[0];
+  EXPECT_EQ(std::tuple(rare.hits, rare.draws, rare.method),
+            std::tuple(3, 2, ReachMethod::Exact));
+  EXPECT_NEAR(rare.perDraw * 4060, 1, 1e-13);
   ASSERT_TRUE(held.verdict.has_value());
-  EXPECT_EQ(held.verdict->decidedBy, 3);
-  EXPECT_DOUBLE_EQ(held.verdict->p, 2 * held.rareWins[0].p);
+  EXPECT_EQ(held.verdict->decidedBy, VerdictTest::RareWins);
+  EXPECT_EQ(held.verdict->decidingHits, 3);
+  EXPECT_TRUE(held.verdict->bound);
+  EXPECT_NEAR(held.verdict->p, 4.663769140704937e-06 + rare.p, 1e-15);
+  EXPECT_TRUE(held.verdict->Better());
 
   ReportInput broken = SmallReportInput();
   broken.draws[0].numbers[0] = 9;  // outside 1..8
   const ReportFigures outside = FiguresOf(broken);
   EXPECT_TRUE(outside.rareWins.empty());
   EXPECT_FALSE(outside.verdict.has_value());
+}
+
+// One ticket {1 .. m} of K of N and one draw holding `hits` of it.
+struct TicketCase {
+  int k, n, m, hits;
+  double p;        // P(>= hits), exactly
+  int lowestRare;  // the lowest class with P(>= h) <= 0.01
+  bool better;
+};
+
+ReportInput TicketInput(const TicketCase& c) {
+  ReportInput input;
+  input.numbersPerDraw = c.k;
+  input.numberRange = c.n;
+  input.numbersPerCombination = c.m;
+  Numbers combination;
+  for (int x = 1; x <= c.m; ++x) combination.push_back(x);
+  input.combinations = {{1, combination}};
+  Numbers drawn;
+  for (int x = 1; x <= c.hits; ++x) drawn.push_back(x);
+  for (int x = c.n; static_cast<int>(drawn.size()) < c.k; --x)
+    drawn.push_back(x);
+  input.draws = {{1, 1, drawn}};
+  return input;
+}
+
+// The verdict: decided by the total, its p that p and the chance of the
+// lowest rare class.
+void ExpectTheTicketsVerdict(const ReportFigures& figures,
+                             const TicketCase& c) {
+  ASSERT_FALSE(figures.rareWins.empty());
+  const RareWinTest& lowest = figures.rareWins.front();
+  EXPECT_EQ(lowest.hits, c.lowestRare);
+  const CombinedVerdict& verdict = *figures.verdict;
+  EXPECT_EQ(verdict.decidedBy, VerdictTest::Matches);
+  EXPECT_NEAR(verdict.p, c.p + lowest.perDraw, 1e-12);
+  EXPECT_EQ(verdict.Better(), c.better);
+}
+
+void ExpectTheTicketsPAndVerdict(const TicketCase& c) {
+  SCOPED_TRACE(::testing::Message()
+               << c.k << " of " << c.n << ", " << c.hits << " of " << c.m);
+  const ReportFigures figures = FiguresOf(TicketInput(c));
+  const MatchTest& test = *figures.matches.test;
+  EXPECT_NEAR(test.p, c.p, 1e-12 * c.p);
+  EXPECT_EQ(test.method, TailMethod::Exact);
+  EXPECT_EQ(figures.topWinHits, c.hits);
+  ExpectTheTicketsVerdict(figures, c);
+}
+
+TEST(ReportFigures, OneTicketInOneDrawHasItsExactPAndVerdict) {
+  // The commonest check of all. The verdict before this gave 0.0058,
+  // 0.0033 and 0.00029 for the better ones (the normal law's p times the
+  // tests); the exact p is P(>= h hits), and the verdict adds the chance of
+  // reaching the lowest rare class, which the ticket did not.
+  const TicketCase cases[] = {
+      {6, 49, 6, 3, 260624.0 / 13983816, 4, true},
+      {6, 49, 6, 2, 2111774.0 / 13983816, 4, false},
+      {20, 80, 10, 6, 0.013232189891521641, 7, true},
+      {5, 90, 5, 2, 0.023295632591650902, 3, true},
+  };
+  for (const TicketCase& c : cases) ExpectTheTicketsPAndVerdict(c);
 }
 
 TEST(ReportFigures, NoDrawsGiveZerosAndNoEvidence) {

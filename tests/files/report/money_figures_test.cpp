@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "files/base/prize_file.h"
+#include "files/base/refusal.h"
 #include "files/report/figures.h"
 #include "files/report/report_case.h"
 
@@ -23,14 +25,15 @@ using tests::SmallReportInput;
 
 PrizeTable TableOf(const std::string& text) {
   PrizeTable table;
-  const Outcome read = ReadPrizeFile("prizes.csv", text, table);
-  EXPECT_TRUE(read.Sound()) << read.messages.Text();
+  const Status read = ReadPrizeFile("prizes.csv", text, table);
+  EXPECT_TRUE(read.Ok()) << MessagesText(read);
   return table;
 }
 
 ReportFigures WithPrizes(ReportInput input, const PrizeTable& table,
                          MinorUnits ticket) {
-  input.prizes = ReportPrizes{&table, "prizes.csv", ticket, "Ft"};
+  input.prizes = ReportPrizes{std::make_shared<const PrizeTable>(table),
+                              "prizes.csv", ticket, "Ft"};
   return FiguresOf(input);
 }
 

@@ -4,6 +4,7 @@
 // combination 1 two hits and 2 none; 105 one and two; 106 one and one.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "files/base/prize_file.h"
@@ -20,7 +21,7 @@ namespace {
 
 PrizeTable TableOf(const std::string& text) {
   PrizeTable table;
-  EXPECT_TRUE(ReadPrizeFile("prizes.csv", text, table).Sound());
+  EXPECT_TRUE(ReadPrizeFile("prizes.csv", text, table).Ok());
   return table;
 }
 
@@ -37,7 +38,8 @@ const PrizeTable DrawTable =
 ReportFigures SmallCaseWith(const PrizeTable& table, MinorUnits ticket,
                             const char* currency = "Ft") {
   ReportInput input = tests::SmallReportInput();
-  input.prizes = ReportPrizes{&table, "prizes.csv", ticket, currency};
+  input.prizes = ReportPrizes{std::make_shared<const PrizeTable>(table),
+                              "prizes.csv", ticket, currency};
   return tests::FiguresOf(input);
 }
 
@@ -59,6 +61,13 @@ TEST(MoneyOutputs, TextOfAFixedTable) {
       "%\n"
       "By chance: won 20.64" NBSP "Ft, balance 8.64" NBSP
       "Ft; observed / expected 0.5815\n"
+      "By chance the prizes are 12.00" NBSP "Ft at the median, 1.00" NBSP
+      "Ft–106.60" NBSP
+      "Ft in 90 % of runs, and as much as was won or more with a chance "
+      "of 0.503 (a simulation of 20000 runs).\n"
+      "52 % of what chance pays on average comes from the prizes with 3 "
+      "hits, which a run of 3 draws sees with a chance of at most 0.103: "
+      "most runs pay less than the average.\n"
       "Hits      Prize  Winning pairs       Won  Prize not known\n"
       "   0    1.00" NBSP "Ft              1   1.00" NBSP
       "Ft                0\n"
@@ -85,6 +94,9 @@ TEST(MoneyOutputs, TextOfPrizesNotKnownSaysAtLeast) {
             "least 141.67" NBSP
             "%\n"
             "By chance: won 4.55, balance -1.45; observed / expected 1.867\n"
+            "By chance the prizes are 5.50 at the median, 0.00–11.50 in 90 % "
+            "of runs, and as much as was won or more with a chance of 0.259 (a "
+            "simulation of 20000 runs).\n"
             "The prizes of 3 pairs are not known: the sums won are at least "
             "these, and what chance pays leaves out the prizes not known.\n"
             "1 checked draw has no row in prizes.csv, so none of its prizes is "
@@ -116,7 +128,7 @@ TEST(MoneyOutputs, TheJsonHoldsAmountsAsDecimalStrings) {
             "    \"stakes\": \"12.00\",\n"
             "    \"won\": \"12.00\",\n"
             "    \"balance\": \"0.00\",\n"
-            "    \"returnPercent\": 100,\n"
+            "    \"returnPercent\": 100.0,\n"
             "    \"expectedWon\": \"20.64\",\n"
             "    \"expectedBalance\": \"8.64\",\n"
             "    ");
@@ -129,6 +141,11 @@ TEST(MoneyOutputs, TheJsonHoldsAmountsAsDecimalStrings) {
       "    \"unknownPrizePairs\": 0,\n"
       "    \"checkedDrawsWithoutPrizes\": 0,\n"
       "    \"expectedLeavesOut\": false,\n"
+      "    \"chance\": {\"method\": \"simulation\", \"runs\": 20000, "
+      "\"poolDraws\": 100000, \"median\": \"12.00\", \"range90\": "
+      "[\"1.00\", \"106.60\"], \"pAtLeastWon\": 0.5028, \"runsAtLeastWon\": "
+      "10056, \"unlikelyClasses\": {\"fromHits\": 3, \"shareOfMean\": "
+      "0.519730010384, \"runSeesAtMost\": 0.103362}},\n"
       "    \"classes\": [\n"
       "      {\"hits\": 0, \"prize\": \"1.00\", \"winningPairs\": 1, \"won\": "
       "\"1.00\", \"unknownPrizePairs\": 0},\n"
@@ -160,13 +177,32 @@ TEST(MoneyOutputs, TheJsonHoldsAmountsAsDecimalStrings) {
             std::string::npos);
   ReportInput repeat = tests::SmallReportInput();
   repeat.combinations[1].numbers = {3, 3, 5};
-  repeat.prizes = ReportPrizes{&FixedTable, "prizes.csv", 200, ""};
+  repeat.prizes = ReportPrizes{std::make_shared<const PrizeTable>(FixedTable),
+                               "prizes.csv", 200, ""};
   const std::string noModel = ReportJson(tests::FiguresOf(repeat));
   EXPECT_NE(noModel.find("    \"currency\": null,\n"), std::string::npos);
   EXPECT_NE(noModel.find("    \"expectedWon\": null,\n"
                          "    \"expectedBalance\": null,\n"
                          "    \"observedToExpected\": null,\n"),
             std::string::npos);
+}
+
+TEST(MoneyOutputs, ARunChanceNeverPaysIsSaidBelowOneInTheRuns) {
+  // Combination 1 holds all four draws whole: 4 x 100.10 and more, which
+  // chance pays about twice in a million runs of four draws.
+  ReportInput input = tests::SmallReportInput();
+  for (ReportDraw& draw : input.draws) draw.numbers = {3, 1, 2};
+  input.draws.push_back({7, 107, {1, 2, 3}});
+  input.prizes = ReportPrizes{std::make_shared<const PrizeTable>(FixedTable),
+                              "prizes.csv", 200, ""};
+  const std::string text =
+      ReportText(tests::FiguresOf(input), Language::English);
+  EXPECT_NE(text.find("\nBy chance the prizes are 14.00 at the median, "
+                      "3.00–112.10 in 90 % of runs, and as much as was won or "
+                      "more in none of 20000 simulated runs (below 5.0" NBSP
+                      "·" NBSP "10⁻⁵).\n"),
+            std::string::npos)
+      << text;
 }
 
 TEST(MoneyOutputs, TheCsvEndsInEachDrawsPrizes) {
@@ -208,7 +244,7 @@ TEST(MoneyOutputs, ThePageShowsTheBalanceItsChartAndTheTables) {
                   "data-value=\"20.64\">20.64" NBSP "Ft</td>"),
       std::string("<td id=\"money-expected-balance\" data-value=\"8.64\">"
                   "8.64" NBSP "Ft</td>"),
-      std::string("<td id=\"money-return\" data-value=\"100\">100.00" NBSP
+      std::string("<td id=\"money-return\" data-value=\"100.0\">100.00" NBSP
                   "%</td>"),
       std::string("<td id=\"money-h3-prize\" data-value=\"100.10\">100.10" NBSP
                   "Ft</td>"),
@@ -243,7 +279,8 @@ TEST(MoneyOutputs, ThePageShowsTheBalanceItsChartAndTheTables) {
 
   ReportInput repeat = tests::SmallReportInput();
   repeat.combinations[1].numbers = {3, 3, 5};
-  repeat.prizes = ReportPrizes{&FixedTable, "prizes.csv", 200, ""};
+  repeat.prizes = ReportPrizes{std::make_shared<const PrizeTable>(FixedTable),
+                               "prizes.csv", 200, ""};
   const std::string noModel =
       ReportPage(tests::FiguresOf(repeat), Language::English);
   ExpectHolds(noModel,

@@ -16,19 +16,31 @@ struct NumberCase {
   std::string text;
 };
 
-TEST(ReportNumbers, ExactTextReadsBackExactly) {
-  const NumberCase cases[] = {
-      {0, "0"},
-      {6.75, "6.75"},
-      {0.1 + 0.2, "0.30000000000000004"},
-      {1.0 / 3, "0.3333333333333333"},
-      {2.7536241186063314e-89, "2.7536241186063314e-89"},
-      {-0.5, "-0.5"},
-      {1e21, "1e+21"},
-      {std::numeric_limits<double>::quiet_NaN(), "null"},
-      {std::numeric_limits<double>::infinity(), "null"},
+TEST(ReportNumbers, RealTextKeepsTheVouchedDigitsAndReadsAsReal) {
+  struct RealCase {
+    double value;
+    int significant;
+    std::string text;
   };
-  for (const NumberCase& c : cases) EXPECT_EQ(ExactText(c.value), c.text);
+  const RealCase cases[] = {
+      {0, 12, "0.0"},
+      {1, 6, "1.0"},  // a capped p, never the integer 1
+      {6612244.9, 12, "6612244.9"},
+      {13983816, 12, "13983816.0"},
+      {6.75, 12, "6.75"},
+      {0.1 + 0.2, 12, "0.3"},
+      {1.0 / 3, 12, "0.333333333333"},
+      {0.44074872609550675, 6, "0.440749"},
+      {2.7536241186063314e-89, 6, "2.75362e-89"},
+      {0.0058, 2, "0.0058"},
+      {0.0099996, 2, "0.01"},
+      {-0.5, 12, "-0.5"},
+      {1e21, 12, "1e+21"},
+      {std::numeric_limits<double>::quiet_NaN(), 12, "null"},
+      {std::numeric_limits<double>::infinity(), 6, "null"},
+  };
+  for (const RealCase& c : cases)
+    EXPECT_EQ(RealText(c.value, c.significant), c.text) << c.value;
 }
 
 // A no-break space, as the Russian style groups thousands with it and as

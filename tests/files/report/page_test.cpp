@@ -52,23 +52,31 @@ TEST(ReportPage, ChanceTableHoldsEveryClassBesideChance) {
       page,
       "<tr id=\"chance-h0\"><th>0</th><td id=\"chance-h0-observed\" "
       "data-value=\"1\">1</td><td id=\"chance-h0-expected\" "
-      "data-value=\"1.0714285714285712\">1.071</td><td id=\"chance-h0-ratio\" "
-      "data-value=\"0.9333333333333336\">0.9333</td></tr>",
+      "data-value=\"1.07142857143\">1.071</td><td id=\"chance-h0-ratio\" "
+      "data-value=\"0.933333333333\">0.9333</td></tr>",
       "<td id=\"chance-h2-observed\" data-value=\"2\">2</td><td "
-      "id=\"chance-h2-expected\" data-value=\"1.6071428571428572\">1.607</td>"
+      "id=\"chance-h2-expected\" data-value=\"1.60714285714\">1.607</td>"
       "<td id=\"chance-h2-ratio\" "
-      "data-value=\"1.2444444444444445\">1.244</td>",
+      "data-value=\"1.24444444444\">1.244</td>",
       "<td id=\"chance-h3-observed\" data-value=\"0\">0</td><td "
       "id=\"chance-h3-expected\" "
-      "data-value=\"0.10714285714285714\">0.1071</td>",
+      "data-value=\"0.107142857143\">0.1071</td>",
+      "<thead><tr><th></th><th>Observed</th><th>Expected by chance</th><th>"
+      "Observed / expected</th><th>Chance&#39;s range</th><th>Standard "
+      "deviation</th><th>z</th><th>p (one-sided)</th></tr></thead>",
       "<tr><th>Total matches</th><td id=\"matches-observed\" "
       "data-value=\"7\">7</td><td id=\"matches-expected\" "
-      "data-value=\"6.75\">6.750</td><td id=\"matches-sd\" "
-      "data-value=\"1.677050983124842\">1.677</td><td id=\"matches-z\" "
-      "data-value=\"0.149071198499986\">0.15</td><td id=\"matches-p\" "
-      "data-value=\"0.44074872609550675\">0.441</td></tr>",
+      "data-value=\"6.75\">6.750</td><td id=\"matches-ratio\" "
+      "data-value=\"1.03703703704\">1.037</td><td "
+      "id=\"matches-range\">0.5926–1.481</td><td id=\"matches-sd\" "
+      "data-value=\"1.67705098312\">1.677</td><td id=\"matches-z\" "
+      "data-value=\"0.1490711985\">0.15</td><td id=\"matches-p\" "
+      "data-value=\"0.554767\">0.555 (exact)</td></tr>",
+      "<p id=\"matches-method\" class=\"note\">p is the exact chance of as "
+      "many matches or more: the law of one draw&#39;s matches, counted "
+      "over every draw, convolved over the checked draws.",
       "<p id=\"verdict\" class=\"verdict no-better\">The forecast was not "
-      "shown to be better than chance (p = 0.441).</p>",
+      "shown to be better than chance (p = 0.555).</p>",
       "<p id=\"memory-note\" class=\"note\">A lottery has no memory: a "
       "forecast that beat chance on past draws says nothing certain of the "
       "next draw.</p>");
@@ -176,7 +184,7 @@ TEST(ReportPage, SummaryOfTheClassesAboveOne) {
               "<tr id=\"summary-h2\"><th>2</th><td "
               "id=\"summary-h2-total\" data-value=\"2\">2</td><td "
               "id=\"summary-h2-average\" "
-              "data-value=\"0.6666666666666666\">0.6667</td></tr>\n"
+              "data-value=\"0.666666666667\">0.6667</td></tr>\n"
               "<tr id=\"summary-h3\"><th>3</th><td "
               "id=\"summary-h3-total\" data-value=\"0\">0</td>");
   ReportInput input = SmallReportInput();
@@ -195,10 +203,10 @@ TEST(ReportPage, InRussian) {
               "<dd id=\"overview-lottery\">3 из 8</dd>",
               "<th>Ожидается при случайном выборе</th>",
               "Не доказано, что прогноз лучше случайного выбора (p = "
-              "0,441).",
+              "0,555).",
               "<th>Комбинация</th>",
               "<td id=\"chance-h3-expected\" "
-              "data-value=\"0.10714285714285714\">0,1071</td>",
+              "data-value=\"0.107142857143\">0,1071</td>",
               "У лотереи нет памяти",
               "<title id=\"draw-chart-title\">Комбинации с 2 и более "
               "совпадениями по тиражам</title>");
@@ -250,7 +258,7 @@ TEST(ReportPage, TopWinsAndTheCautionComeFirstAndTheRareClassDecides) {
       page,
       "<p id=\"caution\" class=\"caution\">Caution: combination 1 holds every "
       "number of draw 24, one of the checked draws, and so does 1 more pair.",
-      "<h2>Wins with 2 or more hits</h2>\n<div class=\"table-box\">\n<table "
+      "<h2>Wins with 3 hits</h2>\n<div class=\"table-box\">\n<table "
       "id=\"top-wins\">\n<thead><tr><th>Combination</th><th>Numbers</th><th>"
       "Draw number</th><th>Hits</th></tr></thead>\n<tbody>\n<tr "
       "class=\"top-win\"><td class=\"combination\">1</td><td "
@@ -258,16 +266,19 @@ TEST(ReportPage, TopWinsAndTheCautionComeFirstAndTheRareClassDecides) {
       "class=\"hits\">3</td></tr>\n<tr class=\"top-win\"><td "
       "class=\"combination\">1</td><td class=\"numbers\">1, 2, 3</td><td "
       "class=\"draw\">29</td><td class=\"hits\">3</td></tr>\n</tbody>",
+      "<thead><tr><th>Hits</th><th>Draws with such a win</th><th>Chance per "
+      "draw</th><th>Expected by chance</th><th>p (one-sided)</th></tr>"
+      "</thead>",
       "<tr id=\"rare-h3\"><th>3</th><td id=\"rare-h3-draws\" "
-      "data-value=\"2\">2</td><td id=\"rare-h3-expected\" "
-      "data-value=\"0.002463054187192118\">0.002463</td><td "
-      "id=\"rare-h3-p\" data-value=\"2.7264",
-      ">2.7\u00A0·\u00A010⁻⁶</td></tr>",
+      "data-value=\"2\">2</td><td id=\"rare-h3-per-draw\" "
+      "data-value=\"0.000246305418719\">0.0002463</td><td "
+      "id=\"rare-h3-expected\" data-value=\"0.00246305418719\">0.002463</td>"
+      "<td id=\"rare-h3-p\" data-value=\"2.7264e-06\">2.7\u00A0·\u00A010⁻⁶"
+      "</td></tr>",
       "<p id=\"verdict-note\">The verdict weighs 2 tests,",
       "<p id=\"verdict\" class=\"verdict better\">The forecast did better than "
-      "chance at the 5 % level (p = 5.5\u00A0·\u00A010⁻⁶): 2 draws with 3 "
-      "hits, "
-      "at most 0.002463 expected by chance.</p>",
+      "chance at the 5 % level (p ≤ 7.4\u00A0·\u00A010⁻⁶): 2 draws with 3 "
+      "hits, 0.002463 expected by chance.</p>",
       "<tr class=\"combination top-win\"><td class=\"row\">1</td>");
 }
 

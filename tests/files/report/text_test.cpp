@@ -35,9 +35,8 @@ TEST(ReportText, WithoutTheChanceModelOnlyTheObservedAndTheReason) {
             "Lottery: 3 of 8\n"
             "Checked draws: rows 4–6, draw numbers 104–106, 3 draws\n"
             "Forecast: 2 combinations of 3 numbers, 3 compared\n"
-            "Wins with 2 or more hits:\n"
+            "Wins with 3 or more hits:\n"
             "  combination 2 (4, 4, 5), draw 105: 4 hits\n"
-            "  combination 1 (1, 2, 3), draw 104: 2 hits\n"
             "Hits  Observed\n"
             "   0         1\n"
             "   1         3\n"
@@ -55,7 +54,8 @@ TEST(ReportText, WithoutTheChanceModelOnlyTheObservedAndTheReason) {
 TEST(ReportText, ABetterForecastIsSaidToBeatChance) {
   // Six draws in which both combinations hit all three numbers. Each
   // number is held twice: Var[T] = 6 * (15/64 * 12 - 15/448 * 24). No class
-  // is rare: pi_3 = 2/56.
+  // is rare: the two combinations are one, q_3 = 1/56. The exact p is
+  // (1/56)^6, the normal law's 4.6e-11 a figure no more.
   ReportInput input = tests::SmallReportInput();
   input.combinations[1].numbers = {1, 2, 3};
   input.draws.clear();
@@ -64,9 +64,11 @@ TEST(ReportText, ABetterForecastIsSaidToBeatChance) {
   const std::string text =
       ReportText(tests::FiguresOf(input), Language::English);
   EXPECT_NE(text.find("\nTotal matches: 36; expected by chance 13.50, sd "
-                      "3.472, z 6.48, p 4.6" NBSP "·" NBSP "10⁻¹¹\n"
+                      "3.472, z 6.48, p 3.2" NBSP "·" NBSP "10⁻¹¹ (exact)\n"
+                      "Observed / expected 2.667; chance alone gives "
+                      "0.4444–1.481 in 95 % of runs\n"
                       "The forecast did better than chance at the 5 % level "
-                      "(p = 4.6" NBSP "·" NBSP "10⁻¹¹).\n"),
+                      "(p = 3.2" NBSP "·" NBSP "10⁻¹¹).\n"),
             std::string::npos)
       << text;
 }
@@ -82,7 +84,7 @@ TEST(ReportText, ARareClassDecidesAndAHeldDrawIsCautioned) {
       "checked draws, and so does 1 more pair. A forecast written after its "
       "draws shows this; check it only against the draws after it was "
       "made.\n"
-      "Wins with 2 or more hits:\n"
+      "Wins with 3 hits:\n"
       "  combination 1 (1, 2, 3), draw 24: 3 hits\n"
       "  combination 1 (1, 2, 3), draw 29: 3 hits\n"
       "Hits  Observed  Expected by chance  Observed / expected\n"
@@ -91,13 +93,14 @@ TEST(ReportText, ARareClassDecidesAndAHeldDrawIsCautioned) {
       "   2         0              0.1995                    0\n"
       "   3         2            0.002463                812.0\n"
       "Total matches: 6; expected by chance 3.000, sd 1.585, z 1.89, p "
-      "0.029\n"
-      "Draws with 3 hits: 2; at most 0.002463 by chance, p 2.7" NBSP "·" NBSP
+      "0.066 (exact)\n"
+      "Observed / expected 2.000; chance alone gives 0–2.000 in 95 % of "
+      "runs\n"
+      "Draws with 3 hits: 2; expected by chance 0.002463, p 2.7" NBSP "·" NBSP
       "10⁻⁶\n"
-      "The forecast did better than chance at the 5 % level (p = 5.5" NBSP
+      "The forecast did better than chance at the 5 % level (p ≤ 7.4" NBSP
       "·" NBSP
-      "10⁻⁶): 2 draws with 3 hits, at most 0.002463 expected by "
-      "chance.\n"
+      "10⁻⁶): 2 draws with 3 hits, 0.002463 expected by chance.\n"
       "A lottery has no memory: a forecast that beat chance on past draws "
       "says nothing certain of the next draw.\n");
   const tests::Speaking inRussian(Language::Russian);
@@ -107,11 +110,11 @@ TEST(ReportText, ARareClassDecidesAndAHeldDrawIsCautioned) {
         "проверенных, и ещё 1 такая пара. Так выглядит прогноз, написанный "
         "после своих тиражей; проверяйте его только на тиражах после того, "
         "как он составлен.\n",
-        "\nТиражей с 3 совпадениями: 2; случайно не больше 0,002463, p "
+        "\nТиражей с 3 совпадениями: 2; случайно ожидается 0,002463, p "
         "2,7" NBSP "·" NBSP "10⁻⁶\n",
-        "\nПрогноз оказался лучше случайного выбора на уровне 5 % (p = "
-        "5,5" NBSP "·" NBSP "10⁻⁶): тиражей с 3 совпадениями — 2, а "
-        "случайно ожидается не больше 0,002463.\n"})
+        "\nПрогноз оказался лучше случайного выбора на уровне 5 % (p ≤ "
+        "7,4" NBSP "·" NBSP "10⁻⁶): тиражей с 3 совпадениями — 2, а "
+        "случайно ожидается 0,002463.\n"})
     EXPECT_NE(russian.find(line), std::string::npos) << line << russian;
 }
 

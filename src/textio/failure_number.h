@@ -1,7 +1,7 @@
 // The failure numbers of the run: the number printed after "F" in a
-// failure report. The system calls give the numbers of their failures
-// (platform/system.h), the record reader those of a value it cannot read;
-// textio/io_failure.h holds the message of each.
+// failure report. The system's failures come to them by the tables of
+// textio/system_failures.h, a value the record reader cannot read by the
+// reader itself; textio/io_failure.h holds the message of each.
 #pragma once
 
 namespace prognoz {
