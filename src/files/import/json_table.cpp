@@ -194,9 +194,8 @@ class JsonTableReader {
     return Value(Scalar::Number);
   }
   bool string(Json::string_t& value) { return Value(Scalar::String, &value); }
-  static bool binary(Json::binary_t& /*value*/) {
-    return true;
-  }  // never in JSON
+  // Binary values come only from the library's binary formats.
+  static bool binary(Json::binary_t& /*value*/) { return true; }
   bool start_object(std::size_t /*elements*/);
   bool key(Json::string_t& value);
   bool end_object();
@@ -237,8 +236,8 @@ class JsonTableReader {
   bool TwiceFault(const Token& token, std::string_view key, int firstLine);
   // The key of the current cell, quoted.
   std::string CurrentKey() const;
-  // The fault of an array or object where the current cell's array holds
-  // numbers only.
+  // The fault of what stands in the current cell's array other than
+  // numbers and strings: an array, an object, null, true or false.
   bool DeeperFault(const Token& token);
   // A table begins, its array `member`'s (empty for the whole input)
   // opening on `line`, its keys' row on `keysLine` until a key is read.
