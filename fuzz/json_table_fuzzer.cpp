@@ -39,12 +39,18 @@ void CheckCell(const TableCell& cell, const Json& value) {
   } else if (value.is_number()) {
     if (Json::parse(cell.text) != value) __builtin_trap();
   } else if (value.is_array()) {
-    // A string of the array with blanks in it reads as more words.
+    // The strings of an array stand in the cell as written, escapes and
+    // all: one with blanks in its value is not counted here, since its
+    // escapes may stand for them (\n, \u0020) or not.
     std::size_t words = 0;
     for (const Json& element : value) {
-      words += element.is_string()
-                   ? Words(element.get_ref<const std::string&>())
-                   : 1;
+      if (!element.is_string()) {
+        ++words;
+        continue;
+      }
+      const std::string& text = element.get_ref<const std::string&>();
+      if (text.find_first_of(" \t\n\r") != std::string::npos) return;
+      words += Words(text);
     }
     if (Words(cell.text) != words) __builtin_trap();
   } else if (value.is_boolean()) {

@@ -108,6 +108,9 @@ TEST(JsonImport, EveryTableOptionReadsJson) {
             "[{\"n\": [1, 2.0, 3]},\n {\"n\": 1e3},\n {\"n\": [4, 5, 6]}]", "",
             "in.csv:1:12: \"2.0\" in column \"n\" is not an integer\n"
             "in.csv:2:8: \"1e3\" in column \"n\" is not an integer\n"),
+      Draws("an escape in a string of an array stands as written",
+            Columns({"n"}, 49), "[{\"n\": [\"1\\n2\", \"3\"]}]", "",
+            "in.csv:1:10: \"1\\n2\" in column \"n\" is not an integer\n"),
       Draws("a draw number that is no integer",
             With(Columns({"n"}, 49),
                  [](DrawTableOptions& o) { o.drawNumberColumn = "nr"; }),
