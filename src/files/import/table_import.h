@@ -19,11 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/input_kind.h"
 #include "files/base/message_list.h"
 #include "files/base/number_rules.h"
 #include "files/base/refusal.h"
 #include "files/import/column_list.h"
 #include "files/import/imported.h"
+#include "files/import/json_table.h"
 #include "files/import/line_messages.h"
 #include "files/import/setting_names.h"
 #include "files/import/table_text.h"
@@ -71,7 +73,11 @@ class TableImport {
   // Reads the table and finds the columns of --columns and of `others`.
   // Sound when all is found; refuses the command line when an option names
   // what the table does not have, and the files when they hold no table or
-  // no data row.
+  // no data row. JSON (input_kind.h) is read as json_table.h reads it;
+  // of several arrays of objects in it, the one whose keys the options
+  // name is read, with a note, and none when that leaves no one or more
+  // than one. A workbook, an archive or a page is refused as
+  // ForeignInputText names it.
   Status FindColumns(std::span<const ColumnOption> others);
 
   // The columns of others[i], in order; none when it was not given.
@@ -114,6 +120,17 @@ class TableImport {
   // Calls `visit(index, row)` for each data row; the faults of the rows'
   // quotes are listed when `listFaults`.
   void ForEachDataRow(bool listFaults, const RowVisit& visit);
+  // Reads the text as a delimited table or as JSON, and its first row;
+  // false with the refusal in `outcome`.
+  bool ReadTable(std::span<const ColumnOption> others, Status& outcome);
+  // Takes the one array of `arrays` whose keys the options name; false
+  // with the refusal in `outcome`.
+  bool ChooseJsonArray(const std::vector<JsonArray>& arrays,
+                       std::span<const ColumnOption> others, Status& outcome);
+  // Takes json_.arrays[index] as the table read.
+  void TakeJsonArray(std::size_t index);
+  // Whether the table is JSON's, its rows objects.
+  bool Keyed() const { return jsonArray_.has_value(); }
   // Takes the count most groups hold as the numbers per group.
   void TakeMostCommonCount();
   // Reads the numbers of one group of `row`; false when it is refused.
@@ -127,16 +144,20 @@ class TableImport {
   std::string NumbersAdvice() const;
 
   std::string_view inputName_;
+  InputKind kind_;  // what the text's name and first bytes say it is
   const TableImportOptions& options_;
   const SettingNames& names_;
   std::string decoded_;    // the text turned into UTF-8, when it was not
   std::string_view text_;  // the text as UTF-8
-  std::optional<DelimitedTable> table_;         // once FindColumns has read it
-  TableRow first_;                              // its first row, its texts held
-  std::deque<std::string> firstTexts_;          // what first_'s cells view
-  bool heading_ = false;                        // the first row is the heading
-  std::size_t dataRows_ = 0;                    // the data rows read
-  std::vector<std::vector<int>> groupColumns_;  // per --columns option
+  std::optional<DelimitedTable> table_;   // a delimited table, once read
+  JsonTables json_;                       // or the arrays of JSON, surveyed,
+  std::optional<std::size_t> jsonArray_;  // and the one read
+  TableRow first_;                        // its first row, its texts held
+  std::deque<std::string> firstTexts_;    // what first_'s cells view
+  bool moreRows_ = false;                 // a row stands after the first
+  bool heading_ = false;                  // the first row is the heading
+  std::size_t dataRows_ = 0;              // the data rows read
+  std::vector<std::vector<int>> groupColumns_;   // per --columns option
   std::vector<std::vector<int>> optionColumns_;  // per other option
   int numbersPerGroup_ = 0;
   int groupsWithCount_ = 0;  // the groups that hold numbersPerGroup_

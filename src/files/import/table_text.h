@@ -55,7 +55,7 @@ class DelimitedTable {
 };
 
 // A table held whole, its cells viewing texts of its own: for a table read
-// once and looked at as a whole, as tests do.
+// once and looked at as a whole, as tests do, and for the keys of JSON.
 struct TableText {
   TableText() = default;
   TableText(const TableText&) = delete;  // the cells view `texts`
@@ -64,7 +64,9 @@ struct TableText {
   TableText& operator=(TableText&&) = default;
   ~TableText() = default;
 
-  char delimiter = 0;              // the one given or found; 0 if none fits
+  char delimiter = 0;  // the one given or found; 0 if none fits
+  bool keyed = false;  // the rows are JSON objects (json_table.h): the first
+                       // holds their keys, a heading whatever they are
   std::vector<TableRow> rows;      // rows not wholly blank, in file order
   std::vector<TableFault> faults;  // the table cannot be read as it stands,
                                    // then the faults of its quotes
