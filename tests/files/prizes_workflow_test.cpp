@@ -429,6 +429,20 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
                       : c.errors;
     EXPECT_EQ(run.errorOutput, errors);
   }
+}
+
+// "0,500" was read as five hundred.
+TEST(PrizesWorkflow, ATicketOfAWholePartOfZeroIsDecimals) {
+  ScratchFolder folder;
+  folder.Write("draws.csv", "104 1 2 6\n105 3 4 7\n");
+  folder.Write("forecast.txt", "1 2 3\n");
+  folder.Write("fixed.txt", "hits;prize\n2;5\n");
+  ASSERT_EQ(RunCompanionIn(folder, "draws --range 8 -q -o Tyraji.txt draws.csv")
+                .exitStatus,
+            0);
+  ASSERT_EQ(RunCompanionIn(folder, "forecast -q -o Prognoz.txt forecast.txt")
+                .exitStatus,
+            0);
   // A whole part of 0 starts no group of thousands: half a unit.
   ASSERT_EQ(RunCompanionIn(folder,
                            "report --prizes fixed.txt --ticket 0,500 --json "

@@ -86,7 +86,9 @@ TEST(PrizeFile, QuotedCellsAndEveryLineEndAsInTheImport) {
     EXPECT_EQ((*prizes)[5], 100050);
     EXPECT_EQ((*prizes)[4], 2000);
   }
-  // The delimiter in a quoted cell is its text: one cell, no amount.
+}
+
+TEST(PrizeFile, TheDelimiterInAQuotedCellIsItsText) {
   PrizeTable table;
   EXPECT_EQ(MessagesText(ReadPrizeFile(
                 "p.csv", "draw;hits;prize\n7;5;\"1 000;50\"\n", 6, table)),

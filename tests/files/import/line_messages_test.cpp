@@ -62,14 +62,14 @@ TEST(LineMessages, AnEarlierLineDisplacesTheLastListedWithAllItsMessages) {
 TEST(LineMessages, TheHintIsSaidWhenEveryDataLineSharesIt) {
   const struct {
     const char* what;
-    int dataLines;
     const char* secondHint;
+    int dataLines;
     bool said;
   } cases[] = {
-      {"every data line, one hint", 2, "h", true},
-      {"another hint", 2, "g", false},
-      {"a data line without a message", 3, "h", false},
-      {"one data line tells nothing", 1, "h", false},
+      {"every data line, one hint", "h", 2, true},
+      {"another hint", "g", 2, false},
+      {"a data line without a message", "h", 3, false},
+      {"one data line tells nothing", "h", 1, false},
   };
   for (const auto& c : cases) {
     LineMessages lines("in.txt", LineMessages::Kind::Refused);
