@@ -130,13 +130,14 @@ TEST(CompanionFiles, AnOutputThatIsAnInputIsAUsageError) {
 // link to nothing names the file it points to, resolved from the link's
 // folder, through any chain of links.
 TEST(CompanionFiles, OutputsThatWillBeOneFileAreAUsageError) {
-  const auto links = [](std::vector<std::pair<const char*, const char*>> made) {
-    return [made](const ScratchFolder& f) {
-      for (const auto& [target, link] : made) {
-        fs::create_symlink(target, f.PathOf(link));
-      }
-    };
-  };
+  const auto links =
+      [](const std::vector<std::pair<const char*, const char*>>& made) {
+        return [made](const ScratchFolder& f) {
+          for (const auto& [target, link] : made) {
+            fs::create_symlink(target, f.PathOf(link));
+          }
+        };
+      };
   const std::string prizes =
       "draws --columns Nr1-Nr6 --prize 6=P6 --range 49 x.csv ";
   const OverlapCase cases[] = {
@@ -481,6 +482,30 @@ TEST(CompanionFiles, ASignalDuringAWriteLeavesNoTemporaryFile) {
   ExpectNoTemporaryFileAfter("HUP", 1);
 }
 
+// A write of draws under a limit on the size of a file.
+struct SizeLimitCase {
+  const char* what;
+  std::string arguments;
+  std::string after;  // the command's redirections
+  std::string errors;
+};
+
+void ExpectRefusedPastTheSizeLimit(const SizeLimitCase& c,
+                                   const std::string& draws) {
+  SCOPED_TRACE(c.what);
+  ScratchFolder folder;
+  folder.Write("results.txt", draws);
+  folder.Write("Tyraji.txt", "old history");
+  // 8 KiB: the input is read, the history of 3000 draws is not written.
+  const RunResult run = RunShell(folder, "ulimit -f 8;", c.arguments, c.after);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorOutput, c.errors);
+  EXPECT_EQ(folder.Read("Tyraji.txt"), "old history");
+  std::vector<std::string> names = {"Tyraji.txt", "results.txt"};
+  if (!c.after.empty()) names.insert(names.begin() + 1, "out.txt");
+  EXPECT_EQ(folder.Names(), names);
+}
+
 // Under a limit on the size of a file (RLIMIT_FSIZE, set by the shell
 // that starts the companion), a write past it is a refusal with the
 // reason, never an end by SIGXFSZ: the temporary file is removed and the
@@ -493,13 +518,7 @@ TEST(CompanionFiles, AFileSizeLimitIsARefusalThatKeepsTheOldFile) {
   for (int draw = 1; draw <= 3000; ++draw) {
     draws += std::to_string(draw) + " 3 17 22 30 41 48\n";
   }
-  struct Case {
-    const char* what;
-    std::string arguments;
-    std::string after;
-    std::string errors;
-  };
-  const Case cases[] = {
+  const SizeLimitCase cases[] = {
       {"a file replaced", "draws -q --range 49 -o Tyraji.txt results.txt", "",
        "Tyraji.txt: could not be written: the file would exceed the size "
        "limit; it is left as it was\n"},
@@ -507,21 +526,7 @@ TEST(CompanionFiles, AFileSizeLimitIsARefusalThatKeepsTheOldFile) {
        "<stdout>: could not be written: the file would exceed the size "
        "limit\n"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ScratchFolder folder;
-    folder.Write("results.txt", draws);
-    folder.Write("Tyraji.txt", "old history");
-    // 8 KiB: the input is read, the history of 3000 draws is not written.
-    const RunResult run =
-        RunShell(folder, "ulimit -f 8;", c.arguments, c.after);
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.errorOutput, c.errors);
-    EXPECT_EQ(folder.Read("Tyraji.txt"), "old history");
-    std::vector<std::string> names = {"Tyraji.txt", "results.txt"};
-    if (!c.after.empty()) names.insert(names.begin() + 1, "out.txt");
-    EXPECT_EQ(folder.Names(), names);
-  }
+  for (const SizeLimitCase& c : cases) ExpectRefusedPastTheSizeLimit(c, draws);
 }
 
 // An input that once took gigabytes and seconds.
@@ -573,6 +578,13 @@ TEST(CompanionFiles, EveryInputIsBounded) {
   for (const BoundCase& c : cases) ExpectRefusedInLittleMemory(c);
 }
 
+// A run that held a few MiB at most; the sanitizers hold more of their own.
+void ExpectHeldLittle(const RunResult& run) {
+  if (!SanitizedBuild) {
+    EXPECT_LT(run.peakMemoryKiB, 32 * 1024);
+  }
+}
+
 // check reads a history to its end but holds no more of it than prognoz
 // reads, counting the records after those as they stream past; report
 // reads no further than prognoz.
@@ -586,23 +598,20 @@ TEST(CompanionFiles, CheckAndReportHoldNoMoreThanPrognozReads) {
   // 100 MB of five million draw lines after the 300 the header announces.
   const std::string append =
       "yes '  301   1 2 3 4 5 6' | head -c 100000000 >> Tyraji.txt;";
-  RunResult run = RunShell(folder, append, "check", "", /*measure=*/true);
-  EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.standardOutput,
+  const RunResult check =
+      RunShell(folder, append, "check", "", /*measure=*/true);
+  EXPECT_EQ(check.exitStatus, 1);
+  EXPECT_EQ(check.standardOutput,
             "Tyraji.txt:302: 5000000 more records after the 300 the header "
             "announces; prognoz does not read them\n"
             "prognoz-files check: 300 draw records read from Tyraji.txt and "
             "40 combination records from Prognoz.txt; 1 finding\n");
-  if (!SanitizedBuild) {
-    EXPECT_LT(run.peakMemoryKiB, 32 * 1024);
-  }
-  run = RunShell(folder, "", "report -q --lang en -o page.html", "> text.txt",
-                 /*measure=*/true);
-  EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
+  ExpectHeldLittle(check);
+  const RunResult report = RunShell(
+      folder, "", "report -q --lang en -o page.html", "> text.txt", true);
+  EXPECT_EQ(report.exitStatus, 0) << report.errorOutput;
   EXPECT_TRUE(folder.Exists("page.html"));
-  if (!SanitizedBuild) {
-    EXPECT_LT(run.peakMemoryKiB, 32 * 1024);
-  }
+  ExpectHeldLittle(report);
 }
 
 TEST(CompanionFiles, AReadThatFailsIsARefusalNotAnEnd) {
@@ -909,6 +918,49 @@ RunResult RunForTrap(const ScratchFolder& folder, const ScratchFolder& programs,
   return RunProgramIn(folder, options);
 }
 
+// A copy of `program` at `copy` that any user may run.
+void CopyForAnyUser(const std::string& program, const std::string& copy) {
+  fs::copy_file(program, copy);
+  fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+}
+
+// prognoz, run where check found the trap `c`, stops as check said.
+void ExpectPrognozMeets(const ReportTrapCase& c, const ScratchFolder& folder,
+                        const ScratchFolder& programs,
+                        const tests::Unprivileged& user) {
+  const RunResult run = RunForTrap(folder, programs, c, user, "prognoz", "1\n");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.errorOutput.find("run-time error " + c.prognozFailure),
+            std::string::npos)
+      << run.errorOutput;
+  // The old report stays.
+  if (c.asAnotherUser) {
+    EXPECT_EQ(folder.Read("Rezult.txt"), "old\n");
+  }
+}
+
+void ExpectTrapFound(const ReportTrapCase& c, const ScratchFolder& programs,
+                     const tests::Unprivileged& user) {
+  SCOPED_TRACE(c.what);
+  ScratchFolder folder;
+  fs::copy(std::string(PROGNOZ_SOURCE_DIR) + "/examples/6-of-49", folder.Path(),
+           fs::copy_options::recursive);
+  RunOptions prepare;
+  prepare.command = "{ " + c.prepare + "; }";
+  ASSERT_EQ(RunProgramIn(folder, prepare).exitStatus, 0);
+  const RunResult check =
+      RunForTrap(folder, programs, c, user, "prognoz-files check");
+  EXPECT_EQ(check.exitStatus, 1);
+  EXPECT_EQ(check.standardOutput,
+            "Rezult.txt: " + c.finding +
+                "\nprognoz-files check: 300 draw records read from "
+                "Tyraji.txt and 40 combination records from Prognoz.txt; "
+                "1 finding\n");
+  if (!c.prognozFailure.empty()) ExpectPrognozMeets(c, folder, programs, user);
+}
+
 TEST(CompanionFiles, CheckNamesEveryReportFileTrapPrognozMeets) {
   if (tests::RunsUnderLauncher()) {
     GTEST_SKIP() << "FIFOs, devices, sockets and mounts are the native "
@@ -962,44 +1014,13 @@ TEST(CompanionFiles, CheckNamesEveryReportFileTrapPrognozMeets) {
        false, true, onlyRead("read-only file system"),
        "F6421: WRITE(Rezult.txt)"},
   };
-  ScratchFolder programs;
-  for (const char* program : {"prognoz", "prognoz-files"}) {
-    const std::string copy = programs.PathOf(program);
-    fs::copy_file(program == std::string("prognoz") ? tests::ProgramPath()
-                                                    : tests::CompanionPath(),
-                  copy);
-    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
-  }
+  const ScratchFolder programs;
+  CopyForAnyUser(tests::ProgramPath(), programs.PathOf("prognoz"));
+  CopyForAnyUser(tests::CompanionPath(), programs.PathOf("prognoz-files"));
   for (const ReportTrapCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    if ((c.asAnotherUser && !anotherUser) ||
-        (c.onReadOnlyFileSystem && !mounts))
-      continue;
-    ScratchFolder folder;
-    fs::copy(std::string(PROGNOZ_SOURCE_DIR) + "/examples/6-of-49",
-             folder.Path(), fs::copy_options::recursive);
-    RunOptions prepare;
-    prepare.command = "{ " + c.prepare + "; }";
-    ASSERT_EQ(RunProgramIn(folder, prepare).exitStatus, 0);
-    const RunResult check =
-        RunForTrap(folder, programs, c, user, "prognoz-files check");
-    EXPECT_EQ(check.exitStatus, 1);
-    EXPECT_EQ(check.standardOutput,
-              "Rezult.txt: " + c.finding +
-                  "\nprognoz-files check: 300 draw records read from "
-                  "Tyraji.txt and 40 combination records from Prognoz.txt; "
-                  "1 finding\n");
-    if (c.prognozFailure.empty()) continue;
-    const RunResult run =
-        RunForTrap(folder, programs, c, user, "prognoz", "1\n");
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_NE(run.errorOutput.find("run-time error " + c.prognozFailure),
-              std::string::npos)
-        << run.errorOutput;
-    if (c.asAnotherUser) {
-      EXPECT_EQ(folder.Read("Rezult.txt"), "old\n");
+    if ((!c.asAnotherUser || anotherUser) &&
+        (!c.onReadOnlyFileSystem || mounts)) {
+      ExpectTrapFound(c, programs, user);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -307,10 +308,11 @@ TEST(PrizesWorkflow, AFixedKenoTableWithAPrizeForNoHit) {
 // Whether `text` holds none of the characters a terminal obeys or that
 // reorder what it shows: ESC, CSI and the direction controls.
 bool HoldsNoRawControl(const std::string& text) {
-  for (const char* raw : {"\x1B", "\xC2\x9B", "\xE2\x80\xAE", "\xE2\x81\xA6"}) {
-    if (text.find(raw) != std::string::npos) return false;
-  }
-  return true;
+  constexpr std::array<const char*, 4> Raw = {"\x1B", "\xC2\x9B",
+                                              "\xE2\x80\xAE", "\xE2\x81\xA6"};
+  return std::ranges::none_of(Raw, [&text](const char* raw) {
+    return text.find(raw) != std::string::npos;
+  });
 }
 
 // The currency, an option's value, and the prize file's name reach the
