@@ -239,22 +239,20 @@ std::wstring WithoutTrailingDotsAndSpaces(const std::wstring& path) {
 // names only of what is there.
 std::wstring LongForm(const std::wstring& path) {
   std::wstring start = path;
-  std::wstring rest;
   for (;;) {
     std::wstring longer(MaxWideName, L'\0');
     const DWORD length = GetLongPathNameW(start.c_str(), longer.data(),
                                           static_cast<DWORD>(longer.size()));
     if (length > 0 && length < longer.size()) {
       longer.resize(length);
-      return longer + rest;
+      return longer.append(path, start.size());
     }
-    // A root ("C:", "\\\\server") is long already.
+    // A root (C:, \\server) is long already.
     const std::size_t separator = start.find_last_of(L'\\');
     if (separator == std::wstring::npos || separator < 2 ||
         start[separator - 1] == L':') {
       return path;
     }
-    rest = start.substr(separator) + rest;
     start.resize(separator);
   }
 }
@@ -487,8 +485,8 @@ std::string ComparedName(const char* name) {
     wide = wide.substr(4);
   }
   std::wstring full(MaxWideName, L'\0');
-  DWORD length = GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()),
-                                  full.data(), nullptr);
+  const DWORD length = GetFullPathNameW(
+      wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
   if (length == 0 || length >= full.size()) return {};
   full.resize(length);
   full = WithoutTrailingDotsAndSpaces(full);
