@@ -452,16 +452,18 @@ std::int64_t RegularFileSize(Handle handle) {
 // no file at all.
 Status FinalName(const char* name, std::string& final) {
   final = name;
-  const DWORD attributes = GetFileAttributesW(WideName(name).c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES ||
-      (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-    return {};
-  }
-  const HANDLE file = OpenToAsk(name);
-  if (file == INVALID_HANDLE_VALUE) {
+  // The refusal when the links lead round, which Windows gives when the
+  // links are followed and wine already when the name is asked about; ok
+  // for any other, whose call is made on the name itself.
+  const auto loopOrNone = [] {
     const Status failed = LastFailure();
     return failed.Kind() == Fault::BadName ? failed : Status();
-  }
+  };
+  const DWORD attributes = GetFileAttributesW(WideName(name).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return loopOrNone();
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return {};
+  const HANDLE file = OpenToAsk(name);
+  if (file == INVALID_HANDLE_VALUE) return loopOrNone();
   std::wstring wide(MaxWideName, L'\0');
   const DWORD length = GetFinalPathNameByHandleW(
       file, wide.data(), static_cast<DWORD>(wide.size()),
