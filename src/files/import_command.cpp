@@ -116,8 +116,10 @@ NamedFile OutputNamed(const std::string& output) {
 ImportInput ReadImportInput(const std::string& input,
                             const std::vector<NamedFile>& outputs) {
   ImportInput read;
-  read.outcome = CheckOverlap(
-      {{input.empty() ? StandardInputName : input, input}}, outputs);
+  // Standard output is written only as an output of `outputs`.
+  read.outcome =
+      CheckOverlap({{input.empty() ? StandardInputName : input, input}},
+                   outputs, CommandText::None);
   if (read.outcome.Ok())
     read.outcome = ReadInputText(input, InputBounds, read.name, read.text);
   return read;
