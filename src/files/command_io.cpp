@@ -5,9 +5,9 @@
 
 #include "files/base/file_output.h"
 #include "files/base/input_files.h"
+#include "files/base/input_kind.h"
 #include "files/base/system_reason.h"
 #include "files/base/translation.h"
-#include "files/base/wide_text.h"
 #include "platform/system.h"
 #include "textio/byte_channel.h"
 

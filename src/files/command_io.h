@@ -32,7 +32,7 @@ inline constexpr char StandardInputName[] = "<stdin>";
 // `name`. Refuses the files, with a message saying why, when it cannot be
 // opened or read (also for want of memory), when it passes a bound (at
 // once, without reading the rest) or when it is UTF-16 or UTF-32 text
-// (files/base/wide_text.h).
+// (files/base/input_kind.h).
 Status ReadInputText(std::string_view operand, const ReadBounds& bounds,
                      std::string& name, std::string& text);
 
