@@ -33,8 +33,8 @@ struct CheckOptions {
   auto Rows() const { return std::array{&lang, &help}; }
 };
 
-// DIR: the folder of the files, the current one when absent.
-constexpr OperandRule FolderOperand{"DIR", TrMark("a folder name")};
+// FOLDER: the folder of the files, the current one when absent.
+constexpr OperandRule FolderOperand{TrMark("FOLDER"), TrMark("a folder name")};
 
 // A report file that is an input by a link or a hard link, which prognoz
 // reads as an input but never writes.
