@@ -198,19 +198,24 @@ TEST(PrizesWorkflow, ReportSetsThePrizesOfEachDrawAgainstTheForecast) {
             "3,0,0,2,0,1,0,801800.00\n"
             "4,2,1,0,0,0,0,0.00\n");
   EXPECT_EQ(
-      Missing(report.standardOutput,
-              {"Prizes: prizes.csv, the prizes of each draw; a ticket of "
-               "300.00" NBSP "Ft per combination and draw\n",
-               "Stakes 3,600.00" NBSP "Ft, won at least 1,803,900.00" NBSP
-               "Ft, balance at least 1,800,300.00" NBSP
-               "Ft, return at least 50108.33" NBSP "%\n",
+      Missing(
+          report.standardOutput,
+          {std::string(
+               "Prizes: prizes.csv, the prizes of each draw; a ticket of "
+               "300.00" NBSP "Ft per combination and draw\n"),
+           std::string("Stakes 3,600.00" NBSP
+                       "Ft, won at least 1,803,900.00" NBSP
+                       "Ft, balance at least 1,800,300.00" NBSP
+                       "Ft, return at least 50108.33" NBSP "%\n"),
+           std::string(
                "The prize is not known for 1 combination in its draw: the sums "
-               "won are at least these.\n",
+               "won are at least these.\n"),
+           std::string(
                "By chance, leaving out the prizes not known, the same "
                "forecast wins 541.82" NBSP "Ft on average, a balance of "
-               "-3,058.18" NBSP "Ft; this one won 3329.3 times that.\n",
-               "  combination 1 (1, 2, 3, 4, 6), draw 1: 4 hits, "
-               "1,000,000.00" NBSP "Ft\n"}),
+               "-3,058.18" NBSP "Ft; this one won 3329.3 times that.\n"),
+           std::string("  combination 1 (1, 2, 3, 4, 6), draw 1: 4 hits, "
+                       "1,000,000.00" NBSP "Ft\n")}),
       std::vector<std::string>());
   EXPECT_EQ(Missing(folder.Read("prognoz-report.html"),
                     {"<svg id=\"balance-chart\""}),
@@ -225,24 +230,26 @@ TEST(PrizesWorkflow, TheBalanceInRussian) {
   const RunResult russian = RunSound(
       folder,
       "report --prizes prizes.csv --ticket 300 --currency Ft --lang ru");
-  EXPECT_EQ(Missing(russian.standardOutput,
-                    {"Выигрыши: prizes.csv — выигрыши каждого тиража; ставка "
-                     "300,00" NBSP "Ft за комбинацию в тираже\n",
-                     "Ставки 3" NBSP "600,00" NBSP
-                     "Ft, выиграно не меньше 1" NBSP "803" NBSP "900,00" NBSP
-                     "Ft, баланс не меньше 1" NBSP "800" NBSP "300,00" NBSP
-                     "Ft, возврат не меньше 50" NBSP "108,33" NBSP "%\n",
-                     "Для 1 комбинации в её тираже выигрыш неизвестен: "
-                     "выиграно не меньше указанного.\n",
-                     "Случайно, без неизвестных выигрышей, тот же прогноз "
-                     "выигрывает в среднем 541,82" NBSP "Ft, баланс -3" NBSP
-                     "058,18" NBSP "Ft; отношение выигрыша этого прогноза к "
-                     "среднему — 3" NBSP "329,3.\n",
-                     "Без неизвестных выигрышей удача в половине случаев "
-                     "выигрывает 0,00" NBSP "Ft или меньше",
-                     "  комбинация 1 (1, 2, 3, 4, 6), тираж 1: 4 совпадения, "
-                     "1" NBSP "000" NBSP "000,00" NBSP "Ft\n"}),
-            std::vector<std::string>());
+  EXPECT_EQ(
+      Missing(
+          russian.standardOutput,
+          {std::string("Выигрыши: prizes.csv — выигрыши каждого тиража; ставка "
+                       "300,00" NBSP "Ft за комбинацию в тираже\n"),
+           std::string("Ставки 3" NBSP "600,00" NBSP
+                       "Ft, выиграно не меньше 1" NBSP "803" NBSP "900,00" NBSP
+                       "Ft, баланс не меньше 1" NBSP "800" NBSP "300,00" NBSP
+                       "Ft, возврат не меньше 50" NBSP "108,33" NBSP "%\n"),
+           std::string("Для 1 комбинации в её тираже выигрыш неизвестен: "
+                       "выиграно не меньше указанного.\n"),
+           std::string("Случайно, без неизвестных выигрышей, тот же прогноз "
+                       "выигрывает в среднем 541,82" NBSP "Ft, баланс -3" NBSP
+                       "058,18" NBSP "Ft; отношение выигрыша этого прогноза к "
+                       "среднему — 3" NBSP "329,3.\n"),
+           std::string("Без неизвестных выигрышей удача в половине случаев "
+                       "выигрывает 0,00" NBSP "Ft или меньше"),
+           std::string("  комбинация 1 (1, 2, 3, 4, 6), тираж 1: 4 совпадения, "
+                       "1" NBSP "000" NBSP "000,00" NBSP "Ft\n")}),
+      std::vector<std::string>());
 }
 
 // A free-form history of 20-of-80 draws, each given as ranges of numbers.

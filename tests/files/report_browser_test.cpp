@@ -233,11 +233,11 @@ void ExpectReadableAt(tests::DevToolsBrowser& browser, int width,
   EXPECT_EQ(measured["window"].Integer(), width);
   EXPECT_LE(measured["page"].Integer(), measured["window"].Integer())
       << "the page scrolls sideways";
-  EXPECT_EQ(Strings(measured["past"]), std::vector<std::string>());
-  EXPECT_EQ(Strings(measured["tables"]), std::vector<std::string>());
   EXPECT_GT(measured["texts"].Integer(), 50);
-  EXPECT_EQ(Strings(measured["small"]), std::vector<std::string>());
-  EXPECT_EQ(Strings(measured["outside"]), std::vector<std::string>());
+  // What reaches past the window, and the chart texts too small or out of
+  // their chart: none of each.
+  for (const char* faults : {"past", "tables", "small", "outside"})
+    EXPECT_EQ(Strings(measured[faults]), std::vector<std::string>()) << faults;
   std::cout << "[ measured ] " << name << ": widest element "
             << measured["widest"].Text() << ", widest table "
             << measured["widestTable"].Text() << "; smallest chart text "

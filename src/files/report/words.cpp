@@ -169,7 +169,7 @@ std::string ForecastText(const ForecastFigures& forecast, Language language) {
       PluralMessage("%s combination", "%s combinations", forecast.combinations,
                     CountText(forecast.combinations, style));
   // TRANSLATORS: "5 combinations of 6 numbers"; %1$s is "5 combinations".
-  const std::string text =
+  std::string text =
       PluralMessage("%1$s of %2$s number", "%1$s of %2$s numbers", size,
                     combinations, CountText(size, style));
   if (forecast.comparedNumbers >= size) return text;

@@ -121,14 +121,49 @@ TEST(MoneyOutputs, TextOfPrizesNotKnownSaysAtLeast) {
 // figures leave it out; a file without one of the checked draws says how
 // many have prizes, and which sums are at least. In both languages, the
 // text's lines and the page's paragraphs alike.
+struct PrizeWordsCase {
+  const char* what;
+  const char* file;
+  std::vector<std::string> english;  // lines the text and the page hold
+  std::vector<std::string> russian;
+  std::vector<std::string> absent;  // in the English text
+};
+
+// That `text` holds every one of `lines`.
+void ExpectLines(const std::string& text,
+                 const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// That the page gives each of `lines` as a paragraph of its own, and a
+// line that ends in a blank as the start of one.
+void ExpectParagraphs(const std::string& page,
+                      const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    const std::string paragraph =
+        line.ends_with(' ') ? "\">" + line : "\">" + line + "</p>";
+    EXPECT_NE(page.find(paragraph), std::string::npos) << line;
+  }
+}
+
+// That the text and the page of the small case with the prizes of `c`, at
+// a ticket of 1.00, say what `c` says they say.
+void ExpectThePrizeWords(const PrizeWordsCase& c) {
+  SCOPED_TRACE(c.what);
+  const ReportFigures figures = SmallCaseWith(TableOf(c.file), 100, "");
+  const std::string english = ReportText(figures, Language::English);
+  ExpectLines(english, c.english);
+  ExpectParagraphs(ReportPage(figures, Language::English), c.english);
+  for (const std::string& words : c.absent)
+    EXPECT_EQ(english.find(words), std::string::npos) << words << english;
+  ExpectLines(english, {"Stakes 6.00"});
+  const tests::Speaking inRussian(Language::Russian);
+  ExpectLines(ReportText(figures, Language::Russian), c.russian);
+}
+
 TEST(MoneyOutputs, WordsOfWhatIsKnownOfThePrizes) {
-  struct Case {
-    const char* what;
-    const char* file;
-    std::vector<std::string> english;  // lines the text and the page hold
-    std::vector<std::string> russian;
-    std::vector<std::string> absent;  // in the English text
-  };
+  using Case = PrizeWordsCase;
   const std::string plainMean =
       "By chance the same forecast wins 20.64 on average, a balance of "
       "14.64; this one won 0.5815 times that.";
@@ -172,27 +207,7 @@ TEST(MoneyOutputs, WordsOfWhatIsKnownOfThePrizes) {
         "меньше указанного."},
        {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const ReportFigures figures = SmallCaseWith(TableOf(c.file), 100, "");
-    const std::string english = ReportText(figures, Language::English);
-    const std::string page = ReportPage(figures, Language::English);
-    for (const std::string& line : c.english) {
-      EXPECT_NE(english.find(line), std::string::npos) << line << english;
-      // A sentence the page gives as a paragraph of its own; the start of
-      // one as the start of its paragraph.
-      const std::string paragraph =
-          line.ends_with(' ') ? "\">" + line : "\">" + line + "</p>";
-      EXPECT_NE(page.find(paragraph), std::string::npos) << line;
-    }
-    for (const std::string& words : c.absent)
-      EXPECT_EQ(english.find(words), std::string::npos) << words << english;
-    EXPECT_NE(english.find("Stakes 6.00"), std::string::npos) << english;
-    const tests::Speaking inRussian(Language::Russian);
-    const std::string russian = ReportText(figures, Language::Russian);
-    for (const std::string& line : c.russian)
-      EXPECT_NE(russian.find(line), std::string::npos) << line << russian;
-  }
+  for (const Case& c : cases) ExpectThePrizeWords(c);
 }
 
 TEST(MoneyOutputs, TheJsonHoldsAmountsAsDecimalStrings) {

@@ -418,7 +418,7 @@ TEST(ReportPage, PairsInNoClassAreSaid) {
 // 20 of 80 at full capacity, 3000 draws and 3000 combinations of 20
 // numbers, 10 compared, with hit counts that fill every class from 2 to 10
 // in every draw.
-TEST(ReportPage, FullCapacityStaysUnderThreeMegabytes) {
+ReportFigures FullCapacityFigures() {
   constexpr int Draws = 3000;
   constexpr int Combinations = 3000;
   ReportInput input;
@@ -437,12 +437,15 @@ TEST(ReportPage, FullCapacityStaysUnderThreeMegabytes) {
       combination.numbers.push_back((row + 3 * i) % 80 + 1);
   }
   std::vector<std::int32_t> hits(Combinations);
-  const ReportFigures figures =
-      BuildReportFigures(input, [&hits](std::size_t draw) {
-        for (std::size_t c = 0; c < hits.size(); ++c)
-          hits[c] = static_cast<std::int32_t>((c + draw) % 11);
-        return std::span<const std::int32_t>(hits);
-      });
+  return BuildReportFigures(input, [&hits](std::size_t draw) {
+    for (std::size_t c = 0; c < hits.size(); ++c)
+      hits[c] = static_cast<std::int32_t>((c + draw) % 11);
+    return std::span<const std::int32_t>(hits);
+  });
+}
+
+TEST(ReportPage, FullCapacityStaysUnderThreeMegabytes) {
+  const ReportFigures figures = FullCapacityFigures();
   ASSERT_TRUE(figures.chanceModel.Applies());
   for (const Language language : {Language::English, Language::Russian}) {
     const tests::Speaking speaking(language);
