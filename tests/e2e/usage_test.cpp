@@ -98,14 +98,17 @@ TEST(ProgramUsage, HelpAndVersionTouchNoFile) {
 
 // In a UTF-8 locale the usage and the version are UTF-8, into a pipe too,
 // and so is a failure to write them; in any other locale code page 866.
+// Windows keeps the code page 866 bytes of the dialogue in a pipe, where its
+// console tools read them: the locale changes nothing there.
 TEST(ProgramUsage, HelpIsWrittenInTheLocalesCharacters) {
+  const std::string& utf8Usage = tests::RunsUnderLauncher() ? Usage : UsageText;
   struct Case {
     const char* locale;
     const char* arguments;
     std::string shown;
   };
   const Case cases[] = {
-      {"C.UTF-8", "--help", UsageText},
+      {"C.UTF-8", "--help", utf8Usage},
       {"C.UTF-8", "--version", Version},
       {"C", "--help", Usage},
       {"POSIX", "--help", Usage},
@@ -117,6 +120,7 @@ TEST(ProgramUsage, HelpIsWrittenInTheLocalesCharacters) {
     ExpectSameRun(RunWithArguments(folder, c.arguments, c.locale),
                   {0, c.shown, ""});
   }
+  if (tests::RunsUnderLauncher()) return;  // /dev/full is the native one's
   ScratchFolder folder;
   RunOptions full;
   full.command = "env LC_ALL=C.UTF-8 " + ProgramCommand() + " --help";
