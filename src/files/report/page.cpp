@@ -287,12 +287,14 @@ std::string ChanceSection(const ReportFigures& figures, Language language) {
   std::string html = "<section id=\"chance\">\n<h2>" +
                      HtmlText(words.chanceHeading) + "</h2>\n<p>" +
                      HtmlText(words.chanceExplanation) + "</p>\n" +
-                     Boxed(ChanceTable(figures, style, words)) +
-                     MatchesTable(figures, style, language);
+                     Boxed(ChanceTable(figures, style, words));
+  // p is said in words before the table that shows it.
   if (figures.matches.test)
     html += "<p id=\"matches-sentence\">" +
-            HtmlText(MatchesPSentence(figures.matches, language)) +
-            ".</p>\n<p id=\"matches-method\" class=\"note\">" +
+            HtmlText(MatchesPSentence(figures.matches, language)) + ".</p>\n";
+  html += MatchesTable(figures, style, language);
+  if (figures.matches.test)
+    html += "<p id=\"matches-method\" class=\"note\">" +
             HtmlText(MatchesMethodNote(*figures.matches.test)) + "</p>\n";
   if (figures.verdict) html += RareWins(figures, language);
   html += Verdict(figures, language);

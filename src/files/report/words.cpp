@@ -28,7 +28,7 @@ ReportWords WordsNow(Language language) {
       Message("Hits, seen and by chance"),
       Message("Each combination is set against each checked draw, and each "
               "time counts once, by its hits, beside what chance gives on "
-              "average."),
+              "average and the ratio of the two."),
       Message("Hits"),
       Message("Seen"),
       Message("By chance"),
@@ -382,12 +382,11 @@ std::string TotalMatchesSentence(const MatchFigures& matches,
   const MatchTest& test = *matches.test;
   return Message(
       // TRANSLATORS: "All hits together: 7; by chance 6.750 on average, and
-      // 95 times in 100 from 4 to 10 (standard deviation 1.677)".
+      // 95 times in 100 from 4 to 10".
       "All hits together: %1$s; by chance %2$s on average, and 95 times in "
-      "100 from %3$s to %4$s (standard deviation %5$s)",
+      "100 from %3$s to %4$s",
       observed, FigureText(test.expected, style),
-      CountText(test.chanceLow, style), CountText(test.chanceHigh, style),
-      FigureText(test.sd, style));
+      CountText(test.chanceLow, style), CountText(test.chanceHigh, style));
 }
 
 std::string MatchesPSentence(const MatchFigures& matches, Language language) {

@@ -122,8 +122,8 @@ std::string MatchesMethodNote(const MatchTest& test);
 // Chance's 95 % range of the total: "12 267–12 636".
 std::string ChanceRangeText(const MatchTest& test, Language language);
 // The total matches beside chance: "All hits together: 7; by chance 6.750
-// on average, and 95 times in 100 from 4 to 10 (standard deviation
-// 1.677)"; the observed count alone without the model.
+// on average, and 95 times in 100 from 4 to 10"; the observed count alone
+// without the model.
 std::string TotalMatchesSentence(const MatchFigures& matches,
                                  Language language);
 // What p is and the total matches' p: "p, the chance that luck alone gives
