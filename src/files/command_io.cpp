@@ -119,10 +119,16 @@ void PrintMessages(const Status& status, std::FILE* stream) {
       text.data(), text.size());
 }
 
-void PrintText(std::string_view text) {
-  (void)platform::WriteText(platform::StandardOutput(), text.data(),
-                            text.size());
+Status PrintCommandText(std::string_view text) {
+  const std::string shown = EscapedLines(text);
+  const Status written = platform::WriteText(platform::StandardOutput(),
+                                             shown.data(), shown.size());
+  if (written.Ok()) return {};
+  return FilesRefused(MarkedMessage(StandardOutputName),
+                      Message("could not be written: %s", ReasonOf(written)));
 }
+
+void PrintText(std::string_view text) { (void)PrintCommandText(text); }
 
 void NameTheCommandThatWrites(const InputFile& file, Status& status) {
   if (file.openFailure != FailureNumber::FileNotFound) return;

@@ -315,10 +315,17 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
       line.outcome = UnknownOption(taken, nullptr);
       return line;
     }
+    const bool again = line.Given(*row);
     line.given.push_back(row);
     if (!TakesValue(*row)) {
       TakeFlag(*row);
-    } else if (!refusedValue.has_value()) {
+    } else if (refusedValue.has_value()) {
+      continue;
+    } else if (again && !std::holds_alternative<ListTarget>(row->target)) {
+      // The second value would quietly take the place of the first.
+      refusedValue = CommandLineRefused(
+          Message("%s is given twice; it takes one value", OptionName(*row)));
+    } else {
       Status value = TakeValue(*row, optarg);
       if (!value.Ok()) refusedValue = std::move(value);
     }

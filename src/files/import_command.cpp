@@ -116,9 +116,10 @@ NamedFile OutputNamed(const std::string& output) {
 ImportInput ReadImportInput(const std::string& input,
                             const std::vector<NamedFile>& outputs) {
   ImportInput read;
+  // Standard output is written only as an output of `outputs`.
   read.outcome = CheckOverlap(
       {{input.empty() ? MarkedMessage(StandardInputName) : input, input}},
-      outputs);
+      outputs, CommandText::None);
   if (read.outcome.Ok())
     read.outcome = ReadInputText(input, InputBounds, read.name, read.text);
   return read;

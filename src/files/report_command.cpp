@@ -16,7 +16,6 @@
 #include "files/base/language.h"
 #include "files/base/money_amount.h"
 #include "files/base/prize_file.h"
-#include "files/base/system_reason.h"
 #include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
@@ -30,7 +29,6 @@
 #include "files/report/text.h"
 #include "input/table_rows.h"
 #include "input/tables.h"
-#include "platform/system.h"
 
 namespace prognoz {
 namespace {
@@ -140,16 +138,6 @@ struct ReportOptions {
 
 // FOLDER: the folder of the files, the current one when absent.
 constexpr OperandRule FolderOperand{TrMark("FOLDER"), TrMark("a folder name")};
-
-// Writes `text` to standard output, refusing the files, with a message,
-// when it could not be written.
-Status PrintReportText(const std::string& text) {
-  const Status written =
-      platform::WriteText(platform::StandardOutput(), text.data(), text.size());
-  if (written.Ok()) return {};
-  return FilesRefused(MarkedMessage(StandardOutputName),
-                      Message("could not be written: %s", ReasonOf(written)));
-}
 
 // The options of the prizes, and the ticket's price taken into `ticket`.
 Status CheckPrizeOptions(const CommandLine& line, const ReportOptions& options,
@@ -341,9 +329,11 @@ int RunReportCommand(std::span<char* const> arguments) {
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
   const InputFile historyInput =
-      ReadInputFile(historyFile.path, historyFile.name);
+      ReadInputFile(historyFile.path, historyFile.name, InputKind::History,
+                    ReadExtent::AsPrognoz);
   const InputFile forecastInput =
-      ReadInputFile(forecastFile.path, forecastFile.name);
+      ReadInputFile(forecastFile.path, forecastFile.name, InputKind::Forecast,
+                    ReadExtent::AsPrognoz);
   Status outcome = ReadHistoryFile(historyInput, *history);
   outcome.Add(ReadForecastFile(forecastInput, *forecast));
   if (!outcome.Ok()) {
@@ -405,7 +395,7 @@ int RunReportCommand(std::span<char* const> arguments) {
       outputs.begin(), outputs.end(),
       [](const NamedFile& file) { return WritesToStandardOutput(file.path); });
   if (!outputTakesStandardOutput) {
-    outcome.Add(PrintReportText(ReportText(figures, language)));
+    outcome.Add(PrintCommandText(ReportText(figures, language)));
   }
   const auto write = [&](const std::string& path, const std::string& bytes) {
     outcome.Add(SayWritten("report", path, {}, options.quiet,

@@ -152,7 +152,7 @@ TEST(CompanionLanguage, CyrillicFileAndFolderNames) {
 
   run = RunCompanionIn(folder, "check Проверка");
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.errorOutput, "Проверка: is not a folder\n");
+  EXPECT_EQ(run.errorOutput, "Проверка: no such folder\n");
 }
 
 }  // namespace

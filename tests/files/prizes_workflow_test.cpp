@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -316,6 +317,47 @@ TEST(PrizesWorkflow, AFixedKenoTableWithAPrizeForNoHit) {
                      "EUR, balance 200,000.00" NBSP
                      "EUR, return 3333433.33" NBSP "%\n"}),
             std::vector<std::string>());
+}
+
+// Whether `text` holds none of the characters a terminal obeys or that
+// reorder what it shows: ESC, CSI and the direction controls.
+bool HoldsNoRawControl(const std::string& text) {
+  constexpr std::array<const char*, 4> Raw = {"\x1B", "\xC2\x9B",
+                                              "\xE2\x80\xAE", "\xE2\x81\xA6"};
+  return std::ranges::none_of(Raw, [&text](const char* raw) {
+    return text.find(raw) != std::string::npos;
+  });
+}
+
+// The currency, an option's value, and the prize file's name reach the
+// text, the page and the JSON, and none of them shows a control raw.
+TEST(PrizesWorkflow, ControlsInTheCurrencyAndTheFileNameReachNoTerminalRaw) {
+  ScratchFolder folder;
+  folder.Write("draws.txt", KenoDraws({{1, 20}, {21, 40}}));
+  folder.Write("forecast.txt", "1 2 3 4 5 6 7 8 9 10\n");
+  folder.Write("k\x1B[2J.txt", "hits;prize\n10;100000\n5;2\n");
+  RunSound(folder, "draws --range 80 -q -o Tyraji.txt draws.txt");
+  RunSound(folder, "forecast --range 80 -q -o Prognoz.txt forecast.txt");
+  // ESC [31m, then RIGHT-TO-LEFT OVERRIDE and LEFT-TO-RIGHT ISOLATE.
+  const RunResult report = RunSound(
+      folder,
+      "report --prizes \"$(printf 'k\\033[2J.txt')\" --ticket 1 --currency "
+      "\"$(printf '\\033[31m\\342\\200\\256\\342\\201\\246')\" --json "
+      "report.json "
+      "-o page.html");
+  EXPECT_TRUE(HoldsNoRawControl(report.standardOutput))
+      << report.standardOutput;
+  EXPECT_NE(report.standardOutput.find("\\x1B[31m\\u202E\\u2066"),
+            std::string::npos)
+      << report.standardOutput;
+  EXPECT_NE(report.standardOutput.find("k\\x1B[2J.txt"), std::string::npos)
+      << report.standardOutput;
+  const std::string json = folder.Read("report.json");
+  EXPECT_TRUE(HoldsNoRawControl(json));
+  EXPECT_NE(json.find("\\u001b[31m\\u202e\\u2066"), std::string::npos);
+  const std::string page = folder.Read("page.html");
+  EXPECT_TRUE(HoldsNoRawControl(page));
+  EXPECT_NE(page.find("\\x1B[31m\\u202E\\u2066"), std::string::npos);
 }
 
 TEST(PrizesWorkflow, WhatDrawsRefusesOfItsPrizes) {

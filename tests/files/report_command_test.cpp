@@ -564,7 +564,8 @@ TEST(ReportCommand, RefusesAStartRowOrFolderThatIsNotThere) {
       {"report --from 0",
        "Tyraji.txt: row 0 is not in the history; --from takes a row from 1 "
        "to 6\n"},
-      {"report no-such-folder", "no-such-folder: is not a folder\n"},
+      {"report no-such-folder", "no-such-folder: no such folder\n"},
+      {"report Tyraji.txt", "Tyraji.txt: is not a folder\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -626,8 +627,8 @@ TEST(ReportCommand, AFileThatCannotBeWrittenWholeIsLeftAsItWas) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardOutput, SmallReportInEnglish());
   EXPECT_EQ(run.errorOutput,
-            "prognoz-report.html: could not be written: File too large; it is "
-            "left as it was\n");
+            "prognoz-report.html: could not be written: the file would exceed "
+            "the size limit; it is left as it was\n");
   EXPECT_EQ(folder.Read("prognoz-report.html"), "old page");
   EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt",

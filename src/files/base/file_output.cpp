@@ -66,7 +66,16 @@ std::string NotReplaced(platform::FileKind kind) {
 // well.
 Status WriteReplacing(std::string_view path,
                       const std::function<bool(ByteChannel&)>& write) {
-  const std::string final = platform::FinalName(std::string(path).c_str());
+  std::string final;
+  // Links that lead round in a loop name no file: the link is kept, never
+  // replaced by a file of its own name.
+  if (const Status followed =
+          platform::FinalName(std::string(path).c_str(), final);
+      !followed.Ok()) {
+    return FilesRefused(
+        path, Message("could not be written: %s; it is left as it was",
+                      ReasonOf(followed)));
+  }
   if (const std::string refusal = NotReplaced(platform::KindOf(final.c_str()));
       !refusal.empty()) {
     return FilesRefused(path, refusal);
