@@ -35,8 +35,8 @@ struct CheckOptions {
   auto Rows() const { return std::array{&lang, &help}; }
 };
 
-// DIR: the folder of the files, the current one when absent.
-constexpr OperandRule FolderOperand{"DIR", TrMark("a folder name")};
+// FOLDER: the folder of the files, the current one when absent.
+constexpr OperandRule FolderOperand{TrMark("FOLDER"), TrMark("a folder name")};
 
 }  // namespace
 

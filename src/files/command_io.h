@@ -10,6 +10,7 @@
 
 #include "files/base/bounded_read.h"
 #include "files/base/refusal.h"
+#include "files/base/translation.h"
 
 namespace prognoz {
 struct InputFile;
@@ -24,8 +25,10 @@ inline constexpr int ExitUsage = 2;    // the command line is wrong
 
 // The program's name in messages that have no file.
 inline constexpr char CompanionName[] = "prognoz-files";
-// The name of standard input in messages.
-inline constexpr char StandardInputName[] = "<stdin>";
+// The name of standard input in messages, marked for the catalog: shown
+// with MarkedMessage.
+// TRANSLATORS: how messages name standard input, where they name a file.
+inline constexpr const char* StandardInputName = TrMark("<stdin>");
 
 // Reads the whole input named by `operand` (standard input when it is
 // empty) into `text`, within `bounds`, and its name for messages into

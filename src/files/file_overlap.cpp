@@ -58,7 +58,7 @@ Status CheckOverlap(const std::vector<NamedFile>& inputs,
       std::none_of(outputs.begin(), outputs.end(), [](const NamedFile& file) {
         return WritesToStandardOutput(file.path);
       })) {
-    written.push_back({StandardOutputName, {}});
+    written.push_back({MarkedMessage(StandardOutputName), {}});
   }
   std::vector<FileKey> inputKeys;
   inputKeys.reserve(inputs.size());

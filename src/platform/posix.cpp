@@ -158,8 +158,9 @@ class EndingSignalsBlocked {
 // write as it does elsewhere.
 constexpr std::size_t TerminalPiece = 256;
 
-// The standard streams that are a terminal of a UTF-8 locale, as the
-// terminal session found them at its start; all false outside a session.
+// The standard streams shown in UTF-8, as the terminal session found them
+// at its start: a terminal of a UTF-8 locale, or for the usage and the
+// version any output of a UTF-8 locale; all false outside a session.
 struct Utf8Terminal {
   bool input = false;
   bool output = false;
@@ -511,11 +512,12 @@ std::string NameOfPath(const std::filesystem::path& path) {
   return path.string();
 }
 
-TerminalSession::TerminalSession() {
+TerminalSession::TerminalSession(ConsoleText text) {
   if (!platform::LocaleHasUtf8()) return;
+  const bool anywhere = text == ConsoleText::Information;
   platform::utf8Terminal.input = ::isatty(STDIN_FILENO) == 1;
-  platform::utf8Terminal.output = ::isatty(STDOUT_FILENO) == 1;
-  platform::utf8Terminal.error = ::isatty(STDERR_FILENO) == 1;
+  platform::utf8Terminal.output = anywhere || ::isatty(STDOUT_FILENO) == 1;
+  platform::utf8Terminal.error = anywhere || ::isatty(STDERR_FILENO) == 1;
 }
 
 TerminalSession::~TerminalSession() { platform::utf8Terminal = {}; }

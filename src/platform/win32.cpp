@@ -593,7 +593,9 @@ std::string NameOfPath(const std::filesystem::path& path) {
 
 // Redirected output is left alone: its bytes are code page 866 already, and
 // a console that shows nothing of the run keeps its code pages.
-TerminalSession::TerminalSession() {
+// The console shows code page 866 whatever the text; redirected, both texts
+// keep their bytes.
+TerminalSession::TerminalSession(ConsoleText /*text*/) {
   DWORD mode = 0;
   if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) return;
   const UINT output = GetConsoleOutputCP();

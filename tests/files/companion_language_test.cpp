@@ -94,7 +94,8 @@ TEST(CompanionLanguage, EveryCommandTakesLang) {
   };
   const Case cases[] = {
       {"draws --range 49", FreeFormDraws, TwoDraws, TwoDraws,
-       "prognoz-files draws: записано в <stdout>: 2 тиража, номера тиражей "
+       "prognoz-files draws: записано в «стандартный вывод»: 2 тиража, номера "
+       "тиражей "
        "1–2, 6 из 49; прочитаны 2 строки, пропущено 0\n",
        "prognoz-files draws: wrote <stdout>: 2 draws, draw numbers 1–2, 6 of "
        "49; 2 lines read, 0 passed over\n"},
@@ -103,7 +104,8 @@ TEST(CompanionLanguage, EveryCommandTakesLang) {
        " 1  7 13 25 38 44\r\n",
        " 6  0   1\r\n"
        " 1  7 13 25 38 44\r\n",
-       "prognoz-files forecast: записано в <stdout>: 1 комбинация по 6 "
+       "prognoz-files forecast: записано в «стандартный вывод»: 1 комбинация "
+       "по 6 "
        "номеров; прочитаны 2 строки, пропущена 1\n",
        "prognoz-files forecast: wrote <stdout>: 1 combination of 6 numbers; "
        "2 lines read, 1 passed over\n"},

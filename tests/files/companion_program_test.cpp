@@ -69,7 +69,7 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
        "prognoz-files forecast: unknown option '--skip-fields'\n"
        "Try 'prognoz-files forecast --help'.\n"},
       {"check a b",
-       "prognoz-files check: one DIR at most, not 2\n"
+       "prognoz-files check: one FOLDER at most, not 2\n"
        "Try 'prognoz-files check --help'.\n"},
       {"draws --output= results.csv",
        "prognoz-files draws: --output needs a file name\n"
@@ -81,7 +81,7 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
        "prognoz-files draws: INPUT needs a file name\n"
        "Try 'prognoz-files draws --help'.\n"},
       {"check ''",
-       "prognoz-files check: DIR needs a folder name\n"
+       "prognoz-files check: FOLDER needs a folder name\n"
        "Try 'prognoz-files check --help'.\n"},
       {"draws --num 6",
        "prognoz-files draws: unknown option '--num'\n"

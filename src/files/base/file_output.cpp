@@ -31,8 +31,9 @@ Status WriteToStandardOutput(const std::function<bool(ByteChannel&)>& write) {
   platform::PrepareStandardStreams();
   StandardOutputChannel channel;
   if (write(channel)) return {};
-  return FilesRefused(StandardOutputName, Message("could not be written: %s",
-                                                  ReasonOf(channel.Failure())));
+  return FilesRefused(
+      MarkedMessage(StandardOutputName),
+      Message("could not be written: %s", ReasonOf(channel.Failure())));
 }
 
 // Why `kind` is never replaced; empty for a kind that is.
@@ -123,8 +124,9 @@ bool WritesToStandardOutput(std::string_view path) {
 
 Status WriteOutputFile(std::string_view path,
                        const std::function<void(TextUnit&)>& write) {
-  const std::string_view name =
-      WritesToStandardOutput(path) ? StandardOutputName : path;
+  const std::string name = WritesToStandardOutput(path)
+                               ? MarkedMessage(StandardOutputName)
+                               : std::string(path);
   return WriteTo(path, [&](ByteChannel& channel) {
     TextUnit unit(UnitKind::File, name, channel, channel);
     return WriteAndClose(write, unit);
