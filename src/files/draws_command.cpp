@@ -27,7 +27,7 @@ namespace {
 // means other things in a table and in free-form text.
 constexpr OptionHelps SkipFieldsHelp =
     InFreeForm(TrMark("integers before the draw number on each line, such as\n"
-                      "the three of a date (default: 0)"));
+                      "a year and a week (default: 0)"));
 constexpr OptionHelps AnyOrderHelp =
     InFreeForm(TrMark("take draw numbers that neither rise nor fall"));
 constexpr OptionHelps ColumnsHelp = InTable(

@@ -34,7 +34,7 @@ class DrawLineReader {
         options_(options),
         names_(names),
         lines_(text, static_cast<std::size_t>(options.skipFields) + 1,
-               options.numbersPerDraw),
+               options.numbersPerDraw, LineLabel::Kept),
         refusals_(inputName, LineMessages::Kind::Refused),
         passedOver_(inputName, LineMessages::Kind::PassedOver) {
     RefuseIllFormedBytes(text, refusals_);

@@ -66,28 +66,36 @@ std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued) {
 
 bool IsBlankLine(std::string_view line) { return Trimmed(line).empty(); }
 
-FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given)
+FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given,
+                             LineLabel labels)
     : lead_(lead), count_(given) {
   std::array<int, MaxNumbers + 1> lines{};  // per count, the lines holding it
+  std::array<int, MaxNumbers + 1> lettered{};  // and of them with letters
   std::vector<FreeFormNumber> numbers;
   ForEachLine(text, [&](int, std::string_view line) {
     if (IsBlankLine(line)) return;
     ++linesRead_;
     // A line's other integers are counted, not kept.
     const FreeFormScan scan =
-        ScanFreeFormNumbers(line, numbers, lead + MaxNumbers);
+        ScanFreeFormNumbers(line, numbers, lead + MaxNumbers, labels);
     // A line with a letter glued to a number is refused: it tells no
     // count.
     if (scan.count == 0 || scan.glued > 0) return;
     const int count = RecordCount(scan.count, lead);
-    if (count >= 1 && count <= MaxNumbers) ++lines.at(count);
+    if (count >= 1 && count <= MaxNumbers) {
+      ++lines.at(count);
+      if (HoldsLetter(line)) ++lettered.at(count);
+    }
   });
   if (count_ == 0) {
     for (int count = MaxNumbers; count >= 1; --count) {
       if (lines.at(count) > lines.at(count_)) count_ = count;
     }
   }
-  linesWithCount_ = count_ >= 1 && count_ <= MaxNumbers ? lines.at(count_) : 0;
+  if (count_ >= 1 && count_ <= MaxNumbers) {
+    linesWithCount_ = lines.at(count_);
+    letteredWithCount_ = lettered.at(count_);
+  }
 }
 
 LineKind FreeFormLines::Sort(std::string_view line,
@@ -97,11 +105,22 @@ LineKind FreeFormLines::Sort(std::string_view line,
   if (scan.count == 0) return LineKind::Text;
   if (AllGlued(scan)) return LineKind::Heading;
   const bool fileCount = RecordCount(scan.count, lead_) == count_;
+  const bool first = !dataStarted_;
   if (fileCount) dataStarted_ = true;
   // A letter glued to a number refuses the line wherever it stands: a
   // title is a line of words, none touching its integers.
   if (FindGluedNumber(numbers) != nullptr) return LineKind::Glued;
-  if (!fileCount && !dataStarted_ && HoldsLetter(line)) return LineKind::Title;
+  if (!first || !HoldsLetter(line)) return LineKind::Data;
+  // A line of words before the data is their title, even with the data's
+  // count of integers (`Прогноз 1 2 3 4 5 6`), when the data lines that
+  // follow have no words: this is the one line of the count with letters.
+  if (!fileCount || (letteredWithCount_ == 1 && linesWithCount_ > 1)) {
+    if (fileCount) {
+      dataStarted_ = false;
+      --linesWithCount_;  // the count the data lines hold tells of them
+    }
+    return LineKind::Title;
+  }
   return LineKind::Data;
 }
 

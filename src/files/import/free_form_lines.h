@@ -26,8 +26,9 @@ enum class LineKind {
   Heading,  // every integer touches a letter (`Nr1 Nr2`): passed over, noted
   Glued,    // some integers touch a letter (`1O 20 30`): refused
   Title,    // before the first data line, with letters and another count
-            // than the file's, none of its integers touching a letter:
-            // passed over, noted
+            // than the file's (or the file's, when no other line of it has
+            // letters), none of its integers touching a letter: passed
+            // over, noted
   Data      // read as a record; its count may still be wrong
 };
 
@@ -37,8 +38,10 @@ class FreeFormLines {
   // hold: `given` when it is not 0, else the count most of them hold
   // within 1..MaxNumbers (a tie goes to the larger), lines with a letter
   // glued to a number left out, as they are refused. On each line `lead`
-  // integers (skipped fields, the draw number) stand before the numbers.
-  FreeFormLines(std::string_view text, std::size_t lead, int given);
+  // integers (skipped fields, the draw number) stand before the numbers,
+  // and `labels` says whether the lines' labels are integers.
+  FreeFormLines(std::string_view text, std::size_t lead, int given,
+                LineLabel labels);
 
   // The file's count; 0 when no line holds one.
   int Count() const { return count_; }
@@ -66,6 +69,7 @@ class FreeFormLines {
   std::size_t lead_;
   int count_ = 0;
   int linesWithCount_ = 0;
+  int letteredWithCount_ = 0;  // of them, those holding letters
   int linesRead_ = 0;
   bool dataStarted_ = false;  // a line of the file's count has been sorted
 };

@@ -4,6 +4,7 @@
 
 #include "files/base/decimal_number.h"
 #include "files/base/message_list.h"
+#include "files/import/draw_dates.h"
 #include "files/import/import_text.h"
 #include "textio/text_chars.h"
 
@@ -23,17 +24,76 @@ void Take(const FreeFormNumber& number, std::size_t most,
   if (number.gluedToLetter && numbers.size() == most) numbers.push_back(number);
 }
 
+// Whether a date may start at `line[at]`, with no letter before it: a run
+// of digits followed by a date's separator or a blank, or an English
+// month's or weekday's name. Only then is a date looked for, so that a
+// line of numbers alone costs no more to read.
+bool MayStartDate(std::string_view line, std::size_t at) {
+  const char c = line[at];
+  if (LetterBefore(line, at)) return false;
+  if (!IsDigit(c)) return IsAsciiLetter(c);
+  std::size_t end = at;
+  while (end < line.size() && IsDigit(line[end])) ++end;
+  return end < line.size() &&
+         (line[end] == '.' || line[end] == '-' || line[end] == '/' ||
+          BlankLength(line, end) > 0);
+}
+
+// Whether only blanks stand in `line` before `at`.
+bool AtLineStart(std::string_view line, std::size_t at) {
+  for (std::size_t i = 0; i < at; i += BlankLength(line, i)) {
+    if (BlankLength(line, i) == 0) return false;
+  }
+  return true;
+}
+
+// Whether a word ends before `at`, past blanks and a number sign.
+bool WordBefore(std::string_view line, std::size_t at) {
+  for (;;) {
+    if (LetterBefore(line, at)) return true;
+    if (at > 0 && (IsBlank(line[at - 1]) || line[at - 1] == '#')) {
+      --at;
+    } else if (line.substr(0, at).ends_with("\xE2\x84\x96")) {  // №
+      at -= 3;
+    } else {
+      return false;
+    }
+  }
+}
+
+// Whether `number`, the first integer of `line`, ends at `end` as the
+// line's label.
+bool IsLabel(std::string_view line, const FreeFormNumber& number,
+             std::size_t end) {
+  if (number.gluedToLetter || number.value < 0 || end == line.size()) {
+    return false;
+  }
+  const char after = line[end];
+  if (end + 1 < line.size() && IsDigit(line[end + 1])) return false;
+  const auto start = static_cast<std::size_t>(number.text.data() - line.data());
+  if (after == ':' && WordBefore(line, start)) return true;
+  return (after == ')' || after == '.' || after == ':') &&
+         AtLineStart(line, start);
+}
+
 }  // namespace
 
 FreeFormScan ScanFreeFormNumbers(std::string_view line,
                                  std::vector<FreeFormNumber>& numbers,
-                                 std::size_t most) {
+                                 std::size_t most, LineLabel labels) {
   numbers.clear();
   FreeFormScan scan;
   std::size_t at = 0;
   int column = 1;  // of the character at `at`
   while (at < line.size()) {
     const bool afterDigit = at > 0 && IsDigit(line[at - 1]);
+    if (!afterDigit && MayStartDate(line, at)) {
+      if (const std::size_t date = DateLengthAt(line.substr(at))) {
+        column += CharacterCount(line.substr(at, date));
+        at += date;
+        continue;
+      }
+    }
     const bool negative = line[at] == '-' && !afterDigit &&
                           at + 1 < line.size() && IsDigit(line[at + 1]);
     if (!negative && !IsDigit(line[at])) {
@@ -52,11 +112,17 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
         digits.value.value_or(MaxFreeFormMagnitude), MaxFreeFormMagnitude);
     at += digits.length;
     const bool letterAfter = LetterLength(line, at) > 0;
-    Take({.value = negative ? -magnitude : magnitude,
-          .text = line.substr(start, at - start),
-          .column = column,
-          .gluedToLetter = letterBefore || letterAfter},
-         most, numbers, scan);
+    const FreeFormNumber number{.value = negative ? -magnitude : magnitude,
+                                .text = line.substr(start, at - start),
+                                .column = column,
+                                .gluedToLetter = letterBefore || letterAfter};
+    if (labels == LineLabel::PassedOver && scan.count == 0 &&
+        !scan.labelled && IsLabel(line, number, at)) {
+      scan.labelled = true;
+      scan.label = number;
+    } else {
+      Take(number, most, numbers, scan);
+    }
     column += static_cast<int>(at - start);  // digits and sign are ASCII
   }
   return scan;

@@ -104,7 +104,7 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
       Draws("headings and empty lines passed over", SixOf49,
             "Draw;Numbers\n\n1;3;17;22;30;41;48\n\n2;5;9;11;26;33;47", TwoDraws,
             ""),
-      Draws("a date skipped", {.numberRange = 49, .skipFields = 3},
+      Draws("a date passed over by itself", SixOf49,
             "01.02.2024 1 3 17 22 30 41 48\n2024-02-08 2 5 9 11 26 33 47\n",
             TwoDraws, ""),
       Draws("sorted by draw number", SixOf49,
@@ -182,7 +182,7 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
             "7 3 17 22 30 41 48\n7 5 9 11 26 33 47\n", "",
             "in.txt:2:1: draw number 7 is also on line 1\n"),
       Draws("no draw number after the skipped fields", {.skipFields = 3},
-            "01.02.2024 1 3 17 22 30 41 48\n02.2024\n", "",
+            "1 2 2024 1 3 17 22 30 41 48\n02.2024\n", "",
             "in.txt:2: too few numbers: no draw number after 3 skipped "
             "fields\n"),
       Draws("more than twenty numbers", {},
