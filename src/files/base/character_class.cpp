@@ -36,11 +36,11 @@ CharacterClass ClassOf(char32_t c) {
     return IsAsciiLetter(static_cast<char>(c)) ? CharacterClass::Letter
                                                : CharacterClass::None;
   }
-  const auto* const after = std::upper_bound(
-      std::begin(ClassRanges), std::end(ClassRanges), c,
-      [](char32_t point, const ClassRange& range) {
-        return point < range.first;
-      });
+  const auto* const after =
+      std::upper_bound(std::begin(ClassRanges), std::end(ClassRanges), c,
+                       [](char32_t point, const ClassRange& range) {
+                         return point < range.first;
+                       });
   if (after == std::begin(ClassRanges)) return CharacterClass::None;
   const ClassRange& range = *std::prev(after);
   return c <= range.last ? range.kind : CharacterClass::None;

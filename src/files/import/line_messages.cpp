@@ -41,11 +41,13 @@ void LineMessages::Keep(Entry entry) {
     // Most lines come in order and are past the lines listed.
     if (entry.line > lastKept_) return;
     const int dropped = lastKept_;
-    std::erase_if(entries_,
-                  [dropped](const Entry& kept) { return kept.line == dropped; });
+    std::erase_if(entries_, [dropped](const Entry& kept) {
+      return kept.line == dropped;
+    });
     --keptLines_;
     lastKept_ = -1;
-    for (const Entry& kept : entries_) lastKept_ = std::max(lastKept_, kept.line);
+    for (const Entry& kept : entries_)
+      lastKept_ = std::max(lastKept_, kept.line);
   }
   ++keptLines_;
   lastKept_ = std::max(lastKept_, entry.line);

@@ -68,13 +68,13 @@ TEST(CharacterClass, MeasuresTheLetterAtAPlaceOfUtf8) {
     std::size_t length;
   } cases[] = {
       {"4a", 1, 1},
-      {"4\xEF\xBC\x99", 1, 3},      // ９
-      {"49\xC2\xAA", 2, 2},         // ª
+      {"4\xEF\xBC\x99", 1, 3},       // ９
+      {"49\xC2\xAA", 2, 2},          // ª
       {"49\xF0\x9D\x9F\x97", 2, 4},  // a four-byte digit
       {"49", 1, 0},
-      {"49", 2, 0},                 // the end
-      {"49\xC2", 2, 0},             // a sequence broken off
-      {"49\xC0\xAA", 2, 0},         // overlong
+      {"49", 2, 0},          // the end
+      {"49\xC2", 2, 0},      // a sequence broken off
+      {"49\xC0\xAA", 2, 0},  // overlong
       {"49\xFF", 2, 0},
       {"49 ", 2, 0},
   };

@@ -20,8 +20,8 @@ std::string Listed(const LineMessages& lines) {
 std::string LinesListed(int first, int last) {
   std::string text;
   for (int line = first; line <= last; ++line) {
-    text += "in.txt:" + std::to_string(line) + ": m" + std::to_string(line) +
-            "\n";
+    text +=
+        "in.txt:" + std::to_string(line) + ": m" + std::to_string(line) + "\n";
   }
   return text;
 }
@@ -37,8 +37,8 @@ TEST(LineMessages, KeepsTheFirstTwentyLinesWhateverOrderTheyComeIn) {
       const int line = c.step > 0 ? 1 + i : 40 - i;
       lines.Add(line, 0, "m" + std::to_string(line));
     }
-    EXPECT_EQ(Listed(lines),
-              LinesListed(1, 20) + "in.txt: 20 more lines refused, not listed\n")
+    EXPECT_EQ(Listed(lines), LinesListed(1, 20) +
+                                 "in.txt: 20 more lines refused, not listed\n")
         << c.what;
   }
 }

@@ -189,9 +189,9 @@ TEST(PrizeImport, ZeroNoDigitsAndEmptyAreNotKnown) {
       {"n/a", std::nullopt},
       {"0,01 €", 1},
       {"1 000,50 ₽", 100050},
-      {"0.500", 50},    // half a unit, never five
-                        // hundred
-      {"0,050 Ft", 5},  //
+      // A whole part of 0: half a unit, never five hundred.
+      {"0.500", 50},
+      {"0,050 Ft", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
