@@ -27,6 +27,7 @@
 #include "files/import/imported.h"
 #include "files/import/json_table.h"
 #include "files/import/line_messages.h"
+#include "files/import/row_width.h"
 #include "files/import/setting_names.h"
 #include "files/import/table_text.h"
 #include "input/layouts.h"
@@ -136,7 +137,12 @@ class TableImport {
   // Reads the numbers of one group of `row`; false when it is refused.
   bool ReadGroup(const TableRow& row, const std::vector<int>& columns,
                  GroupKind group, RowGroup& read);
-  void NoteDataLikeHeading(bool namesUsed);
+  // Whether the first row, taken for a heading by a cell that is no
+  // integer, reads as a draw like the second: its chosen cells integers,
+  // every other cell of the same kind as the second row's.
+  bool FirstRowIsData(bool namesUsed) const;
+  // Settles the width every row is held to, by position unless `namesUsed`.
+  void SettleWidth(bool namesUsed);
   // What most likely helps when the numbers are not where they were
   // looked for.
   std::string ColumnsAdvice() const;
@@ -154,6 +160,9 @@ class TableImport {
   std::optional<std::size_t> jsonArray_;  // and the one read
   TableRow first_;                        // its first row, its texts held
   std::deque<std::string> firstTexts_;    // what first_'s cells view
+  TableRow second_;                       // its second row, if any, held
+  std::deque<std::string> secondTexts_;   // what second_'s cells view
+  TableWidth width_;                      // the cells of a delimited row
   bool moreRows_ = false;                 // a row stands after the first
   bool heading_ = false;                  // the first row is the heading
   std::size_t dataRows_ = 0;              // the data rows read

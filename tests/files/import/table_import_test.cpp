@@ -181,15 +181,14 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "3;11;12;14;41;43\n8;33;36;37;39;41\n",
             HistoryText(49, {{1, {3, 11, 12, 14, 41, 43}},
                              {2, {8, 33, 36, 37, 39, 41}}})),
-      Draws("a first row with a date taken as the heading, with a note",
+      // A first row with a date was once taken for the heading, its draw
+      // lost with a note.
+      Draws("a first row with a date read as a draw like the next",
             With(Columns({"2"}, 69),
                  [](DrawTableOptions& o) { o.table.numbersPerGroup = 5; }),
             "09/26/2020,11 21 27 36 62 24,3\n09/23/2020,08 17 49 52 59 01,2\n",
-            HistoryText(69, {{1, {8, 17, 49, 52, 59}}}),
-            "in.csv:1: note: this line is taken as the heading, since a cell "
-            "of it is not an integer, although its chosen cells hold "
-            "integers; a draw here is not read: put a heading line before "
-            "it\n"),
+            HistoryText(69, {{1, {11, 21, 27, 36, 62}},
+                             {2, {8, 17, 49, 52, 59}}})),
       Draws("the number range from the largest number drawn",
             Columns({"Num1-Num6"}, 0), Lotto649,
             HistoryText(43, {{1, {3, 11, 12, 14, 41, 43}},
