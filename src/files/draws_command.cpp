@@ -44,6 +44,9 @@ constexpr OptionHelps NumbersHelp =
 constexpr OptionHelps DrawNumberHelp =
     InTable(TrMark("the column of the draw numbers; the draws are\n"
                    "ordered by them"));
+constexpr OptionHelps DrawNumberShiftHelp =
+    EitherWay(TrMark("write each draw number less S, so that draw numbers\n"
+                     "past 9999 fit, their gaps and order kept (default: 0)"));
 constexpr OptionHelps FirstNumberHelp =
     InTable(TrMark("number the oldest draw kept N (default: the oldest\n"
                    "draw of the file is 1)"));
@@ -96,6 +99,7 @@ struct DrawsOptions {
   int numbersPerDraw = 0;
   int numberRange = 0;
   int keepLast = 0;
+  int shift = 0;
   std::string outputFile;
   std::string prizesOutFile;
   std::vector<std::string> prizeTexts;
@@ -114,6 +118,9 @@ struct DrawsOptions {
       Count("numbers", "K", &numbersPerDraw, MaxNumbers, NumbersHelp);
   const OptionRow drawNumber =
       Value("draw-number", TrMark("COLUMN"), &drawNumberColumn, DrawNumberHelp);
+  const OptionRow drawNumberShift =
+      Number("draw-number-shift", "S", &shift, 0, MaxDrawNumberShift,
+             DrawNumberShiftHelp);
   const OptionRow firstNumber = Count("first-number", "N", &table.firstNumber,
                                       MaxDrawNumber, FirstNumberHelp);
   const OptionRow newestFirst =
@@ -142,11 +149,13 @@ struct DrawsOptions {
 
   // The table of the options, in the order of the help.
   auto Rows() const {
-    return std::array{&skipFields, &anyOrder,   &columns,     &delimiter,
-                      &numbers,    &drawNumber, &firstNumber, &newestFirst,
-                      &date,       &dateFormat, &sortByDate,  &prizesOut,
-                      &prize,      &range,      &last,        &output,
-                      &quietRow,   &lang,       &help};
+    return std::array{&skipFields,  &anyOrder,        &columns,
+                      &delimiter,   &numbers,         &drawNumber,
+                      &firstNumber, &newestFirst,     &date,
+                      &dateFormat,  &sortByDate,      &prizesOut,
+                      &prize,       &drawNumberShift, &range,
+                      &last,        &output,          &quietRow,
+                      &lang,        &help};
   }
 };
 
@@ -245,6 +254,13 @@ Status CheckDrawsOptions(const CommandLine& line, DrawsOptions& options) {
                   OptionName(options.drawNumber), OptionName(options.columns)));
     }
   }
+  if (line.Given(options.columns) && line.Given(options.drawNumberShift) &&
+      !line.Given(options.drawNumber)) {
+    return CommandLineRefused(Message(
+        "%1$s needs %2$s in a table, which names the column of the draw "
+        "numbers",
+        OptionName(options.drawNumberShift), OptionName(options.drawNumber)));
+  }
   for (const OptionRow* needsDate :
        {&options.dateFormat, &options.sortByDate}) {
     if (line.Given(*needsDate) && !line.Given(options.date)) {
@@ -293,6 +309,7 @@ int RunDrawsCommand(std::span<char* const> arguments) {
       options.numbersPerDraw;
   freeForm.numberRange = table.table.numberRange = options.numberRange;
   freeForm.keepLast = table.keepLast = options.keepLast;
+  freeForm.drawNumberShift = table.drawNumberShift = options.shift;
 
   std::vector<NamedFile> outputs = {OutputNamed(options.outputFile)};
   if (!options.prizesOutFile.empty())

@@ -90,11 +90,16 @@ Both:
         R"(
 Nothing is written when anything is refused: too few or too many numbers, a
 number outside 1..N, a number repeated in a draw, a cell that is empty or
-not an integer, a draw number outside 1..9999 or on two rows, a date that
-cannot be read or goes against the file's order. The first 20 refused lines
-are named, the rest counted. With draw numbers from the file, each gap in
-them is noted. Once written, one line on the error output says what: the
-draws, their numbers, the lottery, the lines read and passed over.
+not an integer, a row of another count of cells than the heading when
+--columns gives positions, a draw number outside 1..9999 (once
+--draw-number-shift is taken off) or on two rows with other numbers, a date
+that cannot be read or goes against the file's order. Rows of one draw
+number with the same numbers and dates, and, with --date, a row with the
+numbers and the date of the row before it, are one draw, read once with a
+note. The first 20 refused lines are named, the rest counted. With draw
+numbers from the file, each gap in them is noted. Once written, one line on
+the error output says what: the draws, their numbers, the lottery, the
+lines read and passed over.
 
 INPUT is read up to 64 MiB, 1,000,000 lines and 64 KiB in a line, and is
 refused as soon as it goes past one of them; UTF-16 and UTF-32 text are

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "files/base/draw_number_gaps.h"
@@ -59,12 +60,16 @@ class DrawTableReader {
     StartPrizes();
     groups_ = table_.ReadGroups(GroupKind::Draw,
                                 [&](std::size_t r, const TableRow& row) {
+                                  rowLines_.push_back(row.line);
                                   if (byDrawNumber) ReadDrawNumber(r, row);
                                   if (dates) dates->Read(r, row);
                                   ReadPrizes(row);
                                 });
     rows_ = table_.DataRowCount();
+    NameShiftThatFits(span_, options_.drawNumberShift, names_,
+                      table_.Refusals());
     if (dates) TakeDates(dates->Finish(options_.dateFormat), !byDrawNumber);
+    TakeRepeats(byDrawNumber);
     table_.Finish(outcome_);
     if (!outcome_.Ok()) return outcome_;
     PutInOrder(byDrawNumber);
@@ -87,7 +92,6 @@ class DrawTableReader {
         "every data row has no draw number in column %1$s that can "
         "be read: %2$s names the column of the draw numbers",
         drawNumberLabel_, names_.Option(Setting::DrawNumber));
-    lineOfDrawNumber_.assign(MaxDrawNumber + 1, 0);
   }
 
   // Reads the draw number of the data row `r`, 0 when it is refused.
@@ -122,27 +126,120 @@ class DrawTableReader {
                         static_cast<std::int64_t>(numbers_.size()),
                         Quoted(TrimBlanks(cell.text)), label, numbers_.size()),
           hint);
-    } else if (number.value < 1 || number.value > MaxDrawNumber) {
-      refusals.Add(cell.line, number.column,
-                   Message("draw number %1$s is outside 1..%2$d",
-                           Excerpt(number.text), MaxDrawNumber),
-                   hint);
     } else {
-      const auto value = static_cast<std::int32_t>(number.value);
-      int& earlier = lineOfDrawNumber_[static_cast<std::size_t>(value)];
-      if (earlier == 0) {
-        earlier = row.line;
-        drawNumbers_[r] = value;
-        drawNumberPlaces_[r].column = number.column;
-      } else {
+      const int shift = options_.drawNumberShift;
+      span_.Take(number.value, shift);
+      if (!DrawNumberFits(number.value, shift)) {
         refusals.Add(cell.line, number.column,
-                     Message("draw number %1$s is also on line %2$d",
-                             Excerpt(number.text), earlier));
+                     DrawNumberOutside(number.text, shift), hint);
+        return;
+      }
+      const auto value = static_cast<std::int32_t>(number.value);
+      drawNumbers_[r] = value;
+      drawNumberPlaces_[r] = {cell.line, number.column};
+      const auto [first, added] = firstRowOf_.try_emplace(value, r);
+      if (!added) {
+        repeats_.push_back({r, first->second, std::string(number.text)});
       }
     }
   }
 
+  // The groups read of the data row `row`: none when it was refused.
+  std::span<const RowGroup> GroupsOf(std::size_t row) const {
+    const auto byRow = [](const RowGroup& group, std::size_t r) {
+      return group.row < r;
+    };
+    const auto begin =
+        std::lower_bound(groups_.begin(), groups_.end(), row, byRow);
+    auto end = begin;
+    while (end != groups_.end() && end->row == row) ++end;
+    return {begin, end};
+  }
+
+  // Whether the data rows `a` and `b` give the same draws, every one of
+  // their groups read, and the same date when dates are read.
+  bool SameDraws(std::size_t a, std::size_t b) const {
+    const std::span<const RowGroup> first = GroupsOf(a);
+    const std::span<const RowGroup> second = GroupsOf(b);
+    if (first.size() != options_.table.columns.size() ||
+        second.size() != first.size()) {
+      return false;
+    }
+    for (std::size_t i = 0; i < first.size(); ++i) {
+      if (first[i].count != second[i].count ||
+          !std::equal(first[i].numbers, first[i].numbers + first[i].count,
+                      second[i].numbers)) {
+        return false;
+      }
+    }
+    return rowDates_.empty() ||
+           (rowDates_[a].has_value() && rowDates_[a] == rowDates_[b]);
+  }
+
+  // Reads each draw that rows repeat once, with a note; rows of one draw
+  // number whose draws differ are refused.
+  void TakeRepeats(bool byDrawNumber) {
+    std::vector<bool> repeated(rows_);
+    int count = 0;
+    int firstLine = 0;
+    const auto take = [&](std::size_t row, int line) {
+      repeated[row] = true;
+      if (count++ == 0) firstLine = line;
+    };
+    if (byDrawNumber) {
+      for (const Repeat& repeat : repeats_) {
+        const DrawNumberPlace& place = drawNumberPlaces_[repeat.row];
+        if (SameDraws(repeat.first, repeat.row)) {
+          take(repeat.row, place.line);
+          continue;
+        }
+        table_.Refusals().Add(
+            place.line, place.column,
+            Message("draw number %1$s is also on line %2$d",
+                    Excerpt(repeat.text), drawNumberPlaces_[repeat.first].line));
+      }
+    } else if (!rowDates_.empty()) {
+      // Without dates two draws alike, one after the other, may well be
+      // two draws: a small game draws the same numbers now and then.
+      for (std::size_t i = 1; i < groups_.size(); ++i) {
+        const std::size_t row = groups_[i].row;
+        const std::size_t before = groups_[i - 1].row;
+        if (row == before + 1 && !repeated[row] && SameDraws(before, row)) {
+          take(row, rowLines_[row]);
+        }
+      }
+    }
+    if (count == 0) return;
+    std::erase_if(groups_,
+                  [&](const RowGroup& group) { return repeated[group.row]; });
+    MessageList note;
+    note.Add(inputName_, firstLine, 0,
+                       byDrawNumber
+                           // TRANSLATORS: "note: 277 rows repeat the draw
+                           // number and the numbers of an earlier row: each
+                           // draw is written once".
+                           ? PluralMessage(
+                                 "note: %d row repeats the draw number and "
+                                 "the numbers of an earlier row: each draw is "
+                                 "written once",
+                                 "note: %d rows repeat the draw number and "
+                                 "the numbers of an earlier row: each draw is "
+                                 "written once",
+                                 count, count)
+                           : PluralMessage(
+                                 "note: %d row repeats every number and date "
+                                 "of the row before it: each draw is written "
+                                 "once",
+                                 "note: %d rows repeat every number and date "
+                                 "of the row before them: each draw is "
+                                 "written once",
+                                 count, count));
+    outcome_.AddMessages(note.Lines());
+  }
+
   void TakeDates(DrawDates dates, bool directionMatters) {
+    rowDates_.resize(rows_);
+    for (const DatedRow& dated : dates.rows) rowDates_[dated.row] = dated.date;
     LineMessages& refusals = table_.Refusals();
     if (!dates.noneRead.empty()) refusals.AddClosing(dates.noneRead);
     if (options_.sortByDate) {
@@ -315,7 +412,7 @@ class DrawTableReader {
       const RowGroup& group = groups_[i];
       const std::size_t row = i - first;
       history.drawNumber[row] =
-          byDrawNumber ? drawNumbers_[group.row]
+          byDrawNumber ? drawNumbers_[group.row] - options_.drawNumberShift
                        : static_cast<std::int32_t>(
                              oldestNumber + static_cast<std::int64_t>(i));
       std::copy_n(group.numbers, MaxNumbers, history.drawnNumbers[row]);
@@ -323,7 +420,8 @@ class DrawTableReader {
         AddPrizes(group.row, history.drawNumber[row], prizes);
       if (byDrawNumber) {
         const DrawNumberPlace& place = drawNumberPlaces_[group.row];
-        numbered.push_back({history.drawNumber[row], place.line, place.column});
+        // The notes give the file's own numbers.
+        numbered.push_back({drawNumbers_[group.row], place.line, place.column});
       }
     }
     MessageList notes;
@@ -376,7 +474,17 @@ class DrawTableReader {
   std::string drawNumberHint_;
   std::vector<std::int32_t> drawNumbers_;  // per data row; 0 when refused
   std::vector<DrawNumberPlace> drawNumberPlaces_;  // per data row
-  std::vector<int> lineOfDrawNumber_;     // per draw number, its line; 0: none
+  // A data row whose draw number an earlier row has, and that row.
+  struct Repeat {
+    std::size_t row = 0;
+    std::size_t first = 0;
+    std::string text;  // the draw number as written
+  };
+  std::unordered_map<std::int32_t, std::size_t> firstRowOf_;  // per number
+  std::vector<Repeat> repeats_;
+  DrawNumberSpan span_;  // the draw numbers read
+  std::vector<int> rowLines_;  // per data row, its line
+  std::vector<std::optional<DrawDate>> rowDates_;  // per data row, if dated
   std::vector<PlacedNumber> numbers_;     // the draw number cell's integers
   std::vector<int> prizeColumns_;         // per --prize, its column
   std::vector<std::string> prizeLabels_;  // and how messages name it

@@ -24,8 +24,9 @@ enum class Setting : unsigned char {
   DateFormat,   // how dates with slashes read
   SortByDate,   // draws put in date order
   Prize,        // the column of a hit class's prize
+  DrawNumberShift,  // what is taken off each draw number
 };
-inline constexpr std::size_t SettingCount = 14;
+inline constexpr std::size_t SettingCount = 15;
 
 // How messages name a setting: the option that gives it ("--numbers") and
 // a value of it as a sentence says one ("K", "MDY or DMY").
