@@ -272,8 +272,7 @@ TEST(ExportWorkflow, EachWhyIsSaidOnTheErrorOutput) {
        "forecast --range 49 -o Prognoz.txt forecast.txt", 1,
        "forecast.txt:1: note: passed over as a title, not read as a "
        "combination: \"Мой прогноз 6 из 49, декабрь\"\n"
-       "forecast.txt:3:1: \"1О\" is not a number: a letter is glued to its "
-       "digits\n"
+       "forecast.txt:3:1: \"1О\": the Cyrillic letter О stands where a digit is expected — a zero?\n"
        "prognoz-files forecast: nothing written\n"},
       {"forecast.txt",
        "Мой прогноз 6 из 49, декабрь\n1 7 13 25 38 44\n1 7\n"

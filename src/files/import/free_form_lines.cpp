@@ -58,8 +58,13 @@ std::string TitleNote(std::string_view line, FreeFormRecord record) {
 
 // The refusal of a Glued line, `glued` the first number a letter touches.
 std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued) {
+  const std::string_view word = WordAround(line, glued);
+  if (const std::string lookalike = DigitLookalike(word); !lookalike.empty()) {
+    // TRANSLATORS: "\"3О\": the Cyrillic letter О stands where ...".
+    return Message("%1$s: %2$s", Quoted(word), lookalike);
+  }
   return Message("%s is not a number: a letter is glued to its digits",
-                 Quoted(WordAround(line, glued)));
+                 Quoted(word));
 }
 
 }  // namespace

@@ -240,7 +240,7 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             HistoryText(49, {{1, {1, 2}}, {2, {3, 4}}})),
       Draws("a Cyrillic letter glued in a cell of code page 1251",
             Columns({"N1-N2"}, 49), tests::Cp1251("N1;N2\n1;2\n2О;3\n"), "",
-            "in.csv:3:1: \"2О\" in column \"N1\" is not an integer\n"),
+            "in.csv:3:1: \"2О\" in column \"N1\": the Cyrillic letter О stands where a digit is expected — a zero?\n"),
       Draws(
           "draws numbered up to 9999",
           With(tenThousand, [](DrawTableOptions& o) { o.firstNumber = 7000; }),
@@ -305,7 +305,7 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "\"June 26, 1982\",1,6,23,24,27,39\n",
             "",
             "in.csv:2:22: empty cell in column \"Num3\"\n"
-            "in.csv:3:31: \"4l\" in column \"Num6\" is not an integer\n"),
+            "in.csv:3:31: \"4l\" in column \"Num6\": the Latin letter l stands where a digit is expected — a one?\n"),
       Draws("a row without the chosen cell",
             With(Columns({"N1-N3"}, 49),
                  [](DrawTableOptions& o) { o.table.delimiter = ';'; }),
