@@ -392,7 +392,11 @@ TEST_F(RealSixOf49Export, TheNewest3000AreNumberedOverAllDraws) {
         folder_, "draws --columns " + std::string(columns) +
                      " --range 49 --last 3000 -o Tyraji.txt lotto649.csv");
     EXPECT_EQ(run.exitStatus, 0);
+    // Three dates of the export stand out of order (see below).
     EXPECT_EQ(run.errorOutput,
+              "lotto649.csv: note: the dates in column \"Date\" are out of the "
+              "order the rows are taken in: --date \"Date\" checks the order "
+              "by them, and --sort-by-date orders the draws by date\n"
               "prognoz-files draws: wrote Tyraji.txt: 3000 draws, the newest "
               "of 3622, draw numbers 623–3622, 6 of 49; 3623 lines read, 1 "
               "passed over\n");

@@ -57,6 +57,16 @@ class DrawTableReader {
     if (!dateColumns.empty())
       dates.emplace(DateColumns{dateColumns, dateLabels}, names_,
                     table_.Refusals());
+    // Without --date a column of dates is read aside, to say whether the
+    // rows are out of order.
+    const std::optional<int> dateLike =
+        dates || byDrawNumber ? std::nullopt : table_.DateLikeColumn();
+    LineMessages aside(inputName_, LineMessages::Kind::Refused);
+    if (dateLike) {
+      dateLabels.push_back(table_.Label(*dateLike));
+      dates.emplace(DateColumns{std::span(&*dateLike, 1), dateLabels}, names_,
+                    aside);
+    }
     StartPrizes();
     groups_ = table_.ReadGroups(GroupKind::Draw,
                                 [&](std::size_t r, const TableRow& row) {
@@ -68,7 +78,11 @@ class DrawTableReader {
     rows_ = table_.DataRowCount();
     NameShiftThatFits(span_, options_.drawNumberShift, names_,
                       table_.Refusals());
-    if (dates) TakeDates(dates->Finish(options_.dateFormat), !byDrawNumber);
+    if (dateLike) {
+      NoteDateColumn(dates->Finish(options_.dateFormat), dateLabels.front());
+    } else if (dates) {
+      TakeDates(dates->Finish(options_.dateFormat), !byDrawNumber);
+    }
     TakeRepeats(byDrawNumber);
     table_.Finish(outcome_);
     if (!outcome_.Ok()) return outcome_;
@@ -261,6 +275,30 @@ class DrawTableReader {
     if (directionMatters) CheckDirection(check.direction, dates.rows);
   }
 
+  // Without --date, the dates of the column `label` names, read aside:
+  // when they go against the order the rows are
+  // taken in, a note says so and names --date, since the draws would be
+  // numbered out of order without a word.
+  void NoteDateColumn(const DrawDates& dates, const std::string& label) {
+    if (dates.rows.size() < 2) return;
+    LineMessages order(inputName_, LineMessages::Kind::Refused);
+    const DateOrderCheck check = CheckDateOrder(dates.rows, names_, order);
+    const bool against =
+        check.direction != DateDirection::Unknown &&
+        (check.direction == DateDirection::NewestFirst) != options_.newestFirst;
+    if (order.Empty() && !against) return;
+    MessageList note;
+    note.Add(inputName_, 0, 0,
+             // TRANSLATORS: "note: the dates in column \"Date\" are out of
+             // the order the rows are taken in: --date \"Date\" checks ...".
+             Message("note: the dates in column %1$s are out of the order the "
+                     "rows are taken in: %2$s %1$s checks the order by them, "
+                     "and %3$s orders the draws by date",
+                     label, names_.Option(Setting::Date),
+                     names_.Option(Setting::SortByDate)));
+    outcome_.AddMessages(note.Lines());
+  }
+
   // The dates must run the way the rows are taken: a file whose rows run
   // from the newest down, taken oldest first, would be numbered backwards.
   void CheckDirection(DateDirection direction,
@@ -272,8 +310,18 @@ class DrawTableReader {
         dates.begin(), dates.end(),
         [](const DatedRow& a, const DatedRow& b) { return a.date != b.date; });
     if (step == dates.end()) return;  // one date throughout tells nothing
+    // The message quotes the first date and the one farthest from it the
+    // way the dates run, so that it reads the way they run; where no date
+    // lies that way, the dates that go against the order are refused
+    // already.
     const DatedRow& first = dates.front();
-    const DatedRow& last = dates.back();
+    const auto byDate = [](const DatedRow& a, const DatedRow& b) {
+      return a.date < b.date;
+    };
+    const DatedRow& last =
+        newestFirst ? *std::min_element(dates.begin(), dates.end(), byDate)
+                    : *std::max_element(dates.begin(), dates.end(), byDate);
+    if (first.date == last.date) return;
     // TRANSLATORS: "the dates run newest first, from \"2024-05-01\" on line
     // 2 to \"2020-01-04\" on line 230, but the rows are taken oldest first:
     // --newest-first takes them from the newest down".

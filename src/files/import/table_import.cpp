@@ -8,6 +8,7 @@
 #include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
 #include "files/import/column_choice.h"
+#include "files/import/draw_dates.h"
 #include "files/import/foreign_input.h"
 #include "files/import/import_text.h"
 #include "input/layouts.h"
@@ -300,6 +301,33 @@ void TableImport::SettleWidth(bool namesUsed) {
       width_.rows = rows[width];
     }
   }
+}
+
+std::optional<int> TableImport::DateLikeColumn() const {
+  constexpr std::string_view DateWords[] = {"date",  "дата",  "data",
+                                            "datum", "fecha", "draw date",
+                                            "дата тиража"};
+  const TableRow* data = Keyed() ? nullptr
+                         : heading_ ? (moreRows_ ? &second_ : nullptr)
+                                    : &first_;
+  const std::size_t columns =
+      std::max(first_.cells.size(), data ? data->cells.size() : 0);
+  for (std::size_t i = 0; i < columns; ++i) {
+    if (heading_ && i < first_.cells.size()) {
+      const std::string name = LowerCase(TrimBlanks(first_.cells[i].text));
+      if (std::find(std::begin(DateWords), std::end(DateWords), name) !=
+          std::end(DateWords)) {
+        return static_cast<int>(i);
+      }
+    }
+    if (data != nullptr && i < data->cells.size()) {
+      const std::string_view cell = TrimBlanks(data->cells[i].text);
+      if (!cell.empty() && DateLengthAt(cell) == cell.size()) {
+        return static_cast<int>(i);
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 const TableRow* TableImport::Heading() const {

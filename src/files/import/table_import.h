@@ -91,6 +91,12 @@ class TableImport {
   // How messages name the 0-based `column`.
   std::string Label(int column) const;
 
+  // The first column that looks like one of dates: its heading a word for
+  // a date (`Date`, `Дата`, `Data`, `Datum`, `Fecha`, ...) or its cell in
+  // the first data row of a delimited table wholly a date; none when no
+  // column does.
+  std::optional<int> DateLikeColumn() const;
+
   // Settles the numbers per group: --numbers, or the count most groups
   // whose cells hold integers have (a tie goes to the larger), which takes
   // a reading of every data row.

@@ -188,7 +188,10 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
                  [](DrawTableOptions& o) { o.table.numbersPerGroup = 5; }),
             "09/26/2020,11 21 27 36 62 24,3\n09/23/2020,08 17 49 52 59 01,2\n",
             HistoryText(69, {{1, {11, 21, 27, 36, 62}},
-                             {2, {8, 17, 49, 52, 59}}})),
+                             {2, {8, 17, 49, 52, 59}}}),
+            "in.csv: note: the dates in column 1 are out of the order the rows "
+            "are taken in: --date 1 checks the order by them, and "
+            "--sort-by-date orders the draws by date\n"),
       Draws("the number range from the largest number drawn",
             Columns({"Num1-Num6"}, 0), Lotto649,
             HistoryText(43, {{1, {3, 11, 12, 14, 41, 43}},
@@ -275,8 +278,10 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "the rows from the newest down\n"),
       Draws("rows out of order without --sort-by-date", powerball, Powerball,
             "",
+            // The message once quoted the last date, 09/30/2020, which runs
+            // the other way.
             "in.csv: the dates run newest first, from \"09/26/2020\" on line 2 "
-            "to \"09/30/2020\" on line 5, but the rows are taken oldest first: "
+            "to \"01/04/2010\" on line 4, but the rows are taken oldest first: "
             "--newest-first takes them from the newest down\n"
             "in.csv:5:1: date \"09/30/2020\" is later than \"01/04/2010\" on "
             "line 4 before it; the file's dates run newest first\n"),
@@ -325,6 +330,9 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "09/23/2020,08 17 49 52 59 01\n09/19/2020,05 09 11 26\n"
             "09/16/2020,01 02 03 04 05\n",
             "",
+            "in.csv: note: the dates in column \"Draw Date\" are out of the "
+            "order the rows are taken in: --date \"Draw Date\" checks the order "
+            "by them, and --sort-by-date orders the draws by date\n"
             "in.csv:3:27: 6 numbers in the draw where 2 other draws hold 5\n"
             "in.csv:4: 4 numbers in the draw where 2 other draws hold 5\n"),
       Forecast("another count than most combinations hold, the first too",
