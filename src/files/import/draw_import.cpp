@@ -33,6 +33,7 @@ class DrawLineReader {
       : inputName_(inputName),
         options_(options),
         names_(names),
+        text_(text),
         lines_(text, static_cast<std::size_t>(options.skipFields) + 1,
                options.numbersPerDraw, LineLabel::Kept),
         refusals_(inputName, LineMessages::Kind::Refused),
@@ -92,6 +93,11 @@ class DrawLineReader {
   Status Finish(DrawHistory& history, ImportTally& tally) {
     if (!options_.anyOrder) CheckOrder();
     NameShiftThatFits(span_, options_.drawNumberShift, names_, refusals_);
+    if (!refusals_.Empty()) {
+      if (std::string hint = TableHint(text_, names_); !hint.empty()) {
+        refusals_.AddClosing(std::move(hint));
+      }
+    }
     MessageList messages;
     passedOver_.AddTo(messages);
     refusals_.AddTo(messages);
@@ -272,6 +278,7 @@ class DrawLineReader {
   std::string_view inputName_;
   const DrawImportOptions& options_;
   const SettingNames& names_;
+  std::string_view text_;  // the input as UTF-8
   FreeFormLines lines_;
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text, not draws

@@ -36,6 +36,7 @@ class CombinationLineReader {
                                          : MaxFieldNumber),
         given_(options.numbersPerCombination),
         forecast_(forecast),
+        text_(text),
         lines_(text, 0, options.numbersPerCombination, Labels),
         refusals_(inputName, LineMessages::Kind::Refused),
         passedOver_(inputName, LineMessages::Kind::PassedOver) {
@@ -77,6 +78,11 @@ class CombinationLineReader {
   // Completes the forecast's header, refusing the files when the input is
   // refused.
   Status Finish(ImportTally& tally) {
+    if (!refusals_.Empty()) {
+      if (std::string hint = TableHint(text_, names_); !hint.empty()) {
+        refusals_.AddClosing(std::move(hint));
+      }
+    }
     if (labelLines_ > 0) {
       // TRANSLATORS: "note: 12 lines start with a label, such as \"1\" on
       // this line: passed over, not read as a number".
@@ -175,6 +181,7 @@ class CombinationLineReader {
   int given_;    // the numbers per combination given; 0: as most lines
   ForecastSet& forecast_;
   MessageList messages_;  // the warning so far, then every message
+  std::string_view text_;  // the input as UTF-8
   FreeFormLines lines_;
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text

@@ -7,6 +7,7 @@
 #include "files/base/translation.h"
 #include "files/import/import_text.h"
 #include "files/import/line_messages.h"
+#include "files/import/table_text.h"
 #include "input/tables.h"
 #include "textio/text_chars.h"
 
@@ -70,6 +71,49 @@ std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued) {
 }  // namespace
 
 bool IsBlankLine(std::string_view line) { return Trimmed(line).empty(); }
+
+std::string TableHint(std::string_view text, const SettingNames& names) {
+  // The first two lines that are not blank: a heading and a row.
+  std::string_view lines[2];
+  int found = 0;
+  ForEachLine(text, [&](int, std::string_view line) {
+    if (found < 2 && !IsBlankLine(line)) lines[found++] = line;
+  });
+  const auto cut = [](std::string_view line, char delimiter) {
+    std::vector<std::string_view> cells;
+    for (std::size_t at = 0; at <= line.size();) {
+      std::size_t end = line.find(delimiter, at);
+      if (end == std::string_view::npos) end = line.size();
+      cells.push_back(Trimmed(line.substr(at, end - at)));
+      at = end + 1;
+    }
+    return cells;
+  };
+  // The headings named before the rest are only counted.
+  constexpr std::size_t MostNamed = 6;
+  for (const char delimiter : TableDelimiters) {
+    const std::vector<std::string_view> cells = cut(lines[0], delimiter);
+    const auto worded = std::count_if(cells.begin(), cells.end(), HoldsLetter);
+    if (found < 2 || cells.size() < 2 || worded < 2 ||
+        cut(lines[1], delimiter).size() != cells.size()) {
+      continue;
+    }
+    std::string headings;
+    for (std::size_t i = 0; i < cells.size() && i < MostNamed; ++i) {
+      if (!headings.empty()) headings += ", ";
+      headings += Quoted(cells[i]);
+    }
+    if (cells.size() > MostNamed) headings += ", …";
+    // TRANSLATORS: "the first line looks like the heading of a table,
+    // \"Date\", \"Nr1\", ...: --columns reads a table, choosing its cells
+    // by these headings".
+    return Message(
+        "the first line looks like the heading of a table, %1$s: %2$s reads "
+        "a table, choosing its cells by these headings",
+        headings, names.Option(Setting::Columns));
+  }
+  return {};
+}
 
 FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given,
                              LineLabel labels)

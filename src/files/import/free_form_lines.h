@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/import/free_form_numbers.h"
+#include "files/import/setting_names.h"
 
 namespace prognoz {
 
@@ -78,6 +79,13 @@ class FreeFormLines {
 // the file's count hold `count` each.
 std::string OtherCountRefusal(std::size_t held, int others, int count,
                               FreeFormRecord record);
+
+// When the first line of `text` that is not blank looks like the heading of
+// a table (cut by one of the table's delimiters into cells, two of them or
+// more with words), the hint that closes the refusals of free-form text:
+// --columns (as `names` names it) reads a table, and the headings found.
+// Empty otherwise.
+std::string TableHint(std::string_view text, const SettingNames& names);
 
 // Whether `line` holds nothing but blanks (and the CR of a CR LF).
 bool IsBlankLine(std::string_view line);

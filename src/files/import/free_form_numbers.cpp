@@ -24,19 +24,26 @@ void Take(const FreeFormNumber& number, std::size_t most,
   if (number.gluedToLetter && numbers.size() == most) numbers.push_back(number);
 }
 
-// Whether a date may start at `line[at]`, with no letter before it: a run
-// of digits followed by a date's separator or a blank, or an English
-// month's or weekday's name. Only then is a date looked for, so that a
-// line of numbers alone costs no more to read.
+// Whether a date may start at `line[at]`, with no letter before it: a day,
+// a month or a year followed by a date's separator and a digit or a
+// letter, or by blanks and a month's name; or an English month's or
+// weekday's name. Only then is a date looked for, so that a line of
+// numbers alone costs little more to read.
 bool MayStartDate(std::string_view line, std::size_t at) {
   const char c = line[at];
-  if (LetterBefore(line, at)) return false;
-  if (!IsDigit(c)) return IsAsciiLetter(c);
+  if (!IsDigit(c)) return IsAsciiLetter(c) && !LetterBefore(line, at);
   std::size_t end = at;
   while (end < line.size() && IsDigit(line[end])) ++end;
-  return end < line.size() &&
-         (line[end] == '.' || line[end] == '-' || line[end] == '/' ||
-          BlankLength(line, end) > 0);
+  const std::size_t digits = end - at;
+  if (end + 1 >= line.size() || (digits > 2 && digits != 4)) return false;
+  const char after = line[end];
+  if (after == '.' || after == '-' || after == '/') {
+    return (IsDigit(line[end + 1]) || LetterLength(line, end + 1) > 0) &&
+           !LetterBefore(line, at);
+  }
+  if (digits > 2 || BlankLength(line, end) == 0) return false;
+  while (const std::size_t blank = BlankLength(line, end)) end += blank;
+  return LetterLength(line, end) > 0 && !LetterBefore(line, at);
 }
 
 // Whether only blanks stand in `line` before `at`.

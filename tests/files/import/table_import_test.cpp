@@ -424,7 +424,10 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
           "fall through the file are probably no draw numbers, and the "
           "draw number is elsewhere (--skip-fields passes over the "
           "integers before the draw number, and --columns chooses the "
-          "cells of a table); --any-order takes the draws in any order\n"),
+          "cells of a table); --any-order takes the draws in any order\n"
+          "in.csv: the first line looks like the heading of a table, "
+          "\"Year\", \"Week\", \"Nr1\", \"Nr2\", \"Nr3\", \"Nr4\", …: "
+          "--columns reads a table, choosing its cells by these headings\n"),
 
       // Forecasts.
       Forecast("a forecast kept as a table", {.columns = {"N1-N6"}},
