@@ -117,9 +117,8 @@ std::string TableHint(std::string_view text, const SettingNames& names) {
 
 FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given,
                              LineLabel labels)
-    : lead_(lead), count_(given) {
+    : text_(text), lead_(lead), labels_(labels), count_(given) {
   std::array<int, MaxNumbers + 1> lines{};  // per count, the lines holding it
-  std::array<int, MaxNumbers + 1> lettered{};  // and of them with letters
   std::vector<FreeFormNumber> numbers;
   ForEachLine(text, [&](int, std::string_view line) {
     if (IsBlankLine(line)) return;
@@ -131,20 +130,29 @@ FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given,
     // count.
     if (scan.count == 0 || scan.glued > 0) return;
     const int count = RecordCount(scan.count, lead);
-    if (count >= 1 && count <= MaxNumbers) {
-      ++lines.at(count);
-      if (HoldsLetter(line)) ++lettered.at(count);
-    }
+    if (count >= 1 && count <= MaxNumbers) ++lines.at(count);
   });
   if (count_ == 0) {
     for (int count = MaxNumbers; count >= 1; --count) {
       if (lines.at(count) > lines.at(count_)) count_ = count;
     }
   }
-  if (count_ >= 1 && count_ <= MaxNumbers) {
-    linesWithCount_ = lines.at(count_);
-    letteredWithCount_ = lettered.at(count_);
-  }
+  if (count_ >= 1 && count_ <= MaxNumbers) linesWithCount_ = lines.at(count_);
+}
+
+int FreeFormLines::LetteredWithCount() {
+  if (letteredWithCount_ >= 0) return letteredWithCount_;
+  letteredWithCount_ = 0;
+  std::vector<FreeFormNumber> numbers;
+  ForEachLine(text_, [&](int, std::string_view line) {
+    if (!HoldsLetter(line)) return;
+    const FreeFormScan scan =
+        ScanFreeFormNumbers(line, numbers, lead_ + MaxNumbers, labels_);
+    if (scan.glued == 0 && RecordCount(scan.count, lead_) == count_) {
+      ++letteredWithCount_;
+    }
+  });
+  return letteredWithCount_;
 }
 
 LineKind FreeFormLines::Sort(std::string_view line,
@@ -163,7 +171,7 @@ LineKind FreeFormLines::Sort(std::string_view line,
   // A line of words before the data is their title, even with the data's
   // count of integers (`Прогноз 1 2 3 4 5 6`), when the data lines that
   // follow have no words: this is the one line of the count with letters.
-  if (!fileCount || (letteredWithCount_ == 1 && linesWithCount_ > 1)) {
+  if (!fileCount || (linesWithCount_ > 1 && LetteredWithCount() == 1)) {
     if (fileCount) {
       dataStarted_ = false;
       --linesWithCount_;  // the count the data lines hold tells of them

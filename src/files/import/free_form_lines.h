@@ -35,7 +35,8 @@ enum class LineKind {
 
 class FreeFormLines {
  public:
-  // Reads the UTF-8 `text` once for the count of numbers its data lines
+  // Reads the UTF-8 `text`, which must outlive this, once for the count of
+  // numbers its data lines
   // hold: `given` when it is not 0, else the count most of them hold
   // within 1..MaxNumbers (a tie goes to the larger), lines with a letter
   // glued to a number left out, as they are refused. On each line `lead`
@@ -67,10 +68,17 @@ class FreeFormLines {
                 LineMessages& refusals, LineMessages& passedOver);
 
  private:
+  // Of the lines of the file's count, those that hold letters, counted
+  // the first time a title may have the file's count.
+  int LetteredWithCount();
+
+  std::string_view text_;
   std::size_t lead_;
+  LineLabel labels_;
   int count_ = 0;
   int linesWithCount_ = 0;
-  int letteredWithCount_ = 0;  // of them, those holding letters
+  int letteredWithCount_ = -1;  // of them, those holding letters; -1: not
+                                // counted yet
   int linesRead_ = 0;
   bool dataStarted_ = false;  // a line of the file's count has been sorted
 };

@@ -24,26 +24,25 @@ void Take(const FreeFormNumber& number, std::size_t most,
   if (number.gluedToLetter && numbers.size() == most) numbers.push_back(number);
 }
 
-// Whether a date may start at `line[at]`, with no letter before it: a day,
+// Whether the run of digits from `start` to `end` may start a date: a day,
 // a month or a year followed by a date's separator and a digit or a
-// letter, or by blanks and a month's name; or an English month's or
-// weekday's name. Only then is a date looked for, so that a line of
-// numbers alone costs little more to read.
-bool MayStartDate(std::string_view line, std::size_t at) {
-  const char c = line[at];
-  if (!IsDigit(c)) return IsAsciiLetter(c) && !LetterBefore(line, at);
-  std::size_t end = at;
-  while (end < line.size() && IsDigit(line[end])) ++end;
-  const std::size_t digits = end - at;
+// letter, or a day followed by blanks and a month's name. Only then is a
+// date looked for, so that a line of numbers alone costs little more to
+// read.
+bool MayStartDate(std::string_view line, std::size_t start, std::size_t end) {
+  const std::size_t digits = end - start;
   if (end + 1 >= line.size() || (digits > 2 && digits != 4)) return false;
   const char after = line[end];
+  const char next = line[end + 1];
   if (after == '.' || after == '-' || after == '/') {
-    return (IsDigit(line[end + 1]) || LetterLength(line, end + 1) > 0) &&
-           !LetterBefore(line, at);
+    return IsDigit(next) || LetterLength(line, end + 1) > 0;
   }
-  if (digits > 2 || BlankLength(line, end) == 0) return false;
+  if (digits > 2 || IsDigit(next) || BlankLength(line, end) == 0) {
+    return false;
+  }
   while (const std::size_t blank = BlankLength(line, end)) end += blank;
-  return LetterLength(line, end) > 0 && !LetterBefore(line, at);
+  return end < line.size() && !IsDigit(line[end]) &&
+         LetterLength(line, end) > 0;
 }
 
 // Whether only blanks stand in `line` before `at`.
@@ -68,16 +67,12 @@ bool WordBefore(std::string_view line, std::size_t at) {
   }
 }
 
-// Whether `number`, the first integer of `line`, ends at `end` as the
-// line's label.
-bool IsLabel(std::string_view line, const FreeFormNumber& number,
-             std::size_t end) {
-  if (number.gluedToLetter || number.value < 0 || end == line.size()) {
-    return false;
-  }
+// Whether the first integer of `line`, from `start` to `end`, no letter
+// touching it and no sign before it, is the line's label.
+bool IsLabel(std::string_view line, std::size_t start, std::size_t end) {
+  if (end == line.size()) return false;
   const char after = line[end];
   if (end + 1 < line.size() && IsDigit(line[end + 1])) return false;
-  const auto start = static_cast<std::size_t>(number.text.data() - line.data());
   if (after == ':' && WordBefore(line, start)) return true;
   return (after == ')' || after == '.' || after == ':') &&
          AtLineStart(line, start);
@@ -94,16 +89,17 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
   int column = 1;  // of the character at `at`
   while (at < line.size()) {
     const bool afterDigit = at > 0 && IsDigit(line[at - 1]);
-    if (!afterDigit && MayStartDate(line, at)) {
-      if (const std::size_t date = DateLengthAt(line.substr(at))) {
-        column += CharacterCount(line.substr(at, date));
-        at += date;
-        continue;
-      }
-    }
     const bool negative = line[at] == '-' && !afterDigit &&
                           at + 1 < line.size() && IsDigit(line[at + 1]);
     if (!negative && !IsDigit(line[at])) {
+      // A date may start with an English month's or weekday's name.
+      if (IsAsciiLetter(line[at]) && !LetterBefore(line, at)) {
+        if (const std::size_t date = DateLengthAt(line.substr(at))) {
+          column += CharacterCount(line.substr(at, date));
+          at += date;
+          continue;
+        }
+      }
       ++at;
       if (at < line.size() && StartsCharacter(line[at])) ++column;
       continue;
@@ -118,17 +114,27 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
     const std::int64_t magnitude = std::min(
         digits.value.value_or(MaxFreeFormMagnitude), MaxFreeFormMagnitude);
     at += digits.length;
+    if (!negative && !letterBefore && MayStartDate(line, start, at)) {
+      if (const std::size_t date = DateLengthAt(line.substr(start))) {
+        column += CharacterCount(line.substr(start, date));
+        at = start + date;
+        continue;
+      }
+    }
     const bool letterAfter = LetterLength(line, at) > 0;
-    const FreeFormNumber number{.value = negative ? -magnitude : magnitude,
-                                .text = line.substr(start, at - start),
-                                .column = column,
-                                .gluedToLetter = letterBefore || letterAfter};
+    const bool glued = letterBefore || letterAfter;
     if (labels == LineLabel::PassedOver && scan.count == 0 &&
-        !scan.labelled && IsLabel(line, number, at)) {
+        !scan.labelled && !glued && !negative && IsLabel(line, start, at)) {
       scan.labelled = true;
-      scan.label = number;
+      scan.label = {.value = magnitude,
+                    .text = line.substr(start, at - start),
+                    .column = column};
     } else {
-      Take(number, most, numbers, scan);
+      Take({.value = negative ? -magnitude : magnitude,
+            .text = line.substr(start, at - start),
+            .column = column,
+            .gluedToLetter = glued},
+           most, numbers, scan);
     }
     column += static_cast<int>(at - start);  // digits and sign are ASCII
   }

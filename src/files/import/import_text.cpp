@@ -258,7 +258,13 @@ bool LetterBefore(std::string_view text, std::size_t at) {
 
 bool HoldsLetter(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (StartsCharacter(text[at]) && LetterLength(text, at) > 0) return true;
+    const char c = text[at];
+    // ASCII, most of every line, without a call per byte.
+    if (static_cast<unsigned char>(c) < 0x80) {
+      if (IsAsciiLetter(c) || c == '_') return true;
+    } else if (StartsCharacter(c) && LetterLength(text, at) > 0) {
+      return true;
+    }
   }
   return false;
 }
