@@ -55,7 +55,7 @@ class DrawTableReader {
     std::optional<DrawDateReader> dates;
     if (!dateColumns.empty())
       dates.emplace(DateColumns{dateColumns, dateLabels}, names_,
-                    table_.Refusals());
+                    table_.Refusals(), table_.Text());
     StartPrizes();
     groups_ = table_.ReadGroups(GroupKind::Draw,
                                 [&](std::size_t r, const TableRow& row) {
@@ -196,23 +196,30 @@ class DrawTableReader {
     table_.Refusals().Add(0, 0, text);
   }
 
-  // Oldest draw first; the draws of one row keep their option order.
+  // Oldest draw first; the draws of one row keep their option order. The
+  // groups stay where they were read: `order_` lists them sorted.
   void PutInOrder(bool byDrawNumber) {
+    const auto sortBy = [this](auto key) {
+      order_.resize(groups_.size());
+      std::iota(order_.begin(), order_.end(), 0U);
+      std::stable_sort(order_.begin(), order_.end(),
+                       [this, key](std::uint32_t a, std::uint32_t b) {
+                         return key(groups_.Row(a)) < key(groups_.Row(b));
+                       });
+    };
     if (byDrawNumber) {
-      std::stable_sort(groups_.begin(), groups_.end(),
-                       [this](const RowGroup& a, const RowGroup& b) {
-                         return drawNumbers_[a.row] < drawNumbers_[b.row];
-                       });
+      sortBy([this](std::size_t row) { return drawNumbers_[row]; });
     } else if (options_.sortByDate) {
-      std::stable_sort(groups_.begin(), groups_.end(),
-                       [this](const RowGroup& a, const RowGroup& b) {
-                         return rank_[a.row] < rank_[b.row];
-                       });
+      sortBy([this](std::size_t row) { return rank_[row]; });
     } else if (options_.newestFirst) {
-      std::stable_sort(
-          groups_.begin(), groups_.end(),
-          [](const RowGroup& a, const RowGroup& b) { return a.row > b.row; });
+      // Rows from the last up, the groups of each in option order.
+      sortBy([](std::size_t row) { return -static_cast<std::int64_t>(row); });
     }
+  }
+
+  // The group that comes `i`-th, oldest first.
+  std::size_t Ordered(std::size_t i) const {
+    return order_.empty() ? i : order_[i];
   }
 
   // A class of more hits than a draw has numbers is a slip of --prize.
@@ -312,17 +319,18 @@ class DrawTableReader {
     history.drawCount = static_cast<std::int32_t>(kept);
     std::vector<NumberedDraw> numbered;
     for (std::size_t i = first; i < count; ++i) {
-      const RowGroup& group = groups_[i];
+      const std::size_t group = Ordered(i);
+      const std::size_t dataRow = groups_.Row(group);
       const std::size_t row = i - first;
       history.drawNumber[row] =
-          byDrawNumber ? drawNumbers_[group.row]
+          byDrawNumber ? drawNumbers_[dataRow]
                        : static_cast<std::int32_t>(
                              oldestNumber + static_cast<std::int64_t>(i));
-      std::copy_n(group.numbers, MaxNumbers, history.drawnNumbers[row]);
+      groups_.CopyNumbers(group, history.drawnNumbers[row]);
       if (!prizeColumns_.empty())
-        AddPrizes(group.row, history.drawNumber[row], prizes);
+        AddPrizes(dataRow, history.drawNumber[row], prizes);
       if (byDrawNumber) {
-        const DrawNumberPlace& place = drawNumberPlaces_[group.row];
+        const DrawNumberPlace& place = drawNumberPlaces_[dataRow];
         numbered.push_back({history.drawNumber[row], place.line, place.column});
       }
     }
@@ -367,8 +375,9 @@ class DrawTableReader {
   const SettingNames& names_;
   Status outcome_;  // the messages so far, and what was refused
   TableImport table_;
-  std::size_t rows_ = 0;          // the data rows, once read
-  std::vector<RowGroup> groups_;  // the sound draws
+  std::size_t rows_ = 0;              // the data rows, once read
+  RowGroups groups_{0};               // the sound draws, as read
+  std::vector<std::uint32_t> order_;  // groups_ oldest first; empty: as read
   // The draw numbers' column, as messages name it, and what helps when no
   // row has one.
   int drawNumberColumn_ = 0;

@@ -282,15 +282,15 @@ void TableImport::SettleNumbersPerGroup() {
   if (numbersPerGroup_ == 0) TakeMostCommonCount();
 }
 
-std::vector<RowGroup> TableImport::ReadGroups(GroupKind group,
-                                              const RowVisit& alsoRead) {
-  std::vector<RowGroup> groups;
+RowGroups TableImport::ReadGroups(GroupKind group, const RowVisit& alsoRead) {
+  const auto width = static_cast<std::size_t>(numbersPerGroup_);
+  RowGroups groups(width);
+  std::uint8_t read[MaxNumbers] = {};
   ForEachDataRow(true, [&](std::size_t r, const TableRow& row) {
     refusals_.CountDataLine();
     for (const std::vector<int>& columns : groupColumns_) {
-      RowGroup read;
-      read.row = r;
-      if (ReadGroup(row, columns, group, read)) groups.push_back(read);
+      if (ReadGroup(row, columns, group, std::span(read, width)))
+        groups.Add(r, std::span(read, width));
     }
     if (alsoRead) alsoRead(r, row);
     dataRows_ = r + 1;
@@ -411,7 +411,7 @@ std::pair<int, int> CountPlace(const TableRow& row,
 
 bool TableImport::ReadGroup(const TableRow& row,
                             const std::vector<int>& columns, GroupKind group,
-                            RowGroup& read) {
+                            std::span<std::uint8_t> read) {
   numbers_.clear();
   std::vector<TableFault> faults;
   if (!ReadRowNumbers(row, columns, Heading(), numbers_, faults)) {
@@ -467,9 +467,8 @@ bool TableImport::ReadGroup(const TableRow& row,
             : std::string());
   }
   if (!broken.empty()) return false;
-  read.count = static_cast<std::uint8_t>(numbersPerGroup_);
   for (std::size_t j = 0; j < numbers_.size(); ++j) {
-    read.numbers[j] = static_cast<std::uint8_t>(numbers_[j].value);
+    read[j] = static_cast<std::uint8_t>(numbers_[j].value);
   }
   return true;
 }
