@@ -323,17 +323,13 @@ int RunReportCommand(std::span<char* const> arguments) {
     return EndNothingWritten("report", refused);
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
-  const InputFile historyInput =
-      ReadInputFile(historyFile.path, historyFile.name, InputKind::History,
-                    ReadExtent::AsPrognoz);
-  const InputFile forecastInput =
-      ReadInputFile(forecastFile.path, forecastFile.name, InputKind::Forecast,
-                    ReadExtent::AsPrognoz);
-  Status outcome = ReadHistoryFile(historyInput, *history);
-  outcome.Add(ReadForecastFile(forecastInput, *forecast));
+  const FolderInputs read =
+      ReadFolderInputs(historyFile, forecastFile, ReadExtent::AsPrognoz);
+  Status outcome = ReadHistoryFile(read.history, *history);
+  outcome.Add(ReadForecastFile(read.forecast, *forecast));
   if (!outcome.Ok()) {
-    NameTheCommandThatWrites(historyInput, outcome);
-    NameTheCommandThatWrites(forecastInput, outcome);
+    NameTheCommandThatWrites(read.history, outcome);
+    NameTheCommandThatWrites(read.forecast, outcome);
     return EndNothingWritten("report", outcome);
   }
 
