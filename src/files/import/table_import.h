@@ -1,7 +1,7 @@
-// What the table mode of draws and forecast shares: the export read as a
-// table, its heading told apart, the columns of the options found in it,
-// and the numbers of each group of a row (a draw or a combination) read
-// and checked against the number rules. Faults of the options refuse the
+// The table import that draws and forecast both use: reads the export as
+// a table, tells the heading from the data, finds the columns the options
+// name, and reads each group of a row (a draw or a combination) and checks
+// its numbers against the number rules. Faults of the options refuse the
 // command line; faults of the file refuse the files.
 //
 // The rows are read from the text as it is, one at a time, and only what
