@@ -1,5 +1,6 @@
-// What the companion's commands share at the edge of the process: the text
-// they read, the messages they print, the exit status they end with.
+// The companion's commands at the edge of the process: reading their
+// input text, printing their messages and turning the result into an exit
+// status.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
-// The companion's --help texts: the program's whole, each command's prose
-// with the places where the lists of its options go; the option lines
-// themselves come from the command's option table (option_help.h). The
+// The companion's --help texts: the help of the program as a whole, and
+// each command's prose with the places where its option lists go. The
+// option lines themselves are written from the command's option table
+// (option_help.h). The
 // texts are marked for the catalog and looked up when they are written.
 #pragma once
 

@@ -644,12 +644,12 @@ TEST(CompanionFiles, AWantOfMemoryIsARefusal) {
       {"an input larger than the memory left",
        "yes '1 1 2 3 4 5 6' | head -n 4000000 > big.txt;", 40000,
        "draws big.txt", "big.txt: cannot be read: not enough memory\n"},
-      // The draws of a table are held until the newest are known; the
-      // refusals of lines are not, so a free-form file refused on every
-      // line stays small.
+      // The draws of a table and their dates are held until the newest
+      // are known; the refusals of lines are not, so a free-form file
+      // refused on every line stays small.
       {"an import larger than the memory left",
-       "seq 999000 | sed 's/$/;1;2;3;4;5;6/' > many.csv;", 50000,
-       "draws --columns 2-7 --last 3000 --first-number 1 many.csv",
+       "seq 999000 | sed 's/$/;1;2;3;4;5;6;2020-01-01/' > many.csv;", 50000,
+       "draws --columns 2-7 --date 8 --last 3000 --first-number 1 many.csv",
        "prognoz-files draws: not enough memory; stopped, nothing more "
        "written\n"},
   };

@@ -406,8 +406,9 @@ TEST(PrizesWorkflow, WhatDrawsRefusesOfItsPrizes) {
   EXPECT_EQ(folder.Read("otos.csv"), Export);
 }
 
-TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
-  ScratchFolder folder;
+// Writes Tyraji.txt of the draws 104 (1 2 6) and 105 (3 4 7) of 8 numbers
+// and Prognoz.txt of the one combination 1 2 3 into `folder`.
+void WriteTwoDrawsAndACombination(ScratchFolder& folder) {
   folder.Write("draws.csv", "104 1 2 6\n105 3 4 7\n");
   folder.Write("forecast.txt", "1 2 3\n");
   ASSERT_EQ(RunCompanionIn(folder, "draws --range 8 -q -o Tyraji.txt draws.csv")
@@ -416,6 +417,11 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
   ASSERT_EQ(RunCompanionIn(folder, "forecast -q -o Prognoz.txt forecast.txt")
                 .exitStatus,
             0);
+}
+
+TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
+  ScratchFolder folder;
+  ASSERT_NO_FATAL_FAILURE(WriteTwoDrawsAndACombination(folder));
   folder.Write("fixed.txt", "hits;prize\n2;5\n");
   folder.Write("bad.txt", "hits;prize\n2;1,00,000\nx;1\n");
   folder.Write("draws.txt", "draw;hits;prize\n104;2;5\n7;2;1\n8;2;1\n");
@@ -516,15 +522,8 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
 // "0,500" was read as five hundred.
 TEST(PrizesWorkflow, ATicketOfAWholePartOfZeroIsDecimals) {
   ScratchFolder folder;
-  folder.Write("draws.csv", "104 1 2 6\n105 3 4 7\n");
-  folder.Write("forecast.txt", "1 2 3\n");
+  ASSERT_NO_FATAL_FAILURE(WriteTwoDrawsAndACombination(folder));
   folder.Write("fixed.txt", "hits;prize\n2;5\n");
-  ASSERT_EQ(RunCompanionIn(folder, "draws --range 8 -q -o Tyraji.txt draws.csv")
-                .exitStatus,
-            0);
-  ASSERT_EQ(RunCompanionIn(folder, "forecast -q -o Prognoz.txt forecast.txt")
-                .exitStatus,
-            0);
   // A whole part of 0 starts no group of thousands: half a unit.
   ASSERT_EQ(RunCompanionIn(folder,
                            "report --prizes fixed.txt --ticket 0,500 --json "

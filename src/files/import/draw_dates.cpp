@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include "files/base/decimal_number.h"
@@ -395,6 +396,13 @@ std::string Joined(std::span<const std::string_view> parts) {
   return text;
 }
 
+// Whether `part` lies whole in `text`.
+bool Within(std::string_view part, std::string_view text) {
+  const std::less_equal<const char*> notAfter;
+  return notAfter(text.data(), part.data()) &&
+         notAfter(part.data() + part.size(), text.data() + text.size());
+}
+
 // Which of the forms are read, for the message when none was.
 constexpr const char* FormsRead =
     "2025-08-29; 2025.08.29; 29.08.2025; 09/26/2020; 26/09/2020; 20250829; "
@@ -404,8 +412,12 @@ constexpr const char* FormsRead =
 }  // namespace
 
 DrawDateReader::DrawDateReader(const DateColumns& where,
-                               const SettingNames& names, LineMessages& faults)
-    : columns_(where.columns), names_(names), faults_(faults) {
+                               const SettingNames& names, LineMessages& faults,
+                               std::string_view lasting)
+    : columns_(where.columns),
+      names_(names),
+      faults_(faults),
+      lasting_(lasting) {
   std::string labels;
   for (const std::string& label : where.labels) {
     if (!labels.empty()) labels += ", ";
@@ -439,7 +451,7 @@ void DrawDateReader::Read(std::size_t index, const TableRow& row) {
   const bool empty =
       std::all_of(parts_.begin(), parts_.end(),
                   [](std::string_view part) { return part.empty(); });
-  DatedRow dated{index,
+  DatedRow dated{static_cast<std::uint32_t>(index),
                  row.cells[static_cast<std::size_t>(columns_.front())].line,
                  column,
                  {},
@@ -448,8 +460,10 @@ void DrawDateReader::Read(std::size_t index, const TableRow& row) {
     Fault(dated, Message("empty date %s", where_));
     return;
   }
-  dated.text = parts_.size() == 1 ? dates_.texts.Keep(parts_.front())
-                                  : dates_.texts.Keep(Joined(parts_));
+  dated.text = parts_.size() > 1 ? dates_.texts.Keep(Joined(parts_))
+               : Within(parts_.front(), lasting_)
+                   ? parts_.front()
+                   : dates_.texts.Keep(parts_.front());
   if (firstWritten_.empty()) firstWritten_ = dated.text;
   TimeCheck time;
   const DateReading reading = ReadDate(dated.text, time);

@@ -19,6 +19,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,14 +44,16 @@ struct DrawDate {
 // date such as 26/09/2020 reads only day first, 09/26/2020 only month first.
 enum class SlashOrder { Undecided, MonthFirst, DayFirst };
 
+// One for every dated row of a table: kept small, a million may be held.
 struct DatedRow {
-  std::size_t row = 0;    // index in the rows given
+  std::uint32_t row = 0;  // index in the rows given
   int line = 0;           // where the date stands
   int column = 0;         //   in characters from 1
   DrawDate date;          //
   std::string_view text;  // as written, blanks around it trimmed; the cells
                           // of a date in several columns as they are read
 };
+static_assert(sizeof(DatedRow) <= 40);
 
 struct DrawDates {
   std::vector<DatedRow> rows;  // rows whose date was read, in order
@@ -74,11 +77,13 @@ struct DateColumns {
 // with the order given Undecided, when no date of the file tells how to
 // read them and some read either way as different dates. Each refusal goes
 // to `faults`; `names` names the options a fault points to. `where`,
-// `names` and `faults` must outlive the reader.
+// `names` and `faults` must outlive the reader. A date that lies whole in
+// `lasting`, a text that outlives the dates read, is viewed there; any
+// other is copied into the dates' texts.
 class DrawDateReader {
  public:
   DrawDateReader(const DateColumns& where, const SettingNames& names,
-                 LineMessages& faults);
+                 LineMessages& faults, std::string_view lasting = {});
 
   // Reads the date of `row`, `index` among the rows.
   void Read(std::size_t index, const TableRow& row);
@@ -114,6 +119,7 @@ class DrawDateReader {
   std::string firstWritten_;             // the first date that is not empty
   bool inAForm_ = false;                 // a date was written in a form read
   std::vector<std::string_view> parts_;  // the cells of the date being read
+  std::string_view lasting_;             // where a date is viewed, not copied
 };
 
 // The dates of `rows` as a DrawDateReader reads them.

@@ -56,7 +56,7 @@ class DrawTableReader {
     std::optional<DrawDateReader> dates;
     if (!dateColumns.empty())
       dates.emplace(DateColumns{dateColumns, dateLabels}, names_,
-                    table_.Refusals());
+                    table_.Refusals(), table_.Text());
     // Without --date a column of dates is read aside, to say whether the
     // rows are out of order.
     const std::optional<int> dateLike =
@@ -65,7 +65,7 @@ class DrawTableReader {
     if (dateLike) {
       dateLabels.push_back(table_.Label(*dateLike));
       dates.emplace(DateColumns{std::span(&*dateLike, 1), dateLabels}, names_,
-                    aside);
+                    aside, table_.Text());
     }
     StartPrizes();
     groups_ = table_.ReadGroups(GroupKind::Draw,
@@ -158,31 +158,24 @@ class DrawTableReader {
     }
   }
 
-  // The groups read of the data row `row`: none when it was refused.
-  std::span<const RowGroup> GroupsOf(std::size_t row) const {
-    const auto byRow = [](const RowGroup& group, std::size_t r) {
-      return group.row < r;
-    };
-    const auto begin =
-        std::lower_bound(groups_.begin(), groups_.end(), row, byRow);
-    auto end = begin;
-    while (end != groups_.end() && end->row == row) ++end;
-    return {begin, end};
+  // The groups read of the data row `row`, from the first; none when it
+  // was refused.
+  std::pair<std::size_t, std::size_t> GroupsOf(std::size_t row) const {
+    const std::size_t first = groups_.FirstOfRow(row);
+    std::size_t end = first;
+    while (end < groups_.size() && groups_.Row(end) == row) ++end;
+    return {first, end - first};
   }
 
   // Whether the data rows `a` and `b` give the same draws, every one of
   // their groups read, and the same date when dates are read.
   bool SameDraws(std::size_t a, std::size_t b) const {
-    const std::span<const RowGroup> first = GroupsOf(a);
-    const std::span<const RowGroup> second = GroupsOf(b);
-    if (first.size() != options_.table.columns.size() ||
-        second.size() != first.size()) {
-      return false;
-    }
-    for (std::size_t i = 0; i < first.size(); ++i) {
-      if (first[i].count != second[i].count ||
-          !std::equal(first[i].numbers, first[i].numbers + first[i].count,
-                      second[i].numbers)) {
+    const auto [first, count] = GroupsOf(a);
+    const auto [second, other] = GroupsOf(b);
+    if (count != options_.table.columns.size() || other != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::span<const std::uint8_t> numbers = groups_.Numbers(first + i);
+      if (!std::ranges::equal(numbers, groups_.Numbers(second + i))) {
         return false;
       }
     }
@@ -216,16 +209,15 @@ class DrawTableReader {
       // Without dates two draws alike, one after the other, may well be
       // two draws: a small game draws the same numbers now and then.
       for (std::size_t i = 1; i < groups_.size(); ++i) {
-        const std::size_t row = groups_[i].row;
-        const std::size_t before = groups_[i - 1].row;
+        const std::size_t row = groups_.Row(i);
+        const std::size_t before = groups_.Row(i - 1);
         if (row == before + 1 && !repeated[row] && SameDraws(before, row)) {
           take(row, rowLines_[row]);
         }
       }
     }
     if (count == 0) return;
-    std::erase_if(groups_,
-                  [&](const RowGroup& group) { return repeated[group.row]; });
+    groups_.Drop(repeated);
     MessageList note;
     note.Add(inputName_, firstLine, 0,
                        byDrawNumber
@@ -341,23 +333,30 @@ class DrawTableReader {
     table_.Refusals().Add(0, 0, text);
   }
 
-  // Oldest draw first; the draws of one row keep their option order.
+  // Oldest draw first; the draws of one row keep their option order. The
+  // groups stay where they were read: `order_` lists them sorted.
   void PutInOrder(bool byDrawNumber) {
+    const auto sortBy = [this](auto key) {
+      order_.resize(groups_.size());
+      std::iota(order_.begin(), order_.end(), 0U);
+      std::stable_sort(order_.begin(), order_.end(),
+                       [this, key](std::uint32_t a, std::uint32_t b) {
+                         return key(groups_.Row(a)) < key(groups_.Row(b));
+                       });
+    };
     if (byDrawNumber) {
-      std::stable_sort(groups_.begin(), groups_.end(),
-                       [this](const RowGroup& a, const RowGroup& b) {
-                         return drawNumbers_[a.row] < drawNumbers_[b.row];
-                       });
+      sortBy([this](std::size_t row) { return drawNumbers_[row]; });
     } else if (options_.sortByDate) {
-      std::stable_sort(groups_.begin(), groups_.end(),
-                       [this](const RowGroup& a, const RowGroup& b) {
-                         return rank_[a.row] < rank_[b.row];
-                       });
+      sortBy([this](std::size_t row) { return rank_[row]; });
     } else if (options_.newestFirst) {
-      std::stable_sort(
-          groups_.begin(), groups_.end(),
-          [](const RowGroup& a, const RowGroup& b) { return a.row > b.row; });
+      // Rows from the last up, the groups of each in option order.
+      sortBy([](std::size_t row) { return -static_cast<std::int64_t>(row); });
     }
+  }
+
+  // The group that comes `i`-th, oldest first.
+  std::size_t Ordered(std::size_t i) const {
+    return order_.empty() ? i : order_[i];
   }
 
   // A class of more hits than a draw has numbers is a slip of --prize.
@@ -457,19 +456,20 @@ class DrawTableReader {
     history.drawCount = static_cast<std::int32_t>(kept);
     std::vector<NumberedDraw> numbered;
     for (std::size_t i = first; i < count; ++i) {
-      const RowGroup& group = groups_[i];
+      const std::size_t group = Ordered(i);
+      const std::size_t dataRow = groups_.Row(group);
       const std::size_t row = i - first;
       history.drawNumber[row] =
-          byDrawNumber ? drawNumbers_[group.row] - options_.drawNumberShift
+          byDrawNumber ? drawNumbers_[dataRow] - options_.drawNumberShift
                        : static_cast<std::int32_t>(
                              oldestNumber + static_cast<std::int64_t>(i));
-      std::copy_n(group.numbers, MaxNumbers, history.drawnNumbers[row]);
+      groups_.CopyNumbers(group, history.drawnNumbers[row]);
       if (!prizeColumns_.empty())
-        AddPrizes(group.row, history.drawNumber[row], prizes);
+        AddPrizes(dataRow, history.drawNumber[row], prizes);
       if (byDrawNumber) {
-        const DrawNumberPlace& place = drawNumberPlaces_[group.row];
+        const DrawNumberPlace& place = drawNumberPlaces_[dataRow];
         // The notes give the file's own numbers.
-        numbered.push_back({drawNumbers_[group.row], place.line, place.column});
+        numbered.push_back({drawNumbers_[dataRow], place.line, place.column});
       }
     }
     MessageList notes;
@@ -513,8 +513,9 @@ class DrawTableReader {
   const SettingNames& names_;
   Status outcome_;  // the messages so far, and what was refused
   TableImport table_;
-  std::size_t rows_ = 0;          // the data rows, once read
-  std::vector<RowGroup> groups_;  // the sound draws
+  std::size_t rows_ = 0;              // the data rows, once read
+  RowGroups groups_{0};               // the sound draws, as read
+  std::vector<std::uint32_t> order_;  // groups_ oldest first; empty: as read
   // The draw numbers' column, as messages name it, and what helps when no
   // row has one.
   int drawNumberColumn_ = 0;

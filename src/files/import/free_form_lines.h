@@ -1,7 +1,7 @@
-// The lines of free-form text sorted by the rules draws and forecast share:
-// which are data, which are text passed over with a note (a heading whose
-// digits touch letters, a title before the data), which are refused for a
-// letter glued to a number, and how many numbers a data line holds.
+// How draws and forecast sort the lines of free-form text: which are data,
+// which are text passed over with a note (a heading whose digits touch
+// letters, a title before the data), which are refused for a letter glued
+// to a number, and how many numbers a data line holds.
 #pragma once
 
 #include <cstddef>

@@ -363,9 +363,10 @@ void TableImport::SettleNumbersPerGroup() {
   if (numbersPerGroup_ == 0) TakeMostCommonCount();
 }
 
-std::vector<RowGroup> TableImport::ReadGroups(GroupKind group,
-                                              const RowVisit& alsoRead) {
-  std::vector<RowGroup> groups;
+RowGroups TableImport::ReadGroups(GroupKind group, const RowVisit& alsoRead) {
+  const auto width = static_cast<std::size_t>(numbersPerGroup_);
+  RowGroups groups(width);
+  std::uint8_t read[MaxNumbers] = {};
   ForEachDataRow(true, [&](std::size_t r, const TableRow& row) {
     refusals_.CountDataLine();
     const std::optional<TableFault> cut =
@@ -373,9 +374,8 @@ std::vector<RowGroup> TableImport::ReadGroups(GroupKind group,
     if (cut) refusals_.Add(cut->line, cut->column, cut->text);
     for (const std::vector<int>& columns : groupColumns_) {
       if (cut) break;
-      RowGroup read;
-      read.row = r;
-      if (ReadGroup(row, columns, group, read)) groups.push_back(read);
+      if (ReadGroup(row, columns, group, std::span(read, width)))
+        groups.Add(r, std::span(read, width));
     }
     if (alsoRead) alsoRead(r, row);
     dataRows_ = r + 1;
@@ -496,7 +496,7 @@ std::pair<int, int> CountPlace(const TableRow& row,
 
 bool TableImport::ReadGroup(const TableRow& row,
                             const std::vector<int>& columns, GroupKind group,
-                            RowGroup& read) {
+                            std::span<std::uint8_t> read) {
   numbers_.clear();
   std::vector<TableFault> faults;
   if (!ReadRowNumbers(row, columns, Heading(), numbers_, faults)) {
@@ -552,9 +552,8 @@ bool TableImport::ReadGroup(const TableRow& row,
             : std::string());
   }
   if (!broken.empty()) return false;
-  read.count = static_cast<std::uint8_t>(numbersPerGroup_);
   for (std::size_t j = 0; j < numbers_.size(); ++j) {
-    read.numbers[j] = static_cast<std::uint8_t>(numbers_[j].value);
+    read[j] = static_cast<std::uint8_t>(numbers_[j].value);
   }
   return true;
 }

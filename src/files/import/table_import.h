@@ -1,7 +1,7 @@
-// What the table mode of draws and forecast shares: the export read as a
-// table, its heading told apart, the columns of the options found in it,
-// and the numbers of each group of a row (a draw or a combination) read
-// and checked against the number rules. Faults of the options refuse the
+// The table import that draws and forecast both use: reads the export as
+// a table, tells the heading from the data, finds the columns the options
+// name, and reads each group of a row (a draw or a combination) and checks
+// its numbers against the number rules. Faults of the options refuse the
 // command line; faults of the file refuse the files.
 //
 // The rows are read from the text as it is, one at a time, and only what
@@ -9,6 +9,7 @@
 // takes of it), so that the import holds little more than its input.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -50,12 +51,60 @@ struct ColumnOption {
   bool several = false;      // it may name several columns, read in order
 };
 
-// A draw or a combination read soundly from a data row, its numbers within
-// 1..MaxFieldNumber.
-struct RowGroup {
-  std::size_t row = 0;     // index among the data rows
-  std::uint8_t count = 0;  // numbers held
-  std::uint8_t numbers[MaxNumbers] = {};
+// The draws or combinations read soundly from the data rows, in the order
+// read, each its data row and its numbers within 1..MaxFieldNumber, all of
+// the same count. Held as compactly as they come (4 bytes for the row and
+// a byte a number), as a table of short rows may hold a million of them.
+class RowGroups {
+ public:
+  // Groups of `width` numbers each.
+  explicit RowGroups(std::size_t width) : width_(width) {}
+
+  // Adds the group of the data row `row`, its `width` numbers; an input
+  // is far too short to hold 2^32 rows.
+  void Add(std::size_t row, std::span<const std::uint8_t> numbers) {
+    rows_.push_back(static_cast<std::uint32_t>(row));
+    numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
+  }
+
+  std::size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  // The data row of group `i`.
+  std::size_t Row(std::size_t i) const { return rows_[i]; }
+  // The numbers of group `i`.
+  std::span<const std::uint8_t> Numbers(std::size_t i) const {
+    return std::span(numbers_).subspan(i * width_, width_);
+  }
+  // The first group of the data row `row` or past it; the groups are in
+  // row order as read.
+  std::size_t FirstOfRow(std::size_t row) const {
+    return static_cast<std::size_t>(
+        std::lower_bound(rows_.begin(), rows_.end(), row) - rows_.begin());
+  }
+  // Leaves out every group whose data row `drop` marks.
+  void Drop(const std::vector<bool>& drop) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      if (drop[rows_[i]]) continue;
+      std::copy_n(numbers_.begin() + static_cast<std::ptrdiff_t>(i * width_),
+                  width_,
+                  numbers_.begin() + static_cast<std::ptrdiff_t>(kept * width_));
+      rows_[kept++] = rows_[i];
+    }
+    rows_.resize(kept);
+    numbers_.resize(kept * width_);
+  }
+  // Writes the numbers of group `i` into `to`, 0 past them.
+  void CopyNumbers(std::size_t i, NumberRow& to) const {
+    const auto first =
+        numbers_.begin() + static_cast<std::ptrdiff_t>(i * width_);
+    std::fill(std::copy_n(first, width_, std::begin(to)), std::end(to), 0);
+  }
+
+ private:
+  std::size_t width_;                  // the numbers of each group
+  std::vector<std::uint32_t> rows_;    // per group, its data row
+  std::vector<std::uint8_t> numbers_;  // per group, its numbers in turn
 };
 static_assert(MaxFieldNumber <= 255 && MaxNumbers <= 255);
 
@@ -86,6 +135,10 @@ class TableImport {
     return optionColumns_.at(i);
   }
 
+  // The text as UTF-8, which the cells of its rows view; it lives as long
+  // as this.
+  std::string_view Text() const { return text_; }
+
   // The heading, or null when the first row is data.
   const TableRow* Heading() const;
   // How messages name the 0-based `column`.
@@ -108,8 +161,7 @@ class TableImport {
   // are settled: one group per --columns option from each, in option
   // order, every refused group listed in Refusals(); then gives the row to
   // `alsoRead`, if any. The faults of the quotes are listed too.
-  std::vector<RowGroup> ReadGroups(GroupKind group,
-                                   const RowVisit& alsoRead = nullptr);
+  RowGroups ReadGroups(GroupKind group, const RowVisit& alsoRead = nullptr);
   // The data rows, once read.
   std::size_t DataRowCount() const { return dataRows_; }
 
@@ -140,9 +192,10 @@ class TableImport {
   bool Keyed() const { return jsonArray_.has_value(); }
   // Takes the count most groups hold as the numbers per group.
   void TakeMostCommonCount();
-  // Reads the numbers of one group of `row`; false when it is refused.
+  // Reads the numbers of one group of `row` into `read`, NumbersPerGroup
+  // of them; false when it is refused.
   bool ReadGroup(const TableRow& row, const std::vector<int>& columns,
-                 GroupKind group, RowGroup& read);
+                  GroupKind group, std::span<std::uint8_t> read);
   // Whether the first row, taken for a heading by a cell that is no
   // integer, reads as a draw like the second: its chosen cells integers,
   // every other cell of the same kind as the second row's.
