@@ -138,6 +138,10 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
       {"draws --columns 2-7 --date ''",
        "prognoz-files draws: --date needs a value\n"
        "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 2-7 --draw-number-shift 100",
+       "prognoz-files draws: --draw-number-shift needs --draw-number in a "
+       "table, which names the column of the draw numbers\n"
+       "Try 'prognoz-files draws --help'.\n"},
       {"forecast --numbers 21",
        "prognoz-files forecast: --numbers takes a whole number from 1 to 20, "
        "not '21'\n"

@@ -201,8 +201,9 @@ class DateScanner {
     if (!Number(1, 2, hour) || !Char(':') || !Number(2, 2, minute)) {
       return false;
     }
-    const bool seconds = Char(':');
-    if (seconds && !Number(2, 2, second)) return false;
+    // A colon after the minutes and no seconds is the text's: `21:50:`.
+    const std::size_t minutes = at_;
+    if (Char(':') && !Number(2, 2, second)) at_ = minutes;
     if (hour > 23 || minute > 59 || second > 59) {
       time_.noTime = text_.substr(start, at_ - start);
       return false;

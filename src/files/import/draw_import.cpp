@@ -29,15 +29,16 @@ struct ImportedDraw {
 class DrawLineReader {
  public:
   DrawLineReader(std::string_view inputName, std::string_view text,
-                 const DrawImportOptions& options, const SettingNames& names)
+                 const DrawImportOptions& options, const SettingNames& names,
+                 std::string tableHint)
       : inputName_(inputName),
         options_(options),
         names_(names),
-        text_(text),
         lines_(text, static_cast<std::size_t>(options.skipFields) + 1,
                options.numbersPerDraw, LineLabel::Kept),
         refusals_(inputName, LineMessages::Kind::Refused),
-        passedOver_(inputName, LineMessages::Kind::PassedOver) {
+        passedOver_(inputName, LineMessages::Kind::PassedOver),
+        tableHint_(std::move(tableHint)) {
     RefuseIllFormedBytes(text, refusals_);
   }
 
@@ -93,10 +94,8 @@ class DrawLineReader {
   Status Finish(DrawHistory& history, ImportTally& tally) {
     if (!options_.anyOrder) CheckOrder();
     NameShiftThatFits(span_, options_.drawNumberShift, names_, refusals_);
-    if (!refusals_.Empty()) {
-      if (std::string hint = TableHint(text_, names_); !hint.empty()) {
-        refusals_.AddClosing(std::move(hint));
-      }
+    if (!refusals_.Empty() && !tableHint_.empty()) {
+      refusals_.AddClosing(std::move(tableHint_));
     }
     MessageList messages;
     passedOver_.AddTo(messages);
@@ -278,7 +277,6 @@ class DrawLineReader {
   std::string_view inputName_;
   const DrawImportOptions& options_;
   const SettingNames& names_;
-  std::string_view text_;  // the input as UTF-8
   FreeFormLines lines_;
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text, not draws
@@ -287,6 +285,7 @@ class DrawLineReader {
   std::vector<ImportedDraw> draws_;    // sound draws, in input order
   std::unordered_map<std::int32_t, int> firstLineOf_;  // draw number's line
   DrawNumberSpan span_;  // the draw numbers read
+  std::string tableHint_;  // what closes the refusals of a table's lines
 };
 
 }  // namespace
@@ -373,7 +372,15 @@ ImportedHistory ImportDraws(std::string_view inputName, std::string_view text,
   }
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
-  DrawLineReader reader(inputName, utf8, options, names);
+  // A table with dates, read as lines, would have its dates passed over and
+  // its draw numbers guessed.
+  TableLook table = LookAsTable(utf8, names);
+  if (table.dated) {
+    imported.outcome = FilesRefused(inputName, table.hint);
+    return imported;
+  }
+  DrawLineReader reader(inputName, utf8, options, names,
+                        std::move(table.hint));
   ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });

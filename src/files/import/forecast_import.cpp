@@ -29,17 +29,18 @@ class CombinationLineReader {
  public:
   CombinationLineReader(std::string_view inputName, std::string_view text,
                         const ForecastImportOptions& options,
-                        const SettingNames& names, ForecastSet& forecast)
+                        const SettingNames& names, ForecastSet& forecast,
+                        std::string tableHint)
       : inputName_(inputName),
         names_(names),
         highest_(options.numberRange > 0 ? options.numberRange
                                          : MaxFieldNumber),
         given_(options.numbersPerCombination),
         forecast_(forecast),
-        text_(text),
         lines_(text, 0, options.numbersPerCombination, Labels),
         refusals_(inputName, LineMessages::Kind::Refused),
-        passedOver_(inputName, LineMessages::Kind::PassedOver) {
+        passedOver_(inputName, LineMessages::Kind::PassedOver),
+        tableHint_(std::move(tableHint)) {
     RefuseIllFormedBytes(text, refusals_);
   }
 
@@ -78,10 +79,8 @@ class CombinationLineReader {
   // Completes the forecast's header, refusing the files when the input is
   // refused.
   Status Finish(ImportTally& tally) {
-    if (!refusals_.Empty()) {
-      if (std::string hint = TableHint(text_, names_); !hint.empty()) {
-        refusals_.AddClosing(std::move(hint));
-      }
+    if (!refusals_.Empty() && !tableHint_.empty()) {
+      refusals_.AddClosing(std::move(tableHint_));
     }
     if (labelLines_ > 0) {
       // TRANSLATORS: "note: 12 lines start with a label, such as \"1\" on
@@ -181,13 +180,13 @@ class CombinationLineReader {
   int given_;    // the numbers per combination given; 0: as most lines
   ForecastSet& forecast_;
   MessageList messages_;  // the warning so far, then every message
-  std::string_view text_;  // the input as UTF-8
   FreeFormLines lines_;
   LineMessages refusals_;
   LineMessages passedOver_;            // lines taken for text
   int firstLine_ = 0;                  // the first combination's line
   int labelLines_ = 0;                 // data lines with a label
   Label firstLabel_;                   // the first of their labels
+  std::string tableHint_;  // what closes the refusals of a table's lines
   int count_ = 0;                      // sound combinations
   std::vector<FreeFormNumber> found_;  // the current line's integers
   std::vector<NumberFault> faults_;    // the current combination's
@@ -231,8 +230,15 @@ ImportedForecast ImportForecast(std::string_view inputName,
   }
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
+  // A table with dates, read as lines, would have its dates passed over and
+  // its draw numbers guessed.
+  TableLook table = LookAsTable(utf8, names);
+  if (table.dated) {
+    imported.outcome = FilesRefused(inputName, table.hint);
+    return imported;
+  }
   CombinationLineReader reader(inputName, utf8, options, names,
-                               *imported.forecast);
+                               *imported.forecast, std::move(table.hint));
   ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });

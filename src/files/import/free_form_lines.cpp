@@ -6,6 +6,7 @@
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
 #include "files/import/import_text.h"
+#include "files/import/draw_dates.h"
 #include "files/import/line_messages.h"
 #include "files/import/table_text.h"
 #include "input/tables.h"
@@ -72,7 +73,7 @@ std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued) {
 
 bool IsBlankLine(std::string_view line) { return Trimmed(line).empty(); }
 
-std::string TableHint(std::string_view text, const SettingNames& names) {
+TableLook LookAsTable(std::string_view text, const SettingNames& names) {
   // The first two lines that are not blank: a heading and a row.
   std::string_view lines[2];
   int found = 0;
@@ -94,10 +95,15 @@ std::string TableHint(std::string_view text, const SettingNames& names) {
   for (const char delimiter : TableDelimiters) {
     const std::vector<std::string_view> cells = cut(lines[0], delimiter);
     const auto worded = std::count_if(cells.begin(), cells.end(), HoldsLetter);
+    const std::vector<std::string_view> row = cut(lines[1], delimiter);
     if (found < 2 || cells.size() < 2 || worded < 2 ||
-        cut(lines[1], delimiter).size() != cells.size()) {
+        row.size() != cells.size()) {
       continue;
     }
+    const bool dated =
+        std::any_of(row.begin(), row.end(), [](std::string_view cell) {
+          return !cell.empty() && DateLengthAt(cell) == cell.size();
+        });
     std::string headings;
     for (std::size_t i = 0; i < cells.size() && i < MostNamed; ++i) {
       if (!headings.empty()) headings += ", ";
@@ -107,10 +113,10 @@ std::string TableHint(std::string_view text, const SettingNames& names) {
     // TRANSLATORS: "the first line looks like the heading of a table,
     // \"Date\", \"Nr1\", ...: --columns reads a table, choosing its cells
     // by these headings".
-    return Message(
-        "the first line looks like the heading of a table, %1$s: %2$s reads "
-        "a table, choosing its cells by these headings",
-        headings, names.Option(Setting::Columns));
+    return {Message("the first line looks like the heading of a table, %1$s: "
+                    "%2$s reads a table, choosing its cells by these headings",
+                    headings, names.Option(Setting::Columns)),
+            dated};
   }
   return {};
 }

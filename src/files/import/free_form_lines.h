@@ -88,12 +88,19 @@ class FreeFormLines {
 std::string OtherCountRefusal(std::size_t held, int others, int count,
                               FreeFormRecord record);
 
-// When the first line of `text` that is not blank looks like the heading of
-// a table (cut by one of the table's delimiters into cells, two of them or
-// more with words), the hint that closes the refusals of free-form text:
-// --columns (as `names` names it) reads a table, and the headings found.
-// Empty otherwise.
-std::string TableHint(std::string_view text, const SettingNames& names);
+// What free-form text that looks like a table is told.
+struct TableLook {
+  // When the first line of the text that is not blank looks like the
+  // heading of a table (cut by one of the table's delimiters into cells,
+  // two of them or more with words, and the next line into as many): that
+  // --columns reads a table, and the headings found. Empty otherwise.
+  std::string hint;
+  // Whether a cell of the next line is a date: read as lines, the table
+  // would have its dates passed over and the draw number guessed, so it
+  // is refused with the hint; else the hint closes the refusals, if any.
+  bool dated = false;
+};
+TableLook LookAsTable(std::string_view text, const SettingNames& names);
 
 // Whether `line` holds nothing but blanks (and the CR of a CR LF).
 bool IsBlankLine(std::string_view line);

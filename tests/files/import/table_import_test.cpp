@@ -535,6 +535,105 @@ TEST(TableImport, TheOrderHintTellsATypoFromRunsGlued) {
   }
 }
 
+// Rows read whole or refused, a draw repeated on several rows, draw
+// numbers past 9999 and eight-digit dates.
+TEST(TableImport, RowsAreWholeAndRepeatedDrawsReadOnce) {
+  const DrawTableOptions byPosition = With(
+      Columns({"2-4"}, 49), [](DrawTableOptions& o) { o.table.delimiter = ';'; });
+  const DrawTableOptions byDrawNumber =
+      With(Columns({"N1-N2"}, 49),
+           [](DrawTableOptions& o) { o.drawNumberColumn = "Draw"; });
+  const DrawTableOptions dated =
+      With(Columns({"N1-N2"}, 49), [](DrawTableOptions& o) {
+        o.drawNumberColumn = "Draw";
+        o.dateColumn = "Date";
+      });
+  const DrawTableOptions byDate = With(
+      Columns({"N1-N2"}, 49), [](DrawTableOptions& o) { o.dateColumn = "Date"; });
+  const DrawTableOptions shifted = With(byDrawNumber, [](DrawTableOptions& o) {
+    o.drawNumberShift = 149804;
+  });
+  const std::string pastTop = "Draw;N1;N2\n149805;1;2\n149807;3;4\n";
+  const ExportCase cases[] = {
+      // A row cut short once had its cells read from the next columns.
+      Draws("a short row by position", byPosition,
+            "Draw;N1;N2;N3\n1;1;2;3\n2;4;5\n3;7;8;9\n", "",
+            "in.csv:3: the row has 3 cells where the heading has 4: it is not "
+            "read, so that no cell is read in another's column\n"),
+      Draws("a TAB in place of a ;", byPosition,
+            "Draw;N1;N2;N3\n1;1;2;3\n2\t4;5;6\n3;7;8;9\n", "",
+            "in.csv:3:1: the row has 3 cells where the heading has 4: it is "
+            "not read, so that no cell is read in another's column; cell 1, "
+            "\"2\t4\", holds a TAB, where the file's cells are cut at ';'\n"),
+      Draws("a TAB in place of a ; even by the heading's names",
+            With(Columns({"N1-N3"}, 49),
+                 [](DrawTableOptions& o) { o.table.delimiter = ';'; }),
+            "Draw;N1;N2;N3\n1;1;2;3\n2\t4;5;6\n", "",
+            "in.csv:3:1: the row has 3 cells where the heading has 4: it is "
+            "not read, so that no cell is read in another's column; cell 1, "
+            "\"2\t4\", holds a TAB, where the file's cells are cut at ';'\n"),
+      Draws("a row longer than the heading", byPosition,
+            "Draw;N1;N2;N3\n1;1;2;3\n2;4;5;6;7\n", "",
+            "in.csv:3: the row has 5 cells where the heading has 4: it is not "
+            "read, so that no cell is read in another's column\n"),
+      Draws("empty cells at a row's end are no cells more", byPosition,
+            "Draw;N1;N2;N3\n1;1;2;3;;\n2;4;5;6\n",
+            HistoryText(49, {{1, {1, 2, 3}}, {2, {4, 5, 6}}})),
+      Draws("without a heading, the width most rows have", byPosition,
+            "1;1;2;3\n2;4;5;6\n3;7;8\n", "",
+            "in.csv:3: the row has 3 cells where 2 rows have 4: it is not "
+            "read, so that no cell is read in another's column\n"),
+      // Its first draw was once taken for a heading, and lost.
+      Draws("a first row of data after a date is a draw",
+            With(byPosition, [](DrawTableOptions& o) { o.table.numberRange = 90; }),
+            "04-gen;84;53;7\n11-gen;4;5;6\n",
+            HistoryText(90, {{1, {84, 53, 7}}, {2, {4, 5, 6}}})),
+      Draws("a heading that numbers its columns stays one", byPosition,
+            "Data;1;2;3\n04-gen;4;5;6\n", HistoryText(49, {{1, {4, 5, 6}}})),
+      // The same draw on several rows, as an export of one row per winner.
+      Draws("rows of one draw number alike read once", byDrawNumber,
+            "Draw;N1;N2\n5;1;2\n5;1;2\n6;3;4\n5;1;2\n",
+            HistoryText(49, {{5, {1, 2}}, {6, {3, 4}}}),
+            "in.csv:3: note: 2 rows repeat the draw number and the numbers of "
+            "an earlier row: each draw is written once\n"),
+      Draws("rows of one draw number with other numbers refused",
+            byDrawNumber, "Draw;N1;N2\n5;1;2\n5;1;3\n", "",
+            "in.csv:3:1: draw number 5 is also on line 2\n"),
+      Draws("rows of one draw number with other dates refused", dated,
+            "Draw;Date;N1;N2\n5;2024-01-01;1;2\n5;2024-01-08;1;2\n", "",
+            "in.csv:3:1: draw number 5 is also on line 2\n"),
+      Draws("rows of one draw number and date alike read once", dated,
+            "Draw;Date;N1;N2\n5;2024-01-01;1;2\n5;2024-01-01;1;2\n",
+            HistoryText(49, {{5, {1, 2}}}),
+            "in.csv:3: note: 1 row repeats the draw number and the numbers of "
+            "an earlier row: each draw is written once\n"),
+      Draws("a row alike the one before it, its date too, read once", byDate,
+            "Date;N1;N2\n2024-01-01;1;2\n2024-01-01;1;2\n2024-01-08;3;4\n",
+            HistoryText(49, {{1, {1, 2}}, {2, {3, 4}}}),
+            "in.csv:3: note: 1 row repeats every number and date of the row "
+            "before it: each draw is written once\n"),
+      Draws("two draws alike without dates are two draws", Columns({"N1-N2"}, 49),
+            "N1;N2\n1;2\n1;2\n",
+            HistoryText(49, {{1, {1, 2}}, {2, {1, 2}}})),
+      // Draw numbers past 9999.
+      Draws("draw numbers past 9999 name the shift that fits", byDrawNumber,
+            pastTop, "",
+            "in.csv:2:1: draw number 149805 is outside 1..9999\n"
+            "in.csv:3:1: draw number 149807 is outside 1..9999\n"
+            "in.csv: the draw numbers run from 149805 to 149807, past 9999: "
+            "--draw-number-shift 149804 writes them as 1–3\n"),
+      Draws("--draw-number-shift with a gap", shifted, pastTop,
+            HistoryText(49, {{1, {1, 2}}, {3, {3, 4}}}),
+            "in.csv:3:1: note: draw 149806 is missing, between 149805 and "
+            "149807\n"),
+      Draws("a draw number below the shift", shifted,
+            "Draw;N1;N2\n149804;1;2\n149805;3;4\n", "",
+            "in.csv:2:1: draw number 149804 less 149804 is outside 1..9999\n"),
+      DateForm("eight digits", "20250829", "20250822"),
+  };
+  ExpectImports(cases);
+}
+
 TEST(TableImport, GapsInTheDrawNumbersAreNoted) {
   const DrawTableOptions options =
       With(Columns({"N1-N2"}, 49),
