@@ -59,7 +59,7 @@ constexpr OptionHelps DateHelp =
                    "place where a date goes against the file's order is\n"
                    "refused (2025-08-29, 2025-08-29T20:15:00.000,\n"
                    "2025.08.29., 29.08.2025 21:00, 09/26/2020, 26/09/2020,\n"
-                   "June 12, 1982, 12 Jun 1982, 18-Jun-2022,\n"
+                   "20250829, June 12, 1982, 12 Jun 1982, 18-Jun-2022,\n"
                    "Sat, 18 Jun 2022, 18 июня 2022 г.)"));
 constexpr OptionHelps DateFormatHelp =
     InTable(TrMark("dates with slashes read month or day first\n"

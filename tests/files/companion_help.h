@@ -65,7 +65,7 @@ draw keeps its number as the history grows at its newest end.
                      place where a date goes against the file's order is
                      refused (2025-08-29, 2025-08-29T20:15:00.000,
                      2025.08.29., 29.08.2025 21:00, 09/26/2020, 26/09/2020,
-                     June 12, 1982, 12 Jun 1982, 18-Jun-2022,
+                     20250829, June 12, 1982, 12 Jun 1982, 18-Jun-2022,
                      Sat, 18 Jun 2022, 18 июня 2022 г.)
   --date-format MDY|DMY  dates with slashes read month or day first
                      (default: as the file's dates tell, refused when they
