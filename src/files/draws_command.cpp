@@ -136,13 +136,11 @@ struct DrawsOptions {
 
   // The table of the options, in the order of the help.
   auto Rows() const {
-    return std::array{&skipFields,  &anyOrder,        &columns,
-                      &delimiter,   &numbers,         &drawNumber,
-                      &firstNumber, &newestFirst,     &date,
-                      &dateFormat,  &sortByDate,      &prizesOut,
-                      &prize,       &drawNumberShift, &range,
-                      &last,        &output,          &quietRow,
-                      &lang,        &help};
+    return std::array{&skipFields, &anyOrder,        &columns,     &delimiter,
+                      &numbers,    &drawNumber,      &firstNumber, &newestFirst,
+                      &date,       &dateFormat,      &sortByDate,  &prizesOut,
+                      &prize,      &drawNumberShift, &range,       &last,
+                      &output,     &quietRow,        &lang,        &help};
   }
 };
 

@@ -185,8 +185,7 @@ class DateScanner {
       return time;
     }
     if (!time) at_ = date;
-    return AtEnd() ||
-           (!IsDigit(text_[at_]) && LetterLength(text_, at_) == 0);
+    return AtEnd() || (!IsDigit(text_[at_]) && LetterLength(text_, at_) == 0);
   }
 
  private:

@@ -284,7 +284,7 @@ class DrawLineReader {
   std::vector<NumberFault> faults_;    // the current draw's
   std::vector<ImportedDraw> draws_;    // sound draws, in input order
   std::unordered_map<std::int32_t, int> firstLineOf_;  // draw number's line
-  DrawNumberSpan span_;  // the draw numbers read
+  DrawNumberSpan span_;                                // the draw numbers read
   std::string tableHint_;  // what closes the refusals of a table's lines
 };
 
@@ -318,8 +318,8 @@ std::string DrawNumberOutside(std::string_view text, int shift) {
                    MaxDrawNumber);
   }
   // TRANSLATORS: "draw number 12 less 149804 is outside 1..9999".
-  return Message("draw number %1$s less %2$d is outside 1..%3$d",
-                 Excerpt(text), shift, MaxDrawNumber);
+  return Message("draw number %1$s less %2$d is outside 1..%3$d", Excerpt(text),
+                 shift, MaxDrawNumber);
 }
 
 void DrawNumberSpan::Take(std::int64_t value, int shift) {
@@ -334,8 +334,8 @@ void NameShiftThatFits(const DrawNumberSpan& span, int shift,
                        const SettingNames& names, LineMessages& refusals) {
   const std::int64_t lowest = span.lowest;
   const std::int64_t highest = span.highest;
-  if (2 * span.pastTop <= span.read ||
-      highest - lowest >= MaxDrawNumber || lowest - 1 > MaxDrawNumberShift) {
+  if (2 * span.pastTop <= span.read || highest - lowest >= MaxDrawNumber ||
+      lowest - 1 > MaxDrawNumberShift) {
     return;
   }
   refusals.DropHint();
@@ -379,8 +379,7 @@ ImportedHistory ImportDraws(std::string_view inputName, std::string_view text,
     imported.outcome = FilesRefused(inputName, table.hint);
     return imported;
   }
-  DrawLineReader reader(inputName, utf8, options, names,
-                        std::move(table.hint));
+  DrawLineReader reader(inputName, utf8, options, names, std::move(table.hint));
   ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });

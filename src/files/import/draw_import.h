@@ -8,8 +8,8 @@
 
 #include "files/base/message_list.h"
 #include "files/base/refusal.h"
-#include "files/import/line_messages.h"
 #include "files/import/imported.h"
+#include "files/import/line_messages.h"
 #include "files/import/setting_names.h"
 #include "input/tables.h"
 
@@ -20,11 +20,11 @@ namespace prognoz {
 inline constexpr int MaxDrawNumberShift = 999'999'999;
 
 struct DrawImportOptions {
-  int numbersPerDraw = 0;  // K; 0 takes the count most draw lines hold
-  int numberRange = 0;     // N; 0 when not given
-  int skipFields = 0;      // integers before the draw number on each line
-  int keepLast = 0;        // the newest draws kept; 0 refuses over MaxDraws
-  bool anyOrder = false;   // draw numbers may neither rise nor fall
+  int numbersPerDraw = 0;   // K; 0 takes the count most draw lines hold
+  int numberRange = 0;      // N; 0 when not given
+  int skipFields = 0;       // integers before the draw number on each line
+  int keepLast = 0;         // the newest draws kept; 0 refuses over MaxDraws
+  bool anyOrder = false;    // draw numbers may neither rise nor fall
   int drawNumberShift = 0;  // taken off each draw number written
 };
 

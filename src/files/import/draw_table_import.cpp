@@ -200,10 +200,10 @@ class DrawTableReader {
           take(repeat.row, place.line);
           continue;
         }
-        table_.Refusals().Add(
-            place.line, place.column,
-            Message("draw number %1$s is also on line %2$d",
-                    Excerpt(repeat.text), drawNumberPlaces_[repeat.first].line));
+        table_.Refusals().Add(place.line, place.column,
+                              Message("draw number %1$s is also on line %2$d",
+                                      Excerpt(repeat.text),
+                                      drawNumberPlaces_[repeat.first].line));
       }
     } else if (!rowDates_.empty()) {
       // Without dates two draws alike, one after the other, may well be
@@ -220,20 +220,18 @@ class DrawTableReader {
     groups_.Drop(repeated);
     MessageList note;
     note.Add(inputName_, firstLine, 0,
-                       byDrawNumber
-                           // TRANSLATORS: "note: 277 rows repeat the draw
-                           // number and the numbers of an earlier row: each
-                           // draw is written once".
-                           ? PluralMessage(
-                                 "note: %d row repeats the draw number and "
+             byDrawNumber
+                 // TRANSLATORS: "note: 277 rows repeat the draw
+                 // number and the numbers of an earlier row: each
+                 // draw is written once".
+                 ? PluralMessage("note: %d row repeats the draw number and "
                                  "the numbers of an earlier row: each draw is "
                                  "written once",
                                  "note: %d rows repeat the draw number and "
                                  "the numbers of an earlier row: each draw is "
                                  "written once",
                                  count, count)
-                           : PluralMessage(
-                                 "note: %d row repeats every number and date "
+                 : PluralMessage("note: %d row repeats every number and date "
                                  "of the row before it: each draw is written "
                                  "once",
                                  "note: %d rows repeat every number and date "
@@ -531,8 +529,8 @@ class DrawTableReader {
   };
   std::unordered_map<std::int32_t, std::size_t> firstRowOf_;  // per number
   std::vector<Repeat> repeats_;
-  DrawNumberSpan span_;  // the draw numbers read
-  std::vector<int> rowLines_;  // per data row, its line
+  DrawNumberSpan span_;                            // the draw numbers read
+  std::vector<int> rowLines_;                      // per data row, its line
   std::vector<std::optional<DrawDate>> rowDates_;  // per data row, if dated
   std::vector<PlacedNumber> numbers_;     // the draw number cell's integers
   std::vector<int> prizeColumns_;         // per --prize, its column

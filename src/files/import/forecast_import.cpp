@@ -148,17 +148,16 @@ class CombinationLineReader {
     const auto n = static_cast<std::int64_t>(held);
     refusals_.Add(
         line, column,
-        held < length
-            ? PluralMessage("too few numbers: %1$d number in the "
-                            "combination, %2$s asks for %3$d",
-                            "too few numbers: %1$d numbers in the "
-                            "combination, %2$s asks for %3$d",
-                            n, held, option, length)
-            : PluralMessage("too many numbers: %1$d number in the "
-                            "combination, %2$s asks for %3$d",
-                            "too many numbers: %1$d numbers in the "
-                            "combination, %2$s asks for %3$d",
-                            n, held, option, length),
+        held < length ? PluralMessage("too few numbers: %1$d number in the "
+                                      "combination, %2$s asks for %3$d",
+                                      "too few numbers: %1$d numbers in the "
+                                      "combination, %2$s asks for %3$d",
+                                      n, held, option, length)
+                      : PluralMessage("too many numbers: %1$d number in the "
+                                      "combination, %2$s asks for %3$d",
+                                      "too many numbers: %1$d numbers in the "
+                                      "combination, %2$s asks for %3$d",
+                                      n, held, option, length),
         // TRANSLATORS: "every combination line holds another count of
         // numbers than 6: --numbers gives how many a combination has".
         Message("every combination line holds another count of numbers "
@@ -182,12 +181,12 @@ class CombinationLineReader {
   MessageList messages_;  // the warning so far, then every message
   FreeFormLines lines_;
   LineMessages refusals_;
-  LineMessages passedOver_;            // lines taken for text
-  int firstLine_ = 0;                  // the first combination's line
-  int labelLines_ = 0;                 // data lines with a label
-  Label firstLabel_;                   // the first of their labels
-  std::string tableHint_;  // what closes the refusals of a table's lines
-  int count_ = 0;                      // sound combinations
+  LineMessages passedOver_;  // lines taken for text
+  int firstLine_ = 0;        // the first combination's line
+  int labelLines_ = 0;       // data lines with a label
+  Label firstLabel_;         // the first of their labels
+  std::string tableHint_;    // what closes the refusals of a table's lines
+  int count_ = 0;            // sound combinations
   std::vector<FreeFormNumber> found_;  // the current line's integers
   std::vector<NumberFault> faults_;    // the current combination's
 };

@@ -13,7 +13,7 @@
 namespace prognoz {
 
 struct ForecastImportOptions {
-  int numberRange = 0;  // N; 0 when not given
+  int numberRange = 0;            // N; 0 when not given
   int numbersPerCombination = 0;  // K; 0 takes the count most lines hold
 };
 

@@ -5,8 +5,8 @@
 
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
-#include "files/import/import_text.h"
 #include "files/import/draw_dates.h"
+#include "files/import/import_text.h"
 #include "files/import/line_messages.h"
 #include "files/import/table_text.h"
 #include "input/tables.h"

@@ -123,8 +123,8 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
     }
     const bool letterAfter = LetterLength(line, at) > 0;
     const bool glued = letterBefore || letterAfter;
-    if (labels == LineLabel::PassedOver && scan.count == 0 &&
-        !scan.labelled && !glued && !negative && IsLabel(line, start, at)) {
+    if (labels == LineLabel::PassedOver && scan.count == 0 && !scan.labelled &&
+        !glued && !negative && IsLabel(line, start, at)) {
       scan.labelled = true;
       scan.label = {.value = magnitude,
                     .text = line.substr(start, at - start),

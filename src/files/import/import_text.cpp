@@ -293,8 +293,8 @@ std::string DigitLookalike(std::string_view word) {
     int digit;
   };
   constexpr Lookalike Lookalikes[] = {
-      {U'O', false, 0},      {U'o', false, 0},      {U'l', false, 1},
-      {U'I', false, 1},      {U'\u041E', true, 0}, {U'\u043E', true, 0},
+      {U'O', false, 0},     {U'o', false, 0},     {U'l', false, 1},
+      {U'I', false, 1},     {U'\u041E', true, 0}, {U'\u043E', true, 0},
       {U'\u0417', true, 3}, {U'\u0437', true, 3}, {U'\u0431', true, 6},
   };
   for (std::size_t at = 0; at < word.size();) {
@@ -311,12 +311,14 @@ std::string DigitLookalike(std::string_view word) {
       // TRANSLATORS: "the Cyrillic letter О stands where a digit is expected
       // — a zero?"; %2$s is one of the digits' names below.
       return lookalike.cyrillic
-                 ? Message("the Cyrillic letter %1$s stands where a digit is "
-                           "expected — %2$s?",
-                           letter, digit)
-                 : Message("the Latin letter %1$s stands where a digit is "
-                           "expected — %2$s?",
-                           letter, digit);
+                 ? Message(
+                       "the Cyrillic letter %1$s stands where a digit is "
+                       "expected — %2$s?",
+                       letter, digit)
+                 : Message(
+                       "the Latin letter %1$s stands where a digit is "
+                       "expected — %2$s?",
+                       letter, digit);
     }
     at += character.length;
   }

@@ -46,10 +46,10 @@ std::optional<TableFault> WidthFault(const TableRow& row,
   }
   const bool longer = filled > width.cells;
   const std::size_t held = longer ? filled : row.cells.size();
-  const auto stray = std::find_if(
-      row.cells.begin(), row.cells.end(), [delimiter](const TableCell& cell) {
-        return StrayIn(cell.text, delimiter).c != 0;
-      });
+  const auto stray = std::find_if(row.cells.begin(), row.cells.end(),
+                                  [delimiter](const TableCell& cell) {
+                                    return StrayIn(cell.text, delimiter).c != 0;
+                                  });
   if (!width.byPosition && !longer && stray == row.cells.end()) {
     return std::nullopt;
   }
@@ -58,28 +58,30 @@ std::optional<TableFault> WidthFault(const TableRow& row,
       width.fromHeading
           // TRANSLATORS: "the row has 8 cells where the heading has 9: it is
           // not read, so that no cell is read in another's column".
-          ? PluralMessage("the row has %1$d cell where the heading has %2$d: "
-                          "it is not read, so that no cell is read in "
-                          "another's column",
-                          "the row has %1$d cells where the heading has %2$d: "
-                          "it is not read, so that no cell is read in "
-                          "another's column",
-                          n, held, width.cells)
-          : PluralMessage("the row has %1$d cell where %2$d rows have %3$d: "
-                          "it is not read, so that no cell is read in "
-                          "another's column",
-                          "the row has %1$d cells where %2$d rows have %3$d: "
-                          "it is not read, so that no cell is read in "
-                          "another's column",
-                          n, held, width.rows, width.cells);
+          ? PluralMessage(
+                "the row has %1$d cell where the heading has %2$d: "
+                "it is not read, so that no cell is read in "
+                "another's column",
+                "the row has %1$d cells where the heading has %2$d: "
+                "it is not read, so that no cell is read in "
+                "another's column",
+                n, held, width.cells)
+          : PluralMessage(
+                "the row has %1$d cell where %2$d rows have %3$d: "
+                "it is not read, so that no cell is read in "
+                "another's column",
+                "the row has %1$d cells where %2$d rows have %3$d: "
+                "it is not read, so that no cell is read in "
+                "another's column",
+                n, held, width.rows, width.cells);
   if (stray == row.cells.end()) return TableFault{row.line, 0, std::move(text)};
   // TRANSLATORS: "...; cell 1, \"4277\\t1\", holds a TAB, where the
   // file's cells are cut at ';'".
-  text += Message("; cell %1$d, %2$s, holds %3$s, where the file's cells are "
-                  "cut at '%4$s'",
-                  stray - row.cells.begin() + 1, Quoted(stray->text),
-                  StrayIn(stray->text, delimiter).name,
-                  std::string(1, delimiter));
+  text += Message(
+      "; cell %1$d, %2$s, holds %3$s, where the file's cells are "
+      "cut at '%4$s'",
+      stray - row.cells.begin() + 1, Quoted(stray->text),
+      StrayIn(stray->text, delimiter).name, std::string(1, delimiter));
   return TableFault{stray->line, stray->column, std::move(text)};
 }
 

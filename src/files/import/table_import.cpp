@@ -304,10 +304,9 @@ void TableImport::SettleWidth(bool namesUsed) {
 }
 
 std::optional<int> TableImport::DateLikeColumn() const {
-  constexpr std::string_view DateWords[] = {"date",  "дата",  "data",
-                                            "datum", "fecha", "draw date",
-                                            "дата тиража"};
-  const TableRow* data = Keyed() ? nullptr
+  constexpr std::string_view DateWords[] = {
+      "date", "дата", "data", "datum", "fecha", "draw date", "дата тиража"};
+  const TableRow* data = Keyed()    ? nullptr
                          : heading_ ? (moreRows_ ? &second_ : nullptr)
                                     : &first_;
   const std::size_t columns =

@@ -86,9 +86,9 @@ class RowGroups {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
       if (drop[rows_[i]]) continue;
-      std::copy_n(numbers_.begin() + static_cast<std::ptrdiff_t>(i * width_),
-                  width_,
-                  numbers_.begin() + static_cast<std::ptrdiff_t>(kept * width_));
+      std::copy_n(
+          numbers_.begin() + static_cast<std::ptrdiff_t>(i * width_), width_,
+          numbers_.begin() + static_cast<std::ptrdiff_t>(kept * width_));
       rows_[kept++] = rows_[i];
     }
     rows_.resize(kept);
@@ -195,7 +195,7 @@ class TableImport {
   // Reads the numbers of one group of `row` into `read`, NumbersPerGroup
   // of them; false when it is refused.
   bool ReadGroup(const TableRow& row, const std::vector<int>& columns,
-                  GroupKind group, std::span<std::uint8_t> read);
+                 GroupKind group, std::span<std::uint8_t> read);
   // Whether the first row, taken for a heading by a cell that is no
   // integer, reads as a draw like the second: its chosen cells integers,
   // every other cell of the same kind as the second row's.

@@ -272,11 +272,14 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
   const std::string combination = "4 11 20 27 35 44\n";
   const std::string draw = "2 5 9 11 26 33 47\n";
   const std::string gluedAfter =
-      "in.txt:2:1: \"1О\": the Cyrillic letter О stands where a digit is expected — a zero?\n";
+      "in.txt:2:1: \"1О\": the Cyrillic letter О stands where a digit is "
+      "expected — a zero?\n";
   const std::string gluedAtEnd =
-      "in.txt:2:16: \"4З\": the Cyrillic letter З stands where a digit is expected — a three?\n";
+      "in.txt:2:16: \"4З\": the Cyrillic letter З stands where a digit is "
+      "expected — a three?\n";
   const std::string drawGlued =
-      "in.txt:2:4: \"О5\": the Cyrillic letter О stands where a digit is expected — a zero?\n";
+      "in.txt:2:4: \"О5\": the Cyrillic letter О stands where a digit is "
+      "expected — a zero?\n";
   const ImportCase cases[] = {
       // A letter glued after the digits, before them, at the line's end.
       Forecast("UTF-8 О glued after a digit", Range49,
@@ -293,7 +296,8 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
                combination + Cp866("10 20 30 40 45 4З\n"), "", gluedAtEnd),
       Forecast("Latin O glued amid the forecast", Range49,
                "1 7 13 25 38 44\n1O 20 30 40 45 49\n" + combination, "",
-               "in.txt:2:1: \"1O\": the Latin letter O stands where a digit is expected — a zero?\n"),
+               "in.txt:2:1: \"1O\": the Latin letter O stands where a digit is "
+               "expected — a zero?\n"),
       Draws("UTF-8 О glued before a digit", SixOf49,
             "1 3 17 22 30 41 48\n2 О5 9 11 26 33 47\n", "", drawGlued),
       Draws("code page 1251 О glued before a digit", SixOf49,
@@ -356,16 +360,19 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
       Forecast("a glued letter on the first line is refused, not a title",
                Range49, "1 20 30 40 45 4О9\n1 7 13 25 38 44\n" + combination,
                "",
-               "in.txt:1:15: \"4О9\": the Cyrillic letter О stands where a digit is expected — a zero?\n"),
+               "in.txt:1:15: \"4О9\": the Cyrillic letter О stands where a "
+               "digit is expected — a zero?\n"),
       Draws("a byte order mark is no character of the first line", SixOf49,
             "\xEF\xBB\xBF"
             "1 3 17 22 30 41 4О9\n" +
                 draw,
             "",
-            "in.txt:1:17: \"4О9\": the Cyrillic letter О stands where a digit is expected — a zero?\n"),
+            "in.txt:1:17: \"4О9\": the Cyrillic letter О stands where a digit "
+            "is expected — a zero?\n"),
       Draws("a glued letter on the first draw line is refused, not a title",
             SixOf49, "1 3 17 22 30 41 4О9\n" + draw, "",
-            "in.txt:1:17: \"4О9\": the Cyrillic letter О stands where a digit is expected — a zero?\n"),
+            "in.txt:1:17: \"4О9\": the Cyrillic letter О stands where a digit "
+            "is expected — a zero?\n"),
       Forecast("a title of one combination", Range49,
                "Прогноз 6 из 49\n1 7 13 25 38 44\n",
                " 6  0   1\r\n 1  7 13 25 38 44\r\n",
@@ -584,8 +591,8 @@ TEST(FreeFormImport, LabelsDatesAndTitlesAreNoNumbers) {
             "is expected — a six?\n"),
       // Draw numbers past 9999: the shift that fits them is named, and
       // keeps their gaps.
-      Draws("draw numbers past 9999",
-            SixOf49, "149805 3 17 22 30 41 48\n149807 5 9 11 26 33 47\n", "",
+      Draws("draw numbers past 9999", SixOf49,
+            "149805 3 17 22 30 41 48\n149807 5 9 11 26 33 47\n", "",
             "in.txt:1:1: draw number 149805 is outside 1..9999\n"
             "in.txt:2:1: draw number 149807 is outside 1..9999\n"
             "in.txt: the draw numbers run from 149805 to 149807, past 9999: "

@@ -92,8 +92,8 @@ std::string KeptAndCounted(std::string_view line, std::size_t most) {
   const FreeFormScan scan = ScanFreeFormNumbers(line, numbers, most);
   std::string text;
   for (const FreeFormNumber& number : numbers) {
-    text += std::to_string(number.value) + '@' +
-            std::to_string(number.column) + ' ';
+    text += std::to_string(number.value) + '@' + std::to_string(number.column) +
+            ' ';
   }
   return text + "| " + std::to_string(scan.count) + ", " +
          std::to_string(scan.glued);

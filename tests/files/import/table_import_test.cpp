@@ -187,8 +187,8 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             With(Columns({"2"}, 69),
                  [](DrawTableOptions& o) { o.table.numbersPerGroup = 5; }),
             "09/26/2020,11 21 27 36 62 24,3\n09/23/2020,08 17 49 52 59 01,2\n",
-            HistoryText(69, {{1, {11, 21, 27, 36, 62}},
-                             {2, {8, 17, 49, 52, 59}}}),
+            HistoryText(69,
+                        {{1, {11, 21, 27, 36, 62}}, {2, {8, 17, 49, 52, 59}}}),
             "in.csv: note: the dates in column 1 are out of the order the rows "
             "are taken in: --date 1 checks the order by them, and "
             "--sort-by-date orders the draws by date\n"),
@@ -243,7 +243,8 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             HistoryText(49, {{1, {1, 2}}, {2, {3, 4}}})),
       Draws("a Cyrillic letter glued in a cell of code page 1251",
             Columns({"N1-N2"}, 49), tests::Cp1251("N1;N2\n1;2\n2О;3\n"), "",
-            "in.csv:3:1: \"2О\" in column \"N1\": the Cyrillic letter О stands where a digit is expected — a zero?\n"),
+            "in.csv:3:1: \"2О\" in column \"N1\": the Cyrillic letter О stands "
+            "where a digit is expected — a zero?\n"),
       Draws(
           "draws numbered up to 9999",
           With(tenThousand, [](DrawTableOptions& o) { o.firstNumber = 7000; }),
@@ -310,7 +311,8 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "\"June 26, 1982\",1,6,23,24,27,39\n",
             "",
             "in.csv:2:22: empty cell in column \"Num3\"\n"
-            "in.csv:3:31: \"4l\" in column \"Num6\": the Latin letter l stands where a digit is expected — a one?\n"),
+            "in.csv:3:31: \"4l\" in column \"Num6\": the Latin letter l stands "
+            "where a digit is expected — a one?\n"),
       Draws("a row without the chosen cell",
             With(Columns({"N1-N3"}, 49),
                  [](DrawTableOptions& o) { o.table.delimiter = ';'; }),
@@ -324,17 +326,18 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "in.csv:2:31: number 50 is outside 1..49\n"
             "in.csv:3:28: number 33 repeats in the draw (first at column "
             "19)\n"),
-      Draws("another count of numbers than most draws hold",
-            Columns({"Winning Numbers"}, 69),
-            "Draw Date,Winning Numbers\n09/26/2020,11 21 27 36 62\n"
-            "09/23/2020,08 17 49 52 59 01\n09/19/2020,05 09 11 26\n"
-            "09/16/2020,01 02 03 04 05\n",
-            "",
-            "in.csv: note: the dates in column \"Draw Date\" are out of the "
-            "order the rows are taken in: --date \"Draw Date\" checks the order "
-            "by them, and --sort-by-date orders the draws by date\n"
-            "in.csv:3:27: 6 numbers in the draw where 2 other draws hold 5\n"
-            "in.csv:4: 4 numbers in the draw where 2 other draws hold 5\n"),
+      Draws(
+          "another count of numbers than most draws hold",
+          Columns({"Winning Numbers"}, 69),
+          "Draw Date,Winning Numbers\n09/26/2020,11 21 27 36 62\n"
+          "09/23/2020,08 17 49 52 59 01\n09/19/2020,05 09 11 26\n"
+          "09/16/2020,01 02 03 04 05\n",
+          "",
+          "in.csv: note: the dates in column \"Draw Date\" are out of the "
+          "order the rows are taken in: --date \"Draw Date\" checks the order "
+          "by them, and --sort-by-date orders the draws by date\n"
+          "in.csv:3:27: 6 numbers in the draw where 2 other draws hold 5\n"
+          "in.csv:4: 4 numbers in the draw where 2 other draws hold 5\n"),
       Forecast("another count than most combinations hold, the first too",
                {.columns = {"A"}, .numberRange = 49},
                "A;B\n1 7;x\n4 11 20;x\n5 6 7;x\n", "",
@@ -538,8 +541,9 @@ TEST(TableImport, TheOrderHintTellsATypoFromRunsGlued) {
 // Rows read whole or refused, a draw repeated on several rows, draw
 // numbers past 9999 and eight-digit dates.
 TEST(TableImport, RowsAreWholeAndRepeatedDrawsReadOnce) {
-  const DrawTableOptions byPosition = With(
-      Columns({"2-4"}, 49), [](DrawTableOptions& o) { o.table.delimiter = ';'; });
+  const DrawTableOptions byPosition =
+      With(Columns({"2-4"}, 49),
+           [](DrawTableOptions& o) { o.table.delimiter = ';'; });
   const DrawTableOptions byDrawNumber =
       With(Columns({"N1-N2"}, 49),
            [](DrawTableOptions& o) { o.drawNumberColumn = "Draw"; });
@@ -548,11 +552,11 @@ TEST(TableImport, RowsAreWholeAndRepeatedDrawsReadOnce) {
         o.drawNumberColumn = "Draw";
         o.dateColumn = "Date";
       });
-  const DrawTableOptions byDate = With(
-      Columns({"N1-N2"}, 49), [](DrawTableOptions& o) { o.dateColumn = "Date"; });
-  const DrawTableOptions shifted = With(byDrawNumber, [](DrawTableOptions& o) {
-    o.drawNumberShift = 149804;
-  });
+  const DrawTableOptions byDate =
+      With(Columns({"N1-N2"}, 49),
+           [](DrawTableOptions& o) { o.dateColumn = "Date"; });
+  const DrawTableOptions shifted = With(
+      byDrawNumber, [](DrawTableOptions& o) { o.drawNumberShift = 149804; });
   const std::string pastTop = "Draw;N1;N2\n149805;1;2\n149807;3;4\n";
   const ExportCase cases[] = {
       // A row cut short once had its cells read from the next columns.
@@ -585,7 +589,8 @@ TEST(TableImport, RowsAreWholeAndRepeatedDrawsReadOnce) {
             "read, so that no cell is read in another's column\n"),
       // Its first draw was once taken for a heading, and lost.
       Draws("a first row of data after a date is a draw",
-            With(byPosition, [](DrawTableOptions& o) { o.table.numberRange = 90; }),
+            With(byPosition,
+                 [](DrawTableOptions& o) { o.table.numberRange = 90; }),
             "04-gen;84;53;7\n11-gen;4;5;6\n",
             HistoryText(90, {{1, {84, 53, 7}}, {2, {4, 5, 6}}})),
       Draws("a heading that numbers its columns stays one", byPosition,
@@ -596,8 +601,8 @@ TEST(TableImport, RowsAreWholeAndRepeatedDrawsReadOnce) {
             HistoryText(49, {{5, {1, 2}}, {6, {3, 4}}}),
             "in.csv:3: note: 2 rows repeat the draw number and the numbers of "
             "an earlier row: each draw is written once\n"),
-      Draws("rows of one draw number with other numbers refused",
-            byDrawNumber, "Draw;N1;N2\n5;1;2\n5;1;3\n", "",
+      Draws("rows of one draw number with other numbers refused", byDrawNumber,
+            "Draw;N1;N2\n5;1;2\n5;1;3\n", "",
             "in.csv:3:1: draw number 5 is also on line 2\n"),
       Draws("rows of one draw number with other dates refused", dated,
             "Draw;Date;N1;N2\n5;2024-01-01;1;2\n5;2024-01-08;1;2\n", "",
@@ -612,8 +617,8 @@ TEST(TableImport, RowsAreWholeAndRepeatedDrawsReadOnce) {
             HistoryText(49, {{1, {1, 2}}, {2, {3, 4}}}),
             "in.csv:3: note: 1 row repeats every number and date of the row "
             "before it: each draw is written once\n"),
-      Draws("two draws alike without dates are two draws", Columns({"N1-N2"}, 49),
-            "N1;N2\n1;2\n1;2\n",
+      Draws("two draws alike without dates are two draws",
+            Columns({"N1-N2"}, 49), "N1;N2\n1;2\n1;2\n",
             HistoryText(49, {{1, {1, 2}}, {2, {1, 2}}})),
       // Draw numbers past 9999.
       Draws("draw numbers past 9999 name the shift that fits", byDrawNumber,
