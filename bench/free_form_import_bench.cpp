@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/import/draw_import.h"
+#include "history_import_loop.h"
 
 namespace prognoz::bench {
 namespace {
@@ -44,17 +45,8 @@ void Import(benchmark::State& state, bool dated) {
   DrawImportOptions options;
   options.numberRange = 49;
   options.keepLast = 3000;
-  for (auto _ : state) {
-    const ImportedHistory imported =
-        ImportDraws("draws.txt", text, options, {});
-    if (!imported.outcome.Ok()) {
-      state.SkipWithError(MessagesText(imported.outcome).c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(imported.history->drawNumber[0]);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text.size()));
+  RunHistoryImport(state, text,
+                   [&] { return ImportDraws("draws.txt", text, options, {}); });
 }
 
 void BM_ImportDrawLines(benchmark::State& state) { Import(state, false); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "files/base/input_writers.h"
@@ -73,6 +74,15 @@ Imported Import(const ImportCase& c) {
   }
   (void)unit.Close();
   return {channel.Bytes(), MessagesText(outcome)};
+}
+
+// Imports each of `cases` and checks the file written and the messages.
+void ExpectImports(std::span<const ImportCase> cases) {
+  for (const ImportCase& c : cases) {
+    const Imported imported = Import(c);
+    EXPECT_EQ(imported.file, c.file) << c.what;
+    EXPECT_EQ(imported.messages, c.messages) << c.what;
+  }
 }
 
 // `text` `count` times over.
@@ -255,11 +265,7 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
                "in.txt:1:2: note: passed over, not read as a combination: "
                "\"N1\" has letters glued to its digits\n"),
   };
-  for (const ImportCase& c : cases) {
-    const Imported imported = Import(c);
-    EXPECT_EQ(imported.file, c.file) << c.what;
-    EXPECT_EQ(imported.messages, c.messages) << c.what;
-  }
+  ExpectImports(cases);
 }
 
 // The misreads a person's typing invites: letters glued to digits in each
@@ -392,11 +398,7 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
             "1 3 17 22 30 41 48\n" + draw + "3 1 2\n", "",
             "in.txt:3: 2 drawn numbers where 2 other lines hold 6\n"),
   };
-  for (const ImportCase& c : cases) {
-    const Imported imported = Import(c);
-    EXPECT_EQ(imported.file, c.file) << c.what;
-    EXPECT_EQ(imported.messages, c.messages) << c.what;
-  }
+  ExpectImports(cases);
 }
 
 TEST(FreeFormImport,
@@ -480,11 +482,7 @@ TEST(FreeFormImport, ListsTwentyRefusedLinesAndCountsTheRest) {
       Draws("twenty lines are listed whole", SixOf49, DrawLines(20, 50), "",
             listed + hint),
   };
-  for (const ImportCase& c : cases) {
-    const Imported imported = Import(c);
-    EXPECT_EQ(imported.file, c.file) << c.what;
-    EXPECT_EQ(imported.messages, c.messages) << c.what;
-  }
+  ExpectImports(cases);
 }
 
 // What people paste from results pages and type as forecasts: labels of a
@@ -616,11 +614,7 @@ TEST(FreeFormImport, LabelsDatesAndTitlesAreNoNumbers) {
             "\"Date\", \"Nr1\", \"Nr2\", \"Nr3\", \"Nr4\", \"Nr5\", …: "
             "--columns reads a table, choosing its cells by these headings\n"),
   };
-  for (const ImportCase& c : cases) {
-    const Imported imported = Import(c);
-    EXPECT_EQ(imported.file, c.file) << c.what;
-    EXPECT_EQ(imported.messages, c.messages) << c.what;
-  }
+  ExpectImports(cases);
 }
 
 TEST(FreeFormImport, MoreRowsThanATableHoldsAreRefused) {
