@@ -24,8 +24,8 @@ struct DrawImportOptions {
   int numberRange = 0;      // N; 0 when not given
   int skipFields = 0;       // integers before the draw number on each line
   int keepLast = 0;         // the newest draws kept; 0 refuses over MaxDraws
-  bool anyOrder = false;    // draw numbers may neither rise nor fall
   int drawNumberShift = 0;  // taken off each draw number written
+  bool anyOrder = false;    // draw numbers may neither rise nor fall
 };
 
 // Reads one draw per line of `text` (in its encoding, import_text.h) into

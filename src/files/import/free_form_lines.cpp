@@ -74,12 +74,15 @@ std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued) {
 bool IsBlankLine(std::string_view line) { return Trimmed(line).empty(); }
 
 TableLook LookAsTable(std::string_view text, const SettingNames& names) {
-  // The first two lines that are not blank: a heading and a row.
+  // The first two lines that are not blank: a heading and a row; the rest
+  // of the text is not looked at.
   std::string_view lines[2];
   int found = 0;
-  ForEachLine(text, [&](int, std::string_view line) {
-    if (found < 2 && !IsBlankLine(line)) lines[found++] = line;
-  });
+  for (std::string_view rest = text; found < 2 && !rest.empty();) {
+    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    if (!IsBlankLine(rest.substr(0, end))) lines[found++] = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
   const auto cut = [](std::string_view line, char delimiter) {
     std::vector<std::string_view> cells;
     for (std::size_t at = 0; at <= line.size();) {

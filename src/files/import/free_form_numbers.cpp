@@ -78,6 +78,36 @@ bool IsLabel(std::string_view line, std::size_t start, std::size_t end) {
          AtLineStart(line, start);
 }
 
+// LetterBefore, with the ASCII most lines hold told at once.
+bool LetterJustBefore(std::string_view line, std::size_t at) {
+  if (at == 0) return false;
+  const char c = line[at - 1];
+  if (static_cast<unsigned char>(c) < 0x80) return IsAsciiLetter(c) || c == '_';
+  return LetterBefore(line, at);
+}
+
+// The bytes of a date that starts with a word at `line[at]`, an English
+// month's or weekday's name with no letter before it; 0 when none does.
+std::size_t WordDateLength(std::string_view line, std::size_t at) {
+  return LetterJustBefore(line, at) ? 0 : DateLengthAt(line.substr(at));
+}
+
+// Whether the run of digits that ends at `line[end]` is followed as no date
+// can be: a lone blank and a digit, or the line's end. Most numbers are, so
+// this is asked first.
+bool NoDateAfter(std::string_view line, std::size_t end) {
+  return end + 1 >= line.size() ||
+         (IsBlank(line[end]) && IsDigit(line[end + 1]));
+}
+
+// Whether the first integer of a line as `scan` has read it so far, `glued`
+// or `negative`, is to be passed over as a label.
+bool PassesOverLabel(const FreeFormScan& scan, LineLabel labels, bool glued,
+                     bool negative) {
+  return labels == LineLabel::PassedOver && scan.count == 0 && !scan.labelled &&
+         !glued && !negative;
+}
+
 }  // namespace
 
 FreeFormScan ScanFreeFormNumbers(std::string_view line,
@@ -92,13 +122,12 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
     const bool negative = line[at] == '-' && !afterDigit &&
                           at + 1 < line.size() && IsDigit(line[at + 1]);
     if (!negative && !IsDigit(line[at])) {
-      // A date may start with an English month's or weekday's name.
-      if (IsAsciiLetter(line[at]) && !LetterBefore(line, at)) {
-        if (const std::size_t date = DateLengthAt(line.substr(at))) {
-          column += CharacterCount(line.substr(at, date));
-          at += date;
-          continue;
-        }
+      const std::size_t date =
+          IsAsciiLetter(line[at]) ? WordDateLength(line, at) : 0;
+      if (date > 0) {
+        column += CharacterCount(line.substr(at, date));
+        at += date;
+        continue;
       }
       ++at;
       if (at < line.size() && StartsCharacter(line[at])) ++column;
@@ -106,7 +135,7 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
     }
     const std::size_t start = at;
     if (negative) ++at;
-    const bool letterBefore = LetterBefore(line, start);
+    const bool letterBefore = LetterJustBefore(line, start);
     const DecimalDigits<std::int64_t> digits =
         ReadDecimalDigits<std::int64_t>(line.substr(at));
     // Held at the largest magnitude instead of refused: the caller only
@@ -114,24 +143,27 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
     const std::int64_t magnitude = std::min(
         digits.value.value_or(MaxFreeFormMagnitude), MaxFreeFormMagnitude);
     at += digits.length;
-    if (!negative && !letterBefore && MayStartDate(line, start, at)) {
-      if (const std::size_t date = DateLengthAt(line.substr(start))) {
-        column += CharacterCount(line.substr(start, date));
-        at = start + date;
-        continue;
-      }
+    const std::size_t date = !negative && !letterBefore &&
+                                     !NoDateAfter(line, at) &&
+                                     MayStartDate(line, start, at)
+                                 ? DateLengthAt(line.substr(start))
+                                 : 0;
+    if (date > 0) {
+      column += CharacterCount(line.substr(start, date));
+      at = start + date;
+      continue;
     }
-    const bool letterAfter = LetterLength(line, at) > 0;
-    const bool glued = letterBefore || letterAfter;
-    if (labels == LineLabel::PassedOver && scan.count == 0 && !scan.labelled &&
-        !glued && !negative && IsLabel(line, start, at)) {
+    const bool glued = letterBefore || LetterLength(line, at) > 0;
+    const std::string_view text = line.substr(start, at - start);
+    // Built in the call, not copied from a local: the copy costs a good
+    // part of the scan.
+    if (PassesOverLabel(scan, labels, glued, negative) &&
+        IsLabel(line, start, at)) {
       scan.labelled = true;
-      scan.label = {.value = magnitude,
-                    .text = line.substr(start, at - start),
-                    .column = column};
+      scan.label = {.value = magnitude, .text = text, .column = column};
     } else {
       Take({.value = negative ? -magnitude : magnitude,
-            .text = line.substr(start, at - start),
+            .text = text,
             .column = column,
             .gluedToLetter = glued},
            most, numbers, scan);

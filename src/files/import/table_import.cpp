@@ -310,7 +310,7 @@ std::optional<int> TableImport::DateLikeColumn() const {
                          : heading_ ? (moreRows_ ? &second_ : nullptr)
                                     : &first_;
   const std::size_t columns =
-      std::max(first_.cells.size(), data ? data->cells.size() : 0);
+      std::max(first_.cells.size(), data != nullptr ? data->cells.size() : 0);
   for (std::size_t i = 0; i < columns; ++i) {
     if (heading_ && i < first_.cells.size()) {
       const std::string name = LowerCase(TrimBlanks(first_.cells[i].text));
