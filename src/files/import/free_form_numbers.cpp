@@ -89,23 +89,39 @@ bool LetterJustBefore(std::string_view line, std::size_t at) {
 // The bytes of a date that starts with a word at `line[at]`, an English
 // month's or weekday's name with no letter before it; 0 when none does.
 std::size_t WordDateLength(std::string_view line, std::size_t at) {
-  return LetterJustBefore(line, at) ? 0 : DateLengthAt(line.substr(at));
+  if (!IsAsciiLetter(line[at]) || LetterJustBefore(line, at)) return 0;
+  return DateLengthAt(line.substr(at));
 }
 
-// Whether the run of digits that ends at `line[end]` is followed as no date
-// can be: a lone blank and a digit, or the line's end. Most numbers are, so
-// this is asked first.
-bool NoDateAfter(std::string_view line, std::size_t end) {
-  return end + 1 >= line.size() ||
-         (IsBlank(line[end]) && IsDigit(line[end + 1]));
+// The bytes of a date that starts with the run of digits from `start` to
+// `end`; 0 when none does or the run is `signedOrGlued` (a sign or a letter
+// before it). Most runs are followed as no date can be, by a blank and a
+// digit or by the line's end, and that is asked first.
+std::size_t NumberDateLength(std::string_view line, std::size_t start,
+                             std::size_t end, bool signedOrGlued) {
+  if (signedOrGlued || end + 1 >= line.size() ||
+      (IsBlank(line[end]) && IsDigit(line[end + 1]))) {
+    return 0;
+  }
+  return MayStartDate(line, start, end) ? DateLengthAt(line.substr(start)) : 0;
 }
 
-// Whether the first integer of a line as `scan` has read it so far, `glued`
-// or `negative`, is to be passed over as a label.
-bool PassesOverLabel(const FreeFormScan& scan, LineLabel labels, bool glued,
-                     bool negative) {
-  return labels == LineLabel::PassedOver && scan.count == 0 && !scan.labelled &&
-         !glued && !negative;
+// Takes the integer from `start` to `end` of `line`, `magnitude` at
+// `column`, as the line's label into `scan` when it is one and labels are
+// passed over: its first integer, neither `glued` nor `negative`; returns
+// whether it did.
+bool TakeLabel(std::string_view line, std::size_t start, std::size_t end,
+               std::int64_t magnitude, int column, bool glued, bool negative,
+               LineLabel labels, FreeFormScan& scan) {
+  if (labels != LineLabel::PassedOver || scan.count > 0 || scan.labelled ||
+      glued || negative || !IsLabel(line, start, end)) {
+    return false;
+  }
+  scan.labelled = true;
+  scan.label = {.value = magnitude,
+                .text = line.substr(start, end - start),
+                .column = column};
+  return true;
 }
 
 }  // namespace
@@ -122,9 +138,7 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
     const bool negative = line[at] == '-' && !afterDigit &&
                           at + 1 < line.size() && IsDigit(line[at + 1]);
     if (!negative && !IsDigit(line[at])) {
-      const std::size_t date =
-          IsAsciiLetter(line[at]) ? WordDateLength(line, at) : 0;
-      if (date > 0) {
+      if (const std::size_t date = WordDateLength(line, at)) {
         column += CharacterCount(line.substr(at, date));
         at += date;
         continue;
@@ -143,27 +157,20 @@ FreeFormScan ScanFreeFormNumbers(std::string_view line,
     const std::int64_t magnitude = std::min(
         digits.value.value_or(MaxFreeFormMagnitude), MaxFreeFormMagnitude);
     at += digits.length;
-    const std::size_t date = !negative && !letterBefore &&
-                                     !NoDateAfter(line, at) &&
-                                     MayStartDate(line, start, at)
-                                 ? DateLengthAt(line.substr(start))
-                                 : 0;
+    const std::size_t date =
+        NumberDateLength(line, start, at, negative || letterBefore);
     if (date > 0) {
       column += CharacterCount(line.substr(start, date));
       at = start + date;
       continue;
     }
     const bool glued = letterBefore || LetterLength(line, at) > 0;
-    const std::string_view text = line.substr(start, at - start);
-    // Built in the call, not copied from a local: the copy costs a good
-    // part of the scan.
-    if (PassesOverLabel(scan, labels, glued, negative) &&
-        IsLabel(line, start, at)) {
-      scan.labelled = true;
-      scan.label = {.value = magnitude, .text = text, .column = column};
-    } else {
+    // Built in the call, not copied from a local: the copy costs a good part
+    // of the scan.
+    if (!TakeLabel(line, start, at, magnitude, column, glued, negative, labels,
+                   scan)) {
       Take({.value = negative ? -magnitude : magnitude,
-            .text = text,
+            .text = line.substr(start, at - start),
             .column = column,
             .gluedToLetter = glued},
            most, numbers, scan);
