@@ -16,8 +16,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "files/report/draw_sum_law.h"
-#include "files/report/sum_of_draws.h"
+#include "files/chance/draw_sum_law.h"
+#include "files/chance/sum_of_draws.h"
 
 namespace prognoz::bench {
 namespace {

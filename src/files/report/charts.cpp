@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "files/report/escape.h"
+#include "files/base/escape.h"
+#include "files/base/numbers.h"
 #include "files/report/money_words.h"
-#include "files/report/numbers.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {

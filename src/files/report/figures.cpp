@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "files/report/draw_sum_law.h"
+#include "files/chance/draw_sum_law.h"
 
 namespace prognoz {
 namespace {

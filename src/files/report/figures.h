@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "check/check_tables.h"
-#include "files/report/chance_model.h"
+#include "files/chance/chance_model.h"
 #include "files/report/money_figures.h"
 
 namespace prognoz {

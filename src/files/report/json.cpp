@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/report/escape.h"
-#include "files/report/numbers.h"
+#include "files/base/escape.h"
+#include "files/base/numbers.h"
 #include "files/report/words.h"
 
 namespace prognoz {

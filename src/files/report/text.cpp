@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "files/base/numbers.h"
 #include "files/report/money_words.h"
-#include "files/report/numbers.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "files/base/language.h"
+#include "files/base/numbers.h"
 #include "files/report/figures.h"
-#include "files/report/numbers.h"
 
 namespace prognoz {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "files/report/lattice_law.h"
-#include "files/report/saddlepoint.h"
+#include "files/chance/lattice_law.h"
+#include "files/chance/saddlepoint.h"
 
 namespace prognoz {
 

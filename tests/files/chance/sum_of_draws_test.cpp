@@ -1,6 +1,6 @@
 // The tails of a total over D draws against the D-fold convolution of the
 // per-draw counts in integers.
-#include "files/report/sum_of_draws.h"
+#include "files/chance/sum_of_draws.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "files/report/big_count.h"
-#include "files/report/draw_sum_law.h"
+#include "files/chance/big_count.h"
+#include "files/chance/draw_sum_law.h"
 
 namespace prognoz {
 namespace {

@@ -1,4 +1,4 @@
-#include "files/report/draw_sum_law.h"
+#include "files/chance/draw_sum_law.h"
 
 #include <algorithm>
 #include <cassert>

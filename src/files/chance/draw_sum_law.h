@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "files/report/lattice_law.h"
+#include "files/chance/lattice_law.h"
 
 namespace prognoz {
 

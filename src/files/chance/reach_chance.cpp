@@ -1,4 +1,4 @@
-#include "files/report/reach_chance.h"
+#include "files/chance/reach_chance.h"
 
 #include <algorithm>
 #include <array>

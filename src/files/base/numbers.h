@@ -1,4 +1,4 @@
-// The number texts of the report's outputs: the same digits whatever the
+// The number texts of the reports' outputs: the same digits whatever the
 // process's locale. The JSON and the page's data values take them plain (a
 // point before the decimals, no grouping); the text and the page show them
 // as the reader writes them, in a NumberStyle.

@@ -1,4 +1,4 @@
-#include "files/report/escape.h"
+#include "files/base/escape.h"
 
 #include <cstddef>
 #include <cstdint>

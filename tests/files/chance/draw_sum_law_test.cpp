@@ -1,6 +1,6 @@
 // The law of one draw's weighted sum against every draw of small
 // lotteries, counted one by one.
-#include "files/report/draw_sum_law.h"
+#include "files/chance/draw_sum_law.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/report/binomial_law.h"
+#include "files/chance/binomial_law.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "files/report/nested_reach.h"
+#include "files/chance/nested_reach.h"
 
 #include <algorithm>
 #include <cassert>
 #include <vector>
 
-#include "files/report/binomial_law.h"
+#include "files/chance/binomial_law.h"
 
 namespace prognoz {
 

@@ -1,5 +1,5 @@
 // Text from outside the figures (file names, reasons) made safe for the
-// report's JSON and HTML.
+// reports' JSON and HTML.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "files/report/saddlepoint.h"
+#include "files/chance/saddlepoint.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,6 @@
 // The chance model against exact values and against every possible draw of
 // small lotteries.
-#include "files/report/chance_model.h"
+#include "files/chance/chance_model.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include "files/report/binomial_law.h"
-#include "files/report/draw_sum_law.h"
-#include "files/report/nested_reach.h"
+#include "files/chance/binomial_law.h"
+#include "files/chance/draw_sum_law.h"
+#include "files/chance/nested_reach.h"
 
 namespace prognoz {
 namespace {

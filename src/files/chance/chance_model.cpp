@@ -1,10 +1,10 @@
-#include "files/report/chance_model.h"
+#include "files/chance/chance_model.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "files/report/binomial_law.h"
-#include "files/report/nested_reach.h"
+#include "files/chance/binomial_law.h"
+#include "files/chance/nested_reach.h"
 
 namespace prognoz {
 

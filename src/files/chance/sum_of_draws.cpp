@@ -1,4 +1,4 @@
-#include "files/report/sum_of_draws.h"
+#include "files/chance/sum_of_draws.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "files/report/page_cells.h"
+#include "files/base/page_cells.h"
 
-#include "files/report/escape.h"
+#include "files/base/escape.h"
 
 namespace prognoz {
 

@@ -1,4 +1,4 @@
-#include "files/report/big_count.h"
+#include "files/chance/big_count.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,5 +1,5 @@
 // The nested rare classes' tail against every sequence of a few draws.
-#include "files/report/nested_reach.h"
+#include "files/chance/nested_reach.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "files/report/lattice_law.h"
+#include "files/chance/lattice_law.h"
 
 namespace prognoz {
 

@@ -1,5 +1,5 @@
 // The number texts of the report: the cases that tell the rules apart.
-#include "files/report/numbers.h"
+#include "files/base/numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "files/report/numbers.h"
+#include "files/base/numbers.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 // q_h, the chance that a draw reaches class h with some combination,
 // against every draw of small lotteries.
-#include "files/report/reach_chance.h"
+#include "files/chance/reach_chance.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "files/report/chance_model.h"
+#include "files/chance/chance_model.h"
 
 namespace prognoz {
 namespace {

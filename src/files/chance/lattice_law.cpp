@@ -1,4 +1,4 @@
-#include "files/report/lattice_law.h"
+#include "files/chance/lattice_law.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,4 @@
-// The pieces of the report page's tables: figure cells that carry their
+// The pieces of the report pages' tables: figure cells that carry their
 // exact value beside the text they show, heading rows, and the box a table
 // scrolls sideways in.
 #pragma once
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/report/numbers.h"
+#include "files/base/numbers.h"
 
 namespace prognoz {
 

@@ -1,6 +1,6 @@
 // The binomial law against every outcome of small cases and long-double
 // sums far out.
-#include "files/report/binomial_law.h"
+#include "files/chance/binomial_law.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include <span>
 #include <vector>
 
-#include "files/report/reach_chance.h"
-#include "files/report/sum_of_draws.h"
+#include "files/chance/reach_chance.h"
+#include "files/chance/sum_of_draws.h"
 
 namespace prognoz {
 

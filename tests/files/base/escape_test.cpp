@@ -1,5 +1,5 @@
 // Text from outside made safe for the report's JSON and HTML.
-#include "files/report/escape.h"
+#include "files/base/escape.h"
 
 #include <gtest/gtest.h>
 
