@@ -16,6 +16,21 @@
 
 namespace prognoz {
 
+// The lottery: K of N.
+struct LotteryFigures {
+  int numbersPerDraw = 0;  // K
+  int numberRange = 0;     // N
+};
+
+// The pairs in which a combination holds every number of the checked draw
+// (it equals the draw or contains it): a forecast written after its draws
+// shows them. Only a combination of K numbers or more compared can.
+struct HeldDrawFigures {
+  std::int64_t pairs = 0;
+  int combinationRow = 0;  // the first such pair, in draw order
+  std::int32_t drawNumber = 0;
+};
+
 // The sizes the chance model is computed from. It needs 1 <= K <= N and
 // 0 <= M' <= N.
 struct ChanceShape {

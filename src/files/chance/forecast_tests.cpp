@@ -1,5 +1,7 @@
 #include "files/chance/forecast_tests.h"
 
+#include <algorithm>
+
 #include "files/chance/draw_sum_law.h"
 #include "files/chance/reach_chance.h"
 #include "files/chance/sum_of_draws.h"
@@ -38,6 +40,14 @@ ChanceModelVerdict DrawFault(int row, std::int32_t drawNumber,
   if (fault.kind == RowFault::Kind::Repeat)
     return {ChanceFault::DrawRepeat, row, drawNumber, fault.number};
   return {};
+}
+
+bool HoldsDraw(std::span<const std::int32_t> combination,
+               std::span<const std::int32_t> draw) {
+  return std::all_of(draw.begin(), draw.end(), [&](std::int32_t number) {
+    return std::find(combination.begin(), combination.end(), number) !=
+           combination.end();
+  });
 }
 
 void AddDrawReach(std::span<const std::int64_t> classCounts,

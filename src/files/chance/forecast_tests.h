@@ -24,6 +24,11 @@ ChanceModelVerdict DrawFault(int row, std::int32_t drawNumber,
                              std::span<const std::int32_t> numbers,
                              int numbersPerDraw, int numberRange);
 
+// Whether the compared numbers of `combination` hold every number of
+// `draw`: a forecast written after its draws shows it.
+bool HoldsDraw(std::span<const std::int32_t> combination,
+               std::span<const std::int32_t> draw);
+
 // Adds one checked draw to `drawsReaching`, entry h the draws in which
 // some combination had h or more hits, from the draw's class counts, entry
 // h the combinations with exactly h hits; both of top + 1 entries.

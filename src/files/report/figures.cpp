@@ -93,16 +93,6 @@ ReportFigures FixedFigures(const ReportInput& input, int compared) {
   return figures;
 }
 
-// Whether the compared numbers of `combination` hold every number of
-// `draw`.
-bool HoldsDraw(std::span<const std::int32_t> combination,
-               std::span<const std::int32_t> draw) {
-  return std::all_of(draw.begin(), draw.end(), [&](std::int32_t number) {
-    return std::find(combination.begin(), combination.end(), number) !=
-           combination.end();
-  });
-}
-
 // The wins of every class above 0 as CountPairs meets them, in draw and
 // combination order, each class apart, so that a flood of a lower class
 // cannot crowd out a higher one; and the draws held whole. Which classes

@@ -331,7 +331,7 @@ std::string ReportPage(const ReportFigures& figures, Language language) {
       HtmlText(words.title) + "</title>\n<style>" + Style +
       "</style>\n</head>\n<body>\n<h1>" + HtmlText(words.title) + "</h1>\n";
   html += Overview(figures, language);
-  const std::string caution = HeldDrawCaution(figures, language);
+  const std::string caution = HeldDrawCaution(figures.heldDraws, language);
   if (!caution.empty())
     html +=
         "<p id=\"caution\" class=\"caution\">" + HtmlText(caution) + "</p>\n";

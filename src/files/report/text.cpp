@@ -88,7 +88,7 @@ std::string ReportText(const ReportFigures& figures, Language language) {
       LotteryText(figures.lottery, language) + "\n" + words.checkedDraws +
       ": " + RangeText(figures.range, language) + "\n" + words.forecast + ": " +
       ForecastText(figures.forecast, language) + "\n";
-  const std::string caution = HeldDrawCaution(figures, language);
+  const std::string caution = HeldDrawCaution(figures.heldDraws, language);
   if (!caution.empty()) text += caution + "\n";
   if (!figures.topWins.empty()) {
     text += TopWinsHeading(figures, language) + ":\n";

@@ -92,22 +92,11 @@ std::string Span(std::int64_t first, std::int64_t last) {
   return IntegerText(first) + "–" + IntegerText(last);
 }
 
-NumberStyle StyleOf(Language language) {
-  return language == Language::English ? PlainNumbers : RussianNumbers;
-}
-
-// "the draw in row 5 (draw 1234)".
-std::string DrawPlace(const ChanceModelVerdict& verdict) {
-  // TRANSLATORS: %1$s is a row of Tyraji.txt, %2$s its draw number.
-  return Message("the draw in row %1$s (draw %2$s)", IntegerText(verdict.row),
-                 IntegerText(verdict.drawNumber));
-}
-
 // The rare class that decided the verdict: "3 draws with 6 hits,
 // 0.0002860 expected by chance".
 std::string DecidingTestText(const RareWinTest& test, int topClass,
                              Language language) {
-  const NumberStyle style = StyleOf(language);
+  const NumberStyle style = NumberStyleOf(language);
   // TRANSLATORS: "3 draws with 6 hits, 0.0002860 expected by chance"; %2$s
   // is "with 6 hits" or "with 5 or more hits", %3$s the figure, or "at
   // most" and the figure.
@@ -122,26 +111,13 @@ std::string DecidingTestText(const RareWinTest& test, int topClass,
 
 ReportWords WordsFor(Language language) { return WordsNow(language); }
 
-std::string WithHits(int hits, bool orMore) {
-  const std::string h = IntegerText(hits);
-  // TRANSLATORS: of draws, wins or prizes: "Draws with 5 or more hits".
-  if (orMore) return Message("with %s or more hits", h);
-  // TRANSLATORS: of draws, wins or prizes: "Draws with 6 hits".
-  return PluralMessage("with %s hit", "with %s hits", hits, h);
-}
-
-std::string LotteryText(const LotteryFigures& lottery, Language /*language*/) {
-  // TRANSLATORS: the lottery: "6 of 49", numbers drawn of the range.
-  return Message("%1$s of %2$s", IntegerText(lottery.numbersPerDraw),
-                 IntegerText(lottery.numberRange));
-}
-
 std::string RangeText(const RangeFigures& range, Language language) {
   // TRANSLATORS: the checked draws when there are none.
   if (range.checkedDraws == 0) return Message("none");
   const std::string rows = Span(range.fromRow, range.toRow);
   const std::string numbers = Span(range.firstDrawNumber, range.lastDrawNumber);
-  const std::string count = CountText(range.checkedDraws, StyleOf(language));
+  const std::string count =
+      CountText(range.checkedDraws, NumberStyleOf(language));
   // TRANSLATORS: the checked draws: rows of Tyraji.txt, their draw numbers
   // and how many they are.
   if (range.checkedDraws == 1)
@@ -158,51 +134,12 @@ std::string ForecastText(const ForecastFigures& forecast, Language language) {
       // %2$s are the two texts below.
       "%1$s of %2$s, %3$s compared",
       PluralMessage("%s combination", "%s combinations", forecast.combinations,
-                    CountText(forecast.combinations, StyleOf(language))),
+                    CountText(forecast.combinations, NumberStyleOf(language))),
       PluralMessage(
           // TRANSLATORS: the numbers of each combination of a forecast.
-          "%s number", "%s numbers", size, CountText(size, StyleOf(language))),
+          "%s number", "%s numbers", size,
+          CountText(size, NumberStyleOf(language))),
       IntegerText(forecast.comparedNumbers));
-}
-
-std::string ChanceModelReason(const ChanceModelVerdict& verdict,
-                              const LotteryFigures& lottery,
-                              Language /*language*/) {
-  const std::string number = IntegerText(verdict.number);
-  const std::string row = IntegerText(verdict.row);
-  const std::string range = "1.." + IntegerText(lottery.numberRange);
-  switch (verdict.fault) {
-    case ChanceFault::None:
-      return "";
-    case ChanceFault::DrawShape:
-      if (verdict.number < 1)
-        return Message("the history gives %s numbers per draw", number);
-      return Message("a draw of %1$s distinct numbers does not fit in %2$s",
-                     number, range);
-    case ChanceFault::ComparedShape:
-      return Message(
-          "%1$s distinct compared numbers of a combination do "
-          "not fit in %2$s",
-          number, range);
-    case ChanceFault::CombinationOutside:
-      // TRANSLATORS: "combination 3 holds 50, outside 1..49".
-      return Message("combination %1$s holds %2$s, outside %3$s", row, number,
-                     range);
-    case ChanceFault::CombinationRepeat:
-      return Message("combination %1$s holds %2$s twice", row, number);
-    case ChanceFault::DrawSize:
-      // TRANSLATORS: %1$s is "the draw in row 5 (draw 1234)".
-      return Message("%1$s holds %2$s numbers, not %3$s", DrawPlace(verdict),
-                     number, IntegerText(lottery.numbersPerDraw));
-    case ChanceFault::DrawOutside:
-      // TRANSLATORS: %1$s is "the draw in row 5 (draw 1234)".
-      return Message("%1$s holds %2$s, outside %3$s", DrawPlace(verdict),
-                     number, range);
-    case ChanceFault::DrawRepeat:
-      // TRANSLATORS: %1$s is "the draw in row 5 (draw 1234)".
-      return Message("%1$s holds %2$s twice", DrawPlace(verdict), number);
-  }
-  return "";
 }
 
 std::string VerdictSentence(const ReportFigures& figures, Language language) {
@@ -214,7 +151,7 @@ std::string VerdictSentence(const ReportFigures& figures, Language language) {
         reason);
   }
   const CombinedVerdict& verdict = *figures.verdict;
-  const std::string p = PValueText(verdict.p, StyleOf(language));
+  const std::string p = PValueText(verdict.p, NumberStyleOf(language));
   const std::string equation =
       p.starts_with('<') ? "p " + p : (verdict.bound ? "p ≤ " : "p = ") + p;
   // TRANSLATORS: %s is "p = 0.012", "p ≤ 0.012" or "p < 10⁻³⁰⁰".
@@ -247,20 +184,15 @@ std::string RareClassTitle(const RareWinTest& test, int topClass,
   return Message("Draws %s", WithHits(test.hits, test.hits < topClass));
 }
 
-std::string BoundedText(bool bound, const std::string& figure) {
-  // TRANSLATORS: before a figure that bounds the true one from above.
-  return bound ? Message("at most %s", figure) : figure;
-}
-
 std::string RareFigureText(const RareWinTest& test, double figure,
                            Language language) {
   return BoundedText(test.method == ReachMethod::UnionBound,
-                     FigureText(figure, StyleOf(language)));
+                     FigureText(figure, NumberStyleOf(language)));
 }
 
 std::string RareWinText(const RareWinTest& test, int topClass,
                         Language language) {
-  const NumberStyle style = StyleOf(language);
+  const NumberStyle style = NumberStyleOf(language);
   const bool bound = test.method == ReachMethod::UnionBound;
   // TRANSLATORS: "Draws with 5 or more hits: 3; expected by chance 0.03704,
   // p 8.4 · 10⁻⁶"; %3$s and %4$s may have "at most" before them.
@@ -287,14 +219,6 @@ std::string VerdictNote(const ReportFigures& figures, Language /*language*/) {
       tests);
 }
 
-std::string TailMethodText(TailMethod method) {
-  // TRANSLATORS: how a p was found, in brackets after it: "p 0.446
-  // (exact)".
-  return method == TailMethod::Exact ? Message("exact")
-                                     // TRANSLATORS: as "exact".
-                                     : Message("saddlepoint");
-}
-
 std::string MatchesMethodNote(const MatchTest& test) {
   const std::string how =
       test.method == TailMethod::Exact
@@ -316,23 +240,13 @@ std::string MatchesMethodNote(const MatchTest& test) {
              "ratios to the expected total.");
 }
 
-std::string ChanceRangeText(const MatchTest& test, Language language) {
-  if (test.expected <= 0) return "–";
-  const NumberStyle style = StyleOf(language);
-  return FigureText(static_cast<double>(test.chanceLow) / test.expected,
-                    style) +
-         "–" +
-         FigureText(static_cast<double>(test.chanceHigh) / test.expected,
-                    style);
-}
-
 std::string ChanceRangeSentence(const MatchFigures& matches,
                                 Language language) {
   const MatchTest& test = *matches.test;
   const std::string ratio =
       test.expected > 0
           ? FigureText(static_cast<double>(matches.observed) / test.expected,
-                       StyleOf(language))
+                       NumberStyleOf(language))
           : "–";
   return Message(
       // TRANSLATORS: "Observed / expected 1.037; chance alone gives
@@ -375,33 +289,6 @@ std::string TopWinText(const ReportFigures& figures, const TopWinFigures& win,
                        IntegerText(win.drawNumber), IntegerText(win.hits));
 }
 
-std::string HeldDrawCaution(const ReportFigures& figures, Language language) {
-  const HeldDrawFigures& held = figures.heldDraws;
-  if (held.pairs == 0) return "";
-  const std::string row = IntegerText(held.combinationRow);
-  const std::string draw = IntegerText(held.drawNumber);
-  const std::int64_t more = held.pairs - 1;
-  if (more == 0)
-    return Message(
-        "Caution: combination %1$s holds every number of draw "
-        "%2$s, one of the checked draws. A forecast written after "
-        "its draws shows this; check it only against the draws "
-        "after it was made.",
-        row, draw);
-  return PluralMessage(
-      // TRANSLATORS: %3$s is the count of the other pairs of a combination and
-      // a draw it holds whole.
-      "Caution: combination %1$s holds every number of draw %2$s, "
-      "one of the checked draws, and so does %3$s more pair. A "
-      "forecast written after its draws shows this; check it only "
-      "against the draws after it was made.",
-      "Caution: combination %1$s holds every number of draw %2$s, "
-      "one of the checked draws, and so do %3$s more pairs. A "
-      "forecast written after its draws shows this; check it only "
-      "against the draws after it was made.",
-      more, row, draw, CountText(more, StyleOf(language)));
-}
-
 std::string AboveTopClassSentence(const ReportFigures& figures,
                                   Language language) {
   if (figures.aboveTopClass == 0) return "";
@@ -409,13 +296,13 @@ std::string AboveTopClassSentence(const ReportFigures& figures,
       "Pairs with more than %1$s hits through repeated numbers, "
       "counted in no class: %2$s.",
       IntegerText(figures.topClass),
-      CountText(figures.aboveTopClass, StyleOf(language)));
+      CountText(figures.aboveTopClass, NumberStyleOf(language)));
 }
 
 std::string MoreText(std::size_t more, Language language) {
   // TRANSLATORS: closing a list cut short: "and 37 more".
-  return Message("and %s more",
-                 CountText(static_cast<std::int64_t>(more), StyleOf(language)));
+  return Message("and %s more", CountText(static_cast<std::int64_t>(more),
+                                          NumberStyleOf(language)));
 }
 
 std::string NoDrawsText(const std::string& historyName, Language /*language*/) {
