@@ -24,7 +24,42 @@ std::vector<WeightGroup> GroupsOf(std::vector<std::int64_t> weights) {
   return groups;
 }
 
+// Row t spans low[t] .. high[t]: any t numbers sum to at least the t
+// smallest weights and at most the t greatest.
+struct RowSpans {
+  std::vector<std::int64_t> low;
+  std::vector<std::int64_t> high;
+};
+
+RowSpans SpansOf(std::span<const std::int64_t> sorted, std::size_t k) {
+  RowSpans spans{std::vector<std::int64_t>(k + 1, 0),
+                 std::vector<std::int64_t>(k + 1, 0)};
+  for (std::size_t t = 1; t <= k; ++t) {
+    spans.low[t] = spans.low[t - 1] + sorted[t - 1];
+    spans.high[t] = spans.high[t - 1] + sorted[sorted.size() - t];
+  }
+  return spans;
+}
+
 }  // namespace
+
+double DrawSumLawWork(int numbersPerDraw,
+                      std::span<const std::int64_t> weights) {
+  const auto k = static_cast<std::size_t>(numbersPerDraw);
+  assert(numbersPerDraw >= 1 && k <= weights.size());
+  std::vector<std::int64_t> sorted(weights.begin(), weights.end());
+  std::sort(sorted.begin(), sorted.end());
+  const RowSpans spans = SpansOf(sorted, k);
+  double work = 0;
+  for (std::size_t t = 0; t <= k; ++t)
+    work += static_cast<double>(spans.high[t] - spans.low[t] + 1);
+  for (const WeightGroup& group : GroupsOf(std::move(sorted)))
+    for (std::size_t t = 1; t <= k; ++t)
+      work += static_cast<double>(
+                  std::min(t, static_cast<std::size_t>(group.count))) *
+              static_cast<double>(spans.high[t] - spans.low[t] + 1);
+  return work;
+}
 
 LatticeLaw DrawSumLaw(int numbersPerDraw,
                       std::span<const std::int64_t> weights) {
@@ -32,14 +67,9 @@ LatticeLaw DrawSumLaw(int numbersPerDraw,
   assert(numbersPerDraw >= 1 && k <= weights.size());
   std::vector<std::int64_t> sorted(weights.begin(), weights.end());
   std::sort(sorted.begin(), sorted.end());
-  // Any t numbers sum to at least the t smallest weights and at most the t
-  // greatest: row t spans low[t] .. high[t].
-  std::vector<std::int64_t> low(k + 1, 0);
-  std::vector<std::int64_t> high(k + 1, 0);
-  for (std::size_t t = 1; t <= k; ++t) {
-    low[t] = low[t - 1] + sorted[t - 1];
-    high[t] = high[t - 1] + sorted[sorted.size() - t];
-  }
+  const RowSpans spans = SpansOf(sorted, k);
+  const std::vector<std::int64_t>& low = spans.low;
+  const std::vector<std::int64_t>& high = spans.high;
   std::vector<std::vector<double>> ways(k + 1);
   for (std::size_t t = 0; t <= k; ++t)
     ways[t].assign(static_cast<std::size_t>(high[t] - low[t] + 1), 0);

@@ -21,4 +21,10 @@ namespace prognoz {
 LatticeLaw DrawSumLaw(int numbersPerDraw,
                       std::span<const std::int64_t> weights);
 
+// About the multiply-adds DrawSumLaw takes for these weights, and at least
+// the entries it holds: what a caller weighs before asking for a law whose
+// sums may spread wide.
+double DrawSumLawWork(int numbersPerDraw,
+                      std::span<const std::int64_t> weights);
+
 }  // namespace prognoz

@@ -44,7 +44,7 @@ double LugannaniRice(double w, double u) {
 
 // The approximation at the per-draw target `centred` (x - 1/2 = D (mean +
 // centred)); |w| must not be tiny.
-double TailAt(const DrawCumulants& cumulants, std::int64_t draws,
+double TailAt(const PerDrawCumulants& cumulants, std::int64_t draws,
               double centred) {
   const auto d = static_cast<double>(draws);
   const double theta = cumulants.SaddlePoint(centred);
@@ -124,7 +124,7 @@ Cumulants DrawCumulants::At(double theta) const {
   return at;
 }
 
-double DrawCumulants::SaddlePoint(double centred, double start) const {
+double PerDrawCumulants::SaddlePoint(double centred, double start) const {
   // K' rises with theta: Newton's steps, kept inside a bracket that
   // halves whenever a step would leave it.
   double low = -1;
@@ -149,8 +149,8 @@ double DrawCumulants::SaddlePoint(double centred, double start) const {
   return theta;
 }
 
-double SaddlepointUpperTail(const DrawCumulants& cumulants, std::int64_t draws,
-                            std::int64_t x) {
+double SaddlepointUpperTail(const PerDrawCumulants& cumulants,
+                            std::int64_t draws, std::int64_t x) {
   const auto d = static_cast<double>(draws);
   const double centred = (static_cast<double>(x) - 0.5) / d - cumulants.Mean();
   // Lugannani-Rice has a removable singularity at the mean: near it, the
