@@ -19,6 +19,9 @@ Commands:
             otherwise than it looks
   report    check the forecast as prognoz does and tell whether it did
             better than chance, as text, a page with charts, JSON and CSV
+  compare   check several forecasts against the same draws and tell which
+            did better than chance and than each other, adjusted for how
+            many were tested
 
   -h, --help     show this help
       --version  show the version

@@ -37,8 +37,8 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
   };
   const Case cases[] = {
       {"",
-       "prognoz-files: a command is needed: draws, forecast, check or "
-       "report\n"
+       "prognoz-files: a command is needed: draws, forecast, check, report "
+       "or compare\n"
        "Try 'prognoz-files --help'.\n"},
       {"import",
        "prognoz-files: unknown command 'import'\n"

@@ -14,7 +14,7 @@ std::size_t CodePoints(const std::string& text) {
 }  // namespace
 
 std::string AlignedTable(const std::vector<std::vector<std::string>>& rows,
-                         bool leftFirst) {
+                         std::string_view align) {
   std::vector<std::size_t> widths;
   for (const auto& row : rows) {
     widths.resize(std::max(widths.size(), row.size()));
@@ -23,15 +23,14 @@ std::string AlignedTable(const std::vector<std::vector<std::string>>& rows,
   }
   std::string text;
   for (const auto& row : rows) {
+    std::size_t owed = 0;  // blanks a left-aligned cell leaves to pad
     for (std::size_t i = 0; i < row.size(); ++i) {
-      if (i > 0) text += "  ";
+      if (i > 0) text.append(owed + 2, ' ');
       const std::size_t pad = widths[i] - CodePoints(row[i]);
-      const bool left = leftFirst && i == 0;
+      const bool left = i < align.size() && align[i] == 'l';
       if (!left) text.append(pad, ' ');
       text += row[i];
-      // A left-aligned first cell is padded on its right, unless it ends
-      // the row.
-      if (left && row.size() > 1) text.append(pad, ' ');
+      owed = left ? pad : 0;
     }
     text += '\n';
   }

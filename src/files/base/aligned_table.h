@@ -4,14 +4,16 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace prognoz {
 
-// The rows with every column right-aligned to its widest cell, two blanks
+// The rows with every column aligned to its widest cell, two blanks
 // between columns, each row ended by a line feed; a column a row lacks is
-// left empty. The first column is left-aligned when `leftFirst`.
+// left empty. Column i is left-aligned where `align`[i] is 'l', else
+// right-aligned.
 std::string AlignedTable(const std::vector<std::vector<std::string>>& rows,
-                         bool leftFirst = false);
+                         std::string_view align = {});
 
 }  // namespace prognoz

@@ -8,6 +8,7 @@
 #include "files/base/escape.h"
 #include "files/base/json_text.h"
 #include "files/base/numbers.h"
+#include "files/chance/chance_json.h"
 #include "files/report/words.h"
 
 namespace prognoz {
@@ -120,67 +121,9 @@ void AddMoney(std::string& json, const ReportFigures& figures) {
   json += "  },\n";
 }
 
-std::string MethodName(TailMethod method) {
-  return method == TailMethod::Exact ? "\"exact\"" : "\"saddlepoint\"";
-}
-
-std::string ReachMethodName(ReachMethod method) {
-  return method == ReachMethod::Exact ? "\"exact\"" : "\"unionBound\"";
-}
-
-// The digits a tail vouches for.
-int TailDigits(TailMethod method) {
-  return method == TailMethod::Exact ? ChanceDigits : ApproximateDigits;
-}
-
-// The total matches: the figures, p and how it was found, and the range of
-// chance as ratios to the expected total; nulls without the chance model.
-JsonObject MatchesObject(const ReportFigures& figures) {
-  JsonObject matches;
-  matches.Add("observed", figures.matches.observed);
-  const std::optional<MatchTest>& test = figures.matches.test;
-  if (!test) {
-    for (const char* name : {"expected", "sd", "z", "p", "pMethod",
-                             "chanceRange95", "chanceRangeMethod"})
-      matches.Add(name, "null");
-    return matches;
-  }
-  std::string range = "null";
-  if (test->expected > 0) {
-    // A range from the saddlepoint may miss by a unit of the total.
-    const int digits =
-        test->rangeMethod == TailMethod::Exact ? FigureDigits : 4;
-    range = "[" +
-            RealText(static_cast<double>(test->chanceLow) / test->expected,
-                     digits) +
-            ", " +
-            RealText(static_cast<double>(test->chanceHigh) / test->expected,
-                     digits) +
-            "]";
-  }
-  return matches.Add("expected", Real(test->expected))
-      .Add("sd", Real(test->sd))
-      .Add("z", Real(test->z))
-      .Add("p", Real(test->p), TailDigits(test->method))
-      .Add("pMethod", MethodName(test->method))
-      .Add("chanceRange95", range)
-      .Add("chanceRangeMethod", MethodName(test->rangeMethod));
-}
-
 // The verdict's object, or null without the chance model.
 std::string VerdictText(const ReportFigures& figures) {
-  if (!figures.verdict) return "null";
-  const CombinedVerdict& verdict = *figures.verdict;
-  const bool matches = verdict.decidedBy == VerdictTest::Matches;
-  return JsonObject()
-      .Add("p", Real(verdict.p), TailDigits(verdict.method))
-      .Add("better", verdict.Better() ? "true" : "false")
-      .Add("decidedBy", matches ? "\"matches\"" : "\"rareWins\"")
-      .Add("decidingHits",
-           matches ? std::string("null") : IntegerText(verdict.decidingHits))
-      .Add("pIsUpperBound", verdict.bound ? "true" : "false")
-      .Add("pMethod", MethodName(verdict.method))
-      .Text();
+  return figures.verdict ? VerdictObject(*figures.verdict).Text() : "null";
 }
 
 }  // namespace
@@ -225,18 +168,13 @@ std::string ReportJson(const ReportFigures& figures) {
   AddMember(json, JsonOuter, "aboveTopClass",
             IntegerText(figures.aboveTopClass));
 
-  AddMember(json, JsonOuter, "matches", MatchesObject(figures).Text());
+  AddMember(
+      json, JsonOuter, "matches",
+      MatchesObject(figures.matches.observed, figures.matches.test).Text());
 
   elements.clear();
   for (const RareWinTest& test : figures.rareWins)
-    elements.push_back(JsonObject()
-                           .Add("hits", test.hits)
-                           .Add("draws", test.draws)
-                           .Add("perDraw", Real(test.perDraw))
-                           .Add("method", ReachMethodName(test.method))
-                           .Add("expected", Real(test.expected))
-                           .Add("p", Real(test.p), ChanceDigits)
-                           .Text());
+    elements.push_back(RareWinObject(test).Text());
   AddLinesMember(json, JsonOuter, "rareWins", elements);
   AddMember(json, JsonOuter, "verdict", VerdictText(figures));
   AddMember(json, JsonOuter, "topWinHits", IntegerText(figures.topWinHits));

@@ -1,0 +1,306 @@
+#include "files/compare/page.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "files/base/escape.h"
+#include "files/base/numbers.h"
+#include "files/base/page_cells.h"
+#include "files/chance/chance_words.h"
+#include "files/compare/chart.h"
+#include "files/compare/words.h"
+
+namespace prognoz {
+namespace {
+
+// Chart text is sized in the chart's own units, which the page scales to
+// its width: from 13 units on a desktop it grows as the window narrows, so
+// that it is some 11 pixels at a phone's 390. Below 600 pixels a table of
+// class "cards" shows each row as a block, each cell under its column's
+// name.
+constexpr const char* Style =
+    "body{font-family:system-ui,sans-serif;color:#222;background:#fff;"
+    "max-width:960px;margin:1.5em auto;padding:0 1em;line-height:1.4}"
+    "h1{font-size:1.5em}h2{font-size:1.15em;margin-top:1.6em}"
+    "dl{display:grid;grid-template-columns:max-content minmax(0,1fr);"
+    "gap:.2em 1em}"
+    "dt{font-weight:bold}dd{margin:0;overflow-wrap:anywhere}"
+    ".table-box{overflow-x:auto}"
+    "table{border-collapse:collapse;margin:.5em 0}"
+    "th,td{border:1px solid #ccc;padding:.2em .6em}"
+    "td{text-align:right;font-variant-numeric:tabular-nums}"
+    "th{text-align:left}"
+    "td.words{text-align:left}"
+    ".better{color:#1a6b1a;font-weight:bold}"
+    "#pair-matrix td{text-align:center}#pair-matrix td.shown{"
+    "background:#e3f1e3;font-weight:bold}#pair-matrix td.self{"
+    "background:#eee}"
+    ".caution{font-weight:bold;border-left:4px solid #c0392b;"
+    "background:#fdecea;padding:.4em .8em}"
+    ".note{color:#555;font-style:italic}"
+    "svg.chart{display:block;width:100%;height:auto;margin:.5em 0}"
+    "svg text{font-family:sans-serif;"
+    "font-size:max(13px,calc(36px - 2.2vw));fill:#333}"
+    "svg .title{font-weight:bold}"
+    ".grid{stroke:#e4e4e4}.foot{stroke:#666}"
+    ".band,.swatch-band{fill:#fdd0a2;background:#fdd0a2}"
+    ".line{fill:none;stroke-width:2.5}"
+    ".legend{list-style:none;padding:0;display:flex;flex-wrap:wrap;"
+    "gap:.2em 1.2em}"
+    ".swatch{display:inline-block;width:1.4em;height:.5em;"
+    "margin-right:.4em;vertical-align:middle}"
+    "@media (max-width:600px){dl{display:block}dd{margin:0 0 .4em}"
+    "table.cards,table.cards tbody,table.cards tr{display:block}"
+    "table.cards thead{display:none}"
+    "table.cards tr{border:1px solid #ccc;margin:.6em 0;padding:.3em .6em}"
+    "table.cards th,table.cards td{display:block;border:0;padding:.1em 0;"
+    "text-align:left;overflow-wrap:anywhere}"
+    "table.cards td::before{content:attr(data-label) \": \";"
+    "font-weight:bold}}"
+    "@media print{body{max-width:none;margin:0}section{break-inside:avoid}"
+    ".table-box{overflow:visible}svg text{font-size:13px}}";
+
+// Ten colours apart, then the same ten dashed.
+constexpr const char* Colours[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd",
+                                   "#8c564b", "#e377c2", "#7f7f7f", "#bcbd22",
+                                   "#17becf", "#ff7f0e"};
+
+std::string LineStyles(std::size_t forecasts) {
+  std::string css;
+  for (std::size_t i = 0; i < forecasts; ++i) {
+    const std::string n = IntegerText(static_cast<std::int64_t>(i) + 1);
+    const char* colour = Colours[i % std::size(Colours)];
+    css += ".line-" + n + "{stroke:" + colour + "}";
+    if (i >= std::size(Colours)) css += ".line-" + n + "{stroke-dasharray:8 4}";
+    css += ".swatch-" + n + "{background:" + colour + "}";
+  }
+  return css;
+}
+
+std::string Place(std::size_t index) {
+  return IntegerText(static_cast<std::int64_t>(index) + 1);
+}
+
+// A cell with its column's name, which the blocks of a phone's width show
+// before it: `shown` is HTML already, `exact` its data value, if any.
+std::string LabelledCell(const std::string& id, const std::string& label,
+                         const std::string& shown,
+                         const std::string& exact = "",
+                         const char* cssClass = "") {
+  std::string cell =
+      "<td id=\"" + id + "\" data-label=\"" + HtmlText(label) + "\"";
+  if (*cssClass != '\0') cell += std::string(" class=\"") + cssClass + "\"";
+  if (!exact.empty()) cell += " data-value=\"" + exact + "\"";
+  return cell + ">" + shown + "</td>";
+}
+
+std::string TextCell(const std::string& id, const std::string& text,
+                     const std::string& label, const char* cssClass = "") {
+  return LabelledCell(id, label, HtmlText(text), "", cssClass);
+}
+
+std::string Overview(const ComparisonFigures& figures, Language language) {
+  const ComparisonWords words = ComparisonWordsFor(language);
+  const auto item = [](const char* id, const std::string& term,
+                       const std::string& value) {
+    return "<dt>" + HtmlText(term) + "</dt><dd id=\"" + id + "\">" +
+           HtmlText(value) + "</dd>\n";
+  };
+  std::string names;
+  for (const ComparedForecast& forecast : figures.forecasts) {
+    if (!names.empty()) names += ", ";
+    names += forecast.name;
+  }
+  return "<dl id=\"overview\">\n" +
+         item("overview-lottery", words.lottery,
+              LotteryText(figures.lottery, language)) +
+         item("overview-history", words.history,
+              HistoryText(figures, language)) +
+         item("overview-forecasts", words.forecasts, names) + "</dl>\n";
+}
+
+// The digits a p's data value keeps: those its method vouches for.
+std::string PValue(double p, TailMethod method) {
+  return RealText(
+      p, method == TailMethod::Exact ? ChanceDigits : ApproximateDigits);
+}
+
+std::string ForecastRow(const ComparisonFigures& figures, std::size_t index,
+                        Language language) {
+  const ComparisonWords words = ComparisonWordsFor(language);
+  const ComparedForecast& forecast = figures.forecasts[index];
+  const std::string id = "forecast-" + Place(index);
+  std::string row =
+      "<tr id=\"" + id + "\"><th id=\"" + id + "-name\">" +
+      HtmlText(forecast.name) + "</th>" +
+      TextCell(id + "-shape", ShapeText(forecast, language), words.shape) +
+      LabelledCell(id + "-draws", words.checkedDraws,
+                   HtmlText(CheckedDrawsText(forecast, language)),
+                   IntegerText(forecast.checkedDraws));
+  const char* verdictClass = "not-applicable";
+  if (forecast.tests) {
+    const ForecastTests& tests = *forecast.tests;
+    const double ratio =
+        tests.matches.expected > 0
+            ? static_cast<double>(forecast.observed) / tests.matches.expected
+            : 0;
+    row +=
+        LabelledCell(id + "-ratio", words.ratio,
+                     HtmlText(RatioText(forecast, language)), RealText(ratio)) +
+        TextCell(id + "-range", ChanceRangeText(tests.matches, language),
+                 words.chanceRange) +
+        TextCell(id + "-rare", RareWinsText(forecast, language), words.rareWins,
+                 "words") +
+        LabelledCell(id + "-p", words.p,
+                     HtmlText(VerdictPText(forecast, language)),
+                     PValue(tests.verdict.p, tests.verdict.method)) +
+        LabelledCell(id + "-adjusted-p", words.adjustedP,
+                     HtmlText(AdjustedPText(forecast, language)),
+                     PValue(forecast.adjustedP, tests.verdict.method));
+    verdictClass = forecast.Better() ? "words better" : "words no-better";
+  } else {
+    for (const auto& [suffix, label] : {std::pair{"-ratio", words.ratio},
+                                        {"-range", words.chanceRange},
+                                        {"-rare", words.rareWins},
+                                        {"-p", words.p},
+                                        {"-adjusted-p", words.adjustedP}})
+      row += TextCell(id + suffix, "–", label);
+  }
+  return row +
+         TextCell(id + "-verdict", VerdictWords(figures, forecast, language),
+                  words.verdict, verdictClass) +
+         "</tr>\n";
+}
+
+std::string ForecastsSection(const ComparisonFigures& figures,
+                             Language language) {
+  const ComparisonWords words = ComparisonWordsFor(language);
+  std::string table =
+      "<table id=\"forecasts\" class=\"cards\">\n<thead>" +
+      HeadingRow({words.forecast, words.shape, words.checkedDraws, words.ratio,
+                  words.chanceRange, words.rareWins, words.p, words.adjustedP,
+                  words.verdict}) +
+      "</thead>\n<tbody>\n";
+  for (std::size_t i = 0; i < figures.forecasts.size(); ++i)
+    table += ForecastRow(figures, i, language);
+  return "<section id=\"forecasts-section\">\n<h2>" +
+         HtmlText(words.forecastsHeading) + "</h2>\n<p>" +
+         HtmlText(ForecastsExplanation(figures, language)) + "</p>\n" +
+         Boxed(table + "</tbody>\n</table>\n") +
+         "<p id=\"forecasts-method\" class=\"note\">" +
+         HtmlText(ForecastsMethodNote(figures)) + "</p>\n</section>\n";
+}
+
+// The pair of forecasts `a` and `b`, in either order.
+const ComparedPair& PairOf(const ComparisonFigures& figures, std::size_t a,
+                           std::size_t b) {
+  const std::size_t first = std::min(a, b);
+  const std::size_t second = std::max(a, b);
+  const std::size_t n = figures.forecasts.size();
+  // The pairs of forecast i come after those of 0 .. i-1: n-1, n-2, ...
+  const std::size_t before = first * (2 * n - first - 1) / 2;
+  return figures.pairs[before + (second - first - 1)];
+}
+
+std::string Matrix(const ComparisonFigures& figures, Language language) {
+  std::vector<std::string> heading = {""};
+  for (const ComparedForecast& forecast : figures.forecasts)
+    heading.push_back(forecast.name);
+  std::string table = "<table id=\"pair-matrix\">\n<thead>" +
+                      HeadingRow(heading) + "</thead>\n<tbody>\n";
+  for (std::size_t i = 0; i < figures.forecasts.size(); ++i) {
+    table += "<tr><th>" + HtmlText(figures.forecasts[i].name) + "</th>";
+    for (std::size_t j = 0; j < figures.forecasts.size(); ++j) {
+      if (i == j) {
+        table += "<td class=\"self\"></td>";
+        continue;
+      }
+      const ComparedPair& pair = PairOf(figures, i, j);
+      const std::string id = "matrix-" + Place(i) + "-" + Place(j);
+      table +=
+          "<td id=\"" + id + "\"" + (pair.better ? " class=\"shown\"" : "") +
+          " title=\"" + HtmlText(PairResult(figures, pair, language)) + "\">" +
+          HtmlText(pair.better ? figures.forecasts[*pair.better].name : "–") +
+          "</td>";
+    }
+    table += "</tr>\n";
+  }
+  return table + "</tbody>\n</table>\n";
+}
+
+std::string PairsSection(const ComparisonFigures& figures, Language language) {
+  const ComparisonWords words = ComparisonWordsFor(language);
+  std::string table =
+      "<table id=\"pairs\" class=\"cards\">\n<thead>" +
+      HeadingRow({words.forecastA, words.forecastB, words.difference,
+                  words.draws, words.p, words.result}) +
+      "</thead>\n<tbody>\n";
+  for (const ComparedPair& pair : figures.pairs) {
+    const std::string id = "pair-" + Place(pair.a) + "-" + Place(pair.b);
+    table += "<tr id=\"" + id + "\"><th>" +
+             HtmlText(figures.forecasts[pair.a].name) + "</th>" +
+             TextCell(id + "-b", figures.forecasts[pair.b].name,
+                      words.forecastB, "words") +
+             LabelledCell(id + "-difference", words.difference,
+                          HtmlText(DifferenceText(pair, language)),
+                          pair.judged ? RealText(pair.statistic) : "null") +
+             LabelledCell(id + "-draws", words.draws,
+                          CountText(pair.draws, words.numberStyle),
+                          IntegerText(pair.draws)) +
+             LabelledCell(
+                 id + "-p", words.p, HtmlText(PairPText(pair, language)),
+                 pair.judged ? PValue(pair.tail.p, pair.tail.method) : "null") +
+             LabelledCell(id + "-result", words.result,
+                          HtmlText(PairResult(figures, pair, language)),
+                          pair.judged ? PValue(pair.adjustedP, pair.tail.method)
+                                      : "null",
+                          pair.better ? "words better" : "words") +
+             "</tr>\n";
+  }
+  return "<section id=\"pairs-section\">\n<h2>" + HtmlText(words.pairsHeading) +
+         "</h2>\n<p>" + HtmlText(PairsExplanation(figures, language)) +
+         "</p>\n<h3>" + HtmlText(words.matrixHeading) + "</h3>\n" +
+         Boxed(Matrix(figures, language)) + "<p class=\"note\">" +
+         HtmlText(words.matrixNote) + "</p>\n" +
+         Boxed(table + "</tbody>\n</table>\n") +
+         "<p id=\"pairs-method\" class=\"note\">" +
+         HtmlText(PairsMethodNote(figures)) + "</p>\n</section>\n";
+}
+
+std::string ChartSection(const ComparisonFigures& figures, Language language) {
+  const std::optional<std::size_t> widest = WidestForecast(figures);
+  if (!widest) return "";
+  const ComparisonWords words = ComparisonWordsFor(language);
+  return "<section id=\"run-section\">\n<h2>" + HtmlText(words.chartHeading) +
+         "</h2>\n" + ComparisonChartSvg(figures, language) +
+         ComparisonLegend(figures) + "<p id=\"chart-note\" class=\"note\">" +
+         HtmlText(ChartNote(figures, *widest)) + "</p>\n</section>\n";
+}
+
+}  // namespace
+
+std::string ComparisonPage(const ComparisonFigures& figures,
+                           Language language) {
+  const ComparisonWords words = ComparisonWordsFor(language);
+  std::string html = "<!DOCTYPE html>\n<html lang=\"" + words.languageTag +
+                     "\">\n<head>\n<meta charset=\"utf-8\">\n"
+                     "<meta name=\"viewport\" content=\"width=device-width, "
+                     "initial-scale=1\">\n<title>" +
+                     HtmlText(words.title) + "</title>\n<style>" + Style +
+                     LineStyles(figures.forecasts.size()) +
+                     "</style>\n</head>\n<body>\n<h1>" + HtmlText(words.title) +
+                     "</h1>\n" + Overview(figures, language);
+  for (std::size_t i = 0; i < figures.forecasts.size(); ++i) {
+    const std::string caution = ForecastCaution(figures.forecasts[i], language);
+    if (!caution.empty())
+      html += "<p id=\"caution-" + Place(i) + "\" class=\"caution\">" +
+              HtmlText(caution) + "</p>\n";
+  }
+  html += ForecastsSection(figures, language) +
+          PairsSection(figures, language) + ChartSection(figures, language) +
+          "<p id=\"memory-note\" class=\"note\">" + HtmlText(words.memoryNote) +
+          "</p>\n";
+  return html + "</body>\n</html>\n";
+}
+
+}  // namespace prognoz
