@@ -103,6 +103,116 @@ Line LineOf(const ComparisonFigures& figures,
   return line;
 }
 
+// The scales of the chart: the history's rows along, the lines' values and
+// chance's band up, in ticks of a round step.
+class Frame {
+ public:
+  Frame(std::size_t rows, const std::vector<Line>& lines, double variance)
+      : rows_(rows), variance_(variance) {
+    double low = -BandAt(rows);
+    double high = BandAt(rows);
+    for (const Line& line : lines)
+      for (const double value : line.value) {
+        low = std::min(low, value);
+        high = std::max(high, value);
+      }
+    if (high - low <= 0) {
+      low = -1;
+      high = 1;
+    }
+    step_ = NiceStep(high - low);
+    lowTick_ = static_cast<std::int64_t>(std::floor(low / step_));
+    highTick_ = static_cast<std::int64_t>(std::ceil(high / step_));
+  }
+
+  double X(std::size_t i) const {
+    return Left + PlotWidth * static_cast<double>(i) /
+                      static_cast<double>(std::max<std::size_t>(rows_, 1));
+  }
+  double Y(double value) const {
+    const double low = static_cast<double>(lowTick_) * step_;
+    const double high = static_cast<double>(highTick_) * step_;
+    return PlotBottom - PlotHeight * (value - low) / (high - low);
+  }
+  // ±2 standard deviations of chance after `i` rows.
+  double BandAt(std::size_t i) const {
+    return 2 * std::sqrt(static_cast<double>(i) * variance_);
+  }
+
+  // The grid, the values along the left and the title along the foot.
+  std::string Axis(NumberStyle style, const std::string& title) const {
+    std::string svg = "<g class=\"axis\">";
+    for (std::int64_t tick = lowTick_; tick <= highTick_; ++tick) {
+      const double value = static_cast<double>(tick) * step_;
+      const std::string y = Coord(Y(value));
+      svg += "<line class=\"";
+      svg += tick == 0 ? "foot" : "grid";
+      svg += "\" x1=\"";
+      svg += Coord(Left);
+      svg += "\" y1=\"";
+      svg += y;
+      svg += "\" x2=\"";
+      svg += Coord(Left + PlotWidth);
+      svg += "\" y2=\"";
+      svg += y;
+      svg += "\"/>";
+      svg += "<text x=\"" + Coord(Left - 8) + "\" y=\"" + y +
+             "\" dy=\"0.35em\" text-anchor=\"end\">" +
+             HtmlText(FixedText(value, StepDecimals(step_), style)) + "</text>";
+    }
+    return svg +
+           Text(Left + PlotWidth / 2, AxisTitleY, "middle", title, "title") +
+           "</g>\n";
+  }
+
+  // Chance's band: out along its upper edge, back along the lower one.
+  std::string Band() const {
+    const std::size_t points = std::min(rows_, MostPoints);
+    std::string d;
+    for (std::size_t j = 0; j <= 2 * points + 1; ++j) {
+      const bool back = j > points;
+      const std::size_t along = back ? 2 * points + 1 - j : j;
+      const std::size_t i = points == 0 ? 0 : along * rows_ / points;
+      d += j == 0 ? 'M' : 'L';
+      d += Coord(X(i));
+      d += ' ';
+      d += Coord(Y(back ? -BandAt(i) : BandAt(i)));
+    }
+    return "<path id=\"compare-band\" class=\"band\" d=\"" + d + "Z\"/>\n";
+  }
+
+  std::string PathOf(const Line& line) const {
+    std::string d;
+    for (std::size_t p = 0; p < line.at.size(); ++p) {
+      d += p == 0 ? 'M' : 'L';
+      d += Coord(X(line.at[p]));
+      d += ' ';
+      d += Coord(Y(line.value[p]));
+    }
+    return d;
+  }
+
+  // At most six draw numbers along the foot, the first and the last among
+  // them, each under the point after its draw.
+  std::string DrawNumbers(const std::vector<std::int32_t>& numbers) const {
+    std::string svg = "<g class=\"axis\">";
+    const std::size_t labels = std::min<std::size_t>(numbers.size(), 6);
+    for (std::size_t j = 0; j < labels; ++j) {
+      const std::size_t i =
+          labels == 1 ? 0 : j * (numbers.size() - 1) / (labels - 1);
+      svg += Text(X(i + 1), FootLabelY, "middle", IntegerText(numbers[i]));
+    }
+    return svg + "</g>\n";
+  }
+
+ private:
+  std::size_t rows_;
+  double variance_;  // of one draw's matches per compared number
+  double step_ = 1;
+  std::int64_t lowTick_ = -1;
+  std::int64_t highTick_ = 1;
+};
+
 }  // namespace
 
 std::optional<std::size_t> WidestForecast(const ComparisonFigures& figures) {
@@ -120,94 +230,31 @@ std::optional<std::size_t> WidestForecast(const ComparisonFigures& figures) {
 std::string ComparisonChartSvg(const ComparisonFigures& figures,
                                Language language) {
   const ComparisonWords words = ComparisonWordsFor(language);
-  const std::size_t rows = figures.drawNumbers.size();
   std::vector<Line> lines(figures.forecasts.size());
-  double low = -1e-9;
-  double high = 1e-9;
-  for (std::size_t i = 0; i < figures.forecasts.size(); ++i) {
-    if (!Drawn(figures.forecasts[i])) continue;
-    lines[i] = LineOf(figures, figures.forecasts[i]);
-    for (const double value : lines[i].value) {
-      low = std::min(low, value);
-      high = std::max(high, value);
-    }
-  }
+  for (std::size_t i = 0; i < figures.forecasts.size(); ++i)
+    if (Drawn(figures.forecasts[i]))
+      lines[i] = LineOf(figures, figures.forecasts[i]);
   const std::optional<std::size_t> widest = WidestForecast(figures);
-  const double variance =
-      widest ? PerNumberVariance(figures.forecasts[*widest]) : 0;
-  const auto bandAt = [&](std::size_t i) {
-    return 2 * std::sqrt(static_cast<double>(i) * variance);
-  };
-  low = std::min(low, -bandAt(rows));
-  high = std::max(high, bandAt(rows));
-  const double step = NiceStep(high - low);
-  const double lowTick = std::floor(low / step);
-  const double highTick = std::ceil(high / step);
-  low = lowTick * step;
-  high = highTick * step;
-  const auto xOf = [&](std::size_t i) {
-    return Left + PlotWidth * static_cast<double>(i) /
-                      static_cast<double>(std::max<std::size_t>(rows, 1));
-  };
-  const auto yOf = [&](double value) {
-    return PlotBottom - PlotHeight * (value - low) / (high - low);
-  };
-
+  const Frame frame(figures.drawNumbers.size(), lines,
+                    widest ? PerNumberVariance(figures.forecasts[*widest]) : 0);
   std::string svg =
       "<svg id=\"compare-chart\" class=\"chart\" viewBox=\"0 0 900 360\" "
       "role=\"img\" aria-labelledby=\"compare-chart-title\"><title "
       "id=\"compare-chart-title\">" +
-      HtmlText(words.chartHeading) + "</title>\n<g class=\"axis\">";
-  for (double tick = lowTick; tick <= highTick + 0.5; ++tick) {
-    const double value = tick * step;
-    const double y = yOf(value);
-    svg += "<line class=\"" + std::string(tick == 0 ? "foot" : "grid") +
-           "\" x1=\"" + Coord(Left) + "\" y1=\"" + Coord(y) + "\" x2=\"" +
-           Coord(Left + PlotWidth) + "\" y2=\"" + Coord(y) + "\"/>";
-    svg += "<text x=\"" + Coord(Left - 8) + "\" y=\"" + Coord(y) +
-           "\" dy=\"0.35em\" text-anchor=\"end\">" +
-           HtmlText(FixedText(value, StepDecimals(step), words.numberStyle)) +
-           "</text>";
-  }
-  svg +=
-      Text(Left + PlotWidth / 2, AxisTitleY, "middle", words.drawAxis, "title");
-  svg += "</g>\n";
-
-  if (widest) {
-    // Out along the upper edge, back along the lower one.
-    const std::size_t points = std::min(rows, MostPoints);
-    svg += "<path id=\"compare-band\" class=\"band\" d=\"";
-    for (std::size_t j = 0; j <= 2 * points + 1; ++j) {
-      const bool back = j > points;
-      const std::size_t along = back ? 2 * points + 1 - j : j;
-      const std::size_t i = points == 0 ? 0 : along * rows / points;
-      svg += j == 0 ? 'M' : 'L';
-      svg += Coord(xOf(i)) + ' ' + Coord(yOf(back ? -bandAt(i) : bandAt(i)));
-    }
-    svg += "Z\"/>\n";
-  }
+      HtmlText(words.chartHeading) + "</title>\n" +
+      frame.Axis(words.numberStyle, words.drawAxis);
+  if (widest) svg += frame.Band();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].at.empty()) continue;
     const std::string n = IntegerText(static_cast<std::int64_t>(i) + 1);
-    svg += "<path id=\"compare-line-" + n + "\" class=\"line line-" + n +
-           "\" d=\"";
-    for (std::size_t p = 0; p < lines[i].at.size(); ++p) {
-      svg += p == 0 ? 'M' : 'L';
-      svg += Coord(xOf(lines[i].at[p])) + ' ' + Coord(yOf(lines[i].value[p]));
-    }
-    svg += "\"><title>" + HtmlText(figures.forecasts[i].name) +
-           "</title></path>\n";
+    svg += "<path id=\"compare-line-";
+    svg += n;
+    svg += "\" class=\"line line-";
+    svg += n;
+    svg += "\" d=\"" + frame.PathOf(lines[i]) + "\"><title>" +
+           HtmlText(figures.forecasts[i].name) + "</title></path>\n";
   }
-  // At most six draw numbers along the foot, the first and the last among
-  // them, each under the point after its draw.
-  svg += "<g class=\"axis\">";
-  const std::size_t labels = std::min<std::size_t>(rows, 6);
-  for (std::size_t j = 0; j < labels; ++j) {
-    const std::size_t i = labels == 1 ? 0 : j * (rows - 1) / (labels - 1);
-    svg += Text(xOf(i + 1), FootLabelY, "middle",
-                IntegerText(figures.drawNumbers[i]));
-  }
-  return svg + "</g>\n</svg>\n";
+  return svg + frame.DrawNumbers(figures.drawNumbers) + "</svg>\n";
 }
 
 std::string ComparisonLegend(const ComparisonFigures& figures) {

@@ -8,7 +8,7 @@ namespace {
 
 // A text field, quoted where it must be.
 std::string Field(const std::string& text) {
-  const std::string utf8 = WellFormedUtf8(text);
+  std::string utf8 = WellFormedUtf8(text);
   if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
   std::string quoted = "\"";
   for (const char c : utf8) {

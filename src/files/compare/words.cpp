@@ -82,7 +82,7 @@ std::string HistoryText(const ComparisonFigures& figures,
 }
 
 std::string ShapeText(const ComparedForecast& forecast, Language language) {
-  const std::string shape =
+  std::string shape =
       CountText(forecast.combinations, NumberStyleOf(language)) + " × " +
       IntegerText(forecast.numbersPerCombination);
   if (forecast.comparedNumbers == forecast.numbersPerCombination) return shape;
@@ -229,7 +229,7 @@ std::string PairsExplanation(const ComparisonFigures& figures,
 
 std::string DifferenceText(const ComparedPair& pair, Language language) {
   if (!pair.judged) return "–";
-  const std::string magnitude =
+  std::string magnitude =
       FigureText(pair.statistic < 0 ? -pair.statistic : pair.statistic,
                  NumberStyleOf(language));
   if (pair.statistic > 0) return "+" + magnitude;
@@ -291,7 +291,7 @@ std::string PairsMethodNote(const ComparisonFigures& figures) {
   for (const ComparedPair& pair : figures.pairs)
     saddlepoint = saddlepoint ||
                   (pair.judged && pair.tail.method == TailMethod::Saddlepoint);
-  const std::string exact = Message(
+  std::string exact = Message(
       "A pair's p is exact where marked so: the law of one draw's difference, "
       "counted over every draw by the programme that gives a forecast's "
       "total, convolved over the draws both checked.");
