@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/compare_case.h"
 #include "support/devtools_browser.h"
 #include "support/json_value.h"
 #include "support/program_runner.h"
@@ -168,21 +169,25 @@ std::vector<std::string> Strings(const JsonValue& array) {
 }
 
 // That the page laid out `width` pixels wide does not scroll sideways and
-// that every chart text is readable and inside its chart.
-void ExpectReadableAt(tests::DevToolsBrowser& browser, int width) {
+// that every chart text, more than `texts` of them, is readable and inside
+// its chart.
+void ExpectReadableAt(tests::DevToolsBrowser& browser, int width,
+                      int texts = 50) {
   const JsonValue measured = browser.EvaluateJson(MeasureScript);
   EXPECT_EQ(measured["window"].Integer(), width);
   EXPECT_LE(measured["page"].Integer(), measured["window"].Integer())
       << "the page scrolls sideways";
-  EXPECT_GT(measured["texts"].Integer(), 50);
+  EXPECT_GT(measured["texts"].Integer(), texts);
   EXPECT_EQ(Strings(measured["small"]), std::vector<std::string>());
   EXPECT_EQ(Strings(measured["outside"]), std::vector<std::string>());
 }
 
-// Leaves a screenshot of the page in the build folder.
-void SaveScreenshot(tests::DevToolsBrowser& browser, const std::string& name) {
+// Leaves a screenshot of the page in the build folder, its name
+// `prefix`-`name`.png.
+void SaveScreenshot(tests::DevToolsBrowser& browser, const std::string& name,
+                    const std::string& prefix = "report-page") {
   const std::string screenshot =
-      std::string(PROGNOZ_BINARY_DIR) + "/report-page-" + name + ".png";
+      std::string(PROGNOZ_BINARY_DIR) + "/" + prefix + "-" + name + ".png";
   fs::remove(screenshot);
   browser.SaveScreenshot(screenshot);
   EXPECT_GT(fs::exists(screenshot) ? fs::file_size(screenshot) : 0, 10000U)
@@ -244,6 +249,93 @@ TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
       ExpectThePageOf(browser, example, language);
   for (const char* language : {"en", "ru"})
     ExpectThePageOf(browser, "20-of-80", language, true);
+}
+
+// That the comparison's tables of the rendered page hold the JSON's names
+// and p of every forecast and pair, and the chart a line for each.
+void ExpectTheComparisonOfTheJson(const std::string& dom,
+                                  const JsonValue& json) {
+  std::vector<std::string> shown;
+  std::vector<std::string> expected;
+  const JsonValue& forecasts = json["forecasts"];
+  for (std::size_t i = 0; i < forecasts.Size(); ++i) {
+    const std::string id = "forecast-" + std::to_string(i + 1);
+    const JsonValue& verdict = forecasts[i]["verdict"];
+    EXPECT_NE(dom.find("<th id=\"" + id + "-name\">" +
+                       forecasts[i]["name"].Text() + "</th>"),
+              std::string::npos);
+    for (const auto& [cell, value] :
+         {std::pair{"-p", verdict["p"].Text()},
+          {"-adjusted-p", verdict["adjustedP"].Text()}}) {
+      const std::string tag = Tag(dom, "<td id=\"" + id + cell + "\"");
+      shown.push_back(tag.substr(tag.find(" data-value")));
+      expected.push_back(" data-value=\"" + value + "\">");
+    }
+    EXPECT_EQ(
+        PathData(dom, "<path id=\"compare-line-" + std::to_string(i + 1) + "\"")
+            .rfind('M', 0),
+        0U);
+  }
+  const JsonValue& pairs = json["pairs"];
+  EXPECT_EQ(pairs.Size(), 6U);
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(PathData(dom, "<path id=\"compare-band\"").rfind('M', 0), 0U);
+  EXPECT_NE(Tag(dom, "<table id=\"pair-matrix\""), "");
+  EXPECT_NE(Tag(dom, "<p id=\"caution-2\""), "");
+}
+
+// The chart texts whose font, as the screen shows it (the computed size
+// times the chart's scale), is below 10 pixels, and that size.
+constexpr char SmallFontScript[] = R"((() => {
+  const texts = [...document.querySelectorAll('svg.chart text')];
+  const size = t => {
+    const chart = t.closest('svg.chart');
+    const scale = chart.getBoundingClientRect().width /
+        chart.viewBox.baseVal.width;
+    return parseFloat(getComputedStyle(t).fontSize) * scale;
+  };
+  return JSON.stringify(texts.filter(t => size(t) < 10)
+      .map(t => t.textContent + ', ' + size(t) + ' px'));
+})())";
+
+TEST(CompareBrowser, ChromiumShowsTheVerdictsPairsAndChartAtBothWidths) {
+  const std::string chromium = FindChromium();
+  if (chromium.empty()) {
+    GTEST_SKIP() << "no Chromium to open the page in: install Debian's "
+                    "chromium, or name one in PROGNOZ_CHROMIUM";
+  }
+  const ScratchFolder profile;
+  tests::DevToolsBrowser browser(chromium, profile.PathOf("chromium"));
+  for (const char* language : {"en", "ru"}) {
+    SCOPED_TRACE(language);
+    ScratchFolder folder;
+    tests::WriteFourForecasts(folder);
+    RunOptions compare;
+    compare.command = CompanionCommand() +
+                      " compare -q --json compare.json --lang " + language +
+                      " edge.txt copied.txt random.txt again=random.txt";
+    ASSERT_EQ(RunProgramIn(folder, compare).exitStatus, 0);
+    const JsonValue json = JsonValue::Parse(folder.Read("compare.json"));
+    for (const int width : {1280, 390}) {
+      SCOPED_TRACE(testing::Message() << width << " pixels wide");
+      browser.SetWindow(width, 900);
+      browser.Open("file://" + folder.PathOf("prognoz-compare.html"));
+      const std::string dom =
+          browser
+              .EvaluateJson(
+                  "JSON.stringify(document.documentElement.outerHTML)")
+              .Text();
+      ASSERT_EQ(dom.rfind("<html lang=\"" + std::string(language) + "\">", 0),
+                0U);
+      ExpectTheComparisonOfTheJson(dom, json);
+      ExpectReadableAt(browser, width, 10);
+      EXPECT_EQ(Strings(browser.EvaluateJson(SmallFontScript)),
+                std::vector<std::string>());
+      SaveScreenshot(browser,
+                     std::string(language) + "-" + std::to_string(width),
+                     "compare-page");
+    }
+  }
 }
 
 }  // namespace

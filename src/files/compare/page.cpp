@@ -16,8 +16,9 @@ namespace {
 // Chart text is sized in the chart's own units, which the page scales to
 // its width: from 13 units on a desktop it grows as the window narrows, so
 // that it is some 11 pixels at a phone's 390. Below 600 pixels a table of
-// class "cards" shows each row as a block, each cell under its column's
-// name.
+// class "cards" shows each row as a block, each cell after its column's
+// name, and the matrix of the pairs, too wide for a phone, gives way to
+// their list, which says the same.
 constexpr const char* Style =
     "body{font-family:system-ui,sans-serif;color:#222;background:#fff;"
     "max-width:960px;margin:1.5em auto;padding:0 1em;line-height:1.4}"
@@ -50,6 +51,7 @@ constexpr const char* Style =
     ".swatch{display:inline-block;width:1.4em;height:.5em;"
     "margin-right:.4em;vertical-align:middle}"
     "@media (max-width:600px){dl{display:block}dd{margin:0 0 .4em}"
+    "#pair-matrix-box{display:none}"
     "table.cards,table.cards tbody,table.cards tr{display:block}"
     "table.cards thead{display:none}"
     "table.cards tr{border:1px solid #ccc;margin:.6em 0;padding:.3em .6em}"
@@ -259,9 +261,10 @@ std::string PairsSection(const ComparisonFigures& figures, Language language) {
   }
   return "<section id=\"pairs-section\">\n<h2>" + HtmlText(words.pairsHeading) +
          "</h2>\n<p>" + HtmlText(PairsExplanation(figures, language)) +
-         "</p>\n<h3>" + HtmlText(words.matrixHeading) + "</h3>\n" +
+         "</p>\n<div id=\"pair-matrix-box\">\n<h3>" +
+         HtmlText(words.matrixHeading) + "</h3>\n" +
          Boxed(Matrix(figures, language)) + "<p class=\"note\">" +
-         HtmlText(words.matrixNote) + "</p>\n" +
+         HtmlText(words.matrixNote) + "</p>\n</div>\n" +
          Boxed(table + "</tbody>\n</table>\n") +
          "<p id=\"pairs-method\" class=\"note\">" +
          HtmlText(PairsMethodNote(figures)) + "</p>\n</section>\n";

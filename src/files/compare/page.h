@@ -11,7 +11,8 @@
 //   cells #forecast-n-shape, -draws, -ratio, -range, -rare, -p,
 //   -adjusted-p and -verdict (class better, no-better or not-applicable);
 // - table#pair-matrix with #matrix-n-m for both orders of a pair (class
-//   shown where a difference is shown);
+//   shown where a difference is shown), in div#pair-matrix-box, which a
+//   phone's width does not show;
 // - table#pairs, rows tr#pair-n-m with #pair-n-m-difference, -draws, -p
 //   and -result (its data-value the adjusted p);
 // - the chart of chart.h, svg#compare-chart, and ul#compare-legend;
