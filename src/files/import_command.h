@@ -23,10 +23,13 @@ inline constexpr OperandRule InputOperand{"INPUT", TrMark("a file name"), true};
 
 // The most an INPUT may hold: a larger one, a longer one or one with a
 // longer line is refused as soon as the reading passes the bound, so that
-// no input (an endless pipe, /dev/zero) takes more memory or time.
+// no input (an endless pipe, /dev/zero) takes more memory or time. The
+// line bound is for text: JSON is often written on one line, and a
+// workbook or a page is read whole to be named.
 inline constexpr ReadBounds InputBounds{.maxBytes = std::size_t{64} << 20,
                                         .maxLines = 1'000'000,
-                                        .maxLineBytes = std::size_t{64} << 10};
+                                        .maxLineBytes = std::size_t{64} << 10,
+                                        .lineBoundForTextOnly = true};
 
 // -o, --output FILE; "-" is standard output.
 OptionRow OutputRow(std::string* output);

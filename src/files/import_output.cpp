@@ -14,9 +14,13 @@
 namespace prognoz {
 namespace {
 
-// "1234 lines read, 2 passed over", as the line that says what was written
-// ends.
+// "1234 lines read, 2 passed over", or "300 objects read" of JSON, as the
+// line that says what was written ends.
 std::string LinesReadText(const ImportTally& tally) {
+  if (tally.objects) {
+    return PluralMessage("%d object read", "%d objects read", tally.linesRead,
+                         tally.linesRead);
+  }
   const std::string read = PluralMessage("%d line read", "%d lines read",
                                          tally.linesRead, tally.linesRead);
   const std::string passedOver =

@@ -65,6 +65,20 @@ struct ShapeCase {
   std::string written;  // what the line that says so says of it
 };
 
+// Runs `draws` on the export of `c` and prognoz on the history it writes.
+void ExpectTheShape(const ShapeCase& c) {
+  SCOPED_TRACE(c.arguments);
+  ScratchFolder folder;
+  folder.Write(c.file, c.bytes);
+  const RunResult draws = RunCompanionIn(folder, "draws " + c.arguments);
+  EXPECT_EQ(draws.exitStatus, 0);
+  EXPECT_EQ(draws.errorOutput,
+            "prognoz-files draws: wrote Tyraji.txt: " + c.written + "\n");
+  EXPECT_EQ(folder.Read("Tyraji.txt"), c.history);
+  const int count = c.lastDraw - c.firstDraw + 1;
+  CheckAndRun(folder, count, c.firstDraw, c.lastDraw);
+}
+
 TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
   const std::string lotto =
       "Date,Num1,Num2,Num3,Num4,Num5,Num6,Bonus\n"
@@ -142,18 +156,34 @@ TEST(ExportWorkflow, TheCommandOfEachShapeWritesAHistoryPrognozRuns) {
                         {4, {1, 2, 3, 4, 5}}}),
        1, 4, "4 draws, draw numbers 1–4, 5 of 69; 5 lines read, 1 passed over"},
   };
-  for (const ShapeCase& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    ScratchFolder folder;
-    folder.Write(c.file, c.bytes);
-    const RunResult draws = RunCompanionIn(folder, "draws " + c.arguments);
-    EXPECT_EQ(draws.exitStatus, 0);
-    EXPECT_EQ(draws.errorOutput,
-              "prognoz-files draws: wrote Tyraji.txt: " + c.written + "\n");
-    EXPECT_EQ(folder.Read("Tyraji.txt"), c.history);
-    const int count = c.lastDraw - c.firstDraw + 1;
-    CheckAndRun(folder, count, c.firstDraw, c.lastDraw);
+  for (const ShapeCase& c : cases) ExpectTheShape(c);
+}
+
+// A JSON archive of 2000 draws on one line, longer than a line of text may
+// be, as archives are published: an array of objects, the numbers of a
+// draw an array, its number and date beside them.
+TEST(ExportWorkflow, AJsonArchiveOnOneLine) {
+  std::string json = "[";
+  std::vector<Draw> draws;
+  for (int d = 1; d <= 2000; ++d) {
+    const int low = d % 44 + 1;
+    draws.push_back({d, {low, low + 1, low + 2, low + 3, low + 4, low + 5}});
+    json += std::string(d == 1 ? "" : ",") + "{\"draw\":" + std::to_string(d) +
+            ",\"date\":\"" + std::to_string(1990 + d / 365) +
+            "-01-01\",\"numbers\":[";
+    for (std::size_t j = 0; j < 6; ++j) {
+      json += (j == 0 ? "" : ",") + std::to_string(draws.back().numbers[j]);
+    }
+    json += "]}";
   }
+  json += "]";
+  ASSERT_GT(json.size(), std::size_t{64} << 10);
+  ExpectTheShape({"archive.json", json,
+                  "--columns numbers --draw-number draw --date date --range "
+                  "49 -o Tyraji.txt archive.json",
+                  HistoryText(49, draws), 1, 2000,
+                  "2000 draws, draw numbers 1–2000, 6 of 49; 2000 objects "
+                  "read"});
 }
 
 TEST(ExportWorkflow, AForecastKeptAsATable) {
@@ -271,6 +301,22 @@ TEST(ExportWorkflow, EachWhyIsSaidOnTheErrorOutput) {
        0,
        "prognoz-files draws: wrote Tyraji.txt: 3 draws, draw numbers 1–3, 2 "
        "of 9; 4 lines read, 1 passed over\n"},
+      {"results.xlsx", std::string("PK\x03\x04\x14\x00", 6) + "xl/workbook.xml",
+       "draws --columns 1-6 -o Tyraji.txt results.xlsx", 1,
+       "results.xlsx: an Excel workbook: save the sheet as CSV (File → Save "
+       "As → CSV UTF-8) and give that file\n"
+       "prognoz-files draws: nothing written\n"},
+      {"results.htm", "<!DOCTYPE html>\n<html><table>",
+       "forecast --lang ru -o Prognoz.txt results.htm", 1,
+       "results.htm: страница HTML: скопируйте текст таблицы в файл или "
+       "сохраните страницу как текст (Файл → Сохранить как → Текст) и "
+       "укажите этот файл\n"
+       "prognoz-files forecast: ничего не записано\n"},
+      {"results.json", "[{\"draw\": 1, \"numbers\": [1, 2, 3]}]",
+       "draws -o Tyraji.txt results.json", 1,
+       "results.json: a JSON table, read with --columns naming the keys of "
+       "the numbers; its keys: \"draw\", \"numbers\"\n"
+       "prognoz-files draws: nothing written\n"},
       {"results.csv",
        "Date;N1;N2\n2020-01-01;1;2\n2020-01-08;1;2\n2020-01-22;1;2\n"
        "2020-01-15;1;2\n2020-01-29;1;2\n",

@@ -2,8 +2,8 @@
 # scripts/check-layers on a scratch copy of src/: it passes on the tree as it
 # stands and fails, naming the file and the line, on each planted include
 # that runs up the layers, between two rooms of the companion or past the
-# libraries its target links, and on each planted link that no include
-# needs.
+# libraries its target links (the JSON library's header too), and on each
+# planted link that no include needs.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -72,6 +72,16 @@ done <<'CASES'
 files/import/CMakeLists.txt|target_link_libraries(prognoz_files_import PRIVATE prognoz_check)|prognoz_files_import links prognoz_check, whose headers none of its files include
 check/CMakeLists.txt|target_link_libraries(prognoz_check PUBLIC prognoz_platform)|prognoz_check links prognoz_platform, whose headers none of its files include
 files/import/CMakeLists.txt|target_link_libraries(prognoz_files_import PUBLIC prognoz_textio)|prognoz_files_import links prognoz_textio PUBLIC, though only its sources include it: PRIVATE
+files/report/CMakeLists.txt|target_link_libraries(prognoz_files_report PRIVATE nlohmann_json::nlohmann_json)|prognoz_files_report links nlohmann_json::nlohmann_json, whose headers none of its files include
+CASES
+
+# The JSON library's header, included where its library is not linked, or
+# linked PRIVATE into a header.
+while IFS='|' read -r file words; do
+  expect_refused "$file" "#include <nlohmann/json.hpp>" "$words"
+done <<'CASES'
+files/report/page.cpp|includes nlohmann/json.hpp of nlohmann_json::nlohmann_json, which prognoz_files_report does not link
+files/import/json_table.h|the header includes nlohmann/json.hpp of nlohmann_json::nlohmann_json, which prognoz_files_import links PRIVATE: a header's include needs it PUBLIC
 CASES
 
 # A source that no target names.

@@ -1,184 +1,99 @@
 #include "support/json_value.h"
 
-#include <algorithm>
 #include <charconv>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
 
 namespace prognoz::tests {
+namespace {
 
-class JsonParser {
+using Json = nlohmann::json;
+
+}  // namespace
+
+// Builds the values from the JSON library's events (its SAX interface);
+// each number keeps its text as written.
+class JsonBuilder {
  public:
-  explicit JsonParser(std::string_view text) : text_(text) {}
+  explicit JsonBuilder(JsonValue& root) : root_(root) {}
 
-  JsonValue Document() {
-    JsonValue value = Value();
-    SkipBlanks();
-    if (at_ != text_.size()) Fail("text after the value");
-    return value;
+  bool null() { return Add(JsonValue::Kind::Null, {}); }
+  bool boolean(bool value) {
+    return Add(JsonValue::Kind::Boolean, value ? "true" : "false");
+  }
+  bool number_integer(Json::number_integer_t value) {
+    return Add(JsonValue::Kind::Number, std::to_string(value));
+  }
+  bool number_unsigned(Json::number_unsigned_t value) {
+    return Add(JsonValue::Kind::Number, std::to_string(value));
+  }
+  bool number_float(Json::number_float_t /*value*/,
+                    const Json::string_t& text) {
+    return Add(JsonValue::Kind::Number, text);
+  }
+  bool string(Json::string_t& value) {
+    return Add(JsonValue::Kind::String, std::move(value));
+  }
+  static bool binary(Json::binary_t& /*value*/) { return false; }
+  bool start_object(std::size_t /*elements*/) {
+    open_.push_back(&Place(JsonValue::Kind::Object));
+    return true;
+  }
+  bool key(Json::string_t& name) {
+    key_ = std::move(name);
+    return true;
+  }
+  bool end_object() {
+    open_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t /*elements*/) {
+    open_.push_back(&Place(JsonValue::Kind::Array));
+    return true;
+  }
+  bool end_array() {
+    open_.pop_back();
+    return true;
+  }
+  static bool parse_error(std::size_t position, const std::string& /*token*/,
+                          const nlohmann::detail::exception& error) {
+    throw std::runtime_error("JSON at offset " + std::to_string(position) +
+                             ": " + error.what());
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& what) const {
-    throw std::runtime_error("JSON at offset " + std::to_string(at_) + ": " +
-                             what);
-  }
-
-  void SkipBlanks() {
-    while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' ||
-                                  text_[at_] == '\r' || text_[at_] == '\t'))
-      ++at_;
-  }
-
-  bool Take(char c) {
-    SkipBlanks();
-    if (at_ < text_.size() && text_[at_] == c) {
-      ++at_;
-      return true;
+  // A new value in the innermost open array or object, or the root; the
+  // open ones take no other value before it ends, so it stays in place.
+  JsonValue& Place(JsonValue::Kind kind, std::string text = {}) {
+    JsonValue* value = &root_;
+    if (!open_.empty()) {
+      JsonValue& parent = *open_.back();
+      value = parent.kind_ == JsonValue::Kind::Object
+                  ? &parent.members_.emplace_back(std::move(key_), JsonValue())
+                         .second
+                  : &parent.elements_.emplace_back();
     }
-    return false;
+    value->kind_ = kind;
+    value->text_ = std::move(text);
+    return *value;
   }
-
-  void Expect(char c) {
-    if (!Take(c)) Fail(std::string("'") + c + "' expected");
-  }
-
-  bool TakeWord(std::string_view word) {
-    if (text_.substr(at_, word.size()) != word) return false;
-    at_ += word.size();
+  // A value that holds no others.
+  bool Add(JsonValue::Kind kind, std::string text) {
+    Place(kind, std::move(text));
     return true;
   }
 
-  // The four hex digits of a u escape (a backslash, u and the digits), from
-  // `at_`.
-  unsigned HexEscape() {
-    unsigned code = 0;
-    const auto [end, error] = std::from_chars(
-        text_.data() + at_, text_.data() + std::min(at_ + 4, text_.size()),
-        code, 16);
-    if (error != std::errc() || end != text_.data() + at_ + 4)
-      Fail("four hex digits expected");
-    at_ += 4;
-    return code;
-  }
-
-  // The code point of a u escape whose backslash and u are read, a
-  // surrogate pair taken whole.
-  unsigned EscapedCodePoint() {
-    const unsigned code = HexEscape();
-    if (code < 0xD800 || code > 0xDBFF) return code;
-    if (!TakeWord("\\u")) Fail("a low surrogate expected");
-    const unsigned low = HexEscape();
-    if (low < 0xDC00 || low > 0xDFFF) Fail("a low surrogate expected");
-    return 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-  }
-
-  static void AppendUtf8(unsigned code, std::string& text) {
-    const auto byte = [](unsigned bits) { return static_cast<char>(bits); };
-    if (code < 0x80) {
-      text += byte(code);
-    } else if (code < 0x800) {
-      text += byte(0xC0 | (code >> 6));
-      text += byte(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-      text += byte(0xE0 | (code >> 12));
-      text += byte(0x80 | ((code >> 6) & 0x3F));
-      text += byte(0x80 | (code & 0x3F));
-    } else {
-      text += byte(0xF0 | (code >> 18));
-      text += byte(0x80 | ((code >> 12) & 0x3F));
-      text += byte(0x80 | ((code >> 6) & 0x3F));
-      text += byte(0x80 | (code & 0x3F));
-    }
-  }
-
-  std::string String() {
-    Expect('"');
-    std::string value;
-    while (at_ < text_.size() && text_[at_] != '"') {
-      char c = text_[at_++];
-      if (c == '\\') {
-        if (at_ >= text_.size()) break;
-        const char escaped = text_[at_++];
-        switch (escaped) {
-          case 'n':
-            c = '\n';
-            break;
-          case 't':
-            c = '\t';
-            break;
-          case 'r':
-            c = '\r';
-            break;
-          case 'b':
-            c = '\b';
-            break;
-          case 'f':
-            c = '\f';
-            break;
-          case 'u':
-            AppendUtf8(EscapedCodePoint(), value);
-            continue;
-          default:
-            c = escaped;
-        }
-      }
-      value += c;
-    }
-    Expect('"');
-    return value;
-  }
-
-  JsonValue Value() {
-    SkipBlanks();
-    if (at_ >= text_.size()) Fail("a value expected");
-    JsonValue value;
-    const char c = text_[at_];
-    if (c == '{') {
-      value.kind_ = JsonValue::Kind::Object;
-      ++at_;
-      if (Take('}')) return value;
-      do {
-        SkipBlanks();
-        std::string name = String();
-        Expect(':');
-        value.members_.emplace_back(std::move(name), Value());
-      } while (Take(','));
-      Expect('}');
-    } else if (c == '[') {
-      value.kind_ = JsonValue::Kind::Array;
-      ++at_;
-      if (Take(']')) return value;
-      do {
-        value.elements_.push_back(Value());
-      } while (Take(','));
-      Expect(']');
-    } else if (c == '"') {
-      value.kind_ = JsonValue::Kind::String;
-      value.text_ = String();
-    } else if (TakeWord("true") || TakeWord("false")) {
-      value.kind_ = JsonValue::Kind::Boolean;
-      value.text_ = c == 't' ? "true" : "false";
-    } else if (TakeWord("null")) {
-      value.kind_ = JsonValue::Kind::Null;
-    } else {
-      const std::size_t start = at_;
-      while (at_ < text_.size() &&
-             std::string_view("+-.eE0123456789").find(text_[at_]) !=
-                 std::string_view::npos)
-        ++at_;
-      if (at_ == start) Fail("a value expected");
-      value.kind_ = JsonValue::Kind::Number;
-      value.text_ = std::string(text_.substr(start, at_ - start));
-    }
-    return value;
-  }
-
-  std::string_view text_;
-  std::size_t at_ = 0;  // the next character to read
+  JsonValue& root_;
+  std::vector<JsonValue*> open_;  // the arrays and objects not yet ended
+  std::string key_;               // of the member the next value is
 };
 
 JsonValue JsonValue::Parse(std::string_view text) {
-  return JsonParser(text).Document();
+  JsonValue root;
+  JsonBuilder builder(root);
+  Json::sax_parse(text.begin(), text.end(), &builder);
+  return root;
 }
 
 const JsonValue& JsonValue::operator[](std::string_view name) const {

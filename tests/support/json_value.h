@@ -1,6 +1,6 @@
-// A JSON document read back for tests: enough of JSON to look into what
-// the programs and the browser write (objects, arrays, strings, their \u
-// escapes made UTF-8, numbers, true, false, null).
+// A JSON document read back for tests, to look into what the programs and
+// the browser write: read by the JSON library the import uses, each number
+// kept as written, so that a test compares the text a page shows with it.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,7 @@ class JsonValue {
   double Number() const;
 
  private:
-  friend class JsonParser;
+  friend class JsonBuilder;
 
   Kind kind_ = Kind::Null;
   std::string text_;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <new>
+#include <string_view>
 #include <utility>
+
+#include "files/base/input_kind.h"
 
 namespace prognoz {
 namespace {
@@ -12,15 +15,20 @@ constexpr std::size_t ReadBlockSize = std::size_t{64} * 1024;
 // The room first made for an input of unknown size; it doubles as needed.
 constexpr std::size_t FirstRoom = std::size_t{1} << 20;
 
+// The start of an input looked at to tell whether its lines are bounded.
+constexpr std::size_t KindSample = 1024;
+
 // Counts lines and their lengths across the blocks of an input.
 class LineCounter {
  public:
   explicit LineCounter(const ReadBounds& bounds) : bounds_(bounds) {}
 
-  // Takes `size` bytes; a fault when one of them passes a bound.
-  BoundedRead::Fault Take(const char* bytes, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-      const char c = bytes[i];
+  // Takes bytes[at..size), moving `at` past each; a fault when one of them
+  // passes a bound, `at` then past the byte that passed it.
+  BoundedRead::Fault Take(const char* bytes, std::size_t size,
+                          std::size_t& at) {
+    for (; at < size; ++at) {
+      const char c = bytes[at];
       if (c == '\n' && afterCarriageReturn_) {
         afterCarriageReturn_ = false;  // the LF of CR LF: the line has ended
         continue;
@@ -30,12 +38,16 @@ class LineCounter {
       if (c == '\n' || c == '\r') {
         ++line_;
         length_ = 0;
-      } else if (++length_ > bounds_.maxLineBytes) {
+      } else if (++length_ > bounds_.maxLineBytes && lineBound_) {
+        ++at;
         return BoundedRead::Fault::LineTooLong;
       }
     }
     return BoundedRead::Fault::None;
   }
+
+  // Lets lines be of any length from now on.
+  void LiftLineBound() { lineBound_ = false; }
 
   // The line the bytes taken end in, from 1.
   std::size_t Line() const { return line_; }
@@ -45,7 +57,17 @@ class LineCounter {
   std::size_t line_ = 1;
   std::size_t length_ = 0;            // bytes of the line so far
   bool afterCarriageReturn_ = false;  // the last byte was CR
+  bool lineBound_ = true;             // maxLineBytes holds
 };
+
+// Whether an input whose bytes so far are `text` and then `block` is text
+// whose lines are bounded.
+bool LinesBounded(const std::string& text, std::string_view block) {
+  if (text.size() >= KindSample) return LinesAreBounded(text);
+  std::string start = text;
+  start.append(block.substr(0, KindSample - text.size()));
+  return LinesAreBounded(start);
+}
 
 }  // namespace
 
@@ -74,8 +96,15 @@ BoundedRead ReadWithin(ByteChannel& channel, const ReadBounds& bounds,
       if (text.size() + count > bounds.maxBytes) {
         return {BoundedRead::Fault::TooLarge, {}, 0};
       }
-      if (const BoundedRead::Fault fault = lines.Take(block, count);
-          fault != BoundedRead::Fault::None) {
+      std::size_t at = 0;
+      BoundedRead::Fault fault = lines.Take(block, count, at);
+      if (fault == BoundedRead::Fault::LineTooLong &&
+          bounds.lineBoundForTextOnly &&
+          !LinesBounded(text, std::string_view(block, count))) {
+        lines.LiftLineBound();
+        fault = lines.Take(block, count, at);
+      }
+      if (fault != BoundedRead::Fault::None) {
         return {fault, {}, lines.Line()};
       }
       if (text.size() + count > text.capacity()) {

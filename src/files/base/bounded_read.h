@@ -16,6 +16,9 @@ struct ReadBounds {
   std::size_t maxBytes = 0;
   std::size_t maxLines = 0;
   std::size_t maxLineBytes = 0;  // without the line end
+  // maxLineBytes holds only for an input whose start LinesAreBounded
+  // (input_kind.h): JSON, a page or a binary file may have longer lines.
+  bool lineBoundForTextOnly = false;
 };
 
 // How a bounded read ended. Lines end at LF, at CR LF and at a lone CR.

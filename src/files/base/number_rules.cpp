@@ -29,7 +29,7 @@ void FindGroupFaults(std::span<const PlacedNumber> numbers, int highest,
                     TextOf(number), highest)
               : Message("number %1$s is outside 1..%2$d", TextOf(number),
                         highest);
-      faults.push_back({true, number.column, std::move(outside)});
+      faults.push_back({true, number.line, number.column, std::move(outside)});
       continue;
     }
     for (std::size_t earlier = 0; earlier < i; ++earlier) {
@@ -45,7 +45,8 @@ void FindGroupFaults(std::span<const PlacedNumber> numbers, int highest,
                       "number %1$s repeats in the combination (first at "
                       "column %2$d)",
                       TextOf(number), numbers[earlier].column);
-        faults.push_back({false, number.column, std::move(repeats)});
+        faults.push_back(
+            {false, number.line, number.column, std::move(repeats)});
         break;
       }
     }

@@ -12,10 +12,12 @@
 
 namespace prognoz {
 
-// A number of a draw or a combination and where it stands on its line.
+// A number of a draw or a combination and where it stands.
 struct PlacedNumber {
   std::int64_t value = 0;      // with its sign
   std::string_view text;       // as written, sign included; empty: as value
+  int line = 0;                // line of its first character, from 1; 0
+                               // when it is the line of its record
   int column = 0;              // column of its first character, from 1
   bool gluedToLetter = false;  // a letter or `_` touches it: `Nr1`, `2nd`
 };
@@ -27,9 +29,10 @@ enum class GroupKind { Draw, Combination };
 // outside it says: the import's range, or the history's number range.
 enum class RangeOrigin { Given, History };
 
-// A number that breaks the rules, placed at its column.
+// A number that breaks the rules, placed as the number is.
 struct NumberFault {
   bool outsideRange = false;  // else repeated
+  int line = 0;               // 0: the line of its record
   int column = 0;
   std::string text;
 };

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "files/base/decimal_number.h"
 #include "files/base/message_list.h"
@@ -31,12 +32,48 @@ std::int64_t IntegerValue(std::string_view word) {
   return negative ? -magnitude : magnitude;
 }
 
-// The blank at `text[at]`, as BlankLength finds it, ASCII looked at here.
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
+// Whether `c` parts the integers of a cell: a blank, or a line end, which
+// a quoted cell or an array of JSON may hold.
+bool PartsIntegers(char c) { return IsBlank(c) || IsLineEnd(c); }
+
+// The blank or line end at `text[at]`, blanks as BlankLength finds them,
+// ASCII looked at here.
 std::size_t BlankAt(std::string_view text, std::size_t at) {
   const auto byte = static_cast<unsigned char>(text[at]);
-  if (byte < 0x80) return IsBlank(text[at]) ? 1 : 0;
+  if (byte < 0x80) return PartsIntegers(text[at]) ? 1 : 0;
   return BlankLength(text, at);
 }
+
+// The line and column of the bytes of a cell's text, found in one pass
+// from its start as the offsets asked for grow.
+class CellPlaces {
+ public:
+  explicit CellPlaces(const TableCell& cell)
+      : text_(cell.text), line_(cell.line), column_(cell.column) {}
+
+  // Moves to `offset`, at or past the last one; its line and column.
+  std::pair<int, int> At(std::size_t offset) {
+    for (; at_ < offset; ++at_) {
+      const char c = text_[at_];
+      if (c == '\n' ||
+          (c == '\r' && (at_ + 1 == text_.size() || text_[at_ + 1] != '\n'))) {
+        ++line_;
+        column_ = 1;
+      } else if (!IsLineEnd(c) && StartsCharacter(c)) {
+        ++column_;
+      }
+    }
+    return {line_, column_};
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;  // the offset line_ and column_ are of
+  int line_;
+  int column_;
+};
 
 // Calls `visit(word, offset)` for each run of non-blank characters of
 // `text`, offset in bytes, until it returns false; false if it did.
@@ -60,6 +97,7 @@ bool ForEachWord(std::string_view text, Visit visit) {
 // at all when `word` is empty.
 struct Offence {
   std::string_view word;
+  int line = 0;
   int column = 0;
 };
 
@@ -68,32 +106,33 @@ struct Offence {
 std::optional<Offence> TakeNumbers(const TableCell& cell,
                                    std::vector<FreeFormNumber>& numbers) {
   const std::size_t before = numbers.size();
-  const std::string_view text = cell.text;
   std::optional<Offence> offence;
-  ForEachWord(text, [&](std::string_view word, std::size_t offset) {
-    const int column = cell.column + CharacterCount(text.substr(0, offset));
+  CellPlaces places(cell);
+  ForEachWord(cell.text, [&](std::string_view word, std::size_t offset) {
+    const auto [line, column] = places.At(offset);
     if (!IsInteger(word)) {
-      offence = Offence{word, column};
+      offence = Offence{word, line, column};
       return false;
     }
-    numbers.push_back(
-        {.value = IntegerValue(word), .text = word, .column = column});
+    numbers.push_back({.value = IntegerValue(word),
+                       .text = word,
+                       .line = line,
+                       .column = column});
     return true;
   });
   if (!offence.has_value() && numbers.size() == before) {
-    offence = Offence{{}, cell.column};
+    offence = Offence{{}, cell.line, cell.column};
   }
   if (offence.has_value()) numbers.resize(before);
   return offence;
 }
 
-TableFault OffenceFault(const TableCell& cell, const Offence& offence,
-                        std::string_view label) {
+TableFault OffenceFault(const Offence& offence, std::string_view label) {
   if (offence.word.empty()) {
-    return {cell.line, offence.column,
+    return {offence.line, offence.column,
             Message("empty cell in column %s", label)};
   }
-  return {cell.line, offence.column,
+  return {offence.line, offence.column,
           Message("%1$s in column %2$s is not an integer", Quoted(offence.word),
                   label)};
 }
@@ -110,7 +149,7 @@ std::size_t IntegersIn(std::string_view text) {
   bool hasDigit = false;  // and holds a digit
   bool general = false;
   for (const char c : text) {
-    if (IsBlank(c)) {
+    if (PartsIntegers(c)) {
       if (inWord && !hasDigit) return 0;
       inWord = false;
     } else if (IsDigit(c)) {
@@ -140,7 +179,7 @@ std::optional<TableFault> ReadCellNumbers(
     std::vector<FreeFormNumber>& numbers) {
   const std::optional<Offence> offence = TakeNumbers(cell, numbers);
   if (!offence.has_value()) return std::nullopt;
-  return OffenceFault(cell, *offence, label);
+  return OffenceFault(*offence, label);
 }
 
 bool ReadRowNumbers(const TableRow& row, std::span<const int> columns,
@@ -158,8 +197,7 @@ bool ReadRowNumbers(const TableRow& row, std::span<const int> columns,
     const TableCell& cell = row.cells[at];
     const std::optional<Offence> offence = TakeNumbers(cell, numbers);
     if (offence.has_value()) {
-      faults.push_back(
-          OffenceFault(cell, *offence, ColumnLabel(heading, column)));
+      faults.push_back(OffenceFault(*offence, ColumnLabel(heading, column)));
       sound = false;
     }
   }

@@ -1,6 +1,7 @@
 #include "files/import/draw_import.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "files/base/draw_number_gaps.h"
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
+#include "files/import/foreign_input.h"
 #include "files/import/free_form_lines.h"
 #include "files/import/free_form_numbers.h"
 #include "files/import/import_text.h"
@@ -311,13 +313,18 @@ std::string TooManyDrawsRefusal(std::size_t draws, const SettingNames& names) {
 ImportedHistory ImportDraws(std::string_view inputName, std::string_view text,
                             const DrawImportOptions& options,
                             const SettingNames& names) {
+  ImportedHistory imported;
+  if (std::optional<Status> refused =
+          RefuseAsFreeForm(inputName, text, names)) {
+    imported.outcome = std::move(*refused);
+    return imported;
+  }
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
   DrawLineReader reader(inputName, utf8, options, names);
   ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });
-  ImportedHistory imported;
   imported.outcome = reader.Finish(*imported.history, imported.tally);
   return imported;
 }

@@ -30,6 +30,8 @@ struct DrawImportOptions {
 // and a draw line of another count than the file's are refused. Draw
 // numbers that rise in one place of the file and fall in another are
 // refused unless `anyOrder`; gaps in the draw numbers written are noted.
+// A workbook, an archive, a page and a JSON table are refused as
+// RefuseAsFreeForm (foreign_input.h) says.
 // The outcome refuses the files when the input is refused, its messages
 // naming the offending lines. `inputName` names the input in messages,
 // `names` the options they point to.

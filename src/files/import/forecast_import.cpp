@@ -1,11 +1,13 @@
 #include "files/import/forecast_import.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
+#include "files/import/foreign_input.h"
 #include "files/import/free_form_lines.h"
 #include "files/import/free_form_numbers.h"
 #include "files/import/import_text.h"
@@ -160,9 +162,14 @@ ImportedForecast ImportForecast(std::string_view inputName,
                                 std::string_view text,
                                 const ForecastImportOptions& options,
                                 const SettingNames& names) {
+  ImportedForecast imported;
+  if (std::optional<Status> refused =
+          RefuseAsFreeForm(inputName, text, names)) {
+    imported.outcome = std::move(*refused);
+    return imported;
+  }
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
-  ImportedForecast imported;
   CombinationLineReader reader(inputName, utf8, options, names,
                                *imported.forecast);
   ForEachLine(utf8, [&reader](int line, std::string_view lineText) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
 #include "files/import/column_choice.h"
+#include "files/import/foreign_input.h"
 #include "files/import/import_text.h"
 #include "input/layouts.h"
 
@@ -52,19 +54,117 @@ TableImport::TableImport(std::string_view inputName, std::string_view text,
                          const TableImportOptions& options,
                          const SettingNames& names)
     : inputName_(inputName),
+      kind_(KindOfInput(inputName, text)),
       options_(options),
       names_(names),
       text_(InputAsUtf8(text, decoded_)),
       refusals_(inputName, LineMessages::Kind::Refused) {}
 
+bool TableImport::ReadTable(std::span<const ColumnOption> others,
+                            Status& outcome) {
+  if (const std::string foreign = ForeignInputText(kind_); !foreign.empty()) {
+    outcome = FilesRefused(inputName_, foreign);
+    return false;
+  }
+  if (kind_ != InputKind::Json) {
+    table_ = ReadTableText(text_, names_, options_.delimiter);
+    if (table_.rows.empty()) {
+      MessageList refused;
+      AddTableFaults(inputName_, table_.faults, refused);
+      outcome = WithMessages(Fault::FilesRefused, refused);
+      return false;
+    }
+    return true;
+  }
+  if (options_.delimiter.has_value()) {
+    outcome = CommandLineRefused(
+        Message("%s is for a delimited table; the cells of JSON are the "
+                "values of its keys",
+                names_.Option(Setting::Delimiter)));
+    return false;
+  }
+  JsonTables json = ReadJsonTables(text_);
+  if (!json.faults.empty()) {
+    MessageList refused;
+    AddTableFaults(inputName_, json.faults, refused);
+    outcome = WithMessages(Fault::FilesRefused, refused);
+    return false;
+  }
+  return ChooseJsonArray(json.arrays, others, outcome);
+}
+
+namespace {
+
+// Whether every option finds its columns among the keys `heading` holds.
+bool KeysFit(const TableRow& heading, std::span<const ColumnList> columns,
+             std::span<const ColumnOption> others, const SettingNames& names) {
+  if (!ChooseColumns(columns, heading, true, names).faults.empty()) {
+    return false;
+  }
+  return std::all_of(others.begin(), others.end(), [&](const ColumnOption& o) {
+    return o.column == nullptr || ChooseColumns(std::span(o.column, 1), heading,
+                                                true, names, o.setting)
+                                      .faults.empty();
+  });
+}
+
+// ""draws" on line 2, "wins" on line 40".
+std::string MemberList(const std::vector<JsonArray>& arrays) {
+  std::string list;
+  for (const JsonArray& array : arrays) {
+    if (!list.empty()) list += ", ";
+    list += Message("%1$s on line %2$d", Quoted(array.member), array.line);
+  }
+  return list;
+}
+
+}  // namespace
+
+bool TableImport::ChooseJsonArray(std::vector<JsonArray>& arrays,
+                                  std::span<const ColumnOption> others,
+                                  Status& outcome) {
+  if (arrays.size() == 1) {
+    table_ = std::move(arrays.front().table);
+    return true;
+  }
+  std::vector<std::size_t> fitting;
+  for (std::size_t i = 0; i < arrays.size(); ++i) {
+    if (KeysFit(arrays[i].table.rows.front(), options_.columns, others,
+                names_)) {
+      fitting.push_back(i);
+    }
+  }
+  if (fitting.size() != 1) {
+    const std::string members = MemberList(arrays);
+    outcome = FilesRefused(
+        inputName_,
+        fitting.empty()
+            // TRANSLATORS: %1$s lists the members: "\"draws\" on line 2,
+            // \"wins\" on line 40".
+            ? Message("the object holds several arrays of objects, %1$s, and "
+                      "the keys the options name are not all in any one of "
+                      "them: they choose the array read",
+                      members)
+            : Message("the object holds several arrays of objects, %1$s, and "
+                      "the keys the options name are in more than one of "
+                      "them: name a key only the array to read has",
+                      members));
+    return false;
+  }
+  const JsonArray& chosen = arrays[fitting.front()];
+  notes_.Add(inputName_, chosen.line, 0,
+             // TRANSLATORS: "note: of the arrays \"draws\" on line 2,
+             // \"wins\" on line 40, \"draws\" is read: ...".
+             Message("note: of the arrays %1$s, %2$s is read: it alone holds "
+                     "every key the options name",
+                     MemberList(arrays), Quoted(chosen.member)));
+  table_ = std::move(arrays[fitting.front()].table);
+  return true;
+}
+
 Status TableImport::FindColumns(std::span<const ColumnOption> others) {
   Status outcome;
-  table_ = ReadTableText(text_, names_, options_.delimiter);
-  if (table_.rows.empty()) {
-    MessageList refused;
-    AddTableFaults(inputName_, table_.faults, refused);
-    return WithMessages(Fault::FilesRefused, refused);
-  }
+  if (!ReadTable(others, outcome)) return outcome;
   refusals_.Add(table_.faults);
 
   bool namesUsed = ColumnsUseNames(options_.columns);
@@ -74,7 +174,7 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
     }
   }
   const TableRow& first = table_.rows.front();
-  heading_ = IsHeadingRow(first, namesUsed);
+  heading_ = table_.keyed || IsHeadingRow(first, namesUsed);
 
   ColumnChoice choice =
       ChooseColumns(options_.columns, first, heading_, names_);
@@ -119,7 +219,7 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
 // although its chosen cells hold integers, is most likely a draw of a file
 // without a heading.
 void TableImport::NoteDataLikeHeading(bool namesUsed) {
-  if (!heading_ || namesUsed) return;
+  if (!heading_ || namesUsed || table_.keyed) return;
   const TableRow& first = table_.rows.front();
   for (const std::vector<int>& columns : groupColumns_) {
     for (const int column : columns) {
@@ -263,6 +363,16 @@ std::string AllTooFewText(bool draw, std::size_t expected,
                     expected, option, columns);
 }
 
+// Where a group of another count than `expected` is refused: at its first
+// number past them, on the line that number stands on, or at the row when
+// it holds fewer.
+std::pair<int, int> CountPlace(const TableRow& row,
+                               std::span<const PlacedNumber> numbers,
+                               std::size_t expected) {
+  if (numbers.size() <= expected) return {row.line, 0};
+  return {numbers[expected].line, numbers[expected].column};
+}
+
 }  // namespace
 
 bool TableImport::ReadGroup(const TableRow& row,
@@ -291,14 +401,14 @@ bool TableImport::ReadGroup(const TableRow& row,
     numbers_.resize(expected);
   }
   if (numbers_.size() != expected) {
-    const bool few = numbers_.size() < expected;
     if (options_.numbersPerGroup > 0) {
       const std::string& numbersOption = names_.Option(Setting::Numbers);
       refusals_.Add(
           row.line, 0, TooFewText(draw, held, numbersOption, expected),
           AllTooFewText(draw, expected, numbersOption, ColumnsAdvice()));
     } else {
-      refusals_.Add(row.line, few ? 0 : numbers_[expected].column,
+      const auto [line, column] = CountPlace(row, numbers_, expected);
+      refusals_.Add(line, column,
                     OtherCountRefusal(numbers_.size(), groupsWithCount_,
                                       numbersPerGroup_, group));
     }
@@ -313,7 +423,7 @@ bool TableImport::ReadGroup(const TableRow& row,
     // gives the lottery's numbers; --columns chooses ..., and --numbers K
     // keeps the first K of each, leaving out a bonus".
     refusals_.Add(
-        row.line, fault.column, fault.text,
+        fault.line, fault.column, fault.text,
         fault.outsideRange
             ? Message("every data row has a number outside 1..%1$d: %2$s "
                       "gives the lottery's numbers; %3$s, and %4$s of each, "
@@ -332,6 +442,12 @@ bool TableImport::ReadGroup(const TableRow& row,
 
 ImportTally TableImport::Tally(int records) const {
   ImportTally tally;
+  tally.recordsRead = records;
+  if (table_.keyed) {
+    tally.objects = true;
+    tally.linesRead = static_cast<int>(DataRows().size());
+    return tally;
+  }
   std::size_t at = text_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   while (at < text_.size()) {
     std::size_t end = text_.find('\n', at);
@@ -343,7 +459,6 @@ ImportTally TableImport::Tally(int records) const {
     at = end + 1;
   }
   tally.linesPassedOver = tally.linesRead - static_cast<int>(DataRows().size());
-  tally.recordsRead = records;
   return tally;
 }
 

@@ -13,11 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/input_kind.h"
 #include "files/base/message_list.h"
 #include "files/base/number_rules.h"
 #include "files/base/refusal.h"
 #include "files/import/column_list.h"
 #include "files/import/imported.h"
+#include "files/import/json_table.h"
 #include "files/import/line_messages.h"
 #include "files/import/setting_names.h"
 #include "files/import/table_text.h"
@@ -58,7 +60,11 @@ class TableImport {
   // Reads the table and finds the columns of --columns and of `others`.
   // Sound when all is found; refuses the command line when an option names
   // what the table does not have, and the files when they hold no table or
-  // no data row.
+  // no data row. JSON (input_kind.h) is read as json_table.h reads it;
+  // of several arrays of objects in it, the one whose keys the options
+  // name is read, with a note, and none when that leaves no one or more
+  // than one. A workbook, an archive or a page is refused as
+  // ForeignInputText names it.
   Status FindColumns(std::span<const ColumnOption> others);
 
   // The columns of others[i], in order; none when it was not given.
@@ -91,6 +97,13 @@ class TableImport {
   ImportTally Tally(int records) const;
 
  private:
+  // Reads the text as a delimited table or as JSON into table_; false with
+  // the refusal in `outcome`.
+  bool ReadTable(std::span<const ColumnOption> others, Status& outcome);
+  // Takes the one array of `arrays` whose keys the options name into
+  // table_; false with the refusal in `outcome`.
+  bool ChooseJsonArray(std::vector<JsonArray>& arrays,
+                       std::span<const ColumnOption> others, Status& outcome);
   // Takes the count most groups hold as the numbers per group.
   void TakeMostCommonCount();
   // Reads the numbers of one group of `row`; false when it is refused.
@@ -104,6 +117,7 @@ class TableImport {
   std::string NumbersAdvice() const;
 
   std::string_view inputName_;
+  InputKind kind_;  // what the text's name and first bytes say it is
   const TableImportOptions& options_;
   const SettingNames& names_;
   std::string decoded_;    // the text turned into UTF-8, when it was not

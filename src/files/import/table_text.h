@@ -38,7 +38,9 @@ struct TableRow {
 };
 
 struct TableText {
-  char delimiter = 0;              // the one given or found; 0 if none fits
+  char delimiter = 0;  // the one given or found; 0 if none fits
+  bool keyed = false;  // the rows are JSON objects (json_table.h): the first
+                       // holds their keys, a heading whatever they are
   std::vector<TableRow> rows;      // rows not wholly blank, in file order
   std::vector<TableFault> faults;  // the table cannot be read as it stands
 };

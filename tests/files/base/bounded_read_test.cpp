@@ -26,12 +26,13 @@ struct BoundsCase {
 };
 
 // Reads `c.input` handed out in pieces of up to `chunk` bytes (0: whole).
-void ExpectRead(const BoundsCase& c, std::size_t chunk) {
+void ExpectRead(const BoundsCase& c, std::size_t chunk,
+                const ReadBounds& bounds = Small) {
   SCOPED_TRACE(std::string(c.what) + ", chunk " + std::to_string(chunk));
   MemoryChannel channel(c.input, MemoryChannel::Mode::ReadOnly);
   channel.HandOutInChunks(chunk);
   std::string text = "left from before";
-  const BoundedRead read = ReadWithin(channel, Small, -1, text);
+  const BoundedRead read = ReadWithin(channel, bounds, -1, text);
   EXPECT_EQ(read.fault, c.fault);
   EXPECT_EQ(read.line, c.line);
   if (c.fault == Fault::None) {
@@ -56,6 +57,33 @@ TEST(BoundedRead, ReadsAnInputWithinItsBoundsWhole) {
     // Every piece size, so that a CR LF split between two reads counts once.
     for (const std::size_t chunk : {0U, 1U, 2U, 3U}) ExpectRead(c, chunk);
   }
+}
+
+// With the line bound for text only, JSON, a page and a binary file may
+// have lines of any length (within the other bounds), wherever the start
+// that tells them apart ends among the reads; text may not.
+TEST(BoundedRead, TheLineBoundOfTextLetsJsonPagesAndBinaryFilesBe) {
+  ReadBounds bounds = Small;
+  bounds.maxBytes = 2000;
+  bounds.lineBoundForTextOnly = true;
+  const std::string longLine(1500, '1');
+  const BoundsCase cases[] = {
+      {"JSON on one line", " \r\n[" + longLine + "]", Fault::None, 0},
+      {"an object", "\xEF\xBB\xBF{" + longLine + "}", Fault::None, 0},
+      {"a page", "<html>" + longLine, Fault::None, 0},
+      {"a ZIP", "PK\x03\x04" + longLine, Fault::None, 0},
+      {"text", "1\n" + longLine, Fault::LineTooLong, 2},
+      {"text that looks like a tag", "<" + longLine, Fault::LineTooLong, 1},
+      {"JSON with too many lines", "[\n1\n2\n" + longLine, Fault::TooManyLines,
+       4},
+  };
+  for (const BoundsCase& c : cases) {
+    for (const std::size_t chunk : {0U, 1U, 7U}) ExpectRead(c, chunk, bounds);
+  }
+  bounds.lineBoundForTextOnly = false;
+  MemoryChannel channel("[" + longLine + "]", MemoryChannel::Mode::ReadOnly);
+  std::string text;
+  EXPECT_EQ(ReadWithin(channel, bounds, -1, text).fault, Fault::LineTooLong);
 }
 
 TEST(BoundedRead, RefusesAFileKnownToBeTooLargeWithoutReadingIt) {

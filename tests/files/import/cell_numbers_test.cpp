@@ -138,6 +138,25 @@ TEST(CellNumbers, LeavesTheNumbersAsTheyWereWhenACellIsRefused) {
   EXPECT_EQ(numbers.size(), 1U);
 }
 
+// A quoted cell or an array of JSON may run over several lines: a line end
+// parts the integers like a blank, and each integer is placed on its own
+// line, columns counted from that line's start.
+TEST(CellNumbers, PlacesTheIntegersOfACellOverSeveralLinesOnTheirLines) {
+  std::vector<FreeFormNumber> numbers;
+  const TableCell spaced{" 3 \n    11 \r\n  12\r 41 ", 7, 14};
+  ASSERT_FALSE(ReadCellNumbers(spaced, "1", numbers).has_value());
+  std::string places;
+  for (const FreeFormNumber& number : numbers) {
+    places += std::to_string(number.value) + "@" + std::to_string(number.line) +
+              ":" + std::to_string(number.column) + " ";
+  }
+  EXPECT_EQ(places, "3@7:15 11@8:5 12@9:3 41@10:2 ");
+  const TableCell faulty{"5\n 6\n  x", 2, 3};
+  const auto fault = ReadCellNumbers(faulty, "1", numbers);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(std::pair(fault->line, fault->column), std::pair(4, 3));
+}
+
 TEST(CellNumbers, CountsTheIntegersOfCellsOfIntegersOnly) {
   const struct {
     std::string_view text;
@@ -162,6 +181,7 @@ TEST(CellNumbers, CountsTheIntegersOfCellsOfIntegersOnly) {
       {"1\u00A0234", 2},  // a no-break space between digit groups
       {"1\u2009234 5", 3},
       {"2О", 0},  // a Cyrillic О
+      {"1\n2\r\n3\r4", 4},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IntegersIn(c.text), c.integers) << c.text;

@@ -93,6 +93,34 @@ TEST(PrizeImport, EveryDrawWrittenGetsARowPerClassTheMostHitsFirst) {
   }
 }
 
+// The prizes of a JSON archive: numbers with their decimals, an amount as
+// text, null and a key missing not known, 0 no winner; a number that is no
+// amount refused at its place.
+TEST(PrizeImport, PrizesFromTheKeysOfJson) {
+  DrawTableOptions options;
+  options.table.columns = {"numbers"};
+  options.drawNumberColumn = ColumnList("draw");
+  options.prizeColumns = {{3, "prize3"}, {2, "prize2"}};
+  const std::string archive =
+      "{\"draws\": [\n"
+      "  {\"draw\": 8, \"numbers\": [1, 2, 3], \"prize3\": 1234567.5,"
+      " \"prize2\": \"1 250,00 Ft\"},\n"
+      "  {\"draw\": 9, \"numbers\": [4, 5, 6], \"prize3\": 0,"
+      " \"prize2\": null},\n"
+      "  {\"draw\": 10, \"numbers\": [7, 8, 9], \"prize2\": 12}\n"
+      "]}";
+  const Imported imported = Import(archive, options);
+  EXPECT_TRUE(imported.outcome.Ok()) << MessagesText(imported.outcome);
+  EXPECT_EQ(imported.prizeFile,
+            "draw;hits;prize\n8;3;1234567.50\n8;2;1250\n9;3;\n9;2;\n10;3;\n"
+            "10;2;12\n");
+  std::string refused = archive;
+  refused.replace(refused.find("1234567.5"), 9, "1.5e6");
+  EXPECT_EQ(MessagesText(Import(refused, options).outcome),
+            "otos.csv:2:50: \"1.5e6\" in column \"prize3\" is not a prize: "
+            "a letter or sign between its digits\n");
+}
+
 TEST(PrizeImport, ARowCutShortLeavesItsPrizeNotKnown) {
   DrawTableOptions options;
   options.table.columns = {"N1-N2"};

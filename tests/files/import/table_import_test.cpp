@@ -11,123 +11,25 @@
 #include <vector>
 
 #include "files/base/draw_number_gaps.h"
-#include "files/base/input_writers.h"
-#include "files/draws_command.h"
-#include "files/forecast_command.h"
-#include "files/import/draw_import.h"
-#include "files/import/draw_table_import.h"
-#include "files/import/forecast_table_import.h"
+#include "files/import/export_cases.h"
 #include "support/cp1251_text.h"
 #include "support/history_text.h"
-#include "textio/memory_channel.h"
-#include "textio/text_unit.h"
 
 namespace prognoz {
 namespace {
 
-// The options messages point to, named as the draws command names them.
-const SettingNames Names = DrawsSettingNames();
-// The same for the forecast command.
-const SettingNames ForecastNames = ForecastSettingNames();
-
-enum class Mode { DrawTable, ForecastTable, FreeFormDraws };
-
-struct ExportCase {
-  const char* what = "";
-  Mode mode = Mode::DrawTable;
-  std::string input;
-  DrawTableOptions draws;
-  TableImportOptions forecast;
-  DrawImportOptions freeForm;
-  Fault status = Fault::None;
-  std::string file;      // the file written; empty when refused
-  std::string messages;  // every message, in order
-};
-
-Fault StatusOf(const std::string& file) {
-  return file.empty() ? Fault::FilesRefused : Fault::None;
-}
-
-ExportCase Draws(const char* what, DrawTableOptions options, std::string input,
-                 std::string file, std::string messages = {}) {
-  ExportCase c;
-  c.what = what;
-  c.input = std::move(input);
-  c.draws = std::move(options);
-  c.status = StatusOf(file);
-  c.file = std::move(file);
-  c.messages = std::move(messages);
-  return c;
-}
-
-ExportCase WrongOptions(const char* what, DrawTableOptions options,
-                        std::string input, std::string messages) {
-  ExportCase c = Draws(what, std::move(options), std::move(input), {},
-                       std::move(messages));
-  c.status = Fault::CommandLine;
-  return c;
-}
-
-ExportCase Forecast(const char* what, TableImportOptions options,
-                    std::string input, std::string file,
-                    std::string messages = {}) {
-  ExportCase c =
-      Draws(what, {}, std::move(input), std::move(file), std::move(messages));
-  c.mode = Mode::ForecastTable;
-  c.forecast = std::move(options);
-  return c;
-}
-
-ExportCase FreeForm(const char* what, DrawImportOptions options,
-                    std::string input, std::string file,
-                    std::string messages = {}) {
-  ExportCase c =
-      Draws(what, {}, std::move(input), std::move(file), std::move(messages));
-  c.mode = Mode::FreeFormDraws;
-  c.freeForm = options;
-  return c;
-}
-
-struct Imported {
-  Fault status = Fault::FilesRefused;
-  std::string file;
-  std::string messages;
-};
-
-Imported Import(const ExportCase& c) {
-  Imported imported;
-  Status outcome;
-  MemoryChannel channel;
-  TextUnit unit(UnitKind::File, "out", channel, channel);
-  if (c.mode == Mode::ForecastTable) {
-    const ImportedForecast forecast =
-        ImportForecastTable("in.csv", c.input, c.forecast, ForecastNames);
-    outcome = forecast.outcome;
-    if (outcome.Ok()) WriteForecastSet(unit, *forecast.forecast);
-  } else {
-    const ImportedHistory history =
-        c.mode == Mode::DrawTable
-            ? ImportDrawTable("in.csv", c.input, c.draws, Names)
-            : ImportDraws("in.csv", c.input, c.freeForm, Names);
-    outcome = history.outcome;
-    if (outcome.Ok()) WriteDrawHistory(unit, *history.history);
-  }
-  (void)unit.Close();
-  imported.status = outcome.Kind();
-  imported.file = channel.Bytes();
-  imported.messages = MessagesText(outcome);
-  return imported;
-}
-
+using tests::Columns;
 using tests::Draw;
+using tests::Draws;
+using tests::ExpectImports;
+using tests::ExportCase;
+using tests::Forecast;
+using tests::FreeForm;
 using tests::HistoryText;
-
-DrawTableOptions Columns(std::vector<ColumnList> columns, int range) {
-  DrawTableOptions options;
-  options.table.columns = std::move(columns);
-  options.table.numberRange = range;
-  return options;
-}
+using tests::Import;
+using tests::Imported;
+using tests::With;
+using tests::WrongOptions;
 
 // The shapes of export met, a few rows of each.
 const std::string Lotto649 =
@@ -188,12 +90,6 @@ std::vector<Draw> Numbered(int first, int count) {
   draws.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) draws.push_back({first + i, {1, 2}});
   return draws;
-}
-
-template <class Change>
-DrawTableOptions With(DrawTableOptions options, Change change) {
-  change(options);
-  return options;
 }
 
 TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
@@ -549,12 +445,7 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
                "in.csv: warning: 11 numbers per combination; prognoz "
                "compares only the first 10\n"),
   };
-  for (const ExportCase& c : cases) {
-    const Imported imported = Import(c);
-    EXPECT_EQ(imported.status, c.status) << c.what;
-    EXPECT_EQ(imported.file, c.file) << c.what;
-    EXPECT_EQ(imported.messages, c.messages) << c.what;
-  }
+  ExpectImports(cases);
 }
 
 // Rows of two numbers dated as given, oldest first, with --date.
