@@ -52,12 +52,12 @@ constexpr OptionHelps FromHelp =
                      "of the history, counted from 1 as the question of\n"
                      "prognoz counts them (not a draw number), to the last\n"
                      "(default: 1)"));
-constexpr OptionHelps FromDrawHelp = EitherWay(
-    TrMark("check every forecast from the first row whose draw\n"
-           "number is NUMBER or more (not with --from); NAME=NUMBER,\n"
-           "which may be given once for each forecast, checks the\n"
-           "forecast NAME alone so, as a forecast written after\n"
-           "some draws is checked only against the draws after it"));
+constexpr OptionHelps FromDrawHelp =
+    EitherWay(TrMark("check every forecast from the first row whose draw\n"
+                     "number is NUMBER or more (not with --from); given as\n"
+                     "NAME=NUMBER, once a forecast at most, it checks the\n"
+                     "forecast NAME alone so, as a forecast written after\n"
+                     "some draws is checked only against the draws after it"));
 constexpr OptionHelps OutputHelp =
     EitherWay(TrMark("write the page as PAGE (default: prognoz-compare.html\n"
                      "beside the history): one HTML file that needs nothing\n"
@@ -97,7 +97,7 @@ struct CompareOptions {
   const OptionRow from =
       Number("from", "ROW", &fromRow, 0, MaxFromValue, FromHelp, FromTakes);
   const OptionRow fromDrawRow =
-      List("from-draw", "[NAME=]NUMBER", &fromDraw, FromDrawHelp);
+      List("from-draw", "NUMBER", &fromDraw, FromDrawHelp);
   const OptionRow output =
       WithLetter('o', FileName("output", "PAGE", &page, OutputHelp));
   const OptionRow jsonFile = FileName("json", "FILE", &json, JsonHelp);

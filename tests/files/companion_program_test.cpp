@@ -15,6 +15,7 @@ namespace prognoz {
 namespace {
 
 using tests::CheckHelp;
+using tests::CompareHelp;
 using tests::CompanionCommand;
 using tests::CompanionHelp;
 using tests::DrawsHelp;
@@ -158,9 +159,10 @@ TEST(CompanionProgram, HelpForTheProgramAndEachCommand) {
     std::string help;
   };
   const Case cases[] = {
-      {"--help", CompanionHelp},   {"-h", CompanionHelp},
-      {"draws --help", DrawsHelp}, {"forecast -h", ForecastHelp},
-      {"check --help", CheckHelp}, {"report --help", ReportHelp},
+      {"--help", CompanionHelp},       {"-h", CompanionHelp},
+      {"draws --help", DrawsHelp},     {"forecast -h", ForecastHelp},
+      {"check --help", CheckHelp},     {"report --help", ReportHelp},
+      {"compare --help", CompareHelp},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;
