@@ -6,68 +6,22 @@
 #include "files/base/escape.h"
 #include "files/base/json_text.h"
 #include "files/base/numbers.h"
+#include "files/chance/chance_json.h"
 #include "files/chance/chance_words.h"
 
 namespace prognoz {
 namespace {
 
-int TailDigits(TailMethod method) {
-  return method == TailMethod::Exact ? ChanceDigits : ApproximateDigits;
-}
-
 std::string Bool(bool value) { return value ? "true" : "false"; }
-
-std::string MethodName(TailMethod method) {
-  return method == TailMethod::Exact ? "\"exact\"" : "\"saddlepoint\"";
-}
-
-std::string MatchesText(const ComparedForecast& forecast) {
-  JsonObject matches;
-  matches.Add("observed", forecast.observed);
-  if (!forecast.tests) {
-    for (const char* name :
-         {"expected", "sd", "p", "method", "chanceLow", "chanceHigh"})
-      matches.Add(name, std::string("null"));
-    return matches.Text();
-  }
-  const MatchTest& test = forecast.tests->matches;
-  return matches.Add("expected", std::optional<double>(test.expected))
-      .Add("sd", std::optional<double>(test.sd))
-      .Add("p", std::optional<double>(test.p), TailDigits(test.method))
-      .Add("method", MethodName(test.method))
-      .Add("chanceLow", test.chanceLow)
-      .Add("chanceHigh", test.chanceHigh)
-      .Text();
-}
 
 std::string RareWinsText(const ComparedForecast& forecast) {
   if (!forecast.tests) return "null";
   std::string text = "[";
   for (const RareWinTest& test : forecast.tests->rareWins) {
     if (text.size() > 1) text += ", ";
-    text += JsonObject()
-                .Add("hits", test.hits)
-                .Add("orMore", Bool(test.hits < forecast.topClass))
-                .Add("draws", test.draws)
-                .Add("perDraw", std::optional<double>(test.perDraw))
-                .Add("expected", std::optional<double>(test.expected))
-                .Add("p", std::optional<double>(test.p), ChanceDigits)
-                .Add("bound", Bool(test.method == ReachMethod::UnionBound))
-                .Text();
+    text += RareWinObject(test).Text();
   }
   return text + "]";
-}
-
-std::string VerdictText(const ComparedForecast& forecast) {
-  if (!forecast.tests) return "null";
-  const CombinedVerdict& verdict = forecast.tests->verdict;
-  const int digits = TailDigits(verdict.method);
-  return JsonObject()
-      .Add("p", std::optional<double>(verdict.p), digits)
-      .Add("adjustedP", std::optional<double>(forecast.adjustedP), digits)
-      .Add("better", Bool(forecast.Better()))
-      .Add("bound", Bool(verdict.bound))
-      .Text();
 }
 
 std::string ForecastText(const ComparisonFigures& figures,
@@ -83,16 +37,24 @@ std::string ForecastText(const ComparisonFigures& figures,
       .Add("numbersPerCombination", forecast.numbersPerCombination)
       .Add("comparedNumbers", forecast.comparedNumbers)
       .Add("checkedDraws", forecast.checkedDraws)
-      .Add("matches", MatchesText(forecast))
+      .Add("matches",
+           MatchesObject(forecast.observed,
+                         forecast.tests ? std::optional(forecast.tests->matches)
+                                        : std::nullopt)
+               .Text())
       .Add("rareWins", RareWinsText(forecast))
       .Add("heldDraws", forecast.heldDraws.pairs)
+      .Add("containsCheckedDraw", Bool(forecast.heldDraws.pairs > 0))
       .Add("chanceModel",
            JsonObject()
                .Add("applies", Bool(forecast.chanceModel.Applies()))
                .Add("reason",
                     reason.empty() ? std::string("null") : JsonString(reason))
                .Text())
-      .Add("verdict", VerdictText(forecast))
+      .Add("verdict", forecast.tests ? VerdictObject(forecast.tests->verdict,
+                                                     forecast.adjustedP)
+                                           .Text()
+                                     : std::string("null"))
       .Text();
 }
 
@@ -106,14 +68,14 @@ std::string PairText(const ComparisonFigures& figures,
       .Add("draws", pair.draws);
   if (!pair.judged) {
     for (const char* name :
-         {"statistic", "p", "method", "adjustedP", "betterForecast"})
+         {"statistic", "p", "pMethod", "adjustedP", "betterForecast"})
       object.Add(name, std::string("null"));
     return object.Text();
   }
   const int digits = TailDigits(pair.tail.method);
   return object.Add("statistic", std::optional<double>(pair.statistic))
       .Add("p", std::optional<double>(pair.tail.p), digits)
-      .Add("method", MethodName(pair.tail.method))
+      .Add("pMethod", TailMethodName(pair.tail.method))
       .Add("adjustedP", std::optional<double>(pair.adjustedP), digits)
       .Add("betterForecast",
            pair.better ? JsonString(figures.forecasts[*pair.better].name)
