@@ -22,9 +22,10 @@ struct PairSide {
   std::int64_t matches = 0;               // T over the draws both checked
 };
 
-// The most multiply-adds a pair's exact law may take; past it, the
-// saddlepoint.
-inline constexpr double PairExactWork = 1e7;
+// The most multiply-adds a pair's law of one draw, and its sum over the
+// draws, may each take: the report's budget for its total, since the
+// saddlepoint is less sure over few draws than a forecast's.
+inline constexpr double PairExactWork = ExactTailWork;
 
 struct PairTest {
   double statistic = 0;  // the difference per compared number and draw

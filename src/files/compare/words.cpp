@@ -298,11 +298,14 @@ std::string PairsMethodNote(const ComparisonFigures& figures) {
   if (!saddlepoint) return exact;
   return exact + " " +
          Message(
-             "Where marked saddlepoint, the law is too wide or the "
-             "convolution too large: p is the saddlepoint approximation "
-             "(Lugannani-Rice) from the exact moments of one draw's "
-             "difference, within 1 %% of the exact chance as measured "
-             "against exact convolutions.");
+             "Where marked saddlepoint, the law of one draw's difference "
+             "or its convolution is too large to do: p is the saddlepoint "
+             "approximation (Lugannani-Rice) from the exact cumulants of "
+             "one draw. Measured against exact convolutions it is within "
+             "1 %% of the exact chance from 20 draws both checked, but "
+             "over fewer draws it can be several per cent off, and more "
+             "for one or two: a difference over so few draws is best "
+             "read again when more have come.");
 }
 
 std::string ChartNote(const ComparisonFigures& figures, std::size_t widest) {
