@@ -52,6 +52,18 @@ std::string FindChromium() {
   return {};
 }
 
+// Why a browser test is skipped.
+constexpr char NoChromium[] =
+    "no Chromium to open the page in: install Debian's chromium, or name one "
+    "in PROGNOZ_CHROMIUM";
+
+// The page `browser` shows, as its DOM is now.
+std::string PageDom(tests::DevToolsBrowser& browser) {
+  return browser
+      .EvaluateJson("JSON.stringify(document.documentElement.outerHTML)")
+      .Text();
+}
+
 // The element the DOM holds that begins with `start`, up to its first '>';
 // empty when there is none.
 std::string Tag(const std::string& dom, const std::string& start) {
@@ -220,10 +232,7 @@ void ExpectThePageOf(tests::DevToolsBrowser& browser, const char* example,
     SCOPED_TRACE(testing::Message() << width << " pixels wide");
     browser.SetWindow(width, 900);
     browser.Open("file://" + folder.PathOf("prognoz-report.html"));
-    const std::string dom =
-        browser
-            .EvaluateJson("JSON.stringify(document.documentElement.outerHTML)")
-            .Text();
+    const std::string dom = PageDom(browser);
     ASSERT_EQ(dom.rfind("<html lang=\"" + std::string(language) + "\">", 0), 0U)
         << dom.substr(0, 200);
     ExpectTheChanceTableOfTheJson(dom, json);
@@ -239,8 +248,7 @@ void ExpectThePageOf(tests::DevToolsBrowser& browser, const char* example,
 TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
   const std::string chromium = FindChromium();
   if (chromium.empty()) {
-    GTEST_SKIP() << "no Chromium to open the page in: install Debian's "
-                    "chromium, or name one in PROGNOZ_CHROMIUM";
+    GTEST_SKIP() << NoChromium;
   }
   const ScratchFolder profile;
   tests::DevToolsBrowser browser(chromium, profile.PathOf("chromium"));
@@ -301,8 +309,7 @@ constexpr char SmallFontScript[] = R"((() => {
 TEST(CompareBrowser, ChromiumShowsTheVerdictsPairsAndChartAtBothWidths) {
   const std::string chromium = FindChromium();
   if (chromium.empty()) {
-    GTEST_SKIP() << "no Chromium to open the page in: install Debian's "
-                    "chromium, or name one in PROGNOZ_CHROMIUM";
+    GTEST_SKIP() << NoChromium;
   }
   const ScratchFolder profile;
   tests::DevToolsBrowser browser(chromium, profile.PathOf("chromium"));
@@ -320,11 +327,7 @@ TEST(CompareBrowser, ChromiumShowsTheVerdictsPairsAndChartAtBothWidths) {
       SCOPED_TRACE(testing::Message() << width << " pixels wide");
       browser.SetWindow(width, 900);
       browser.Open("file://" + folder.PathOf("prognoz-compare.html"));
-      const std::string dom =
-          browser
-              .EvaluateJson(
-                  "JSON.stringify(document.documentElement.outerHTML)")
-              .Text();
+      const std::string dom = PageDom(browser);
       ASSERT_EQ(dom.rfind("<html lang=\"" + std::string(language) + "\">", 0),
                 0U);
       ExpectTheComparisonOfTheJson(dom, json);

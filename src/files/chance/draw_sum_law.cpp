@@ -24,19 +24,25 @@ std::vector<WeightGroup> GroupsOf(std::vector<std::int64_t> weights) {
   return groups;
 }
 
-// Row t spans low[t] .. high[t]: any t numbers sum to at least the t
+// The weights in rising order, and the span of each row of the programme:
+// row t spans low[t] .. high[t], since any t numbers sum to at least the t
 // smallest weights and at most the t greatest.
 struct RowSpans {
+  std::vector<std::int64_t> sorted;
   std::vector<std::int64_t> low;
   std::vector<std::int64_t> high;
 };
 
-RowSpans SpansOf(std::span<const std::int64_t> sorted, std::size_t k) {
-  RowSpans spans{std::vector<std::int64_t>(k + 1, 0),
+RowSpans SpansOf(int numbersPerDraw, std::span<const std::int64_t> weights) {
+  const auto k = static_cast<std::size_t>(numbersPerDraw);
+  assert(numbersPerDraw >= 1 && k <= weights.size());
+  RowSpans spans{{weights.begin(), weights.end()},
+                 std::vector<std::int64_t>(k + 1, 0),
                  std::vector<std::int64_t>(k + 1, 0)};
+  std::sort(spans.sorted.begin(), spans.sorted.end());
   for (std::size_t t = 1; t <= k; ++t) {
-    spans.low[t] = spans.low[t - 1] + sorted[t - 1];
-    spans.high[t] = spans.high[t - 1] + sorted[sorted.size() - t];
+    spans.low[t] = spans.low[t - 1] + spans.sorted[t - 1];
+    spans.high[t] = spans.high[t - 1] + spans.sorted[spans.sorted.size() - t];
   }
   return spans;
 }
@@ -46,14 +52,11 @@ RowSpans SpansOf(std::span<const std::int64_t> sorted, std::size_t k) {
 double DrawSumLawWork(int numbersPerDraw,
                       std::span<const std::int64_t> weights) {
   const auto k = static_cast<std::size_t>(numbersPerDraw);
-  assert(numbersPerDraw >= 1 && k <= weights.size());
-  std::vector<std::int64_t> sorted(weights.begin(), weights.end());
-  std::sort(sorted.begin(), sorted.end());
-  const RowSpans spans = SpansOf(sorted, k);
+  RowSpans spans = SpansOf(numbersPerDraw, weights);
   double work = 0;
   for (std::size_t t = 0; t <= k; ++t)
     work += static_cast<double>(spans.high[t] - spans.low[t] + 1);
-  for (const WeightGroup& group : GroupsOf(std::move(sorted)))
+  for (const WeightGroup& group : GroupsOf(std::move(spans.sorted)))
     for (std::size_t t = 1; t <= k; ++t)
       work += static_cast<double>(
                   std::min(t, static_cast<std::size_t>(group.count))) *
@@ -64,10 +67,7 @@ double DrawSumLawWork(int numbersPerDraw,
 LatticeLaw DrawSumLaw(int numbersPerDraw,
                       std::span<const std::int64_t> weights) {
   const auto k = static_cast<std::size_t>(numbersPerDraw);
-  assert(numbersPerDraw >= 1 && k <= weights.size());
-  std::vector<std::int64_t> sorted(weights.begin(), weights.end());
-  std::sort(sorted.begin(), sorted.end());
-  const RowSpans spans = SpansOf(sorted, k);
+  RowSpans spans = SpansOf(numbersPerDraw, weights);
   const std::vector<std::int64_t>& low = spans.low;
   const std::vector<std::int64_t>& high = spans.high;
   std::vector<std::vector<double>> ways(k + 1);
@@ -75,7 +75,7 @@ LatticeLaw DrawSumLaw(int numbersPerDraw,
     ways[t].assign(static_cast<std::size_t>(high[t] - low[t] + 1), 0);
   ways[0][0] = 1;
 
-  for (const WeightGroup& group : GroupsOf(std::move(sorted))) {
+  for (const WeightGroup& group : GroupsOf(std::move(spans.sorted))) {
     // C(count, i): the ways to take i numbers of the group.
     std::vector<double> choose(static_cast<std::size_t>(group.count) + 1, 1);
     for (std::size_t i = 1; i < choose.size(); ++i)

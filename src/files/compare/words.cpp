@@ -1,5 +1,7 @@
 #include "files/compare/words.h"
 
+#include <algorithm>
+
 #include "files/base/translation.h"
 #include "files/chance/chance_words.h"
 
@@ -184,11 +186,12 @@ std::string ForecastsExplanation(const ComparisonFigures& figures,
 }
 
 std::string ForecastsMethodNote(const ComparisonFigures& figures) {
-  bool saddlepoint = false;
-  for (const ComparedForecast& forecast : figures.forecasts)
-    saddlepoint = saddlepoint ||
-                  (forecast.tests &&
-                   forecast.tests->matches.method == TailMethod::Saddlepoint);
+  const bool saddlepoint =
+      std::any_of(figures.forecasts.begin(), figures.forecasts.end(),
+                  [](const ComparedForecast& forecast) {
+                    return forecast.tests && forecast.tests->matches.method ==
+                                                 TailMethod::Saddlepoint;
+                  });
   const std::string how =
       saddlepoint
           ? Message(
@@ -287,10 +290,10 @@ std::string AdjustedOverText(const ComparisonFigures& figures, bool pairs) {
 }
 
 std::string PairsMethodNote(const ComparisonFigures& figures) {
-  bool saddlepoint = false;
-  for (const ComparedPair& pair : figures.pairs)
-    saddlepoint = saddlepoint ||
-                  (pair.judged && pair.tail.method == TailMethod::Saddlepoint);
+  const bool saddlepoint = std::any_of(
+      figures.pairs.begin(), figures.pairs.end(), [](const ComparedPair& pair) {
+        return pair.judged && pair.tail.method == TailMethod::Saddlepoint;
+      });
   std::string exact = Message(
       "A pair's p is exact where marked so: the law of one draw's difference, "
       "counted over every draw by the programme that gives a forecast's "
