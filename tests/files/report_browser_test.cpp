@@ -259,37 +259,53 @@ TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
     ExpectThePageOf(browser, "20-of-80", language, true);
 }
 
-// That the comparison's tables of the rendered page hold the JSON's names
-// and p of every forecast and pair, and the chart a line for each.
-void ExpectTheComparisonOfTheJson(const std::string& dom,
-                                  const JsonValue& json) {
+// The p and the adjusted p of each forecast as the page's cells carry them,
+// and as the JSON gives them; whether every forecast's name heads its row
+// and has its line in the chart.
+struct ComparisonCells {
   std::vector<std::string> shown;
   std::vector<std::string> expected;
-  const JsonValue& forecasts = json["forecasts"];
+  bool everyName = true;
+  bool everyLine = true;
+};
+
+ComparisonCells CellsOfTheComparison(const std::string& dom,
+                                     const JsonValue& forecasts) {
+  ComparisonCells cells;
   for (std::size_t i = 0; i < forecasts.Size(); ++i) {
-    const std::string id = "forecast-" + std::to_string(i + 1);
+    const std::string place = std::to_string(i + 1);
+    const std::string id = "forecast-" + place;
     const JsonValue& verdict = forecasts[i]["verdict"];
-    EXPECT_NE(dom.find("<th id=\"" + id + "-name\">" +
-                       forecasts[i]["name"].Text() + "</th>"),
-              std::string::npos);
+    cells.everyName =
+        cells.everyName &&
+        dom.find("<th id=\"" + id + "-name\">" + forecasts[i]["name"].Text() +
+                 "</th>") != std::string::npos;
+    cells.everyLine = cells.everyLine &&
+                      PathData(dom, "<path id=\"compare-line-" + place + "\"")
+                              .rfind('M', 0) == 0;
     for (const auto& [cell, value] :
          {std::pair{"-p", verdict["p"].Text()},
           {"-adjusted-p", verdict["adjustedP"].Text()}}) {
       const std::string tag = Tag(dom, "<td id=\"" + id + cell + "\"");
-      shown.push_back(tag.substr(tag.find(" data-value")));
-      expected.push_back(" data-value=\"" + value + "\">");
+      cells.shown.push_back(tag.substr(tag.find(" data-value")));
+      cells.expected.push_back(" data-value=\"" + value + "\">");
     }
-    EXPECT_EQ(
-        PathData(dom, "<path id=\"compare-line-" + std::to_string(i + 1) + "\"")
-            .rfind('M', 0),
-        0U);
   }
-  const JsonValue& pairs = json["pairs"];
-  EXPECT_EQ(pairs.Size(), 6U);
-  EXPECT_EQ(shown, expected);
+  return cells;
+}
+
+// That the comparison's tables of the rendered page hold the JSON's names
+// and p of every forecast, and the chart a line for each and the band.
+void ExpectTheComparisonOfTheJson(const std::string& dom,
+                                  const JsonValue& json) {
+  const ComparisonCells cells = CellsOfTheComparison(dom, json["forecasts"]);
+  EXPECT_EQ(cells.shown, cells.expected);
+  EXPECT_TRUE(cells.everyName && cells.everyLine);
+  EXPECT_EQ(json["pairs"].Size(), 6U);
   EXPECT_EQ(PathData(dom, "<path id=\"compare-band\"").rfind('M', 0), 0U);
-  EXPECT_NE(Tag(dom, "<table id=\"pair-matrix\""), "");
-  EXPECT_NE(Tag(dom, "<p id=\"caution-2\""), "");
+  for (const char* element :
+       {"<table id=\"pair-matrix\"", "<p id=\"caution-2\""})
+    EXPECT_NE(Tag(dom, element), "") << element;
 }
 
 // The chart texts whose font, as the screen shows it (the computed size
@@ -305,6 +321,25 @@ constexpr char SmallFontScript[] = R"((() => {
   return JSON.stringify(texts.filter(t => size(t) < 10)
       .map(t => t.textContent + ', ' + size(t) + ' px'));
 })())";
+
+// That the comparison page of `folder`, laid out `width` pixels wide,
+// holds the JSON's figures and is readable; leaves its screenshot.
+void ExpectTheComparisonPageAt(tests::DevToolsBrowser& browser,
+                               const ScratchFolder& folder,
+                               const JsonValue& json,
+                               const std::string& language, int width) {
+  SCOPED_TRACE(testing::Message() << width << " pixels wide");
+  browser.SetWindow(width, 900);
+  browser.Open("file://" + folder.PathOf("prognoz-compare.html"));
+  const std::string dom = PageDom(browser);
+  ASSERT_EQ(dom.rfind("<html lang=\"" + language + "\">", 0), 0U);
+  ExpectTheComparisonOfTheJson(dom, json);
+  ExpectReadableAt(browser, width, 10);
+  EXPECT_EQ(Strings(browser.EvaluateJson(SmallFontScript)),
+            std::vector<std::string>());
+  SaveScreenshot(browser, language + "-" + std::to_string(width),
+                 "compare-page");
+}
 
 TEST(CompareBrowser, ChromiumShowsTheVerdictsPairsAndChartAtBothWidths) {
   const std::string chromium = FindChromium();
@@ -323,21 +358,8 @@ TEST(CompareBrowser, ChromiumShowsTheVerdictsPairsAndChartAtBothWidths) {
                       " edge.txt copied.txt random.txt again=random.txt";
     ASSERT_EQ(RunProgramIn(folder, compare).exitStatus, 0);
     const JsonValue json = JsonValue::Parse(folder.Read("compare.json"));
-    for (const int width : {1280, 390}) {
-      SCOPED_TRACE(testing::Message() << width << " pixels wide");
-      browser.SetWindow(width, 900);
-      browser.Open("file://" + folder.PathOf("prognoz-compare.html"));
-      const std::string dom = PageDom(browser);
-      ASSERT_EQ(dom.rfind("<html lang=\"" + std::string(language) + "\">", 0),
-                0U);
-      ExpectTheComparisonOfTheJson(dom, json);
-      ExpectReadableAt(browser, width, 10);
-      EXPECT_EQ(Strings(browser.EvaluateJson(SmallFontScript)),
-                std::vector<std::string>());
-      SaveScreenshot(browser,
-                     std::string(language) + "-" + std::to_string(width),
-                     "compare-page");
-    }
+    for (const int width : {1280, 390})
+      ExpectTheComparisonPageAt(browser, folder, json, language, width);
   }
 }
 
