@@ -325,7 +325,13 @@ FileKind KindOf(const char* name) {
   return Find(name) != nullptr ? FileKind::Regular : FileKind::Missing;
 }
 
-std::string FinalName(const char* name) { return name; }
+Status FinalName(const char* name, std::string& final) {
+  final = name;
+  return {};
+}
+
+// A memory file's name is the whole of it.
+std::string ComparedName(const char* name) { return name; }
 
 namespace {
 
@@ -367,6 +373,8 @@ Handle StandardOutput() { return 1; }
 Handle StandardError() { return 2; }
 
 void PrepareStandardStreams() {}
+
+void FailWritesPastSizeLimit() {}
 
 }  // namespace platform
 

@@ -9,7 +9,9 @@
 #include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
+#include "files/file_overlap.h"
 #include "files/filecheck/file_traps.h"
+#include "files/filecheck/report_traps.h"
 #include "files/help_texts.h"
 #include "files/option_help.h"
 #include "platform/system.h"
@@ -33,29 +35,8 @@ struct CheckOptions {
   auto Rows() const { return std::array{&lang, &help}; }
 };
 
-// DIR: the folder of the files, the current one when absent.
-constexpr OperandRule FolderOperand{"DIR", TrMark("a folder name")};
-
-// A report file that is an input by a link or a hard link, which prognoz
-// reads as an input but never writes.
-void FindReportOverInput(const FolderFile& report,
-                         std::initializer_list<const FolderFile*> inputs,
-                         Status& checked) {
-  const platform::FileIdentity reportIdentity =
-      platform::IdentityOf(report.path.c_str());
-  for (const FolderFile* input : inputs) {
-    if (!platform::SameFile(reportIdentity,
-                            platform::IdentityOf(input->path.c_str()))) {
-      continue;
-    }
-    Refuse(checked, Fault::FilesRefused, report.name, 0, 0,
-           Message("is the same file as %s, through a link: prognoz reads both "
-                   "inputs, then stops with run-time error F6421 at the first "
-                   "line of the report and writes nothing",
-                   input->name));
-    return;
-  }
-}
+// FOLDER: the folder of the files, the current one when absent.
+constexpr OperandRule FolderOperand{TrMark("FOLDER"), TrMark("a folder name")};
 
 }  // namespace
 
@@ -66,28 +47,33 @@ int RunCheckCommand(std::span<char* const> arguments) {
   if (options.helpAsked) return ShowHelp(CheckHelp, options.Rows());
   if (!line.outcome.Ok()) return UsageError("check", line.outcome);
   const std::string& folder = line.operand;
-  if (const Status refused = CheckFolder(folder); !refused.Ok())
-    return EndCommand("check", refused);
-
   const FolderFile historyFile = InFolder(folder, "Tyraji.txt");
   const FolderFile forecastFile = InFolder(folder, "Prognoz.txt");
   const FolderFile reportFile = InFolder(folder, "Rezult.txt");
+  // The findings go to standard output, which must be neither input.
+  if (const Status overlap =
+          CheckOverlap({{historyFile.name, historyFile.path},
+                        {forecastFile.name, forecastFile.path}},
+                       {});
+      !overlap.Ok())
+    return UsageError("check", overlap);
+  if (const Status refused = CheckFolder(folder); !refused.Ok())
+    return EndCommand("check", refused);
+
   RecordsRead read;
   MessageList notes;
   const InputFile historyInput =
-      ReadInputFile(historyFile.path, historyFile.name);
+      ReadInputFile(historyFile.path, historyFile.name, InputKind::History,
+                    ReadExtent::ToEndCounted);
   const InputFile forecastInput =
-      ReadInputFile(forecastFile.path, forecastFile.name);
+      ReadInputFile(forecastFile.path, forecastFile.name, InputKind::Forecast,
+                    ReadExtent::ToEndCounted);
   Status checked = CheckInputFiles(historyInput, forecastInput, &read, &notes);
-  if (const FailureNumber failure = BindingFailure(reportFile.path);
-      failure != FailureNumber::None) {
-    Refuse(checked, Fault::FilesRefused, reportFile.name, 0, 0,
-           Message("prognoz cannot start: %s; the report file must exist, an "
-                   "empty one will do",
-                   FailureText(failure)));
-  } else {
-    FindReportOverInput(reportFile, {&historyFile, &forecastFile}, checked);
-  }
+  MessageList reportTraps;
+  FindReportTraps(reportFile, {&historyFile, &forecastFile}, reportTraps);
+  checked.Add(
+      WithMessages(reportTraps.Count() > 0 ? Fault::FilesRefused : Fault::None,
+                   reportTraps));
   const auto count = static_cast<int>(checked.Messages().size());
   NameTheCommandThatWrites(historyInput, checked);
   NameTheCommandThatWrites(forecastInput, checked);

@@ -88,7 +88,7 @@ Status ReadInputFrom(ByteChannel& channel, std::int64_t knownSize,
 Status ReadInputText(std::string_view operand, const ReadBounds& bounds,
                      std::string& name, std::string& text) {
   if (operand.empty()) {
-    name = StandardInputName;
+    name = MarkedMessage(StandardInputName);
     SystemChannel input(platform::StandardInput());
     return ReadInputFrom(input,
                          platform::RegularFileSize(platform::StandardInput()),
@@ -119,10 +119,16 @@ void PrintMessages(const Status& status, std::FILE* stream) {
       text.data(), text.size());
 }
 
-void PrintText(std::string_view text) {
-  (void)platform::WriteText(platform::StandardOutput(), text.data(),
-                            text.size());
+Status PrintCommandText(std::string_view text) {
+  const std::string shown = EscapedLines(text);
+  const Status written = platform::WriteText(platform::StandardOutput(),
+                                             shown.data(), shown.size());
+  if (written.Ok()) return {};
+  return FilesRefused(MarkedMessage(StandardOutputName),
+                      Message("could not be written: %s", ReasonOf(written)));
 }
+
+void PrintText(std::string_view text) { (void)PrintCommandText(text); }
 
 void NameTheCommandThatWrites(const InputFile& file, Status& status) {
   if (file.openFailure != FailureNumber::FileNotFound) return;
@@ -145,8 +151,9 @@ std::string WroteLine(std::string_view command, std::string_view file,
                       std::string_view what) {
   const std::string who =
       std::string(CompanionName) + " " + std::string(command);
-  const std::string_view name =
-      WritesToStandardOutput(file) ? StandardOutputName : file;
+  const std::string name = WritesToStandardOutput(file)
+                               ? MarkedMessage(StandardOutputName)
+                               : std::string(file);
   if (what.empty()) return Message("%1$s: wrote %2$s", who, name);
   // TRANSLATORS: "prognoz-files draws: wrote Tyraji.txt: 3000 draws, ...".
   return Message("%1$s: wrote %2$s: %3$s", who, name, what);

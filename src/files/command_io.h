@@ -10,6 +10,7 @@
 
 #include "files/base/bounded_read.h"
 #include "files/base/refusal.h"
+#include "files/base/translation.h"
 
 namespace prognoz {
 struct InputFile;
@@ -24,8 +25,10 @@ inline constexpr int ExitUsage = 2;    // the command line is wrong
 
 // The program's name in messages that have no file.
 inline constexpr char CompanionName[] = "prognoz-files";
-// The name of standard input in messages.
-inline constexpr char StandardInputName[] = "<stdin>";
+// The name of standard input in messages, marked for the catalog: shown
+// with MarkedMessage.
+// TRANSLATORS: how messages name standard input, where they name a file.
+inline constexpr const char* StandardInputName = TrMark("<stdin>");
 
 // Reads the whole input named by `operand` (standard input when it is
 // empty) into `text`, within `bounds`, and its name for messages into
@@ -44,7 +47,14 @@ Status ReadInputFrom(ByteChannel& channel, std::int64_t knownSize,
 // Writes the messages of `status`, each on its own line, to `stream`.
 void PrintMessages(const Status& status, std::FILE* stream);
 
-// Writes `text` as it stands to standard output.
+// Writes `text`, a command's text output (its help, its figures), to
+// standard output with every character a terminal would obey or reorder
+// by escaped as messages escape it (files/base/message_list.h), so that
+// no value from an input or an option writes to the user's terminal.
+// Refuses the files when it could not be written.
+Status PrintCommandText(std::string_view text);
+
+// PrintCommandText where a failed write has nothing left to refuse.
 void PrintText(std::string_view text);
 
 // When `file` (Tyraji.txt or Prognoz.txt) is not there, adds a line to

@@ -157,13 +157,15 @@ Status TakeOperand(const std::vector<std::string>& operands,
   if (operands.size() > 1) {
     // TRANSLATORS: "one INPUT at most, not 2"; INPUT is the operand's name
     // as the usage line gives it.
-    return CommandLineRefused(
-        Message("one %1$s at most, not %2$d", rule.name, operands.size()));
+    return CommandLineRefused(Message("one %1$s at most, not %2$d",
+                                      MarkedMessage(rule.name),
+                                      operands.size()));
   }
   if (operands.empty()) return {};
   if (operands.front().empty()) {
-    return CommandLineRefused(
-        Message("%1$s needs %2$s", rule.name, MarkedMessage(rule.needs)));
+    return CommandLineRefused(Message("%1$s needs %2$s",
+                                      MarkedMessage(rule.name),
+                                      MarkedMessage(rule.needs)));
   }
   if (!(rule.dashIsStandardInput && operands.front() == "-")) {
     operand = operands.front();
@@ -252,6 +254,8 @@ std::string ChoicesOf(const OptionRow& row) {
   if (row.valueName == nullptr) return {};
   std::string_view rest = row.valueName;
   std::size_t bar = rest.find('|');
+  // A value name, not a list of choices, is a word of the catalog.
+  if (bar == std::string_view::npos) return MarkedMessage(row.valueName);
   std::string choices(rest.substr(0, bar));
   while (bar != std::string_view::npos) {
     rest.remove_prefix(bar + 1);
@@ -319,10 +323,17 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
       line.outcome = UnknownOption(taken, nullptr);
       return line;
     }
+    const bool again = line.Given(*row);
     line.given.push_back(row);
     if (!TakesValue(*row)) {
       TakeFlag(*row);
-    } else if (!refusedValue.has_value()) {
+    } else if (refusedValue.has_value()) {
+      continue;
+    } else if (again && !std::holds_alternative<ListTarget>(row->target)) {
+      // The second value would quietly take the place of the first.
+      refusedValue = CommandLineRefused(
+          Message("%s is given twice; it takes one value", OptionName(*row)));
+    } else {
       Status value = TakeValue(*row, optarg);
       if (!value.Ok()) refusedValue = std::move(value);
     }

@@ -184,9 +184,11 @@ struct CommandLine {
 };
 
 // Takes apart `arguments`, the command's name first, by the options of
-// `rows`, putting each value where its row says. The first error is the
-// status's: an argument getopt_long does not take before a value that is
-// refused, that before a fault of the operand. A help option sets its flag
+// `rows`, putting each value where its row says. An option with a value
+// may be given once, a list as often as wanted, a flag again to no effect.
+// The first error is the status's: an argument getopt_long does not take
+// before a value that is refused or an option given twice, those before a
+// fault of the operand. A help option sets its flag
 // even when a later argument is refused.
 CommandLine ParseCommandLine(std::span<char* const> arguments,
                              std::span<const OptionRow* const> rows,

@@ -13,11 +13,14 @@
 #include "files/help_texts.h"
 #include "files/message_language.h"
 #include "files/report_command.h"
+#include "platform/system.h"
 #include "version.h"
 
 namespace prognoz {
 
 int RunCompanion(int argc, char** argv) {
+  // A file that would pass the size limit is refused, the old one kept.
+  platform::FailWritesPastSizeLimit();
   const std::span<char* const> given(
       argv + (argc > 0 ? 1 : 0),
       static_cast<std::size_t>(argc > 1 ? argc - 1 : 0));

@@ -321,16 +321,6 @@ Status FirstRows(const CompareOptions& options, const FromDraws& from,
   return outcome;
 }
 
-// Writes `text` to standard output, refusing the files, with a message,
-// when it could not be written.
-Status PrintComparisonText(const std::string& text) {
-  const Status written =
-      platform::WriteText(platform::StandardOutput(), text.data(), text.size());
-  if (written.Ok()) return {};
-  return FilesRefused(StandardOutputName,
-                      Message("could not be written: %s", ReasonOf(written)));
-}
-
 }  // namespace
 
 int RunCompareCommand(std::span<char* const> arguments) {
@@ -375,13 +365,16 @@ int RunCompareCommand(std::span<char* const> arguments) {
 
   const auto history = std::make_unique<DrawHistory>();
   const InputFile historyInput =
-      ReadInputFile(historyFile.path, historyFile.name);
+      ReadInputFile(historyFile.path, historyFile.name, InputKind::History,
+                    ReadExtent::AsPrognoz);
   Status outcome = ReadHistoryFile(historyInput, *history);
   NameTheCommandThatWrites(historyInput, outcome);
   std::vector<std::unique_ptr<ForecastSet>> tables;
   for (const ForecastArgument& forecast : forecasts) {
     tables.push_back(std::make_unique<ForecastSet>());
-    const InputFile input = ReadInputFile(forecast.path, forecast.path);
+    const InputFile input =
+        ReadInputFile(forecast.path, forecast.path, InputKind::Forecast,
+                      ReadExtent::AsPrognoz);
     Status read = ReadForecastFile(input, *tables.back());
     NameTheCommandThatWrites(input, read);
     if (read.Ok() && RowsOf(*tables.back()) == 0)
@@ -414,7 +407,7 @@ int RunCompareCommand(std::span<char* const> arguments) {
   if (std::none_of(outputs.begin(), outputs.end(), [](const NamedFile& file) {
         return WritesToStandardOutput(file.path);
       }))
-    outcome.Add(PrintComparisonText(ComparisonText(figures, language)));
+    outcome.Add(PrintCommandText(ComparisonText(figures, language)));
   const auto write = [&](const std::string& path, const std::string& bytes) {
     outcome.Add(SayWritten("compare", path, {}, options.quiet,
                            WriteWholeFile(path, bytes)));

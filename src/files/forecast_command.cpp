@@ -44,7 +44,8 @@ struct ForecastOptions {
   bool quiet = false;
   bool helpAsked = false;
 
-  const OptionRow columns = List("columns", "LIST", &columnLists, ColumnsHelp);
+  const OptionRow columns =
+      List("columns", TrMark("LIST"), &columnLists, ColumnsHelp);
   const OptionRow delimiter = DelimiterRow(&delimiterText);
   const OptionRow numbers =
       Count("numbers", "K", &table.numbersPerGroup, MaxNumbers, NumbersHelp);

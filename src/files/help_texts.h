@@ -197,11 +197,11 @@ device, a FIFO or a socket is never replaced.
 };
 
 inline constexpr HelpPart CheckHelp[] = {
-    {TrMark(R"(Usage: prognoz-files check [DIR]
-Reads Tyraji.txt and Prognoz.txt in DIR (default: the current folder) by the
-rules of prognoz and reports, each with its place, what prognoz would refuse
-(with its failure number, or its message for a header over what it holds)
-and what it would take silently although it is most likely a mistake:
+    {TrMark(R"(Usage: prognoz-files check [OPTION]... [FOLDER]
+Reads Tyraji.txt and Prognoz.txt in FOLDER (default: the current folder) by
+the rules of prognoz and reports, each with its place, what prognoz would
+refuse (with its failure number, or its message for a header over what it
+holds) and what it would take silently although it is most likely a mistake:
 
   - a number outside 1 to the history's number range, in a draw or a
     combination, and a number repeated within a draw or a combination;
@@ -237,7 +237,7 @@ Exit status: 0 when nothing was found, 1 otherwise, 2 usage error.
 };
 
 inline constexpr HelpPart ReportHelp[] = {
-    {TrMark(R"(Usage: prognoz-files report [FOLDER] [OPTION]...
+    {TrMark(R"(Usage: prognoz-files report [OPTION]... [FOLDER]
 Checks the forecast in Prognoz.txt against the draws in Tyraji.txt, both in
 FOLDER (default: the current folder), with the hit counter of prognoz, and
 tells whether the forecast did better than numbers picked at random.

@@ -36,7 +36,7 @@ static_assert(std::size(SettingOptions) == SettingCount);
 
 OptionRow OutputRow(std::string* output) {
   return WithLetter(
-      'o', FileName(OutputName, "FILE", output,
+      'o', FileName(OutputName, TrMark("FILE"), output,
                     EitherWay(TrMark(
                         "write FILE, replacing it only once it is complete\n"
                         "(through a link, the file it names); - is standard\n"
@@ -109,15 +109,17 @@ OptionRow QuietImportRow(bool* quiet) {
 
 NamedFile OutputNamed(const std::string& output) {
   if (output.empty() || output == StandardStreamName)
-    return {StandardOutputName, output};
+    return {MarkedMessage(StandardOutputName), output};
   return {"--" + std::string(OutputName), output};
 }
 
 ImportInput ReadImportInput(const std::string& input,
                             const std::vector<NamedFile>& outputs) {
   ImportInput read;
+  // Standard output is written only as an output of `outputs`.
   read.outcome = CheckOverlap(
-      {{input.empty() ? StandardInputName : input, input}}, outputs);
+      {{input.empty() ? MarkedMessage(StandardInputName) : input, input}},
+      outputs, CommandText::None);
   if (read.outcome.Ok())
     read.outcome = ReadInputText(input, InputBounds, read.name, read.text);
   return read;

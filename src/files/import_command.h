@@ -19,7 +19,8 @@
 namespace prognoz {
 
 // INPUT: a file, or standard input when absent or "-".
-inline constexpr OperandRule InputOperand{"INPUT", TrMark("a file name"), true};
+inline constexpr OperandRule InputOperand{TrMark("INPUT"),
+                                          TrMark("a file name"), true};
 
 // The most an INPUT may hold: a larger one, a longer one or one with a
 // longer line is refused as soon as the reading passes the bound, so that

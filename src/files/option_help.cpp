@@ -5,6 +5,7 @@
 
 #include "files/base/translation.h"
 #include "files/command_io.h"
+#include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
@@ -25,17 +26,23 @@ std::string Usage(const OptionRow& row) {
   usage += OptionName(row);
   if (row.valueName != nullptr) {
     usage += ' ';
-    usage += row.valueName;
+    usage += MarkedMessage(row.valueName);
   }
   return usage;
+}
+
+// The width of `text` on a terminal: its characters, not its bytes, so
+// that a Cyrillic value name aligns as a Latin one does.
+std::size_t Width(std::string_view text) {
+  return static_cast<std::size_t>(CharacterCount(text));
 }
 
 void AddOption(const std::string& usage, std::string_view help,
                std::size_t column, std::string& text) {
   const std::string line = std::string(Indent, ' ') + usage;
+  const std::size_t width = Width(line);
   text += line;
-  text.append(line.size() + Indent <= column ? column - line.size() : Indent,
-              ' ');
+  text.append(width + Indent <= column ? column - width : Indent, ' ');
   for (std::size_t start = 0;;) {
     const std::size_t end = help.find('\n', start);
     if (start > 0) text.append(column, ' ');
@@ -52,7 +59,7 @@ std::string HelpText(std::span<const HelpPart> parts,
                      std::span<const OptionRow* const> rows) {
   std::size_t longest = 0;
   for (const OptionRow* row : rows) {
-    longest = std::max(longest, Usage(*row).size());
+    longest = std::max(longest, Width(Usage(*row)));
   }
   const std::size_t column = std::min(MaxHelpColumn, Indent + longest + Indent);
   std::string text;

@@ -16,7 +16,6 @@
 #include "files/base/language.h"
 #include "files/base/money_amount.h"
 #include "files/base/prize_file.h"
-#include "files/base/system_reason.h"
 #include "files/base/translation.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
@@ -30,7 +29,6 @@
 #include "files/report/text.h"
 #include "input/table_rows.h"
 #include "input/tables.h"
-#include "platform/system.h"
 
 namespace prognoz {
 namespace {
@@ -107,19 +105,21 @@ struct ReportOptions {
   bool quiet = false;
   bool helpAsked = false;
 
-  const OptionRow from =
-      Number("from", "ROW", &fromRow, 0, MaxFromValue, FromHelp, FromTakes);
-  const OptionRow fromDraw = Number("from-draw", "NUMBER", &fromDrawNumber, 0,
-                                    MaxFromValue, FromDrawHelp, FromDrawTakes);
+  const OptionRow from = Number("from", TrMark("ROW"), &fromRow, 0,
+                                MaxFromValue, FromHelp, FromTakes);
+  const OptionRow fromDraw =
+      Number("from-draw", TrMark("NUMBER"), &fromDrawNumber, 0, MaxFromValue,
+             FromDrawHelp, FromDrawTakes);
   const OptionRow output =
-      WithLetter('o', FileName("output", "PAGE", &page, OutputHelp));
-  const OptionRow jsonFile = FileName("json", "FILE", &json, JsonHelp);
-  const OptionRow csvFile = FileName("csv", "FILE", &csv, CsvHelp);
-  const OptionRow prizes = FileName("prizes", "FILE", &prizesFile, PrizesHelp);
-  const OptionRow ticket =
-      Value("ticket", "PRICE", &ticketText, TicketHelp, TrMark("a price"));
-  const OptionRow currencyRow =
-      Value("currency", "TEXT", &currency, CurrencyHelp, TrMark("a text"));
+      WithLetter('o', FileName("output", TrMark("PAGE"), &page, OutputHelp));
+  const OptionRow jsonFile = FileName("json", TrMark("FILE"), &json, JsonHelp);
+  const OptionRow csvFile = FileName("csv", TrMark("FILE"), &csv, CsvHelp);
+  const OptionRow prizes =
+      FileName("prizes", TrMark("FILE"), &prizesFile, PrizesHelp);
+  const OptionRow ticket = Value("ticket", TrMark("PRICE"), &ticketText,
+                                 TicketHelp, TrMark("a price"));
+  const OptionRow currencyRow = Value("currency", TrMark("TEXT"), &currency,
+                                      CurrencyHelp, TrMark("a text"));
   const OptionRow lang = LanguageRow(&language, LanguageHelp);
   const OptionRow quietRow = QuietRow(&quiet, QuietHelp);
   const OptionRow help = HelpRow(&helpAsked);
@@ -137,17 +137,7 @@ struct ReportOptions {
 };
 
 // FOLDER: the folder of the files, the current one when absent.
-constexpr OperandRule FolderOperand{"FOLDER", TrMark("a folder name")};
-
-// Writes `text` to standard output, refusing the files, with a message,
-// when it could not be written.
-Status PrintReportText(const std::string& text) {
-  const Status written =
-      platform::WriteText(platform::StandardOutput(), text.data(), text.size());
-  if (written.Ok()) return {};
-  return FilesRefused(StandardOutputName,
-                      Message("could not be written: %s", ReasonOf(written)));
-}
+constexpr OperandRule FolderOperand{TrMark("FOLDER"), TrMark("a folder name")};
 
 // The options of the prizes, and the ticket's price taken into `ticket`.
 Status CheckPrizeOptions(const CommandLine& line, const ReportOptions& options,
@@ -241,6 +231,39 @@ void NoteDrawsNotInHistory(const PrizeTable& table, const DrawHistory& history,
                                  more, first, historyName, more));
 }
 
+// "4–9", or "4" when the span holds one.
+std::string DrawSpan(std::int32_t lowest, std::int32_t highest) {
+  if (lowest == highest) return std::to_string(lowest);
+  return std::to_string(lowest) + "–" + std::to_string(highest);
+}
+
+// Refuses a file of draws none of whose draws is a checked one, naming
+// the draw numbers of both: its prizes would all be not known, and such a
+// file is most often the prize file of other draws or of another lottery.
+Status RefuseUnreachedPrizes(const PrizeTable& table,
+                             const DrawHistory& history, int fromRow,
+                             const std::string& prizesName) {
+  if (!table.perDraw || table.draws.empty()) return {};
+  std::int32_t lowest = 0;
+  std::int32_t highest = 0;
+  for (int row = fromRow; row <= RowsOf(history); ++row) {
+    const std::int32_t drawNumber = history.drawNumber[row - 1];
+    if (table.PrizesOf(drawNumber) != nullptr) return {};
+    lowest = row == fromRow ? drawNumber : std::min(lowest, drawNumber);
+    highest = row == fromRow ? drawNumber : std::max(highest, drawNumber);
+  }
+  // TRANSLATORS: "none of its draws is a checked draw: it gives the prizes
+  // of draws 1–4, the checked draws are 200–365; it is the prize file of
+  // other draws or of another lottery".
+  return FilesRefused(
+      prizesName,
+      Message("none of its draws is a checked draw: it gives the prizes of "
+              "draws %1$s, the checked draws are %2$s; it is the prize file "
+              "of other draws or of another lottery",
+              DrawSpan(table.draws.begin()->first, table.draws.rbegin()->first),
+              DrawSpan(lowest, highest)));
+}
+
 // The prizes of --prizes as they were read.
 struct PrizesRead {
   Status outcome;  // sound or refusing the files; the notes either way
@@ -306,9 +329,11 @@ int RunReportCommand(std::span<char* const> arguments) {
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
   const InputFile historyInput =
-      ReadInputFile(historyFile.path, historyFile.name);
+      ReadInputFile(historyFile.path, historyFile.name, InputKind::History,
+                    ReadExtent::AsPrognoz);
   const InputFile forecastInput =
-      ReadInputFile(forecastFile.path, forecastFile.name);
+      ReadInputFile(forecastFile.path, forecastFile.name, InputKind::Forecast,
+                    ReadExtent::AsPrognoz);
   Status outcome = ReadHistoryFile(historyInput, *history);
   outcome.Add(ReadForecastFile(forecastInput, *forecast));
   if (!outcome.Ok()) {
@@ -353,6 +378,10 @@ int RunReportCommand(std::span<char* const> arguments) {
 
   PrizesRead prizes = ReadPrizes(options, ticket, *history, historyFile.name);
   outcome.Add(prizes.outcome);
+  if (prizes.prizes)
+    outcome.Add(RefuseUnreachedPrizes(*prizes.prizes->table, *history,
+                                      options.fromRow,
+                                      prizes.prizes->fileName));
   if (!outcome.Ok()) return EndNothingWritten("report", outcome);
   const ReportFigures figures = CheckForReport(
       *history, *forecast, options.fromRow,
@@ -366,7 +395,7 @@ int RunReportCommand(std::span<char* const> arguments) {
       outputs.begin(), outputs.end(),
       [](const NamedFile& file) { return WritesToStandardOutput(file.path); });
   if (!outputTakesStandardOutput) {
-    outcome.Add(PrintReportText(ReportText(figures, language)));
+    outcome.Add(PrintCommandText(ReportText(figures, language)));
   }
   const auto write = [&](const std::string& path, const std::string& bytes) {
     outcome.Add(SayWritten("report", path, {}, options.quiet,

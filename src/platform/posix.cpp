@@ -15,6 +15,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 #include "platform/cp866_utf8.h"
 #include "platform/file_names.h"
@@ -50,6 +53,8 @@ Fault FaultOf(int error) {
       return Fault::BadHandle;
     case ENOSPC:
       return Fault::NoSpace;
+    case EFBIG:
+      return Fault::FileTooLarge;
     case EISDIR:
       return Fault::IsFolder;
     case ENOMEM:
@@ -153,8 +158,9 @@ class EndingSignalsBlocked {
 // write as it does elsewhere.
 constexpr std::size_t TerminalPiece = 256;
 
-// The standard streams that are a terminal of a UTF-8 locale, as the
-// terminal session found them at its start; all false outside a session.
+// The standard streams shown in UTF-8, as the terminal session found them
+// at its start: a terminal of a UTF-8 locale, or for the usage and the
+// version any output of a UTF-8 locale; all false outside a session.
 struct Utf8Terminal {
   bool input = false;
   bool output = false;
@@ -374,19 +380,22 @@ std::int64_t RegularFileSize(Handle handle) {
   return static_cast<std::int64_t>(status.st_size);
 }
 
-std::string FinalName(const char* name) {
+Status FinalName(const char* name, std::string& final) {
   // As many links as the system itself follows in one name.
   constexpr int MaxLinks = 40;
   std::string current = name;
-  for (int followed = 0; followed < MaxLinks; ++followed) {
+  for (int followed = 0;; ++followed) {
     struct stat status {};
     if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-      break;
+      final = std::move(current);
+      return {};
     }
+    if (followed == MaxLinks) break;
     char target[PATH_MAX];
     const ssize_t length = ::readlink(current.c_str(), target, sizeof target);
     if (length <= 0 || static_cast<std::size_t>(length) >= sizeof target) {
-      break;
+      final = std::move(current);
+      return {};
     }
     const std::string_view link(target, static_cast<std::size_t>(length));
     if (link.front() == '/') {
@@ -396,7 +405,21 @@ std::string FinalName(const char* name) {
       current.append(link);
     }
   }
-  return current;
+  final = name;
+  return SystemFailure(ELOOP);
+}
+
+std::string ComparedName(const char* name) {
+  std::string final;
+  // A loop of links is compared by its own name: it names no file.
+  (void)FinalName(name, final);
+  std::error_code error;
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(final, error);
+  if (error) return {};
+  const std::filesystem::path resolved =
+      std::filesystem::weakly_canonical(absolute, error);
+  return error ? std::string() : resolved.string();
 }
 
 Status CreateTemporaryBeside(const char* target, TemporaryFile& file) {
@@ -474,6 +497,8 @@ Handle StandardError() { return STDERR_FILENO; }
 
 void PrepareStandardStreams() {}
 
+void FailWritesPastSizeLimit() { ::signal(SIGXFSZ, SIG_IGN); }
+
 }  // namespace prognoz::platform
 
 namespace prognoz {
@@ -487,11 +512,12 @@ std::string NameOfPath(const std::filesystem::path& path) {
   return path.string();
 }
 
-TerminalSession::TerminalSession() {
+TerminalSession::TerminalSession(ConsoleText text) {
   if (!platform::LocaleHasUtf8()) return;
+  const bool anywhere = text == ConsoleText::Information;
   platform::utf8Terminal.input = ::isatty(STDIN_FILENO) == 1;
-  platform::utf8Terminal.output = ::isatty(STDOUT_FILENO) == 1;
-  platform::utf8Terminal.error = ::isatty(STDERR_FILENO) == 1;
+  platform::utf8Terminal.output = anywhere || ::isatty(STDOUT_FILENO) == 1;
+  platform::utf8Terminal.error = anywhere || ::isatty(STDERR_FILENO) == 1;
 }
 
 TerminalSession::~TerminalSession() { platform::utf8Terminal = {}; }

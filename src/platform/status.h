@@ -29,6 +29,8 @@ enum class Fault : std::uint8_t {
   BadHandle,       // a handle that cannot serve the call: not open for it,
                    // or a call the file does not take
   NoSpace,         // no space left on the device
+  FileTooLarge,    // the file would pass the size limit of the process or
+                   // of its file system
   IsFolder,        // a folder where a file is needed
   OutOfMemory,     // the system had no memory for the call
   SystemOther,     // any other failure: only the system's own words tell it

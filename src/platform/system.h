@@ -111,11 +111,22 @@ FileIdentity IdentityOf(Handle handle);
 // pipe, a terminal, a device), whose size is known only once read.
 std::int64_t RegularFileSize(Handle handle);
 
-// `name` with every symbolic link at its end followed: the name of the file
-// a link names, relative to the link's folder where the link is relative;
-// `name` itself when it is no link. A link to nothing gives the name it
-// points to, where a new file would be made.
-std::string FinalName(const char* name);
+// `name` with every symbolic link at its end followed, into `final`: the
+// name of the file a link names, relative to the link's folder where the
+// link is relative; `name` itself when it is no link. A link to nothing
+// gives the name it points to, where a new file would be made. BadName, and
+// `name` itself, when the links lead round in a loop (or further than the
+// system follows them).
+Status FinalName(const char* name, std::string& final);
+
+// What names are compared by to tell whether they name one file, even one
+// that is not there yet: `name` with its links followed as FinalName follows
+// them, made absolute and normal (no "." or "..", the links of its folders
+// followed). Windows: also as the system takes the name, with the trailing
+// dots and spaces of each part dropped, each short part that is there made
+// long, and in capitals, since names there differ only beyond their case.
+// Empty when the system cannot tell.
+std::string ComparedName(const char* name);
 
 // A new file for writing, of a name no other file has, beside `target` in
 // its folder: ".NAME.XXXXXX", six characters chosen at random until a name
@@ -156,5 +167,11 @@ Handle StandardError();
 
 // Puts the standard streams into binary mode where the system has another.
 void PrepareStandardStreams();
+
+// Makes a write past the process's limit on the size of a file fail with
+// FileTooLarge, where the system would end the process (SIGXFSZ) and leave
+// what it was writing: for the companion, which then keeps the old file.
+// Windows fails such a write already.
+void FailWritesPastSizeLimit();
 
 }  // namespace prognoz::platform

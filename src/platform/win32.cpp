@@ -212,6 +212,64 @@ std::string RandomPart() {
   return part;
 }
 
+// `path`, a full one, with the trailing dots and spaces of each part after
+// its root dropped, as the system drops them when it reads a name; a part
+// made only of them stays.
+std::wstring WithoutTrailingDotsAndSpaces(const std::wstring& path) {
+  std::wstring out;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find(L'\\', start);
+    if (end == std::wstring::npos) end = path.size();
+    std::wstring_view part(path.data() + start, end - start);
+    const std::size_t kept = part.find_last_not_of(L". ");
+    if (kept != std::wstring_view::npos && start > 0) {
+      part = part.substr(0, kept + 1);
+    }
+    out.append(part);
+    if (end == path.size()) break;
+    out += L'\\';
+    start = end + 1;
+  }
+  return out;
+}
+
+// `path`, a full one, with its short parts (PROGNO~1.TXT) long: of the
+// longest start of it that is there, since the system knows the long
+// names only of what is there.
+std::wstring LongForm(const std::wstring& path) {
+  std::wstring start = path;
+  for (;;) {
+    std::wstring longer(MaxWideName, L'\0');
+    const DWORD length = GetLongPathNameW(start.c_str(), longer.data(),
+                                          static_cast<DWORD>(longer.size()));
+    if (length > 0 && length < longer.size()) {
+      longer.resize(length);
+      return longer.append(path, start.size());
+    }
+    // A root (C:, \\server) is long already.
+    const std::size_t separator = start.find_last_of(L'\\');
+    if (separator == std::wstring::npos || separator < 2 ||
+        start[separator - 1] == L':') {
+      return path;
+    }
+    start.resize(separator);
+  }
+}
+
+// `text` in capitals, by the rules of no language, as the file system
+// compares names.
+std::u16string InCapitals(const std::wstring& text) {
+  std::wstring upper(text.size(), L'\0');
+  const int length =
+      LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, text.c_str(),
+                    static_cast<int>(text.size()), upper.data(),
+                    static_cast<int>(upper.size()), nullptr, nullptr, 0);
+  if (length <= 0) return {text.begin(), text.end()};
+  upper.resize(static_cast<std::size_t>(length));
+  return {upper.begin(), upper.end()};
+}
+
 }  // namespace
 
 Status SystemFailure(int systemError) {
@@ -389,24 +447,53 @@ std::int64_t RegularFileSize(Handle handle) {
 }
 
 // Only a link (a reparse point) is looked through: the system gives its
-// final name, "\\?\C:\...", which the wide-character functions take. A link
-// to nothing is replaced itself.
-std::string FinalName(const char* name) {
+// final name, "\\?\C:\...", which the wide-character functions take. A
+// link to nothing is replaced itself; links that lead round in a loop are
+// no file at all.
+Status FinalName(const char* name, std::string& final) {
+  final = name;
+  // The refusal when the links lead round, which Windows gives when the
+  // links are followed and wine already when the name is asked about; ok
+  // for any other, whose call is made on the name itself.
+  const auto loopOrNone = [] {
+    const Status failed = LastFailure();
+    return failed.Kind() == Fault::BadName ? failed : Status();
+  };
   const DWORD attributes = GetFileAttributesW(WideName(name).c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES ||
-      (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
-    return name;
-  }
+  if (attributes == INVALID_FILE_ATTRIBUTES) return loopOrNone();
+  if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return {};
   const HANDLE file = OpenToAsk(name);
-  if (file == INVALID_HANDLE_VALUE) return name;
-  std::wstring final(MaxWideName, L'\0');
+  if (file == INVALID_HANDLE_VALUE) return loopOrNone();
+  std::wstring wide(MaxWideName, L'\0');
   const DWORD length = GetFinalPathNameByHandleW(
-      file, final.data(), static_cast<DWORD>(final.size()),
+      file, wide.data(), static_cast<DWORD>(wide.size()),
       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   CloseHandle(file);
-  if (length == 0 || length >= final.size()) return name;
-  final.resize(length);
-  return Utf8FromUtf16(std::u16string(final.begin(), final.end()));
+  if (length == 0 || length >= wide.size()) return {};
+  wide.resize(length);
+  final = Utf8FromUtf16(std::u16string(wide.begin(), wide.end()));
+  return {};
+}
+
+std::string ComparedName(const char* name) {
+  std::string final;
+  (void)FinalName(name, final);
+  std::wstring wide = WideName(final);
+  // The long-name forms "\\?\C:\..." and "\\?\UNC\server\..." as the
+  // plain ones, which the system reads after dropping what it drops.
+  if (wide.starts_with(L"\\\\?\\UNC\\")) {
+    wide = L"\\\\" + wide.substr(8);
+  } else if (wide.starts_with(L"\\\\?\\")) {
+    wide = wide.substr(4);
+  }
+  std::wstring full(MaxWideName, L'\0');
+  const DWORD length = GetFullPathNameW(
+      wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length == 0 || length >= full.size()) return {};
+  full.resize(length);
+  full = WithoutTrailingDotsAndSpaces(full);
+  full = LongForm(full);
+  return Utf8FromUtf16(InCapitals(full));
 }
 
 Status CreateTemporaryBeside(const char* target, TemporaryFile& file) {
@@ -488,6 +575,9 @@ Handle StandardError() { return Portable(GetStdHandle(STD_ERROR_HANDLE)); }
 // the C runtime, so they are binary already.
 void PrepareStandardStreams() {}
 
+// A write past a file's limit fails with ERROR_FILE_TOO_LARGE already.
+void FailWritesPastSizeLimit() {}
+
 }  // namespace prognoz::platform
 
 namespace prognoz {
@@ -503,7 +593,9 @@ std::string NameOfPath(const std::filesystem::path& path) {
 
 // Redirected output is left alone: its bytes are code page 866 already, and
 // a console that shows nothing of the run keeps its code pages.
-TerminalSession::TerminalSession() {
+// The console shows code page 866 whatever the text; redirected, both texts
+// keep their bytes.
+TerminalSession::TerminalSession(ConsoleText /*text*/) {
   DWORD mode = 0;
   if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) == 0) return;
   const UINT output = GetConsoleOutputCP();

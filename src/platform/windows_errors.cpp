@@ -32,7 +32,7 @@ constexpr WindowsCode WindowsCodes[] = {
     {123, Fault::NotFound},       // ERROR_INVALID_NAME
     {161, Fault::NotFound},       // ERROR_BAD_PATHNAME
     {206, Fault::NameTooLong},    // ERROR_FILENAME_EXCED_RANGE
-    {223, Fault::NoSpace},        // ERROR_FILE_TOO_LARGE
+    {223, Fault::FileTooLarge},   // ERROR_FILE_TOO_LARGE
     {225, Fault::AccessDenied},   // ERROR_VIRUS_INFECTED
     {267, Fault::NotFound},       // ERROR_DIRECTORY: a part is no folder
     {303, Fault::AccessDenied},   // ERROR_DELETE_PENDING
@@ -42,7 +42,7 @@ constexpr WindowsCode WindowsCodes[] = {
     {1314, Fault::AccessDenied},  // ERROR_PRIVILEGE_NOT_HELD
     {1816, Fault::NoSpace},       // ERROR_NOT_ENOUGH_QUOTA
     {1920, Fault::AccessDenied},  // ERROR_CANT_ACCESS_FILE
-    {1921, Fault::NotFound},      // ERROR_CANT_RESOLVE_FILENAME: links loop
+    {1921, Fault::BadName},       // ERROR_CANT_RESOLVE_FILENAME: links loop
     {WindowsFileReadOnly, Fault::MarkedReadOnly},  // ERROR_FILE_READ_ONLY
 };
 

@@ -10,13 +10,13 @@
 
 namespace prognoz::platform {
 
-// NotFound for a file or folder that is not there, NameTooLong, AccessDenied
-// for a refusal of access (a folder among them, which is no file to bind; a
-// file locked or shared against the call), MarkedReadOnly for a file with
-// the read-only attribute, BadHandle for a handle without the right asked
-// for, TooManyFiles, NoSpace (no room, a quota, a file too large),
-// OutOfMemory; SystemOther for anything else: a pipe closed, a device that
-// fails.
+// NotFound for a file or folder that is not there, BadName for links that
+// lead round in a loop, NameTooLong, AccessDenied for a refusal of access (a
+// folder among them, which is no file to bind; a file locked or shared
+// against the call), MarkedReadOnly for a file with the read-only attribute,
+// BadHandle for a handle without the right asked for, TooManyFiles, NoSpace
+// (no room, a quota), FileTooLarge, OutOfMemory; SystemOther for anything
+// else: a pipe closed, a device that fails.
 Fault WindowsFault(std::uint32_t code);
 
 // The code Windows gives for a file with the read-only attribute.

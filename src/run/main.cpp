@@ -8,9 +8,12 @@
 // terminal session outlives the units, so the terminal is put back after
 // their last line, whichever way the run ends.
 int main(int argc, char* argv[]) {
-  const prognoz::TerminalSession terminal;
-  prognoz::UnitTable units;
   const prognoz::ProgramRequest request = prognoz::RequestOf(argc, argv);
+  const prognoz::TerminalSession terminal(
+      request == prognoz::ProgramRequest::Run
+          ? prognoz::ConsoleText::Dialogue
+          : prognoz::ConsoleText::Information);
+  prognoz::UnitTable units;
   try {
     if (request != prognoz::ProgramRequest::Run) {
       prognoz::ShowInformation(units.Console(), request);

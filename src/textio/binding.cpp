@@ -16,13 +16,17 @@ std::string_view TrimSpaces(std::string_view name) {
 
 }  // namespace
 
-Status OpenForBinding(const char* path, platform::Handle& handle) {
+Status OpenForBinding(const char* path, platform::Handle& handle,
+                      platform::Access* obtained) {
   Status opened;
   for (const platform::Access access :
        {platform::Access::ReadWrite, platform::Access::ReadOnly,
         platform::Access::WriteOnly}) {
     opened = platform::OpenExisting(path, access, handle);
-    if (opened.Ok()) break;
+    if (opened.Ok()) {
+      if (obtained != nullptr) *obtained = access;
+      break;
+    }
   }
   return opened;
 }

@@ -16,7 +16,9 @@ class UnitTable;
 void BindUnit(UnitTable& units, int unitNumber, std::string_view fileName);
 
 // Opens the existing file `path` as binding does, into `handle`: read-write,
-// else read-only, else write-only. The status of the last attempt.
-Status OpenForBinding(const char* path, platform::Handle& handle);
+// else read-only, else write-only; the access it got into `obtained` when
+// given. The status of the last attempt.
+Status OpenForBinding(const char* path, platform::Handle& handle,
+                      platform::Access* obtained = nullptr);
 
 }  // namespace prognoz

@@ -1,5 +1,8 @@
 // --help and --version: the usage or the version on standard output, exit
-// status 0, no file touched; every other argument is ignored.
+// status 0, no file touched; every other argument is ignored. The usage is
+// written in the locale's characters wherever it goes: UTF-8 in a UTF-8
+// locale, a pipe too, code page 866 in any other; the dialogue of a run
+// keeps its bytes (terminal_run_test.cpp).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,10 +22,14 @@ using tests::RunProgramIn;
 using tests::RunResult;
 using tests::ScratchFolder;
 
+// Runs the program with `arguments` in `locale`, the tester's own locale
+// variables set aside.
 RunResult RunWithArguments(const ScratchFolder& folder,
-                           const std::string& arguments) {
+                           const std::string& arguments,
+                           const std::string& locale = "C") {
   RunOptions options;
-  options.command = ProgramCommand() + " " + arguments;
+  options.command = "env -u LANG -u LC_CTYPE LC_ALL=" + locale + " " +
+                    ProgramCommand() + " " + arguments;
   options.standardInput = "1\r\n";
   return RunProgramIn(folder, options);
 }
@@ -38,7 +45,8 @@ bool IsEmpty(const ScratchFolder& folder) {
   return std::filesystem::is_empty(folder.Path());
 }
 
-const std::string Usage = Cp866(
+// The usage as UTF-8 text.
+const std::string UsageText =
     "prognoz " PROGNOZ_VERSION
     ": проверка прогноза в тиражах лотерей типа \"K из N\"\r\n"
     "\r\n"
@@ -61,7 +69,8 @@ const std::string Usage = Cp866(
     "from (1 is the first draw record). The report goes to Rezult.txt.\r\n"
     "\r\n"
     "  --help     эта справка / this text\r\n"
-    "  --version  версия программы / the program's version\r\n");
+    "  --version  версия программы / the program's version\r\n";
+const std::string Usage = Cp866(UsageText);
 
 const std::string Version = "prognoz " PROGNOZ_VERSION "\r\n";
 
@@ -85,6 +94,41 @@ TEST(ProgramUsage, HelpAndVersionTouchNoFile) {
     ExpectSameRun(RunWithArguments(folder, c.arguments), {0, c.shown, ""});
     EXPECT_TRUE(IsEmpty(folder));
   }
+}
+
+// In a UTF-8 locale the usage and the version are UTF-8, into a pipe too,
+// and so is a failure to write them; in any other locale code page 866.
+// Windows keeps the code page 866 bytes of the dialogue in a pipe, where its
+// console tools read them: the locale changes nothing there.
+TEST(ProgramUsage, HelpIsWrittenInTheLocalesCharacters) {
+  const std::string& utf8Usage = tests::RunsUnderLauncher() ? Usage : UsageText;
+  struct Case {
+    const char* locale;
+    const char* arguments;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"C.UTF-8", "--help", utf8Usage},
+      {"C.UTF-8", "--version", Version},
+      {"C", "--help", Usage},
+      {"POSIX", "--help", Usage},
+      {"no_SUCH.UTF-8", "--help", Usage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.arguments);
+    ScratchFolder folder;
+    ExpectSameRun(RunWithArguments(folder, c.arguments, c.locale),
+                  {0, c.shown, ""});
+  }
+  if (tests::RunsUnderLauncher()) return;  // /dev/full is the native one's
+  ScratchFolder folder;
+  RunOptions full;
+  full.command = "env LC_ALL=C.UTF-8 " + ProgramCommand() + " --help";
+  full.standardOutputPath = "/dev/full";
+  const RunResult run = RunProgramIn(folder, full);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.errorOutput.find("run-time error F6422"), std::string::npos)
+      << run.errorOutput;
 }
 
 // Any other argument, even one close to an option, runs the program as none

@@ -226,11 +226,11 @@ Example: a forecast kept as a table, Name;N1;N2;N3;N4;N5;N6:
 )";
 
 inline constexpr char CheckHelp[] =
-    R"(Usage: prognoz-files check [DIR]
-Reads Tyraji.txt and Prognoz.txt in DIR (default: the current folder) by the
-rules of prognoz and reports, each with its place, what prognoz would refuse
-(with its failure number, or its message for a header over what it holds)
-and what it would take silently although it is most likely a mistake:
+    R"(Usage: prognoz-files check [OPTION]... [FOLDER]
+Reads Tyraji.txt and Prognoz.txt in FOLDER (default: the current folder) by
+the rules of prognoz and reports, each with its place, what prognoz would
+refuse (with its failure number, or its message for a header over what it
+holds) and what it would take silently although it is most likely a mistake:
 
   - a number outside 1 to the history's number range, in a draw or a
     combination, and a number repeated within a draw or a combination;
@@ -267,8 +267,8 @@ Exit status: 0 when nothing was found, 1 otherwise, 2 usage error.
 
 // The same in Russian, with --lang ru.
 inline constexpr char CheckHelpInRussian[] =
-    R"(Использование: prognoz-files check [DIR]
-Читает Tyraji.txt и Prognoz.txt в DIR (по умолчанию в текущей папке) по
+    R"(Использование: prognoz-files check [ПАРАМЕТР]… [ПАПКА]
+Читает Tyraji.txt и Prognoz.txt в ПАПКЕ (по умолчанию в текущей папке) по
 правилам prognoz и сообщает, указывая место, что prognoz отклонит (с номером
 ошибки или с его сообщением, если заголовок объявляет больше, чем помещается)
 и что он молча примет, хотя скорее всего это ошибка:
@@ -306,7 +306,7 @@ Tyraji.txt или Prognoz.txt, который является FIFO или ус�
 )";
 
 inline constexpr char ReportHelp[] =
-    R"(Usage: prognoz-files report [FOLDER] [OPTION]...
+    R"(Usage: prognoz-files report [OPTION]... [FOLDER]
 Checks the forecast in Prognoz.txt against the draws in Tyraji.txt, both in
 FOLDER (default: the current folder), with the hit counter of prognoz, and
 tells whether the forecast did better than numbers picked at random.

@@ -96,7 +96,8 @@ TEST(CompanionLanguage, EveryCommandTakesLang) {
   };
   const Case cases[] = {
       {"draws --range 49", FreeFormDraws, TwoDraws, TwoDraws,
-       "prognoz-files draws: записано в <stdout>: 2 тиража, номера тиражей "
+       "prognoz-files draws: записано в «стандартный вывод»: 2 тиража, номера "
+       "тиражей "
        "1–2, 6 из 49; прочитаны 2 строки, пропущено 0\n",
        "prognoz-files draws: wrote <stdout>: 2 draws, draw numbers 1–2, 6 of "
        "49; 2 lines read, 0 passed over\n"},
@@ -105,7 +106,8 @@ TEST(CompanionLanguage, EveryCommandTakesLang) {
        " 1  7 13 25 38 44\r\n",
        " 6  0   1\r\n"
        " 1  7 13 25 38 44\r\n",
-       "prognoz-files forecast: записано в <stdout>: 1 комбинация по 6 "
+       "prognoz-files forecast: записано в «стандартный вывод»: 1 комбинация "
+       "по 6 "
        "номеров; прочитаны 2 строки, пропущена 1\n",
        "prognoz-files forecast: wrote <stdout>: 1 combination of 6 numbers; "
        "2 lines read, 1 passed over\n"},
@@ -152,7 +154,7 @@ TEST(CompanionLanguage, CyrillicFileAndFolderNames) {
 
   run = RunCompanionIn(folder, "check Проверка");
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.errorOutput, "Проверка: is not a folder\n");
+  EXPECT_EQ(run.errorOutput, "Проверка: no such folder\n");
 }
 
 }  // namespace

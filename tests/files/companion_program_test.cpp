@@ -70,7 +70,7 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
        "prognoz-files forecast: unknown option '--skip-fields'\n"
        "Try 'prognoz-files forecast --help'.\n"},
       {"check a b",
-       "prognoz-files check: one DIR at most, not 2\n"
+       "prognoz-files check: one FOLDER at most, not 2\n"
        "Try 'prognoz-files check --help'.\n"},
       {"draws --output= results.csv",
        "prognoz-files draws: --output needs a file name\n"
@@ -82,7 +82,7 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
        "prognoz-files draws: INPUT needs a file name\n"
        "Try 'prognoz-files draws --help'.\n"},
       {"check ''",
-       "prognoz-files check: DIR needs a folder name\n"
+       "prognoz-files check: FOLDER needs a folder name\n"
        "Try 'prognoz-files check --help'.\n"},
       {"draws --num 6",
        "prognoz-files draws: unknown option '--num'\n"
@@ -143,6 +143,26 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
        "prognoz-files forecast: --numbers reads a table and needs --columns, "
        "which chooses its cells\n"
        "Try 'prognoz-files forecast --help'.\n"},
+      // An option with one value given twice: the second would quietly
+      // take the place of the first. Lists stay repeatable.
+      {"report --from 1 --from 2",
+       "prognoz-files report: --from is given twice; it takes one value\n"
+       "Try 'prognoz-files report --help'.\n"},
+      {"report --json a.json --json=b.json",
+       "prognoz-files report: --json is given twice; it takes one value\n"
+       "Try 'prognoz-files report --help'.\n"},
+      {"draws -o a.txt --output b.txt",
+       "prognoz-files draws: --output is given twice; it takes one value\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"draws --columns 1-6 --columns 7-12 --numbers 6 --numbers 5",
+       "prognoz-files draws: --numbers is given twice; it takes one value\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"forecast --range 49 --range 49",
+       "prognoz-files forecast: --range is given twice; it takes one value\n"
+       "Try 'prognoz-files forecast --help'.\n"},
+      {"check --lang ru --lang en",
+       "prognoz-files check: --lang is given twice; it takes one value\n"
+       "Try 'prognoz-files check --help'.\n"},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;

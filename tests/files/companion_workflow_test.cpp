@@ -67,7 +67,7 @@ TEST(CompanionWorkflow, CheckNamesTheFilesOfTheFolderItIsGiven) {
   const RunResult missing = RunCompanionIn(folder, "check no-such-folder");
   EXPECT_EQ(missing.exitStatus, 1);
   EXPECT_EQ(missing.standardOutput, "");
-  EXPECT_EQ(missing.errorOutput, "no-such-folder: is not a folder\n");
+  EXPECT_EQ(missing.errorOutput, "no-such-folder: no such folder\n");
 }
 
 TEST(CompanionWorkflow, CheckReportsAMissingInputFileAsPrognozWould) {

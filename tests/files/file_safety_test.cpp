@@ -15,7 +15,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/program_runner.h"
@@ -108,8 +110,70 @@ TEST(CompanionFiles, AnOutputThatIsAnInputIsAUsageError) {
       {"a report file through a hard link", hardLink("Tyraji.txt", "r.json"),
        "report --json r.json", "", "report",
        "--json would write over Tyraji.txt"},
+      // Standard output, which the text of report and check goes to, as
+      // an input: opened for reading and writing, or appended to.
+      {"the report's text over the history", nullptr, "report -q",
+       "1<> Tyraji.txt", "report", "<stdout> would write over Tyraji.txt"},
+      {"the report's text appended to the forecast", nullptr, "report -q",
+       ">> Prognoz.txt", "report", "<stdout> would write over Prognoz.txt"},
+      {"the findings over the history", nullptr, "check", "1<> Tyraji.txt",
+       "check", "<stdout> would write over Tyraji.txt"},
+      {"the findings appended to the forecast", nullptr, "check",
+       ">> Prognoz.txt", "check", "<stdout> would write over Prognoz.txt"},
+      {"a report file through a link to Tyraji.txt", symlink("Tyraji.txt", "l"),
+       "report --csv l", "", "report", "--csv would write over Tyraji.txt"},
   };
   for (const OverlapCase& c : cases) ExpectRefusedBeforeReading(c);
+}
+
+// Outputs that are not there yet, compared by the file each will make: a
+// link to nothing names the file it points to, resolved from the link's
+// folder, through any chain of links.
+TEST(CompanionFiles, OutputsThatWillBeOneFileAreAUsageError) {
+  const auto links =
+      [](const std::vector<std::pair<const char*, const char*>>& made) {
+        return [made](const ScratchFolder& f) {
+          for (const auto& [target, link] : made) {
+            fs::create_symlink(target, f.PathOf(link));
+          }
+        };
+      };
+  const std::string prizes =
+      "draws --columns Nr1-Nr6 --prize 6=P6 --range 49 x.csv ";
+  const OverlapCase cases[] = {
+      {"a link to nothing and the file it points to", links({{"T.txt", "tl"}}),
+       prizes + "--prizes-out tl -o T.txt", "", "draws",
+       "--output and --prizes-out name the same file"},
+      {"the same, the other way round", links({{"T.txt", "tl"}}),
+       prizes + "--prizes-out T.txt -o tl", "", "draws",
+       "--output and --prizes-out name the same file"},
+      {"a link to nothing in another folder",
+       [](const ScratchFolder& f) {
+         fs::create_directory(f.PathOf("sub"));
+         fs::create_symlink("../T.txt", f.PathOf("sub/tl"));
+       },
+       prizes + "--prizes-out sub/tl -o ./T.txt", "", "draws",
+       "--output and --prizes-out name the same file"},
+      {"a chain of links to nothing", links({{"l2", "l1"}, {"T.txt", "l2"}}),
+       prizes + "--prizes-out l1 -o T.txt", "", "draws",
+       "--output and --prizes-out name the same file"},
+      {"two links to one file not there yet",
+       links({{"out.json", "a"}, {"out.json", "b"}}), "report --json a --csv b",
+       "", "report", "--json and --csv name the same file"},
+      {"a link to nothing and the file, among report files",
+       links({{"out.json", "link"}}), "report --json out.json --csv link", "",
+       "report", "--json and --csv name the same file"},
+      {"the page by its default name and through a link",
+       links({{"prognoz-report.html", "page"}}), "report --json page", "",
+       "report", "the page and --json name the same file"},
+      {"a name with . and .. and the plain one",
+       [](const ScratchFolder& f) { fs::create_directory(f.PathOf("sub")); },
+       "report --json ./sub/../out.json --csv out.json", "", "report",
+       "--json and --csv name the same file"},
+  };
+  for (const OverlapCase& c : cases) {
+    ExpectRefusedBeforeReading(c);
+  }
 }
 
 // A socket file at `path`, as a server leaves one.
@@ -166,7 +230,7 @@ void ExpectNotReplaced(const TargetCase& c) {
   EXPECT_EQ(fs::symlink_status(folder.PathOf(c.target)).type(), c.standing);
 }
 
-TEST(CompanionFiles, NeverReplacesAFifoASocketADeviceOrAFolder) {
+TEST(CompanionFiles, NeverReplacesAFifoASocketADeviceAFolderOrALinkLoop) {
   if (tests::RunsUnderLauncher()) {
     GTEST_SKIP() << "devices, FIFOs and sockets are the native system's";
   }
@@ -199,6 +263,24 @@ TEST(CompanionFiles, NeverReplacesAFifoASocketADeviceOrAFolder) {
        [](const ScratchFolder& f) { fs::create_directory(f.PathOf("dir")); },
        "dir", "dir: is a folder; name the file to write\n",
        fs::file_type::directory},
+      // Links that lead round name no file: the link stays a link.
+      {"a link to itself",
+       [](const ScratchFolder& f) {
+         fs::create_symlink("self", f.PathOf("self"));
+       },
+       "self",
+       "self: could not be written: a loop of symbolic links; it is left as "
+       "it was\n",
+       fs::file_type::symlink},
+      {"two links to each other",
+       [](const ScratchFolder& f) {
+         fs::create_symlink("loop2", f.PathOf("loop1"));
+         fs::create_symlink("loop1", f.PathOf("loop2"));
+       },
+       "loop1",
+       "loop1: could not be written: a loop of symbolic links; it is left as "
+       "it was\n",
+       fs::file_type::symlink},
   };
   for (const TargetCase& c : cases) ExpectNotReplaced(c);
 }
@@ -400,6 +482,53 @@ TEST(CompanionFiles, ASignalDuringAWriteLeavesNoTemporaryFile) {
   ExpectNoTemporaryFileAfter("HUP", 1);
 }
 
+// A write of draws under a limit on the size of a file.
+struct SizeLimitCase {
+  const char* what;
+  std::string arguments;
+  std::string after;  // the command's redirections
+  std::string errors;
+};
+
+void ExpectRefusedPastTheSizeLimit(const SizeLimitCase& c,
+                                   const std::string& draws) {
+  SCOPED_TRACE(c.what);
+  ScratchFolder folder;
+  folder.Write("results.txt", draws);
+  folder.Write("Tyraji.txt", "old history");
+  // 8 KiB: the input is read, the history of 3000 draws is not written.
+  const RunResult run = RunShell(folder, "ulimit -f 8;", c.arguments, c.after);
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.errorOutput, c.errors);
+  EXPECT_EQ(folder.Read("Tyraji.txt"), "old history");
+  std::vector<std::string> names = {"Tyraji.txt", "results.txt"};
+  if (!c.after.empty()) names.insert(names.begin() + 1, "out.txt");
+  EXPECT_EQ(folder.Names(), names);
+}
+
+// Under a limit on the size of a file (RLIMIT_FSIZE, set by the shell
+// that starts the companion), a write past it is a refusal with the
+// reason, never an end by SIGXFSZ: the temporary file is removed and the
+// old file kept.
+TEST(CompanionFiles, AFileSizeLimitIsARefusalThatKeepsTheOldFile) {
+  if (tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "the limit and its signal are POSIX ones";
+  }
+  std::string draws;
+  for (int draw = 1; draw <= 3000; ++draw) {
+    draws += std::to_string(draw) + " 3 17 22 30 41 48\n";
+  }
+  const SizeLimitCase cases[] = {
+      {"a file replaced", "draws -q --range 49 -o Tyraji.txt results.txt", "",
+       "Tyraji.txt: could not be written: the file would exceed the size "
+       "limit; it is left as it was\n"},
+      {"standard output", "draws -q --range 49 results.txt", "> out.txt",
+       "<stdout>: could not be written: the file would exceed the size "
+       "limit\n"},
+  };
+  for (const SizeLimitCase& c : cases) ExpectRefusedPastTheSizeLimit(c, draws);
+}
+
 // An input that once took gigabytes and seconds.
 struct BoundCase {
   const char* what;
@@ -447,6 +576,42 @@ TEST(CompanionFiles, EveryInputIsBounded) {
        "<stdin>:1: a line longer than 64 KiB, the most a line may be\n"},
   };
   for (const BoundCase& c : cases) ExpectRefusedInLittleMemory(c);
+}
+
+// A run that held a few MiB at most; the sanitizers hold more of their own.
+void ExpectHeldLittle(const RunResult& run) {
+  if (!SanitizedBuild) {
+    EXPECT_LT(run.peakMemoryKiB, 32 * 1024);
+  }
+}
+
+// check reads a history to its end but holds no more of it than prognoz
+// reads, counting the records after those as they stream past; report
+// reads no further than prognoz.
+TEST(CompanionFiles, CheckAndReportHoldNoMoreThanPrognozReads) {
+  if (tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "the input comes from POSIX tools";
+  }
+  ScratchFolder folder;
+  fs::copy(std::string(PROGNOZ_SOURCE_DIR) + "/examples/6-of-49", folder.Path(),
+           fs::copy_options::recursive);
+  // 100 MB of five million draw lines after the 300 the header announces.
+  const std::string append =
+      "yes '  301   1 2 3 4 5 6' | head -c 100000000 >> Tyraji.txt;";
+  const RunResult check =
+      RunShell(folder, append, "check", "", /*measure=*/true);
+  EXPECT_EQ(check.exitStatus, 1);
+  EXPECT_EQ(check.standardOutput,
+            "Tyraji.txt:302: 5000000 more records after the 300 the header "
+            "announces; prognoz does not read them\n"
+            "prognoz-files check: 300 draw records read from Tyraji.txt and "
+            "40 combination records from Prognoz.txt; 1 finding\n");
+  ExpectHeldLittle(check);
+  const RunResult report = RunShell(
+      folder, "", "report -q --lang en -o page.html", "> text.txt", true);
+  EXPECT_EQ(report.exitStatus, 0) << report.errorOutput;
+  EXPECT_TRUE(folder.Exists("page.html"));
+  ExpectHeldLittle(report);
 }
 
 TEST(CompanionFiles, AReadThatFailsIsARefusalNotAnEnd) {
@@ -514,6 +679,12 @@ TEST(CompanionFiles, MessagesQuoteSafely) {
        "in.csv:1:3: number "
        "9999999999999999999999999999999999999999\xE2\x80\xA6 "
        "is outside 1..49\n"
+       "prognoz-files draws: nothing written\n"},
+      {"a direction control in a cell, which would reorder the line",
+       "Nr1;Nr2\n1;\xE2\x80\xAE"
+       "5\n",
+       "draws --columns Nr1-Nr2 in.csv",
+       "in.csv:2:3: \"\\u202E5\" in column \"Nr2\" is not an integer\n"
        "prognoz-files draws: nothing written\n"},
       {"a file name that would retitle the window", "",
        "draws \"$(printf 'x\\033]2;owned\\007.csv')\"",
@@ -712,6 +883,145 @@ TEST(CompanionFiles, CheckFindsAReportLinkedToAnInput) {
                   "prognoz-files check: 300 draw records read from "
                   "Tyraji.txt and 40 combination records from Prognoz.txt; 1 "
                   "finding\n");
+  }
+}
+
+// A Rezult.txt that prognoz cannot write its report into, as `prepare`
+// leaves it in a copy of an example, found by check, and what prognoz does
+// with it: check must say exactly that.
+struct ReportTrapCase {
+  const char* what;
+  std::string prepare;                // shell words run in the folder first
+  bool asAnotherUser = false;         // one the permissions bind
+  bool onReadOnlyFileSystem = false;  // the folder's files on one
+  std::string finding;                // check's line of Rezult.txt
+  // What prognoz's failure report names, or empty where prognoz is not run:
+  // a FIFO it waits on.
+  std::string prognozFailure;
+};
+
+// Runs `arguments` (a command and what follows) in `folder` as `c` says,
+// the programs copies in `programs` that any user may run.
+RunResult RunForTrap(const ScratchFolder& folder, const ScratchFolder& programs,
+                     const ReportTrapCase& c, const tests::Unprivileged& user,
+                     const std::string& arguments,
+                     const std::string& standardInput = {}) {
+  RunOptions options;
+  options.standardInput = standardInput;
+  options.command = "env LC_ALL=C.UTF-8 " + programs.PathOf("") + arguments;
+  if (c.asAnotherUser)
+    options.command = user.commandPrefix + " " + options.command;
+  // A file system of its own, read-only once the files are on it, in a
+  // mount namespace of the run's own.
+  if (c.onReadOnlyFileSystem)
+    options.command = "unshare -m sh ro.sh " + options.command;
+  return RunProgramIn(folder, options);
+}
+
+// A copy of `program` at `copy` that any user may run.
+void CopyForAnyUser(const std::string& program, const std::string& copy) {
+  fs::copy_file(program, copy);
+  fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read |
+                            fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec);
+}
+
+// prognoz, run where check found the trap `c`, stops as check said.
+void ExpectPrognozMeets(const ReportTrapCase& c, const ScratchFolder& folder,
+                        const ScratchFolder& programs,
+                        const tests::Unprivileged& user) {
+  const RunResult run = RunForTrap(folder, programs, c, user, "prognoz", "1\n");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.errorOutput.find("run-time error " + c.prognozFailure),
+            std::string::npos)
+      << run.errorOutput;
+  // The old report stays.
+  if (c.asAnotherUser) {
+    EXPECT_EQ(folder.Read("Rezult.txt"), "old\n");
+  }
+}
+
+void ExpectTrapFound(const ReportTrapCase& c, const ScratchFolder& programs,
+                     const tests::Unprivileged& user) {
+  SCOPED_TRACE(c.what);
+  ScratchFolder folder;
+  fs::copy(std::string(PROGNOZ_SOURCE_DIR) + "/examples/6-of-49", folder.Path(),
+           fs::copy_options::recursive);
+  RunOptions prepare;
+  prepare.command = "{ " + c.prepare + "; }";
+  ASSERT_EQ(RunProgramIn(folder, prepare).exitStatus, 0);
+  const RunResult check =
+      RunForTrap(folder, programs, c, user, "prognoz-files check");
+  EXPECT_EQ(check.exitStatus, 1);
+  EXPECT_EQ(check.standardOutput,
+            "Rezult.txt: " + c.finding +
+                "\nprognoz-files check: 300 draw records read from "
+                "Tyraji.txt and 40 combination records from Prognoz.txt; "
+                "1 finding\n");
+  if (!c.prognozFailure.empty()) ExpectPrognozMeets(c, folder, programs, user);
+}
+
+TEST(CompanionFiles, CheckNamesEveryReportFileTrapPrognozMeets) {
+  if (tests::RunsUnderLauncher()) {
+    GTEST_SKIP() << "FIFOs, devices, sockets and mounts are the native "
+                    "system's";
+  }
+  const tests::Unprivileged user = tests::UnprivilegedUser();
+  const bool anotherUser = user.whyNot.empty() && !user.commandPrefix.empty();
+  const bool mounts = std::system("unshare -m true >/dev/null 2>&1") == 0;
+  const std::string readOnly =
+      "prognoz may only read it (%s): it reads both inputs, then stops with "
+      "run-time error F6421 at the first line of the report and leaves the "
+      "old report as it was";
+  const auto onlyRead = [&readOnly](const char* why) {
+    std::string line = readOnly;
+    line.replace(line.find("%s"), 2, why);
+    return line;
+  };
+  const ReportTrapCase cases[] = {
+      {"a folder", "rm Rezult.txt; mkdir Rezult.txt", false, false,
+       "is a folder: prognoz cannot start: run-time error F6414, access to "
+       "the file is denied; the report must be a file, an empty one will do",
+       "F6414: OPEN(Rezult.txt)"},
+      {"a FIFO", "rm Rezult.txt; mkfifo Rezult.txt", false, false,
+       "is a FIFO, not a file: prognoz writes its report into the pipe, "
+       "where no file keeps it, and once the pipe is full it waits until "
+       "something reads it, for ever when nothing does",
+       ""},
+      {"a device that takes no writes", "ln -sf /dev/full Rezult.txt", false,
+       false,
+       "is a device, not a file: prognoz writes its report to the device, "
+       "where no file keeps it; a device that takes no writes, such as "
+       "/dev/full, stops it with run-time error F6422 at the first line of "
+       "the report",
+       "F6422: WRITE(Rezult.txt)"},
+      {"a socket",
+       "rm Rezult.txt; python3 -c \"import socket; "
+       "socket.socket(socket.AF_UNIX).bind('Rezult.txt')\"",
+       false, false,
+       "is a socket: prognoz cannot start: run-time error F6400, the file "
+       "cannot be opened; the report must be a file, an empty one will do",
+       "F6400: OPEN(Rezult.txt)"},
+      {"a file marked read-only", "echo old > Rezult.txt; chmod 444 Rezult.txt",
+       true, false, onlyRead("the file is read-only"),
+       "F6421: WRITE(Rezult.txt)"},
+      {"a file of another user", "echo old > Rezult.txt; chmod 644 Rezult.txt",
+       true, false, onlyRead("permission denied"), "F6421: WRITE(Rezult.txt)"},
+      {"on a read-only file system",
+       "mkdir ro; printf '%s\\n' 'mount -t tmpfs tmpfs ro &&' "
+       "'cp Tyraji.txt Prognoz.txt ro/ && echo old > ro/Rezult.txt &&' "
+       "'mount -o remount,ro ro && cd ro && exec \"$@\"' > ro.sh",
+       false, true, onlyRead("read-only file system"),
+       "F6421: WRITE(Rezult.txt)"},
+  };
+  const ScratchFolder programs;
+  CopyForAnyUser(tests::ProgramPath(), programs.PathOf("prognoz"));
+  CopyForAnyUser(tests::CompanionPath(), programs.PathOf("prognoz-files"));
+  for (const ReportTrapCase& c : cases) {
+    if ((!c.asAnotherUser || anotherUser) &&
+        (!c.onReadOnlyFileSystem || mounts)) {
+      ExpectTrapFound(c, programs, user);
+    }
   }
 }
 

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "files/base/message_catalog.h"
+#include "files/base/system_reason.h"
 #include "files/base/translation.h"
 #include "files/russian_catalog.h"
+#include "platform/system.h"
 
 namespace prognoz {
 namespace {
@@ -79,6 +82,28 @@ TEST(MessageLanguage, SpeakingRussianAndBackToEnglish) {
   EXPECT_STREQ(Tr(message), catalog->Find(message));
   SpeakLanguage(Language::English);
   EXPECT_STREQ(Tr(message), message);
+}
+
+// Every reason of the system's failures that the companion words itself is
+// in the catalog, so in Russian where the messages are: none is left in
+// the system's English.
+TEST(MessageLanguage, EveryReasonTheCompanionWordsIsRussian) {
+  std::vector<Status> failures;
+  for (const int code : {ENOENT, EACCES, ENOSPC, ENAMETOOLONG, EISDIR, ENOMEM,
+                         EROFS, ELOOP, EFBIG, EMFILE, ETXTBSY}) {
+    failures.push_back(platform::SystemFailure(code));
+  }
+  failures.emplace_back(Fault::MarkedReadOnly);
+  failures.emplace_back(Fault::NoSpace);  // without the system's code
+  for (const Status& failed : failures) {
+    SpeakLanguage(Language::English);
+    const std::string english = ReasonOf(failed);
+    SpeakLanguage(Language::Russian);
+    const std::string russian = ReasonOf(failed);
+    SpeakLanguage(Language::English);
+    EXPECT_NE(russian, english) << english;
+    EXPECT_NE(russian.find_first_of("\xD0\xD1"), std::string::npos) << russian;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -198,17 +199,24 @@ TEST(PrizesWorkflow, ReportSetsThePrizesOfEachDrawAgainstTheForecast) {
             "3,0,0,2,0,1,0,801800.00\n"
             "4,2,1,0,0,0,0,0.00\n");
   EXPECT_EQ(
-      Missing(report.standardOutput,
-              {"Prizes: prizes.csv, the prizes of each draw; a ticket of "
-               "300.00" NBSP "Ft per combination and draw\n",
-               "Stakes 3,600.00" NBSP "Ft, won at least 1,803,900.00" NBSP
-               "Ft, balance at least 1,800,300.00" NBSP
-               "Ft, return at least 50108.33" NBSP "%\n",
-               "The prize of 1 pair is not known: the sums won are at least "
-               "these, and what chance pays leaves out the prizes not "
-               "known.\n",
-               "  combination 1 (1, 2, 3, 4, 6), draw 1: 4 hits, "
-               "1,000,000.00" NBSP "Ft\n"}),
+      Missing(
+          report.standardOutput,
+          {std::string(
+               "Prizes: prizes.csv, the prizes of each draw; a ticket of "
+               "300.00" NBSP "Ft per combination and draw\n"),
+           std::string("Stakes 3,600.00" NBSP
+                       "Ft, won at least 1,803,900.00" NBSP
+                       "Ft, balance at least 1,800,300.00" NBSP
+                       "Ft, return at least 50108.33" NBSP "%\n"),
+           std::string(
+               "The prize is not known for 1 combination in its draw: the sums "
+               "won are at least these.\n"),
+           std::string(
+               "By chance, leaving out the prizes not known, the same "
+               "forecast wins 541.82" NBSP "Ft on average, a balance of "
+               "-3,058.18" NBSP "Ft; this one won 3329.3 times that.\n"),
+           std::string("  combination 1 (1, 2, 3, 4, 6), draw 1: 4 hits, "
+                       "1,000,000.00" NBSP "Ft\n")}),
       std::vector<std::string>());
   EXPECT_EQ(Missing(folder.Read("prognoz-report.html"),
                     {"<svg id=\"balance-chart\""}),
@@ -223,19 +231,26 @@ TEST(PrizesWorkflow, TheBalanceInRussian) {
   const RunResult russian = RunSound(
       folder,
       "report --prizes prizes.csv --ticket 300 --currency Ft --lang ru");
-  EXPECT_EQ(Missing(russian.standardOutput,
-                    {"Выигрыши: prizes.csv — выигрыши каждого тиража; ставка "
-                     "300,00" NBSP "Ft за комбинацию в тираже\n",
-                     "Ставки 3" NBSP "600,00" NBSP
-                     "Ft, выиграно не меньше 1" NBSP "803" NBSP "900,00" NBSP
-                     "Ft, баланс не меньше 1" NBSP "800" NBSP "300,00" NBSP
-                     "Ft, возврат не меньше 50" NBSP "108,33" NBSP "%\n",
-                     "Выигрыш 1 пары неизвестен: выиграно не меньше "
-                     "указанного, а ожидаемое при случайном выборе не "
-                     "учитывает неизвестные выигрыши.\n",
-                     "  комбинация 1 (1, 2, 3, 4, 6), тираж 1: 4 совпадения, "
-                     "1" NBSP "000" NBSP "000,00" NBSP "Ft\n"}),
-            std::vector<std::string>());
+  EXPECT_EQ(
+      Missing(
+          russian.standardOutput,
+          {std::string("Выигрыши: prizes.csv — выигрыши каждого тиража; ставка "
+                       "300,00" NBSP "Ft за комбинацию в тираже\n"),
+           std::string("Ставки 3" NBSP "600,00" NBSP
+                       "Ft, выиграно не меньше 1" NBSP "803" NBSP "900,00" NBSP
+                       "Ft, баланс не меньше 1" NBSP "800" NBSP "300,00" NBSP
+                       "Ft, возврат не меньше 50" NBSP "108,33" NBSP "%\n"),
+           std::string("Для 1 комбинации в её тираже выигрыш неизвестен: "
+                       "выиграно не меньше указанного.\n"),
+           std::string("Случайно, без неизвестных выигрышей, тот же прогноз "
+                       "выигрывает в среднем 541,82" NBSP "Ft, баланс -3" NBSP
+                       "058,18" NBSP "Ft; отношение выигрыша этого прогноза к "
+                       "среднему — 3" NBSP "329,3.\n"),
+           std::string("Без неизвестных выигрышей удача в половине случаев "
+                       "выигрывает 0,00" NBSP "Ft или меньше"),
+           std::string("  комбинация 1 (1, 2, 3, 4, 6), тираж 1: 4 совпадения, "
+                       "1" NBSP "000" NBSP "000,00" NBSP "Ft\n")}),
+      std::vector<std::string>());
 }
 
 // A free-form history of 20-of-80 draws, each given as ranges of numbers.
@@ -304,6 +319,47 @@ TEST(PrizesWorkflow, AFixedKenoTableWithAPrizeForNoHit) {
             std::vector<std::string>());
 }
 
+// Whether `text` holds none of the characters a terminal obeys or that
+// reorder what it shows: ESC, CSI and the direction controls.
+bool HoldsNoRawControl(const std::string& text) {
+  constexpr std::array<const char*, 4> Raw = {"\x1B", "\xC2\x9B",
+                                              "\xE2\x80\xAE", "\xE2\x81\xA6"};
+  return std::ranges::none_of(Raw, [&text](const char* raw) {
+    return text.find(raw) != std::string::npos;
+  });
+}
+
+// The currency, an option's value, and the prize file's name reach the
+// text, the page and the JSON, and none of them shows a control raw.
+TEST(PrizesWorkflow, ControlsInTheCurrencyAndTheFileNameReachNoTerminalRaw) {
+  ScratchFolder folder;
+  folder.Write("draws.txt", KenoDraws({{1, 20}, {21, 40}}));
+  folder.Write("forecast.txt", "1 2 3 4 5 6 7 8 9 10\n");
+  folder.Write("k\x1B[2J.txt", "hits;prize\n10;100000\n5;2\n");
+  RunSound(folder, "draws --range 80 -q -o Tyraji.txt draws.txt");
+  RunSound(folder, "forecast --range 80 -q -o Prognoz.txt forecast.txt");
+  // ESC [31m, then RIGHT-TO-LEFT OVERRIDE and LEFT-TO-RIGHT ISOLATE.
+  const RunResult report = RunSound(
+      folder,
+      "report --prizes \"$(printf 'k\\033[2J.txt')\" --ticket 1 --currency "
+      "\"$(printf '\\033[31m\\342\\200\\256\\342\\201\\246')\" --json "
+      "report.json "
+      "-o page.html");
+  EXPECT_TRUE(HoldsNoRawControl(report.standardOutput))
+      << report.standardOutput;
+  EXPECT_NE(report.standardOutput.find("\\x1B[31m\\u202E\\u2066"),
+            std::string::npos)
+      << report.standardOutput;
+  EXPECT_NE(report.standardOutput.find("k\\x1B[2J.txt"), std::string::npos)
+      << report.standardOutput;
+  const std::string json = folder.Read("report.json");
+  EXPECT_TRUE(HoldsNoRawControl(json));
+  EXPECT_NE(json.find("\\u001b[31m\\u202e\\u2066"), std::string::npos);
+  const std::string page = folder.Read("page.html");
+  EXPECT_TRUE(HoldsNoRawControl(page));
+  EXPECT_NE(page.find("\\x1B[31m\\u202E\\u2066"), std::string::npos);
+}
+
 TEST(PrizesWorkflow, WhatDrawsRefusesOfItsPrizes) {
   ScratchFolder folder;
   folder.Write("otos.csv", Export);
@@ -363,6 +419,9 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
   folder.Write("fixed.txt", "hits;prize\n2;5\n");
   folder.Write("bad.txt", "hits;prize\n2;1,00,000\nx;1\n");
   folder.Write("draws.txt", "draw;hits;prize\n104;2;5\n7;2;1\n8;2;1\n");
+  // The prizes of a 5-of-90 lottery's four draws.
+  folder.Write("other.txt",
+               "draw;hits;prize\n1;2;1000\n2;2;1100\n3;2;900\n4;2;1050\n");
   // The combination has 2 hits in draw 104 and 1 in 105.
   folder.Write("huge.txt",
                "hits;prize\n1;92233720368547758.07\n2;92233720368547758.07\n");
@@ -407,6 +466,29 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
       {"--prizes draws.txt --ticket 1 -q", 0,
        "draws.txt:3: note: draw 7 is not in Tyraji.txt, nor is 1 more draw "
        "of this file\n"},
+      // The prizes of another lottery's draws, and of draws before the
+      // ones checked: nothing of them can be set against the check.
+      {"--prizes other.txt --ticket 1", 1,
+       "other.txt:2: note: draw 1 is not in Tyraji.txt, nor are 3 more draws "
+       "of this file\n"
+       "other.txt: none of its draws is a checked draw: it gives the prizes "
+       "of draws 1–4, the checked draws are 104–105; it is the prize file of "
+       "other draws or of another lottery\n"
+       "prognoz-files report: nothing written\n"},
+      {"--prizes draws.txt --ticket 1 --from 2", 1,
+       "draws.txt:3: note: draw 7 is not in Tyraji.txt, nor is 1 more draw "
+       "of this file\n"
+       "draws.txt: none of its draws is a checked draw: it gives the prizes "
+       "of draws 7–104, the checked draws are 105; it is the prize file of "
+       "other draws or of another lottery\n"
+       "prognoz-files report: nothing written\n"},
+      {"--prizes other.txt --ticket 1 --lang ru", 1,
+       "other.txt:2: примечание: тиража 1 нет в Tyraji.txt, как и ещё 3 "
+       "тиражей этого файла\n"
+       "other.txt: ни один его тираж не входит в проверенные: в нём выигрыши "
+       "тиражей 1–4, а проверены тиражи 104–105; это файл выигрышей других "
+       "тиражей или другой лотереи\n"
+       "prognoz-files report: ничего не записано\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

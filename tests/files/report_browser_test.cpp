@@ -1,11 +1,14 @@
 // The report page as a browser shows it: headless Chromium opens the page
 // of each example folder, in each language (and of the KENO example with a
-// fixed prize table), from its file, in a window of
-// a phone's width (390 pixels) and of a desktop's (1280); the rendered DOM
-// must hold the JSON's figures and the charts' shapes, the page must never
-// scroll sideways, and every chart text must be at least 9 pixels high and
-// inside its chart. A screenshot of each is left under build/ for a person
-// to look at. Skipped, saying so, where no Chromium is installed.
+// fixed prize table), from its file, in a window of a phone's width (390
+// pixels) and of a desktop's (1280); the rendered DOM must hold the JSON's
+// figures and the charts' shapes, no element and no table may reach past
+// the window's width (so nothing scrolls sideways, a table in its own box
+// neither), and every chart text must be at least 10 pixels high as shown
+// (its computed font size times the scale its chart is drawn at) and inside
+// its chart. The widest element and the smallest chart text are printed,
+// and a screenshot of each page is left under build/ for a person to look
+// at. Skipped, saying so, where no Chromium is installed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -80,6 +83,14 @@ std::string PathData(const std::string& dom, const std::string& start) {
   return tag.substr(at + 4, tag.find('"', at + 4) - at - 4);
 }
 
+// The data-value of the element whose tag begins with `start`, or "none".
+std::string DataValue(const std::string& dom, const std::string& start) {
+  const std::string tag = Tag(dom, start);
+  const std::size_t at = tag.find(" data-value=\"");
+  if (at == std::string::npos) return "none";
+  return tag.substr(at + 13, tag.find('"', at + 13) - at - 13);
+}
+
 // That the chance table and the total matches of the rendered page hold
 // the JSON's figures, exactly as the JSON gives them.
 void ExpectTheChanceTableOfTheJson(const std::string& dom,
@@ -87,9 +98,8 @@ void ExpectTheChanceTableOfTheJson(const std::string& dom,
   std::vector<std::string> shown;
   std::vector<std::string> expected;
   const auto cell = [&](const std::string& id, const JsonValue& value) {
-    const std::string start = "<td id=\"" + id + "\"";
-    shown.push_back(Tag(dom, start));
-    expected.push_back(start + " data-value=\"" + value.Text() + "\">");
+    shown.push_back(id + " " + DataValue(dom, "<td id=\"" + id + "\""));
+    expected.push_back(id + " " + value.Text());
   };
   const JsonValue& classes = json["hitClasses"];
   for (std::size_t h = 0; h < classes.Size(); ++h) {
@@ -104,26 +114,39 @@ void ExpectTheChanceTableOfTheJson(const std::string& dom,
   EXPECT_NE(Tag(dom, "<p id=\"verdict\""), "");
 }
 
-// That the charts are drawn: a bar path for each class above 1 that was
-// observed, bars of observed and expected pairs, and the number frequency.
+// The draws the bars of class h stack, summed from their data-draws.
+std::int64_t DrawsStacked(const std::string& dom, std::size_t h) {
+  const std::string group = "<g id=\"draw-chart-h" + std::to_string(h) + "\">";
+  const std::size_t start = dom.find(group);
+  if (start == std::string::npos) return -1;
+  const std::size_t end = dom.find("</g>", start);
+  std::int64_t draws = 0;
+  for (std::size_t at = dom.find("data-draws=\"", start); at < end;
+       at = dom.find("data-draws=\"", at + 1))
+    draws += std::stoll(dom.substr(at + 12));
+  return draws;
+}
+
+// That the charts are drawn: for each class of 2 hits or more a bar that
+// stacks every checked draw, its colours' legend, bars of observed and
+// expected pairs, and the number frequency.
 void ExpectTheCharts(const std::string& dom, const JsonValue& json) {
   std::vector<std::string> missing;
   for (const char* element :
-       {"<svg id=\"draw-chart\"", "<svg id=\"class-chart\"",
-        "<rect class=\"observed\"", "<rect class=\"expected\"",
-        "<svg id=\"frequency-chart\""}) {
+       {"<svg id=\"draw-chart\"", "<p id=\"draw-chart-legend\"",
+        "<svg id=\"class-chart\"", "<rect class=\"observed\"",
+        "<rect class=\"expected\"", "<svg id=\"frequency-chart\""}) {
     if (Tag(dom, element).empty()) missing.emplace_back(element);
   }
-  std::vector<std::string> paths = {"<path id=\"frequency-bars\""};
-  const JsonValue& classes = json["hitClasses"];
-  for (std::size_t h = 2; h < classes.Size(); ++h) {
-    if (classes[h]["observed"].Integer() > 0)
-      paths.push_back("<path id=\"draw-chart-h" + std::to_string(h) + "\"");
-  }
-  for (const std::string& path : paths) {
-    if (PathData(dom, path).rfind('M', 0) != 0) missing.push_back(path);
-  }
+  if (PathData(dom, "<path id=\"frequency-bars\"").rfind('M', 0) != 0)
+    missing.emplace_back("frequency-bars");
   EXPECT_EQ(missing, std::vector<std::string>());
+  const JsonValue& classes = json["hitClasses"];
+  const std::int64_t draws = json["range"]["checkedDraws"].Integer();
+  std::vector<std::int64_t> stacked;
+  for (std::size_t h = 2; h < classes.Size(); ++h)
+    stacked.push_back(DrawsStacked(dom, h));
+  EXPECT_EQ(stacked, std::vector<std::int64_t>(classes.Size() - 2, draws));
 }
 
 // That the money section holds the JSON's amounts and the balance chart
@@ -150,13 +173,40 @@ void ExpectTheMoneyOfTheJson(const std::string& dom, const JsonValue& json) {
 }
 
 // What the page measures in the browser: the window's width and the
-// page's, the chart texts, and those less than 9 pixels high or reaching
-// out of their chart, named by chart and text.
+// page's; the elements and the tables that reach past the window; the
+// widest element; every chart text's size as shown, its computed font size
+// times the scale of its chart's drawing on the screen, the smallest of
+// them, those below 10 pixels and those reaching out of their chart, named
+// by chart and text.
 constexpr char MeasureScript[] = R"((() => {
   const root = document.documentElement;
+  const width = root.clientWidth;
+  const describe = e => e.tagName.toLowerCase() + (e.id ? '#' + e.id : '') +
+      (e.className && typeof e.className === 'string' ?
+           '.' + e.className.split(' ').join('.') : '');
+  const all = [...document.body.querySelectorAll('*')];
+  const past = e => {
+    const r = e.getBoundingClientRect();
+    return r.width > 0 && (r.left < -0.5 || r.right > width + 0.5);
+  };
+  const widestOf = elements => {
+    let widest = {name: 'none', width: 0};
+    for (const e of elements) {
+      const w = e.getBoundingClientRect().width;
+      if (w > widest.width) widest = {name: describe(e), width: w};
+    }
+    return widest.name + ', ' + widest.width.toFixed(1) + ' px';
+  };
   const texts = [...document.querySelectorAll('svg.chart text')];
   const chart = t => t.closest('svg.chart');
   const name = t => chart(t).id + ': ' + t.textContent;
+  const shown = t => {
+    const m = t.getScreenCTM();
+    return parseFloat(getComputedStyle(t).fontSize) * Math.hypot(m.a, m.b);
+  };
+  let smallest = {name: '', px: 1e9};
+  for (const t of texts)
+    if (shown(t) < smallest.px) smallest = {name: name(t), px: shown(t)};
   const outside = t => {
     const r = t.getBoundingClientRect();
     const c = chart(t).getBoundingClientRect();
@@ -164,11 +214,18 @@ constexpr char MeasureScript[] = R"((() => {
         r.top < c.top - 0.5 || r.bottom > c.bottom + 0.5;
   };
   return JSON.stringify({
-    window: root.clientWidth,
+    window: width,
     page: root.scrollWidth,
+    past: all.filter(past).map(describe),
+    tables: [...document.querySelectorAll('table')]
+        .filter(t => t.getBoundingClientRect().width > width + 0.5)
+        .map(describe),
+    widest: widestOf(all),
+    widestTable: widestOf(document.querySelectorAll('table')),
     texts: texts.length,
-    small: texts.filter(t => t.getBoundingClientRect().height < 9)
-        .map(t => name(t) + ', ' + t.getBoundingClientRect().height + ' px'),
+    smallest: smallest.name + ', ' + smallest.px.toFixed(2) + ' px',
+    small: texts.filter(t => shown(t) < 10)
+        .map(t => name(t) + ', ' + shown(t).toFixed(2) + ' px'),
     outside: texts.filter(outside).map(name),
   });
 })())";
@@ -180,18 +237,25 @@ std::vector<std::string> Strings(const JsonValue& array) {
   return strings;
 }
 
-// That the page laid out `width` pixels wide does not scroll sideways and
-// that every chart text, more than `texts` of them, is readable and inside
-// its chart.
+// That the page laid out `width` pixels wide does not scroll sideways, that
+// no element and no table is wider than the window, and that every chart
+// text, more than `texts` of them, is readable and inside its chart; says
+// what it measured.
 void ExpectReadableAt(tests::DevToolsBrowser& browser, int width,
-                      int texts = 50) {
+                      const std::string& name, int texts = 50) {
   const JsonValue measured = browser.EvaluateJson(MeasureScript);
   EXPECT_EQ(measured["window"].Integer(), width);
   EXPECT_LE(measured["page"].Integer(), measured["window"].Integer())
       << "the page scrolls sideways";
   EXPECT_GT(measured["texts"].Integer(), texts);
-  EXPECT_EQ(Strings(measured["small"]), std::vector<std::string>());
-  EXPECT_EQ(Strings(measured["outside"]), std::vector<std::string>());
+  // What reaches past the window, and the chart texts too small or out of
+  // their chart: none of each.
+  for (const char* faults : {"past", "tables", "small", "outside"})
+    EXPECT_EQ(Strings(measured[faults]), std::vector<std::string>()) << faults;
+  std::cout << "[ measured ] " << name << ": widest element "
+            << measured["widest"].Text() << ", widest table "
+            << measured["widestTable"].Text() << "; smallest chart text "
+            << measured["smallest"].Text() << "\n";
 }
 
 // Leaves a screenshot of the page in the build folder, its name
@@ -238,10 +302,11 @@ void ExpectThePageOf(tests::DevToolsBrowser& browser, const char* example,
     ExpectTheChanceTableOfTheJson(dom, json);
     ExpectTheCharts(dom, json);
     if (prizes) ExpectTheMoneyOfTheJson(dom, json);
-    ExpectReadableAt(browser, width);
-    SaveScreenshot(browser, std::string(example) + "-" + language +
-                                (prizes ? "-prizes-" : "-") +
-                                std::to_string(width));
+    const std::string name = std::string(example) + "-" + language +
+                             (prizes ? "-prizes-" : "-") +
+                             std::to_string(width);
+    ExpectReadableAt(browser, width, name);
+    SaveScreenshot(browser, name);
   }
 }
 
@@ -269,6 +334,14 @@ struct ComparisonCells {
   bool everyLine = true;
 };
 
+// The data value of the cell whose tag is `tag`, or empty.
+std::string DataValue(const std::string& tag) {
+  const std::size_t at = tag.find(" data-value=\"");
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + 13;
+  return tag.substr(start, tag.find('"', start) - start);
+}
+
 ComparisonCells CellsOfTheComparison(const std::string& dom,
                                      const JsonValue& forecasts) {
   ComparisonCells cells;
@@ -286,9 +359,9 @@ ComparisonCells CellsOfTheComparison(const std::string& dom,
     for (const auto& [cell, value] :
          {std::pair{"-p", verdict["p"].Text()},
           {"-adjusted-p", verdict["adjustedP"].Text()}}) {
-      const std::string tag = Tag(dom, "<td id=\"" + id + cell + "\"");
-      cells.shown.push_back(tag.substr(tag.find(" data-value")));
-      cells.expected.push_back(" data-value=\"" + value + "\">");
+      cells.shown.push_back(
+          DataValue(Tag(dom, "<td id=\"" + id + cell + "\"")));
+      cells.expected.push_back(value);
     }
   }
   return cells;
@@ -308,20 +381,6 @@ void ExpectTheComparisonOfTheJson(const std::string& dom,
     EXPECT_NE(Tag(dom, element), "") << element;
 }
 
-// The chart texts whose font, as the screen shows it (the computed size
-// times the chart's scale), is below 10 pixels, and that size.
-constexpr char SmallFontScript[] = R"((() => {
-  const texts = [...document.querySelectorAll('svg.chart text')];
-  const size = t => {
-    const chart = t.closest('svg.chart');
-    const scale = chart.getBoundingClientRect().width /
-        chart.viewBox.baseVal.width;
-    return parseFloat(getComputedStyle(t).fontSize) * scale;
-  };
-  return JSON.stringify(texts.filter(t => size(t) < 10)
-      .map(t => t.textContent + ', ' + size(t) + ' px'));
-})())";
-
 // That the comparison page of `folder`, laid out `width` pixels wide,
 // holds the JSON's figures and is readable; leaves its screenshot.
 void ExpectTheComparisonPageAt(tests::DevToolsBrowser& browser,
@@ -334,9 +393,7 @@ void ExpectTheComparisonPageAt(tests::DevToolsBrowser& browser,
   const std::string dom = PageDom(browser);
   ASSERT_EQ(dom.rfind("<html lang=\"" + language + "\">", 0), 0U);
   ExpectTheComparisonOfTheJson(dom, json);
-  ExpectReadableAt(browser, width, 10);
-  EXPECT_EQ(Strings(browser.EvaluateJson(SmallFontScript)),
-            std::vector<std::string>());
+  ExpectReadableAt(browser, width, "compare-" + language, 10);
   SaveScreenshot(browser, language + "-" + std::to_string(width),
                  "compare-page");
 }

@@ -38,7 +38,8 @@ TEST(ReportCapacity, ARandomFullCapacityForecastIsNotShownToBeBetter) {
     const tests::RunResult run = tests::RunProgramIn(folder, options);
     ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
     EXPECT_NE(run.standardOutput.find(
-                  "\nThe forecast was not shown to be better than chance (p "),
+                  "\nThe forecast was not shown to be better than chance: "
+                  "luck alone may well do as much (p "),
               std::string::npos)
         << run.standardOutput;
     const std::string text = folder.Read("r.json");

@@ -108,10 +108,10 @@ void ExpectTheFiguresOfPrognoz(const JsonValue& json,
 void ExpectTheOutputsOfTheJson(const JsonValue& json,
                                const std::string& standardOutput,
                                const ScratchFolder& folder) {
-  EXPECT_NE(standardOutput.find(
-                "\nTotal matches: " + json["matches"]["observed"].Text() +
-                "; expected by chance "),
-            std::string::npos);
+  EXPECT_NE(
+      standardOutput.find("\nAll hits together: " +
+                          json["matches"]["observed"].Text() + "; by chance "),
+      std::string::npos);
   const std::string page = folder.Read("prognoz-report.html");
   EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0U);
   EXPECT_NE(page.find("<td id=\"chance-h3-observed\" data-value=\"" +
@@ -317,17 +317,23 @@ TEST(ReportCommand, AForecastHoldingThreeCheckedDrawsIsBetterByTheJackpots) {
   ExpectHoldsAll(
       run.standardOutput,
       {"\nCaution: combination 4 holds every number of draw 410, one of the "
-       "checked draws, and so do 2 more pairs. A forecast written after its "
-       "draws shows this; check it only against the draws after it was "
-       "made.\nWins with 5 or more hits:\n"
+       "checked draws, and a combination holds a checked draw whole 2 more "
+       "times. A forecast written after its draws does this; check it only "
+       "against the draws after it was made.\nWins with 5 or more hits:\n"
        "  combination 4 (13, 19, 23, 26, 37, 49), draw 410: 6 hits\n"
        "  combination 5 (19, 23, 34, 35, 41, 42), draw 450: 6 hits\n"
        "  combination 18 (2, 7, 16, 24, 40, 45), draw 490: 6 hits\n",
-       "\nThe forecast did better than chance at the 5 % level (p ≤ ",
-       "): 3 draws with 6 hits, 0.0002860 expected by chance.\n"});
+       "\nCaution: a combination holds every number of a checked draw, as a "
+       "forecast written after its draws does; what follows holds only if "
+       "the forecast was made before them.\nThe forecast did better than "
+       "chance: luck alone does as well less often than 5 times in 100 (p ≤ ",
+       "). It was decided by 3 draws with 6 hits, where chance gives "
+       "0.0002860 on average.\n"});
   ExpectHoldsAll(folder.Read("prognoz-report.html"),
                  {"<p id=\"caution\" class=\"caution\">Caution: ",
-                  "<p id=\"verdict\" class=\"verdict better\">"});
+                  "<p id=\"verdict\" class=\"verdict better caution\">"
+                  "Caution: a combination holds every number of a checked "
+                  "draw"});
 }
 
 TEST(ReportCommand, ARandomForecastIsNotShownToBeBetter) {
@@ -341,7 +347,8 @@ TEST(ReportCommand, ARandomForecastIsNotShownToBeBetter) {
   EXPECT_EQ(json["containsCheckedDraw"].Text(), "false");
   EXPECT_EQ(json["rareWins"].Size(), 2U);  // 5 or more hits, and 6
   EXPECT_NE(run.standardOutput.find(
-                "\nThe forecast was not shown to be better than chance (p ≤ "),
+                "\nThe forecast was not shown to be better than chance: luck "
+                "alone may well do as much (p ≤ "),
             std::string::npos)
       << run.standardOutput;
 }
@@ -364,11 +371,12 @@ TEST(ReportCommand, OneTicketWithThreeOfSixInOneDrawHasItsExactP) {
   ExpectHoldsAll(run.standardOutput,
                  {"\nWins with 3 hits:\n"
                   "  combination 1 (3, 11, 17, 25, 38, 44), draw 901: 3 hits\n",
-                  ", p 0.019 (exact)\n",
-                  "\nDraws with 4 or more hits: 0; expected by chance "
-                  "0.0009871, p 1.000\n",
-                  "\nThe forecast did better than chance at the 5 % level (p "
-                  "≤ 0.020).\n"});
+                  "\np, the chance that luck alone gives as many hits or "
+                  "more: 0.019 (exact).\n",
+                  "\n  Draws with 4 or more hits: 0, where chance gives "
+                  "0.0009871 on average; p 1.000\n",
+                  "\nThe forecast did better than chance: luck alone does as "
+                  "well less often than 5 times in 100 (p ≤ 0.020).\n"});
   tests::ExpectFitsReportSchema({folder.Read("r.json")});
   const JsonValue json = JsonValue::Parse(folder.Read("r.json"));
   EXPECT_NEAR(json["matches"]["p"].Number(), 260624.0 / 13983816, 1e-6);
@@ -556,7 +564,8 @@ TEST(ReportCommand, RefusesAStartRowOrFolderThatIsNotThere) {
       {"report --from 0",
        "Tyraji.txt: row 0 is not in the history; --from takes a row from 1 "
        "to 6\n"},
-      {"report no-such-folder", "no-such-folder: is not a folder\n"},
+      {"report no-such-folder", "no-such-folder: no such folder\n"},
+      {"report Tyraji.txt", "Tyraji.txt: is not a folder\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -618,8 +627,8 @@ TEST(ReportCommand, AFileThatCannotBeWrittenWholeIsLeftAsItWas) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.standardOutput, SmallReportInEnglish());
   EXPECT_EQ(run.errorOutput,
-            "prognoz-report.html: could not be written: File too large; it is "
-            "left as it was\n");
+            "prognoz-report.html: could not be written: the file would exceed "
+            "the size limit; it is left as it was\n");
   EXPECT_EQ(folder.Read("prognoz-report.html"), "old page");
   EXPECT_EQ(folder.Names(),
             (std::vector<std::string>{"Prognoz.txt", "Tyraji.txt",

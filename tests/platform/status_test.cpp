@@ -67,9 +67,10 @@ TEST(Status, GivesEachCodeOfTheSystemItsKind) {
       {EROFS, Fault::ReadOnlyDevice}, {ETXTBSY, Fault::ProgramRunning},
       {EMFILE, Fault::TooManyFiles},  {ENFILE, Fault::TooManyFiles},
       {EBADF, Fault::BadHandle},      {EINVAL, Fault::BadHandle},
-      {ENOSPC, Fault::NoSpace},       {EISDIR, Fault::IsFolder},
-      {ENOMEM, Fault::OutOfMemory},   {EIO, Fault::SystemOther},
-      {EDQUOT, Fault::SystemOther},   {EPIPE, Fault::SystemOther},
+      {ENOSPC, Fault::NoSpace},       {EFBIG, Fault::FileTooLarge},
+      {EISDIR, Fault::IsFolder},      {ENOMEM, Fault::OutOfMemory},
+      {EIO, Fault::SystemOther},      {EDQUOT, Fault::SystemOther},
+      {EPIPE, Fault::SystemOther},
   };
   for (const auto& c : cases) {
     const Status failed = platform::SystemFailure(c.code);

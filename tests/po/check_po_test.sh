@@ -10,7 +10,12 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-check() { SRC=$scratch/src PO=$scratch/po "$root/scripts/check-po" 2>&1; }
+# The gettext tools speak the locale's language: the refusals are read in
+# English, whatever the tester's locale.
+check() {
+  env -u LANGUAGE LC_ALL=C.UTF-8 SRC="$scratch/src" PO="$scratch/po" \
+    "$root/scripts/check-po" 2>&1
+}
 fresh() {
   rm -rf "$scratch/src" "$scratch/po"
   cp -r "$root/src" "$scratch/src"

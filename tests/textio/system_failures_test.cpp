@@ -36,6 +36,7 @@ TEST(SystemFailures, NumberEachCodeOfTheSystemAsPrognozReportsIt) {
       {ENOSPC, Refused, DiskFull},        {EISDIR, Denied, DiskFull},
       {ENOMEM, Refused, DiskFull},        {EIO, Refused, DiskFull},
       {EPIPE, Refused, DiskFull},         {EDQUOT, Refused, DiskFull},
+      {EFBIG, Refused, DiskFull},
   };
   for (const auto& c : cases) {
     const Status failed = platform::SystemFailure(c.code);
@@ -71,8 +72,7 @@ TEST(WindowsFailures, GiveTheFailureOfTheirCause) {
       {"ERROR_BAD_NETPATH", 53, NotFound, DiskFull, Fault::NotFound},
       {"ERROR_INVALID_NAME", 123, NotFound, DiskFull, Fault::NotFound},
       {"ERROR_DIRECTORY", 267, NotFound, DiskFull, Fault::NotFound},
-      {"ERROR_CANT_RESOLVE_FILENAME", 1921, NotFound, DiskFull,
-       Fault::NotFound},
+      {"ERROR_CANT_RESOLVE_FILENAME", 1921, NotFound, DiskFull, Fault::BadName},
       {"ERROR_FILENAME_EXCED_RANGE", 206, NotFound, DiskFull,
        Fault::NameTooLong},
       // A read-only file, a folder, a file another program holds: denied,
@@ -94,7 +94,7 @@ TEST(WindowsFailures, GiveTheFailureOfTheirCause) {
       {"ERROR_DISK_FULL", 112, Refused, DiskFull, Fault::NoSpace},
       {"ERROR_HANDLE_DISK_FULL", 39, Refused, DiskFull, Fault::NoSpace},
       {"ERROR_DISK_QUOTA_EXCEEDED", 1295, Refused, DiskFull, Fault::NoSpace},
-      {"ERROR_FILE_TOO_LARGE", 223, Refused, DiskFull, Fault::NoSpace},
+      {"ERROR_FILE_TOO_LARGE", 223, Refused, DiskFull, Fault::FileTooLarge},
       {"ERROR_NOT_ENOUGH_MEMORY", 8, Refused, DiskFull, Fault::OutOfMemory},
       // What stops a write otherwise counts as no room, as on POSIX systems.
       {"ERROR_BROKEN_PIPE", 109, Refused, DiskFull, Fault::SystemOther},

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "files/base/message_list.h"
+#include "platform/utf16.h"
+
 namespace prognoz {
 namespace {
 
@@ -57,33 +60,41 @@ std::string WellFormedUtf8(std::string_view text) {
 
 std::string JsonString(std::string_view text) {
   static constexpr char Hex[] = "0123456789abcdef";
+  const std::string utf8 = WellFormedUtf8(text);
   std::string out = "\"";
-  for (const char c : WellFormedUtf8(text)) {
-    const auto byte = static_cast<unsigned char>(c);
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Character character = DecodeUtf8At(utf8, at);
+    const char32_t c = character.codePoint;
     if (c == '"' || c == '\\') {
       out += '\\';
-      out += c;
+      out += static_cast<char>(c);
     } else if (c == '\n') {
       out += "\\n";
     } else if (c == '\r') {
       out += "\\r";
     } else if (c == '\t') {
       out += "\\t";
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += Hex[byte >> 4];
-      out += Hex[byte & 0xF];
+    } else if (ShownEscaped(c)) {
+      // The same character in JSON, never raw where it may reach a
+      // terminal.
+      out += "\\u";
+      for (int shift = 12; shift >= 0; shift -= 4)
+        out += Hex[(c >> shift) & 0xF];
     } else {
-      out += c;
+      out.append(utf8, at, character.length);
     }
+    at += character.length;
   }
   out += '"';
   return out;
 }
 
 std::string HtmlText(std::string_view text) {
+  const std::string utf8 = WellFormedUtf8(text);
   std::string out;
-  for (const char c : WellFormedUtf8(text)) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Character character = DecodeUtf8At(utf8, at);
+    const char32_t c = character.codePoint;
     switch (c) {
       case '&':
         out += "&amp;";
@@ -100,15 +111,20 @@ std::string HtmlText(std::string_view text) {
       case '\'':
         out += "&#39;";
         break;
+      case '\n':
+        out += '\n';
+        break;
       default:
-        // Control characters are not allowed in an HTML page's text.
-        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') ||
-            c == '\x7f') {
-          out += "\xEF\xBF\xBD";
+        // A control character is not allowed in a page's text, and one of
+        // the direction of text would reorder what follows it: each is
+        // shown as the messages show it.
+        if (ShownEscaped(c)) {
+          out += EscapeOf(c);
         } else {
-          out += c;
+          out.append(utf8, at, character.length);
         }
     }
+    at += character.length;
   }
   return out;
 }

@@ -12,11 +12,14 @@ namespace prognoz {
 // a valid page and JSON.
 std::string WellFormedUtf8(std::string_view text);
 
-// A JSON string literal, quotes included.
+// A JSON string literal, quotes included: every character a message shows
+// escaped (files/base/message_list.h) as \u escape, but for the line feed,
+// the carriage return and the tab, which JSON names.
 std::string JsonString(std::string_view text);
 
-// Text for HTML content and attribute values: & < > " ' escaped, control
-// characters other than tab and line feed replaced by U+FFFD.
+// Text for HTML content and attribute values: & < > " ' escaped, and every
+// character other than tab and line feed that a message shows escaped shown
+// as the messages show it.
 std::string HtmlText(std::string_view text);
 
 }  // namespace prognoz

@@ -31,8 +31,9 @@ Status WriteToStandardOutput(const std::function<bool(ByteChannel&)>& write) {
   platform::PrepareStandardStreams();
   StandardOutputChannel channel;
   if (write(channel)) return {};
-  return FilesRefused(StandardOutputName, Message("could not be written: %s",
-                                                  ReasonOf(channel.Failure())));
+  return FilesRefused(
+      MarkedMessage(StandardOutputName),
+      Message("could not be written: %s", ReasonOf(channel.Failure())));
 }
 
 // Why `kind` is never replaced; empty for a kind that is.
@@ -65,7 +66,16 @@ std::string NotReplaced(platform::FileKind kind) {
 // well.
 Status WriteReplacing(std::string_view path,
                       const std::function<bool(ByteChannel&)>& write) {
-  const std::string final = platform::FinalName(std::string(path).c_str());
+  std::string final;
+  // Links that lead round in a loop name no file: the link is kept, never
+  // replaced by a file of its own name.
+  if (const Status followed =
+          platform::FinalName(std::string(path).c_str(), final);
+      !followed.Ok()) {
+    return FilesRefused(
+        path, Message("could not be written: %s; it is left as it was",
+                      ReasonOf(followed)));
+  }
   if (const std::string refusal = NotReplaced(platform::KindOf(final.c_str()));
       !refusal.empty()) {
     return FilesRefused(path, refusal);
@@ -114,8 +124,9 @@ bool WritesToStandardOutput(std::string_view path) {
 
 Status WriteOutputFile(std::string_view path,
                        const std::function<void(TextUnit&)>& write) {
-  const std::string_view name =
-      WritesToStandardOutput(path) ? StandardOutputName : path;
+  const std::string name = WritesToStandardOutput(path)
+                               ? MarkedMessage(StandardOutputName)
+                               : std::string(path);
   return WriteTo(path, [&](ByteChannel& channel) {
     TextUnit unit(UnitKind::File, name, channel, channel);
     return WriteAndClose(write, unit);

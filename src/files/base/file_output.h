@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "platform/status.h"
+#include "textio/catalog_mark.h"
 #include "textio/text_unit.h"
 
 namespace prognoz {
 
-// The name of standard output in messages.
-inline constexpr char StandardOutputName[] = "<stdout>";
+// The name of standard output in messages, marked for the catalog: shown
+// with MarkedMessage.
+// TRANSLATORS: how messages name standard output, where they name a file.
+inline constexpr const char* StandardOutputName = TrMark("<stdout>");
 // The name that stands for standard output where a file is named.
 inline constexpr char StandardStreamName[] = "-";
 

@@ -5,6 +5,8 @@
 
 #include "files/base/input_files.h"
 #include "files/base/refusal.h"
+#include "platform/system.h"
+#include "textio/io_failure.h"
 
 namespace prognoz {
 
@@ -18,17 +20,34 @@ struct FolderFile {
 // The file `fileName` in `folder`, the current folder when it is empty.
 FolderFile InFolder(const std::string& folder, const char* fileName);
 
-// Refuses the files when `folder` is named but is no folder; sound for a
-// folder and for the current one (empty).
+// Refuses the files when `folder` is named but is not there, or is no
+// folder; sound for a folder and for the current one (empty).
 Status CheckFolder(const std::string& folder);
 
-// Opens `path` the way prognoz binds its files (read-write, else read-only,
-// else write-only) and reads all of it; `name` is its name in messages. A
-// FIFO, a device or a socket is neither opened nor read: prognoz would wait
-// on it, or read it without end.
-InputFile ReadInputFile(const std::string& path, const std::string& name);
+// Which of prognoz's inputs a file is: how far prognoz reads it.
+enum class InputKind { History, Forecast };
 
-// The failure prognoz would meet binding `path`, None when it would bind.
-FailureNumber BindingFailure(const std::string& path);
+// How far a file is read: as far as prognoz reads it, or to its end, the
+// lines after those counted as they stream past, never held.
+enum class ReadExtent { AsPrognoz, ToEndCounted };
+
+// Opens `path` the way prognoz binds its files (read-write, else read-only,
+// else write-only) and reads what prognoz reads of it as the file of
+// `kind`, holding those bytes, then, as `extent` says, the rest; `name` is
+// its name in messages. A FIFO, a device or a socket is neither opened nor
+// read: prognoz would wait on it, or read it without end.
+InputFile ReadInputFile(const std::string& path, const std::string& name,
+                        InputKind kind, ReadExtent extent);
+
+// How prognoz would bind the existing file `path`.
+struct Binding {
+  FailureNumber failure = FailureNumber::None;  // None when it would bind
+  // The access it would get, when it would bind.
+  platform::Access access = platform::Access::ReadWrite;
+  // Why it could not have the file for reading and writing, when it could
+  // not.
+  Status readWriteRefused;
+};
+Binding BindingOf(const std::string& path);
 
 }  // namespace prognoz

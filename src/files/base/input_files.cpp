@@ -1,5 +1,7 @@
 #include "files/base/input_files.h"
 
+#include <algorithm>
+
 #include "files/base/input_records.h"
 #include "files/base/refusal.h"
 #include "input/readers.h"
@@ -44,6 +46,10 @@ Status ReadAccepted(const InputFile& file, Table& table,
 }
 
 }  // namespace
+
+int RecordsOfWholeRead(const InputOutcome& outcome, std::int32_t count) {
+  return outcome.quantity.empty() ? 1 + std::max(count, 0) : 1;
+}
 
 InputOutcome TryReadHistoryFile(const InputFile& file, DrawHistory& history) {
   return ReadBytes(file, history, TryReadDrawHistory);

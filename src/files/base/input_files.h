@@ -4,8 +4,11 @@
 // what the tables hold.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "files/base/line_tally.h"
 #include "input/read_outcome.h"
 #include "platform/status.h"
 #include "platform/system.h"
@@ -21,10 +24,21 @@ struct InputFile {
   std::string name;                                 // for messages
   FailureNumber openFailure = FailureNumber::None;  // binding it failed
   FailureNumber readFailure = FailureNumber::None;  // the system's read failed
-  std::string bytes;                                // what could be read
+  // What prognoz reads of it, and at most a block more; what could be read
+  // when a read failed. A file made in memory is all there.
+  std::string bytes;
   // What stands at its name: a FIFO, a device or a socket is not read.
   platform::FileKind kind = platform::FileKind::Regular;
+  // The lines of the whole file, counted from the first after those
+  // prognoz reads as it was read to its end; none when it was read no
+  // further than prognoz reads it, or made in memory.
+  std::optional<LineCounts> lines = std::nullopt;
 };
+
+// The records a read that ended well took, the header's included: the
+// header and the `count` it announces, or the header alone when its counts
+// are refused.
+int RecordsOfWholeRead(const InputOutcome& outcome, std::int32_t count);
 
 // Reads the bytes of `file` into `history` as prognoz reads Tyraji.txt; the
 // outcome says what stopped the reading, if anything.

@@ -1,5 +1,6 @@
 #include "files/base/message_list.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -33,12 +34,8 @@ bool AppendEscaped(std::string_view text, std::size_t most, std::string& out) {
     }
     const char32_t codePoint = character.codePoint;
     const std::size_t length = character.length;
-    if ((codePoint < 0x20 && codePoint != '\t') || codePoint == 0x7F) {
-      AppendByteEscape(static_cast<unsigned char>(codePoint), out);
-    } else if (codePoint >= 0x80 && codePoint <= 0x9F) {
-      out += "\\u00";
-      out += HexDigits[codePoint >> 4];
-      out += HexDigits[codePoint & 0x0FU];
+    if (ShownEscaped(codePoint)) {
+      out += EscapeOf(codePoint);
     } else {
       out.append(text.substr(0, length));
     }
@@ -49,10 +46,43 @@ bool AppendEscaped(std::string_view text, std::size_t most, std::string& out) {
 
 }  // namespace
 
+bool ShownEscaped(char32_t codePoint) {
+  return (codePoint < 0x20 && codePoint != '\t') ||
+         (codePoint >= 0x7F && codePoint <= 0x9F) ||
+         (codePoint >= 0x202A && codePoint <= 0x202E) ||
+         (codePoint >= 0x2066 && codePoint <= 0x2069);
+}
+
+std::string EscapeOf(char32_t codePoint) {
+  std::string escape;
+  if (codePoint < 0x80) {
+    AppendByteEscape(static_cast<unsigned char>(codePoint), escape);
+    return escape;
+  }
+  escape = "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) {
+    escape += HexDigits[(codePoint >> shift) & 0x0FU];
+  }
+  return escape;
+}
+
 std::string Escaped(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size());
   AppendEscaped(text, text.size(), escaped);
+  return escaped;
+}
+
+std::string EscapedLines(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    AppendEscaped(text.substr(0, end), end, escaped);
+    if (end == text.size()) break;
+    escaped += '\n';
+    text.remove_prefix(end + 1);
+  }
   return escaped;
 }
 

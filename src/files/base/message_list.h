@@ -17,11 +17,26 @@ struct LinePlace {
 // The most characters of an input's text that a message shows.
 inline constexpr int MaxShownCharacters = 40;
 
+// Whether a message shows `codePoint` as an escape, never as itself: a
+// control character (below U+0020 but tab, U+007F, U+0080 to U+009F), which
+// a terminal obeys, and a control of the direction of text (U+202A to
+// U+202E, U+2066 to U+2069), after which a terminal shows the text
+// reordered. The one rule of what reaches a terminal: the messages, the
+// text outputs, and the page and the JSON, which may go there too.
+bool ShownEscaped(char32_t codePoint);
+
+// How `codePoint`, one ShownEscaped, is shown: \x1B below U+0080, \u009B
+// and \u202E above.
+std::string EscapeOf(char32_t codePoint);
+
 // `text` as a message may show it, so that no input can write to the
-// user's terminal: each control character (below U+0020 but tab, U+007F)
-// as \x1B, a C1 control character (U+0080 to U+009F) as \u009B, and each
-// byte that is not part of a UTF-8 character as \xCE; the rest as it is.
+// user's terminal: each character ShownEscaped as EscapeOf shows it, and
+// each byte that is not part of a UTF-8 character as \xCE; the rest as it
+// is.
 std::string Escaped(std::string_view text);
+
+// `text` as Escaped shows it, line by line: its line feeds kept.
+std::string EscapedLines(std::string_view text);
 
 // What a message shows of an input's text: its first MaxShownCharacters
 // characters (UTF-8 code points, an escape counting as one), then "…" when

@@ -5,8 +5,13 @@
 
 namespace prognoz {
 
-ReplacingFileChannel::ReplacingFileChannel(std::string_view target)
-    : target_(platform::FinalName(std::string(target).c_str())) {
+ReplacingFileChannel::ReplacingFileChannel(std::string_view target) {
+  if (const Status followed =
+          platform::FinalName(std::string(target).c_str(), target_);
+      !followed.Ok()) {
+    Fail(Step::Create, followed);
+    return;
+  }
   platform::TemporaryFile created;
   if (const Status made =
           platform::CreateTemporaryBeside(target_.c_str(), created);
@@ -56,14 +61,15 @@ Status ReplacingFileChannel::CutAt(std::int64_t /*offset*/) { return {}; }
 void ReplacingFileChannel::Close() {
   if (file_ == platform::NoHandle) return;
   // After a power loss a file renamed before its bytes reached the disk can
-  // be empty: the bytes go first.
+  // be empty, and one whose permissions were given after the sync can have
+  // those of a new file: the permissions go first, then the sync puts them
+  // on the disk with the bytes.
   if (failedStep_ == Step::None) {
-    if (Status synced = platform::SyncFile(file_); !synced.Ok()) {
-      Fail(Step::Write, synced);
-    } else if (Status taken =
-                   platform::TakePermissionsOf(file_, target_.c_str());
-               !taken.Ok()) {
+    if (Status taken = platform::TakePermissionsOf(file_, target_.c_str());
+        !taken.Ok()) {
       Fail(Step::Write, taken);
+    } else if (Status synced = platform::SyncFile(file_); !synced.Ok()) {
+      Fail(Step::Write, synced);
     }
   }
   if (const Status closed = platform::CloseWritten(file_); !closed.Ok()) {

@@ -23,7 +23,8 @@ class ReplacingFileChannel final : public ByteChannel {
   };
 
   // Creates the temporary file in the folder of the file `target`, a UTF-8
-  // name, leads to.
+  // name, leads to; fails at Step::Create when its links lead round in a
+  // loop.
   explicit ReplacingFileChannel(std::string_view target);
   // Removes the temporary file unless it was moved into place.
   ~ReplacingFileChannel() override;
@@ -37,8 +38,8 @@ class ReplacingFileChannel final : public ByteChannel {
   Status Write(const char* data, std::size_t size) override;
   Status Seek(std::int64_t offset) override;
   Status CutAt(std::int64_t offset) override;
-  // Puts what was written on the disk, gives the file the target's
-  // permissions and closes it, unless a write failed.
+  // Gives the file the target's permissions, puts what was written on the
+  // disk with them and closes it, unless a write failed.
   void Close() override;
 
   // Closes the temporary file and moves it over the target. False when a

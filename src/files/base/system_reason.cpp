@@ -27,6 +27,16 @@ std::string ReasonOf(const Status& failed) {
       return Message("is a folder");
     case Fault::OutOfMemory:
       return Message("not enough memory");
+    case Fault::ReadOnlyDevice:
+      return Message("read-only file system");
+    case Fault::BadName:
+      return Message("a loop of symbolic links");
+    case Fault::FileTooLarge:
+      return Message("the file would exceed the size limit");
+    case Fault::TooManyFiles:
+      return Message("too many files open");
+    case Fault::ProgramRunning:
+      return Message("the file is a program being run");
     default:
       break;
   }

@@ -82,17 +82,14 @@ std::string TailMethodText(TailMethod method) {
   // (exact)".
   return method == TailMethod::Exact ? Message("exact")
                                      // TRANSLATORS: as "exact".
-                                     : Message("saddlepoint");
+                                     : Message("approximate");
 }
 
 std::string ChanceRangeText(const MatchTest& test, Language language) {
   if (test.expected <= 0) return "–";
   const NumberStyle style = NumberStyleOf(language);
-  return FigureText(static_cast<double>(test.chanceLow) / test.expected,
-                    style) +
-         "–" +
-         FigureText(static_cast<double>(test.chanceHigh) / test.expected,
-                    style);
+  return CountText(test.chanceLow, style) + "–" +
+         CountText(test.chanceHigh, style);
 }
 
 std::string HeldDrawCaution(const HeldDrawFigures& held, Language language) {
@@ -102,22 +99,21 @@ std::string HeldDrawCaution(const HeldDrawFigures& held, Language language) {
   const std::int64_t more = held.pairs - 1;
   if (more == 0)
     return Message(
-        "Caution: combination %1$s holds every number of draw "
-        "%2$s, one of the checked draws. A forecast written after "
-        "its draws shows this; check it only against the draws "
-        "after it was made.",
+        "Caution: combination %1$s holds every number of draw %2$s, one of "
+        "the checked draws. A forecast written after its draws does this; "
+        "check it only against the draws after it was made.",
         row, draw);
   return PluralMessage(
-      // TRANSLATORS: %3$s is the count of the other pairs of a combination and
-      // a draw it holds whole.
-      "Caution: combination %1$s holds every number of draw %2$s, "
-      "one of the checked draws, and so does %3$s more pair. A "
-      "forecast written after its draws shows this; check it only "
-      "against the draws after it was made.",
-      "Caution: combination %1$s holds every number of draw %2$s, "
-      "one of the checked draws, and so do %3$s more pairs. A "
-      "forecast written after its draws shows this; check it only "
-      "against the draws after it was made.",
+      // TRANSLATORS: %3$s is how many more times a combination holds a
+      // checked draw whole.
+      "Caution: combination %1$s holds every number of draw %2$s, one of "
+      "the checked draws, and a combination holds a checked draw whole %3$s "
+      "more time. A forecast written after its draws does this; check it "
+      "only against the draws after it was made.",
+      "Caution: combination %1$s holds every number of draw %2$s, one of "
+      "the checked draws, and a combination holds a checked draw whole %3$s "
+      "more times. A forecast written after its draws does this; check it "
+      "only against the draws after it was made.",
       more, row, draw, CountText(more, NumberStyleOf(language)));
 }
 

@@ -25,10 +25,10 @@ std::string ChanceModelReason(const ChanceModelVerdict& verdict,
 std::string WithHits(int hits, bool orMore);
 // `figure` with "at most" before it when it is a bound.
 std::string BoundedText(bool bound, const std::string& figure);
-// How the total matches' p was found: "exact", "saddlepoint".
+// How the total matches' p was found: "exact", "approximate".
 std::string TailMethodText(TailMethod method);
-// Chance's 95 % range of the total as ratios to the expected total:
-// "0.9850–1.015"; "–" when nothing is expected.
+// Chance's 95 % range of the total: "12 267–12 636"; "–" when nothing is
+// expected.
 std::string ChanceRangeText(const MatchTest& test, Language language);
 // The caution when a combination holds a checked draw whole; "" when none
 // does.

@@ -266,7 +266,7 @@ std::string ComparisonLegend(const ComparisonFigures& figures) {
             HtmlText(figures.forecasts[i].name) + "</li>";
   }
   return html + "<li><span class=\"swatch swatch-band\"></span>" +
-         HtmlText(Message("±2 sd of chance")) + "</li></ul>\n";
+         HtmlText(Message("Chance's usual range")) + "</li></ul>\n";
 }
 
 }  // namespace prognoz

@@ -50,15 +50,18 @@ constexpr const char* Style =
     "gap:.2em 1.2em}"
     ".swatch{display:inline-block;width:1.4em;height:.5em;"
     "margin-right:.4em;vertical-align:middle}"
-    "@media (max-width:600px){dl{display:block}dd{margin:0 0 .4em}"
+    "@media screen and (max-width:600px){dl{display:block}"
+    "dd{margin:0 0 .4em}table{font-size:.875em}th,td{padding:.2em .35em}"
     "#pair-matrix-box{display:none}"
     "table.cards,table.cards tbody,table.cards tr{display:block}"
     "table.cards thead{display:none}"
-    "table.cards tr{border:1px solid #ccc;margin:.6em 0;padding:.3em .6em}"
-    "table.cards th,table.cards td{display:block;border:0;padding:.1em 0;"
-    "text-align:left;overflow-wrap:anywhere}"
-    "table.cards td::before{content:attr(data-label) \": \";"
-    "font-weight:bold}}"
+    "table.cards tr{border:1px solid #ccc;margin:0 0 .5em;padding:.2em .5em}"
+    "table.cards td,table.cards th{display:flex;gap:1em;"
+    "justify-content:space-between;border:0;padding:.1em 0;"
+    "text-align:right;white-space:normal}"
+    "table.cards th{text-align:left}"
+    "table.cards [data-label]::before{content:attr(data-label);"
+    "flex:0 1 auto;max-width:65%;font-weight:bold;text-align:left}}"
     "@media print{body{max-width:none;margin:0}section{break-inside:avoid}"
     ".table-box{overflow:visible}svg text{font-size:13px}}";
 
@@ -83,22 +86,22 @@ std::string Place(std::size_t index) {
   return IntegerText(static_cast<std::int64_t>(index) + 1);
 }
 
-// A cell with its column's name, which the blocks of a phone's width show
-// before it: `shown` is HTML already, `exact` its data value, if any.
+// A cell with an id and its column's name, which the cards of a phone's
+// width show before it: `shown` is HTML already, of class `cssClass` (none
+// when empty), `exact` its data value where it has one.
 std::string LabelledCell(const std::string& id, const std::string& label,
-                         const std::string& shown,
-                         const std::string& exact = "",
-                         const char* cssClass = "") {
-  std::string cell =
-      "<td id=\"" + id + "\" data-label=\"" + HtmlText(label) + "\"";
+                         const std::string& shown, const char* cssClass = "",
+                         const std::string& exact = "") {
+  std::string cell = "<td id=\"" + id + "\"";
   if (*cssClass != '\0') cell += std::string(" class=\"") + cssClass + "\"";
   if (!exact.empty()) cell += " data-value=\"" + exact + "\"";
-  return cell + ">" + shown + "</td>";
+  return cell + LabelAttribute(label) + ">" + shown + "</td>";
 }
 
-std::string TextCell(const std::string& id, const std::string& text,
-                     const std::string& label, const char* cssClass = "") {
-  return LabelledCell(id, label, HtmlText(text), "", cssClass);
+// The same for text, escaped here.
+std::string WordsCell(const std::string& id, const std::string& text,
+                      const std::string& label, const char* cssClass = "") {
+  return LabelledCell(id, label, HtmlText(text), cssClass);
 }
 
 std::string Overview(const ComparisonFigures& figures, Language language) {
@@ -135,10 +138,9 @@ std::string ForecastRow(const ComparisonFigures& figures, std::size_t index,
   std::string row =
       "<tr id=\"" + id + "\"><th id=\"" + id + "-name\">" +
       HtmlText(forecast.name) + "</th>" +
-      TextCell(id + "-shape", ShapeText(forecast, language), words.shape) +
-      LabelledCell(id + "-draws", words.checkedDraws,
-                   HtmlText(CheckedDrawsText(forecast, language)),
-                   IntegerText(forecast.checkedDraws));
+      WordsCell(id + "-shape", ShapeText(forecast, language), words.shape) +
+      Cell(id + "-draws", HtmlText(CheckedDrawsText(forecast, language)),
+           IntegerText(forecast.checkedDraws), words.checkedDraws);
   const char* verdictClass = "not-applicable";
   if (forecast.tests) {
     const ForecastTests& tests = *forecast.tests;
@@ -147,18 +149,16 @@ std::string ForecastRow(const ComparisonFigures& figures, std::size_t index,
             ? static_cast<double>(forecast.observed) / tests.matches.expected
             : 0;
     row +=
-        LabelledCell(id + "-ratio", words.ratio,
-                     HtmlText(RatioText(forecast, language)), RealText(ratio)) +
-        TextCell(id + "-range", ChanceRangeText(tests.matches, language),
-                 words.chanceRange) +
-        TextCell(id + "-rare", RareWinsText(forecast, language), words.rareWins,
-                 "words") +
-        LabelledCell(id + "-p", words.p,
-                     HtmlText(VerdictPText(forecast, language)),
-                     PValue(tests.verdict.p, tests.verdict.method)) +
-        LabelledCell(id + "-adjusted-p", words.adjustedP,
-                     HtmlText(AdjustedPText(forecast, language)),
-                     PValue(forecast.adjustedP, tests.verdict.method));
+        Cell(id + "-ratio", HtmlText(RatioText(forecast, language)),
+             RealText(ratio), words.ratio) +
+        WordsCell(id + "-range", ChanceRatioRangeText(forecast, language),
+                  words.chanceRange) +
+        WordsCell(id + "-rare", RareWinsText(forecast, language),
+                  words.rareWins, "words") +
+        Cell(id + "-p", HtmlText(VerdictPText(forecast, language)),
+             PValue(tests.verdict.p, tests.verdict.method), words.p) +
+        Cell(id + "-adjusted-p", HtmlText(AdjustedPText(forecast, language)),
+             PValue(forecast.adjustedP, tests.verdict.method), words.adjustedP);
     verdictClass = forecast.Better() ? "words better" : "words no-better";
   } else {
     for (const auto& [suffix, label] : {std::pair{"-ratio", words.ratio},
@@ -166,11 +166,11 @@ std::string ForecastRow(const ComparisonFigures& figures, std::size_t index,
                                         {"-rare", words.rareWins},
                                         {"-p", words.p},
                                         {"-adjusted-p", words.adjustedP}})
-      row += TextCell(id + suffix, "–", label);
+      row += WordsCell(id + suffix, "–", label);
   }
   return row +
-         TextCell(id + "-verdict", VerdictWords(figures, forecast, language),
-                  words.verdict, verdictClass) +
+         WordsCell(id + "-verdict", VerdictWords(figures, forecast, language),
+                   words.verdict, verdictClass) +
          "</tr>\n";
 }
 
@@ -241,22 +241,21 @@ std::string PairsSection(const ComparisonFigures& figures, Language language) {
     const std::string id = "pair-" + Place(pair.a) + "-" + Place(pair.b);
     table += "<tr id=\"" + id + "\"><th>" +
              HtmlText(figures.forecasts[pair.a].name) + "</th>" +
-             TextCell(id + "-b", figures.forecasts[pair.b].name,
-                      words.forecastB, "words") +
-             LabelledCell(id + "-difference", words.difference,
-                          HtmlText(DifferenceText(pair, language)),
-                          pair.judged ? RealText(pair.statistic) : "null") +
-             LabelledCell(id + "-draws", words.draws,
-                          CountText(pair.draws, words.numberStyle),
-                          IntegerText(pair.draws)) +
-             LabelledCell(
-                 id + "-p", words.p, HtmlText(PairPText(pair, language)),
-                 pair.judged ? PValue(pair.tail.p, pair.tail.method) : "null") +
+             WordsCell(id + "-b", figures.forecasts[pair.b].name,
+                       words.forecastB, "words") +
+             Cell(id + "-difference", HtmlText(DifferenceText(pair, language)),
+                  pair.judged ? RealText(pair.statistic) : "null",
+                  words.difference) +
+             Cell(id + "-draws", CountText(pair.draws, words.numberStyle),
+                  IntegerText(pair.draws), words.draws) +
+             Cell(id + "-p", HtmlText(PairPText(pair, language)),
+                  pair.judged ? PValue(pair.tail.p, pair.tail.method) : "null",
+                  words.p) +
              LabelledCell(id + "-result", words.result,
                           HtmlText(PairResult(figures, pair, language)),
+                          pair.better ? "words better" : "words",
                           pair.judged ? PValue(pair.adjustedP, pair.tail.method)
-                                      : "null",
-                          pair.better ? "words better" : "words") +
+                                      : "null") +
              "</tr>\n";
   }
   return "<section id=\"pairs-section\">\n<h2>" + HtmlText(words.pairsHeading) +

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "files/base/aligned_table.h"
-#include "files/base/message_list.h"
 #include "files/chance/chance_words.h"
 #include "files/compare/words.h"
 
@@ -20,13 +19,12 @@ std::string ForecastsTable(const ComparisonFigures& figures,
   std::string verdicts;
   for (const ComparedForecast& forecast : figures.forecasts) {
     rows.push_back(
-        {Escaped(forecast.name), ShapeText(forecast, language),
+        {forecast.name, ShapeText(forecast, language),
          CheckedDrawsText(forecast, language), RatioText(forecast, language),
-         forecast.tests ? ChanceRangeText(forecast.tests->matches, language)
-                        : "–",
+         ChanceRatioRangeText(forecast, language),
          VerdictPText(forecast, language), AdjustedPText(forecast, language)});
-    verdicts += "  " + Escaped(forecast.name) + ": " +
-                Escaped(VerdictWords(figures, forecast, language));
+    verdicts +=
+        "  " + forecast.name + ": " + VerdictWords(figures, forecast, language);
     if (forecast.tests)
       verdicts +=
           ". " + words.rareWins + ": " + RareWinsText(forecast, language);
@@ -41,12 +39,11 @@ std::string PairsTable(const ComparisonFigures& figures, Language language) {
   Rows rows = {{words.forecastA, words.forecastB, words.difference, words.draws,
                 words.p, words.result}};
   for (const ComparedPair& pair : figures.pairs) {
-    rows.push_back({Escaped(figures.forecasts[pair.a].name),
-                    Escaped(figures.forecasts[pair.b].name),
-                    DifferenceText(pair, language),
-                    CountText(pair.draws, words.numberStyle),
-                    PairPText(pair, language),
-                    Escaped(PairResult(figures, pair, language))});
+    rows.push_back(
+        {figures.forecasts[pair.a].name, figures.forecasts[pair.b].name,
+         DifferenceText(pair, language),
+         CountText(pair.draws, words.numberStyle), PairPText(pair, language),
+         PairResult(figures, pair, language)});
   }
   return AlignedTable(rows, "llrrrl") + AdjustedOverText(figures, true) + "\n";
 }
@@ -58,10 +55,10 @@ std::string ComparisonText(const ComparisonFigures& figures,
   const ComparisonWords words = ComparisonWordsFor(language);
   std::string text =
       words.lottery + ": " + LotteryText(figures.lottery, language) + "\n" +
-      words.history + ": " + Escaped(HistoryText(figures, language)) + "\n";
+      words.history + ": " + HistoryText(figures, language) + "\n";
   for (const ComparedForecast& forecast : figures.forecasts) {
     const std::string caution = ForecastCaution(forecast, language);
-    if (!caution.empty()) text += Escaped(caution) + "\n";
+    if (!caution.empty()) text += caution + "\n";
   }
   text += "\n" + words.forecastsHeading + ":\n" +
           ForecastsTable(figures, language) + "\n" + words.pairsHeading +

@@ -51,8 +51,8 @@ ComparisonWords ComparisonWordsFor(Language language) {
           Message("Forecast"),
           Message("Combinations × numbers"),
           Message("Checked draws"),
-          Message("Observed / expected"),
-          Message("Chance's range"),
+          Message("All hits: seen / by chance"),
+          Message("The same by chance, 95 times in 100"),
           Message("Rare wins"),
           Message("p"),
           Message("Adjusted p"),
@@ -67,8 +67,8 @@ ComparisonWords ComparisonWordsFor(Language language) {
           Message("A less B"),
           Message("Draws both checked"),
           Message("Result"),
-          Message("Matches above chance per compared number, summed draw by "
-                  "draw"),
+          Message("Hits above chance's average per compared number, added up "
+                  "draw by draw"),
           Message("Draw number"),
           Message("A lottery has no memory: a forecast that beat chance on "
                   "past draws says nothing certain of the next draw.")};
@@ -107,6 +107,18 @@ std::string RatioText(const ComparedForecast& forecast, Language language) {
   return FigureText(
       static_cast<double>(forecast.observed) / forecast.tests->matches.expected,
       NumberStyleOf(language));
+}
+
+std::string ChanceRatioRangeText(const ComparedForecast& forecast,
+                                 Language language) {
+  if (!forecast.tests || forecast.tests->matches.expected <= 0) return "–";
+  const MatchTest& test = forecast.tests->matches;
+  const NumberStyle style = NumberStyleOf(language);
+  return FigureText(static_cast<double>(test.chanceLow) / test.expected,
+                    style) +
+         "–" +
+         FigureText(static_cast<double>(test.chanceHigh) / test.expected,
+                    style);
 }
 
 std::string RareWinsText(const ComparedForecast& forecast, Language language) {
@@ -157,7 +169,7 @@ std::string ForecastsExplanation(const ComparisonFigures& figures,
   const std::int64_t judged = figures.forecastsJudged;
   return Message(
              "Each forecast is tested as the report tests it alone: its "
-             "matches over its checked draws and its rare wins against "
+             "hits over its checked draws and its rare wins against "
              "draws taken at random, in one verdict with its p.") +
          " " +
          PluralMessage(
@@ -195,13 +207,13 @@ std::string ForecastsMethodNote(const ComparisonFigures& figures) {
   const std::string how =
       saddlepoint
           ? Message(
-                "The total matches' p is exact where the law of the total "
+                "The p of all hits together is exact where their law "
                 "can be convolved, else the saddlepoint's (Lugannani-Rice), "
                 "within 1 %% of the exact chance as measured; each forecast's "
                 "p is the report's.")
           : Message(
-                "The total matches' p is exact: the law of one draw's "
-                "matches, convolved over the checked draws; each forecast's "
+                "The p of all hits together is exact: the law of one draw's "
+                "hits, convolved over the checked draws; each forecast's "
                 "p is the report's.");
   return how + " " +
          Message(
@@ -213,7 +225,7 @@ std::string PairsExplanation(const ComparisonFigures& figures,
                              Language /*language*/) {
   const std::int64_t judged = figures.pairsJudged;
   return Message(
-             "For each pair, the matches of each forecast per compared "
+             "For each pair, the hits of each forecast per compared "
              "number and draw, over the draws both checked, the one less the "
              "other: forecasts of any size compare fairly so. Under chance "
              "the difference is 0 on average; its p is the chance that "
@@ -301,7 +313,7 @@ std::string PairsMethodNote(const ComparisonFigures& figures) {
   if (!saddlepoint) return exact;
   return exact + " " +
          Message(
-             "Where marked saddlepoint, the law of one draw's difference "
+             "Where marked approximate, the law of one draw's difference "
              "or its convolution is too large to do: p is the saddlepoint "
              "approximation (Lugannani-Rice) from the exact cumulants of "
              "one draw. Measured against exact convolutions it is within "
@@ -314,7 +326,7 @@ std::string PairsMethodNote(const ComparisonFigures& figures) {
 std::string ChartNote(const ComparisonFigures& figures, std::size_t widest) {
   // TRANSLATORS: %s is the name of the forecast whose band is shown.
   return Message(
-      "Each line is a forecast's matches so far less what chance gives on "
+      "Each line is a forecast's hits so far less what chance gives on "
       "average, divided by its compared numbers, from its first checked "
       "draw. The band is ±2 standard deviations of chance for the draws so "
       "far, of %s, the forecast chance scatters most; it holds draw by draw, "

@@ -55,6 +55,11 @@ std::string CheckedDrawsText(const ComparedForecast& forecast,
                              Language language);
 // Observed / expected matches, "–" where chance cannot be judged.
 std::string RatioText(const ComparedForecast& forecast, Language language);
+// Chance's 95 % range of the total matches as ratios to the expected
+// total, beside the observed ratio: "0.9850–1.015"; "–" where chance
+// cannot be judged or expects nothing.
+std::string ChanceRatioRangeText(const ComparedForecast& forecast,
+                                 Language language);
 // The rare classes' tests: "6 hits: 1 draw, p 0.0030; ...", "none".
 std::string RareWinsText(const ComparedForecast& forecast, Language language);
 // The verdict's p and its adjusted p, "at most" before each that bounds

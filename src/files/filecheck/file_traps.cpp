@@ -53,11 +53,18 @@ void CheckHeaderMinimum(const LinePlace& place, const RecordColumns& columns,
 int RecordsTaken(const InputOutcome& outcome, CheckedRecords& records,
                  const ReadShape& shape, std::int32_t count) {
   if (outcome.failure == FailureNumber::None) {
-    return outcome.quantity.empty() ? 1 + std::max(count, 0) : 1;
+    return RecordsOfWholeRead(outcome, count);
   }
   const int taken = records.FailedRecord(shape.layout);
   if (taken == 0) records.ReportFailure(outcome.failure, 0, shape.layout, {});
   return taken;
+}
+
+// The counts of the lines of `file`, the records counted from record
+// `from` on: as they were counted while the file was read to its end, or,
+// for a file made in memory, counted now.
+LineCounts LinesOf(const InputFile& file, int from) {
+  return file.lines ? *file.lines : CountLines(file.bytes, from);
 }
 
 // The widest values the report's three-column fields show: the number of
@@ -171,7 +178,7 @@ HistoryFacts CheckHistory(const InputFile& file, MessageList& findings,
     records.ReportFailure(outcome.failure, taken, shape.layout,
                           shape.announced);
   } else {
-    records.FindExtraRecords(taken, history->drawCount);
+    records.FindExtraRecords(LinesOf(file, taken), history->drawCount);
     if (notes != nullptr) {
       NoteAsterisks(file.name, headerColumns, *history, *notes);
       NoteDrawNumberGaps(file.name, numbered, *notes);
@@ -233,7 +240,7 @@ void CheckForecast(const InputFile& file, const HistoryFacts& history,
     records.ReportFailure(outcome.failure, taken, shape.layout,
                           shape.announced);
   } else {
-    records.FindExtraRecords(taken, forecast->combinationCount);
+    records.FindExtraRecords(LinesOf(file, taken), forecast->combinationCount);
   }
 }
 
@@ -245,9 +252,9 @@ Status CheckInputFiles(const InputFile& history, const InputFile& forecast,
   MessageList findings;
   const HistoryFacts facts =
       CheckHistory(history, findings, notes, counted.history);
-  FindLoneCarriageReturns(history, findings);
+  FindLoneCarriageReturns(history.name, LinesOf(history, 0), findings);
   CheckForecast(forecast, facts, findings, counted.forecast);
-  FindLoneCarriageReturns(forecast, findings);
+  FindLoneCarriageReturns(forecast.name, LinesOf(forecast, 0), findings);
   if (read != nullptr) *read = counted;
   return WithMessages(findings.Count() > 0 ? Fault::FilesRefused : Fault::None,
                       findings);

@@ -3,13 +3,17 @@
 // ends of an old Mac) joins what follows it to its record.
 #pragma once
 
-#include "files/base/input_files.h"
+#include <string_view>
+
+#include "files/base/line_tally.h"
 #include "files/base/message_list.h"
 
 namespace prognoz {
 
-// Reports the first CR of `file` that no LF follows, at its line and
-// column, counting the others; nothing when there is none.
-void FindLoneCarriageReturns(const InputFile& file, MessageList& findings);
+// Reports the first CR of the file `name` that no LF follows, at its line
+// and column, by the counts of its `lines`, counting the others; nothing
+// when there is none.
+void FindLoneCarriageReturns(std::string_view name, const LineCounts& lines,
+                             MessageList& findings);
 
 }  // namespace prognoz

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "files/base/input_records.h"
+#include "files/base/line_tally.h"
 #include "files/base/record_columns.h"
 
 namespace prognoz {
@@ -22,8 +23,9 @@ class CheckedRecords : public InputRecords {
   RecordColumns FindTraps(int index, const FieldList& list,
                           std::span<const std::int32_t> values);
 
-  // Reports the records after the first `read` that are not blank.
-  void FindExtraRecords(int read, std::int32_t announced);
+  // Reports the records after those the header announces that are not
+  // blank, by the counts of the file's `lines`.
+  void FindExtraRecords(const LineCounts& lines, std::int32_t announced);
 };
 
 }  // namespace prognoz

@@ -8,6 +8,7 @@
 
 #include "files/base/escape.h"
 #include "files/base/numbers.h"
+#include "files/base/translation.h"
 #include "files/report/money_words.h"
 #include "textio/text_chars.h"
 
@@ -194,62 +195,120 @@ std::string DrawNumberLabels(const ReportFigures& figures, XOf xOf) {
   return svg + "</g>\n";
 }
 
+// The counts of combinations with some number of hits in one draw that
+// one colour of the draw chart stands for: first..last, or first and more.
+struct CountBucket {
+  std::int64_t first = 0;
+  std::int64_t last = 0;
+  bool orMore = false;
+};
+
+// At most this many colours, the page's bucket-0 .. bucket-7.
+constexpr std::size_t MostBuckets = 8;
+
+// The buckets for the counts the draws hold: 0, 1, 2, 3–4, 5–9, 10–19, 20–49,
+// ..., the last open above; where more would be needed, the low ones above
+// 1 are merged first, since a large forecast has many combinations in each
+// class.
+std::vector<CountBucket> CountBuckets(const ReportFigures& figures) {
+  std::int64_t highest = 0;
+  for (const DrawFigures& draw : figures.draws)
+    for (std::size_t h = 2; h < draw.classCounts.size(); ++h)
+      highest = std::max(highest, draw.classCounts[h]);
+  std::vector<std::int64_t> starts = {0, 1};
+  for (const std::int64_t start :
+       {2, 3, 5, 10, 20, 50, 100, 200, 500, 1000, 2000})
+    if (start <= highest) starts.push_back(start);
+  while (starts.size() > MostBuckets) starts.erase(starts.begin() + 3);
+  std::vector<CountBucket> buckets;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const bool last = i + 1 == starts.size();
+    buckets.push_back({starts[i], last ? highest : starts[i + 1] - 1,
+                       last && starts[i] < highest});
+  }
+  return buckets;
+}
+
+// "3–4", "10 or more", "1".
+std::string BucketLabel(const CountBucket& bucket, Language language) {
+  if (bucket.orMore)
+    return HitsLabel(static_cast<int>(bucket.first), true, language);
+  if (bucket.first == bucket.last) return IntegerText(bucket.first);
+  return IntegerText(bucket.first) + "–" + IntegerText(bucket.last);
+}
+
+// The checked draws in which the count of combinations with h hits falls
+// in `bucket`.
+std::int64_t DrawsIn(const ReportFigures& figures, int h,
+                     const CountBucket& bucket) {
+  std::int64_t draws = 0;
+  for (const DrawFigures& draw : figures.draws) {
+    const std::int64_t count = draw.classCounts[static_cast<std::size_t>(h)];
+    if (count >= bucket.first && (bucket.orMore || count <= bucket.last))
+      ++draws;
+  }
+  return draws;
+}
+
 }  // namespace
 
 std::string DrawChartSvg(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
   std::string svg = Open("draw-chart", words.drawChartHeading);
-  const std::size_t drawCount = figures.draws.size();
-  std::int64_t highest = 0;
-  for (const DrawFigures& draw : figures.draws) {
-    std::int64_t stack = 0;
-    for (std::size_t h = 2; h < draw.classCounts.size(); ++h)
-      stack += draw.classCounts[h];
-    highest = std::max(highest, stack);
-  }
-  highest = std::max<std::int64_t>(highest, 1);
-  svg += LinearAxes(highest, words.drawAxis, words.combinationsAxis,
-                    words.numberStyle);
+  const std::int64_t draws = std::max<std::int64_t>(
+      static_cast<std::int64_t>(figures.draws.size()), 1);
+  svg += LinearAxes(draws, words.classAxis, words.drawsAxis, words.numberStyle);
   if (figures.topClass < 2) {
     svg += Text(Left + PlotWidth / 2, Top + PlotHeight / 2, "middle",
                 words.drawChartNone, "note");
     return svg + "</svg>\n";
   }
-
-  // Inside the plot a draw is one slot wide, a combination one unit high.
-  const std::int64_t barWidth = BarWidth(drawCount);
-  svg += OpenPlot(
-      Slot * static_cast<std::int64_t>(std::max<std::size_t>(drawCount, 1)),
-      highest);
-  std::vector<std::int64_t> base(drawCount, highest);
+  const std::vector<CountBucket> buckets = CountBuckets(figures);
+  const auto groups = static_cast<double>(figures.topClass - 1);
+  const double group = PlotWidth / groups;
+  const double bar = group * 0.6;
   for (int h = 2; h <= figures.topClass; ++h) {
     const std::string name = IntegerText(h);
-    svg += "<path id=\"draw-chart-h";
-    svg += name;
-    svg += "\" class=\"hits-";
-    svg += name;
-    svg += "\" d=\"";
-    for (std::size_t i = 0; i < drawCount; ++i) {
-      const std::int64_t count =
-          figures.draws[i].classCounts[static_cast<std::size_t>(h)];
+    const double x = Left + group * (h - 2) + (group - bar) / 2;
+    svg += "<g id=\"draw-chart-h" + name + "\">";
+    double below = 0;  // the draws stacked so far
+    for (std::size_t b = 0; b < buckets.size(); ++b) {
+      const std::int64_t count = DrawsIn(figures, h, buckets[b]);
       if (count == 0) continue;
-      base[i] -= count;
-      AppendBar(svg,
-                Slot * static_cast<std::int64_t>(i) + (Slot - barWidth) / 2,
-                base[i], barWidth, count);
+      const double y0 =
+          PlotBottom - PlotHeight * below / static_cast<double>(draws);
+      below += static_cast<double>(count);
+      const double y1 =
+          PlotBottom - PlotHeight * below / static_cast<double>(draws);
+      svg += "<rect class=\"bucket-" +
+             IntegerText(static_cast<std::int64_t>(b)) + "\" x=\"" + Coord(x) +
+             "\" y=\"" + Coord(y1) + "\" width=\"" + Coord(bar) +
+             "\" height=\"" + Coord(y0 - y1) + "\" data-draws=\"" +
+             IntegerText(count) + "\"><title>" +
+             // TRANSLATORS: the tooltip of a bar's part: "2 hits;
+             // combinations in a draw: 3–4; draws: 17".
+             HtmlText(
+                 Message("%1$s hits; combinations in a draw: %2$s; draws: %3$s",
+                         name, BucketLabel(buckets[b], language),
+                         CountText(count, words.numberStyle))) +
+             "</title></rect>";
     }
-    svg += "\"/>\n";
+    svg += "</g>" + Text(x + bar / 2, FootLabelY, "middle", name) + "\n";
   }
-  svg += "</svg>\n";
+  return svg + "</svg>\n";
+}
 
-  svg += DrawNumberLabels(figures, [drawCount](std::size_t i) {
-    return Left + PlotWidth * (static_cast<double>(i) + 0.5) /
-                      static_cast<double>(drawCount);
-  });
-  std::vector<LegendEntry> legend;
-  for (int h = 2; h <= figures.topClass; ++h)
-    legend.push_back({"hits-" + IntegerText(h), "■", IntegerText(h)});
-  return svg + Legend(legend) + "</svg>\n";
+std::string DrawChartLegend(const ReportFigures& figures, Language language) {
+  if (figures.topClass < 2) return "";
+  const ReportWords& words = WordsFor(language);
+  std::string html = "<p id=\"draw-chart-legend\" class=\"legend\">" +
+                     HtmlText(words.drawChartLegend);
+  const std::vector<CountBucket> buckets = CountBuckets(figures);
+  for (std::size_t b = 0; b < buckets.size(); ++b)
+    html += " <span class=\"key\"><span class=\"swatch bucket-" +
+            IntegerText(static_cast<std::int64_t>(b)) + "\"></span>" +
+            HtmlText(BucketLabel(buckets[b], language)) + "</span>";
+  return html + "</p>\n";
 }
 
 std::string ClassChartSvg(const ReportFigures& figures, Language language) {
@@ -369,7 +428,7 @@ std::string FrequencyChartSvg(const ReportFigures& figures, Language language) {
 
   // Numbers along the foot: every one up to 20, else some 15 or fewer.
   svg += "<g class=\"axis\">";
-  const std::int64_t step = numbers <= 20 ? 1 : TickStep(numbers / 3);
+  const std::int64_t step = numbers <= 20 ? 1 : TickStep(numbers / 2);
   for (std::int64_t number = 1; number <= numbers; ++number) {
     if (number != 1 && number % step != 0) continue;
     const double x = Left + PlotWidth * (static_cast<double>(number) - 0.5) /

@@ -1,10 +1,11 @@
 // The report page's charts, each one inline SVG element written from the
 // figures, its labels and legend placed to fit text of the size the page
 // gives them at a phone's width. Ids and classes a browser test can find:
-// - svg#draw-chart: the checked draws side by side (in row order, labelled
-//   with their draw numbers), and for each the combinations with 2, 3, ..
-//   hits stacked; one path per class, path#draw-chart-h<h> of class
-//   hits-<h>, each bar a subpath.
+// - svg#draw-chart: for each class of 2 hits or more, g#draw-chart-h<h>, a
+//   bar of the checked draws stacked by how many combinations had h hits
+//   in the draw (none, 1, 2, 3–4, ...): a rect.bucket-<b> per count with
+//   its draws in data-draws; p#draw-chart-legend, the colours' legend, in
+//   the page's text under it, where it wraps at any width.
 // - svg#class-chart: per hit class, rect.observed beside rect.expected (the
 //   latter only where the chance model applies), on a logarithmic scale, so
 //   that classes orders of magnitude apart stay readable; a class with
@@ -30,6 +31,8 @@
 namespace prognoz {
 
 std::string DrawChartSvg(const ReportFigures& figures, Language language);
+// The legend of the draw chart's colours, HTML; "" when it has none.
+std::string DrawChartLegend(const ReportFigures& figures, Language language);
 std::string ClassChartSvg(const ReportFigures& figures, Language language);
 std::string FrequencyChartSvg(const ReportFigures& figures, Language language);
 std::string RunChartSvg(const ReportFigures& figures, Language language);

@@ -23,8 +23,8 @@ std::string Paragraph(const char* id, const std::string& text,
 }
 
 std::string AmountCell(const std::string& id, const std::string& shown,
-                       MinorUnits amount) {
-  return Cell(id, HtmlText(shown), PlainAmountText(amount));
+                       MinorUnits amount, const std::string& label = "") {
+  return Cell(id, HtmlText(shown), PlainAmountText(amount), label);
 }
 
 std::string ExpectedCell(const std::string& id, const MoneyFigures& money,
@@ -40,11 +40,10 @@ std::string MoneyTable(const ReportFigures& figures, Language language,
   const MoneyFigures& money = *figures.money;
   const ReportWords& report = WordsFor(language);
   const bool chance = money.expectedWon.has_value();
-  std::string table =
-      "<table id=\"money-table\">\n<thead>" +
-      (chance ? HeadingRow({"", report.observed, report.expected})
-              : HeadingRow({"", report.observed})) +
-      "</thead>\n<tbody>\n";
+  std::string table = TableOpen("money-table", false) + "<thead>" +
+                      (chance ? HeadingRow({"", words.observed, words.expected})
+                              : HeadingRow({"", words.observed})) +
+                      "</thead>\n<tbody>\n";
   const auto row = [&](const std::string& label, const std::string& observed,
                        const std::string& expected) {
     table += "<tr><th>" + HtmlText(label) + "</th>" + observed +
@@ -101,24 +100,27 @@ std::string ClassTable(const MoneyFigures& money, Language language,
   if (fixed) heading.push_back(words.prize);
   heading.insert(heading.end(),
                  {words.winningPairs, words.won, words.unknownPairs});
-  std::string table = "<table id=\"money-classes\">\n<thead>" +
+  std::string table = TableOpen("money-classes", true) + "<thead>" +
                       HeadingRow(heading) + "</thead>\n<tbody>\n";
   for (const MoneyClassFigures& figure : money.classes) {
     const std::string id = "money-h" + IntegerText(figure.hits);
-    table += "<tr id=\"" + id + "\"><th>" + IntegerText(figure.hits) + "</th>";
+    table += "<tr id=\"" + id + "\"><th" + LabelAttribute(report.hits) + ">" +
+             IntegerText(figure.hits) + "</th>";
     if (fixed) {
       table += figure.prize
                    ? AmountCell(id + "-prize",
                                 MoneyText(money, *figure.prize, language),
-                                *figure.prize)
-                   : "<td id=\"" + id + "-prize\">–</td>";
+                                *figure.prize, words.prize)
+                   : "<td id=\"" + id + "-prize\"" +
+                         LabelAttribute(words.prize) + ">–</td>";
     }
-    table +=
-        CountCell(id + "-pairs", figure.winningPairs, report.numberStyle) +
-        AmountCell(id + "-won", MoneyText(money, figure.won, language),
-                   figure.won) +
-        CountCell(id + "-unknown", figure.unknownPairs, report.numberStyle) +
-        "</tr>\n";
+    table += CountCell(id + "-pairs", figure.winningPairs, report.numberStyle,
+                       words.winningPairs) +
+             AmountCell(id + "-won", MoneyText(money, figure.won, language),
+                        figure.won, words.won) +
+             CountCell(id + "-unknown", figure.unknownPairs, report.numberStyle,
+                       words.unknownPairs) +
+             "</tr>\n";
   }
   return Boxed(table + "</tbody>\n</table>\n");
 }
@@ -131,19 +133,23 @@ std::string BiggestWins(const ReportFigures& figures, Language language,
   if (money.biggestWins.empty())
     return html + Paragraph("biggest-wins-none", words.biggestNone);
   std::string table =
-      "<table id=\"biggest-wins\">\n<thead>" +
+      TableOpen("biggest-wins", true) + "<thead>" +
       HeadingRow({report.combination, report.numbers, report.drawNumber,
                   report.hits, words.prize}) +
       "</thead>\n<tbody>\n";
   for (const MoneyWinFigures& win : money.biggestWins) {
     const CombinationFigures& combination =
         figures.combinations[win.combination];
-    table += "<tr class=\"biggest-win\"><td class=\"combination\">" +
-             IntegerText(combination.row) + "</td><td class=\"numbers\">" +
-             NumberListText(combination.numbers) + "</td><td class=\"draw\">" +
-             IntegerText(win.drawNumber) + "</td><td class=\"hits\">" +
-             IntegerText(win.hits) + "</td><td class=\"prize\">" +
-             HtmlText(MoneyText(money, win.prize, language)) + "</td></tr>\n";
+    table += "<tr class=\"biggest-win\">" +
+             TextCell("combination", report.combination,
+                      IntegerText(combination.row)) +
+             TextCell("numbers", report.numbers,
+                      NumberListText(combination.numbers)) +
+             TextCell("draw", report.drawNumber, IntegerText(win.drawNumber)) +
+             TextCell("hits", report.hits, IntegerText(win.hits)) +
+             TextCell("prize", words.prize,
+                      HtmlText(MoneyText(money, win.prize, language))) +
+             "</tr>\n";
   }
   return html + Boxed(table + "</tbody>\n</table>\n");
 }
@@ -166,22 +172,27 @@ std::string MostWon(const ReportFigures& figures, Language language,
           return money.combinationWon[a] > money.combinationWon[b];
         return a < b;
       });
-  std::string table = "<table id=\"most-won\">\n<thead>" +
+  std::string table = TableOpen("most-won", true) + "<thead>" +
                       HeadingRow({report.combination, report.numbers, words.won,
                                   words.balance}) +
                       "</thead>\n<tbody>\n";
   for (std::size_t i = 0; i < shown; ++i) {
     const std::size_t c = order[i];
     const CombinationFigures& combination = figures.combinations[c];
-    table += "<tr class=\"combination\"><td class=\"row\">" +
-             IntegerText(combination.row) + "</td><td class=\"numbers\">" +
-             NumberListText(combination.numbers) + "</td><td class=\"won\">" +
-             HtmlText(MoneyText(money, money.combinationWon[c], language)) +
-             "</td><td class=\"balance\">" +
-             HtmlText(MoneyText(money, money.CombinationBalance(c), language)) +
-             "</td></tr>\n";
+    table +=
+        "<tr class=\"combination\">" +
+        TextCell("row", report.combination, IntegerText(combination.row)) +
+        TextCell("numbers", report.numbers,
+                 NumberListText(combination.numbers)) +
+        TextCell(
+            "won", words.won,
+            HtmlText(MoneyText(money, money.combinationWon[c], language))) +
+        TextCell(
+            "balance", words.balance,
+            HtmlText(MoneyText(money, money.CombinationBalance(c), language))) +
+        "</tr>\n";
   }
-  return "<h3>" + HtmlText(words.mostWonHeading) + "</h3>\n" +
+  return "<h3>" + HtmlText(MostWonHeading(shown, language)) + "</h3>\n" +
          Boxed(table + "</tbody>\n</table>\n");
 }
 
@@ -192,11 +203,16 @@ std::string MoneySection(const ReportFigures& figures, Language language) {
   const MoneyWords words = MoneyWordsNow();
   std::string html = "<section id=\"money\">\n<h2>" + HtmlText(words.heading) +
                      "</h2>\n<p>" + HtmlText(PrizesText(money, language)) +
-                     "</p>\n<p>" + HtmlText(words.explanation) + "</p>\n" +
-                     MoneyTable(figures, language, words);
-  if (!money.expectedWon)
-    html += Paragraph("money-no-model",
-                      ChanceBalanceSentence(figures, language), "note");
+                     "</p>\n";
+  const std::string noRows = DrawsWithoutPrizesSentence(money, language);
+  if (!noRows.empty()) html += Paragraph("money-no-rows", noRows, "note");
+  html += "<p>" + HtmlText(words.explanation) + "</p>\n" +
+          MoneyTable(figures, language, words);
+  html += money.expectedWon
+              ? Paragraph("money-expected",
+                          ChanceBalanceSentence(figures, language))
+              : Paragraph("money-no-model",
+                          ChanceBalanceSentence(figures, language), "note");
   if (money.chance)
     html += Paragraph("money-chance", ChanceLawSentence(money, language) + ".");
   const std::string unlikely =
@@ -204,8 +220,6 @@ std::string MoneySection(const ReportFigures& figures, Language language) {
   if (!unlikely.empty()) html += Paragraph("money-unlikely", unlikely);
   const std::string unknown = UnknownPrizesSentence(money);
   if (!unknown.empty()) html += Paragraph("money-unknown", unknown, "note");
-  const std::string noRows = DrawsWithoutPrizesSentence(money);
-  if (!noRows.empty()) html += Paragraph("money-no-rows", noRows, "note");
   html += "<h3>" + HtmlText(words.classesHeading) + "</h3>\n" +
           ClassTable(money, language, words);
   html += BiggestWins(figures, language, words);

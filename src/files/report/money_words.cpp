@@ -23,28 +23,28 @@ MoneyWords MoneyWordsNow() {
       Message("Prizes"),
       Message("Prizes and the balance"),
       Message(
-          "Each pair of a combination and a checked draw wins the prize of "
-          "its hits in that draw, and stakes one ticket. Chance is a forecast "
-          "of the same shape against draws taken at random: in each checked "
-          "draw a combination wins on average the sum over the hit classes of "
-          "the chance of h hits times the prize of h hits."),
+          "Each combination stakes one ticket in each checked draw and wins "
+          "the prize of its hits in that draw; the return is the share of the "
+          "stakes won back. By chance: what the same forecast wins on average "
+          "in draws made at random."),
       Message("Stakes"),
       Message("Won"),
       Message("Balance"),
       Message("Return"),
-      Message("Winning pairs per hit class"),
+      Message("Wins by hits"),
       Message("Prize"),
-      Message("Winning pairs"),
+      Message("Wins"),
       Message("Prize not known"),
       Message("The biggest wins"),
       Message("No combination won a prize in a checked draw."),
-      Message("The 20 combinations that won most"),
+      Message("This forecast"),
+      Message("By chance, on average"),
       Message("The balance over the checked draws"),
-      Message("Balance"),
-      Message("Expected by chance"),
-      Message("After each checked draw: the prizes won so far less the stakes, "
-              "beside what chance pays a forecast of the same shape less the "
-              "same stakes."),
+      Message("This forecast"),
+      Message("By chance, on average"),
+      Message("After each checked draw: what the forecast has won so far less "
+              "its stakes, beside what chance pays the same forecast on "
+              "average less the same stakes."),
   };
 }
 
@@ -107,14 +107,27 @@ std::string ChanceBalanceSentence(const ReportFigures& figures,
         "Expected prizes are not given: %s.",
         ChanceModelReason(figures.chanceModel, figures.lottery, language));
   }
+  const std::string won =
+      ExpectedMoneyText(money, *money.expectedWon, language);
+  const std::string balance =
+      ExpectedMoneyText(money, *money.expectedBalance, language);
   const std::optional<double> ratio = money.ObservedToExpected();
-  // TRANSLATORS: "By chance: won 3,300.12 Ft, balance -1,679.88 Ft;
-  // observed / expected 0.9727".
-  return Message("By chance: won %1$s, balance %2$s; observed / expected %3$s",
-                 ExpectedMoneyText(money, *money.expectedWon, language),
-                 ExpectedMoneyText(money, *money.expectedBalance, language),
-                 ratio ? FigureText(*ratio, WordsFor(language).numberStyle)
-                       : std::string("–"));
+  const std::string times =
+      ratio ? FigureText(*ratio, WordsFor(language).numberStyle) : "–";
+  if (money.expectedLeavesOut)
+    return Message(
+        // TRANSLATORS: "By chance, leaving out the prizes not known, the
+        // same forecast wins 4.55 Ft on average, a balance of -1.45 Ft;
+        // this one won 1.867 times that."
+        "By chance, leaving out the prizes not known, the same forecast wins "
+        "%1$s on average, a balance of %2$s; this one won %3$s times that.",
+        won, balance, times);
+  return Message(
+      // TRANSLATORS: "By chance the same forecast wins 4.55 Ft on average, a
+      // balance of -1.45 Ft; this one won 1.867 times that."
+      "By chance the same forecast wins %1$s on average, a balance of %2$s; "
+      "this one won %3$s times that.",
+      won, balance, times);
 }
 
 std::string ChanceLawSentence(const MoneyFigures& money, Language language) {
@@ -124,31 +137,39 @@ std::string ChanceLawSentence(const MoneyFigures& money, Language language) {
   const std::string median = MoneyText(money, chance.median, language);
   const std::string low = MoneyText(money, chance.low, language);
   const std::string high = MoneyText(money, chance.high, language);
-  if (!chance.exact && chance.runsAtLeastWon == 0) {
-    return Message(
-        // TRANSLATORS: as below, when no simulated run paid as much as was
-        // won: %4$s is the count of the runs, %5$s one over it.
-        "By chance the prizes are %1$s at the median, %2$s–%3$s "
-        "in 90 %% of runs, and as much as was won or more in "
-        "none of %4$s simulated runs (below %5$s)",
-        median, low, high, runs,
-        PValueText(1 / static_cast<double>(chance.runs), style));
-  }
   // TRANSLATORS: how the law of what chance pays was found, in brackets:
   // exactly, or by a simulation of %s runs of the checked draws.
   const std::string how =
       chance.exact
-          ? Message("its exact law")
+          ? Message("counted exactly")
           : PluralMessage("a simulation of %s run", "a simulation of %s runs",
                           chance.runs, runs);
+  const std::string atLeast =
+      !chance.exact && chance.runsAtLeastWon == 0
+          // TRANSLATORS: after "…;", when no simulated run paid as much as
+          // was won: %1$s is the count of the runs, %2$s one over it.
+          ? Message(
+                "none of %1$s simulated runs won as much as this forecast "
+                "(a chance below %2$s)",
+                runs, PValueText(1 / static_cast<double>(chance.runs), style))
+          // TRANSLATORS: after "…;": "it wins as much as this forecast or
+          // more with a chance of 0.62 (a simulation of 20000 runs)".
+          : Message(
+                "it wins as much as this forecast or more with a chance "
+                "of %1$s (%2$s)",
+                PValueText(chance.atLeastWon, style), how);
+  if (money.expectedLeavesOut)
+    return Message(
+        // TRANSLATORS: as below, with the prizes not known left out.
+        "Leaving out the prizes not known, luck wins %1$s or less half the "
+        "time and from %2$s to %3$s 90 times in 100; %4$s",
+        median, low, high, atLeast);
   return Message(
-      // TRANSLATORS: "By chance the prizes are 2,400.00 EUR at the median,
-      // 1,900.00–3,300.00 EUR in 90 % of runs, and as much as was won or more
-      // with a chance of 0.62 (a simulation of 2000 runs)".
-      "By chance the prizes are %1$s at the median, %2$s–%3$s "
-      "in 90 %% of runs, and as much as was won or more with a "
-      "chance of %4$s (%5$s)",
-      median, low, high, PValueText(chance.atLeastWon, style), how);
+      // TRANSLATORS: "Luck wins 2,400.00 EUR or less half the time and from
+      // 1,900.00 EUR to 3,300.00 EUR 90 times in 100; it wins as much as …".
+      "Luck wins %1$s or less half the time and from %2$s to %3$s 90 times "
+      "in 100; %4$s",
+      median, low, high, atLeast);
 }
 
 std::string UnlikelyClassesSentence(const MoneyFigures& money,
@@ -164,15 +185,15 @@ std::string UnlikelyClassesSentence(const MoneyFigures& money,
   const std::string classes =
       WithHits(hits, hits + 1 < static_cast<int>(money.classes.size()));
   return PluralMessage(
-      // TRANSLATORS: "48 % of what chance pays on average comes from the prizes
-      // with 5 or more hits, which a run of 300 draws sees with a chance of at
-      // most 0.018: most runs pay less than the average."
-      "%1$s %% of what chance pays on average comes from the prizes "
-      "%2$s, which a run of %3$s draw sees with a chance of at most "
-      "%4$s: most runs pay less than the average.",
-      "%1$s %% of what chance pays on average comes from the prizes "
-      "%2$s, which a run of %3$s draws sees with a chance of at most "
-      "%4$s: most runs pay less than the average.",
+      // TRANSLATORS: "48 % of chance's average comes from the prizes with 5
+      // or more hits, which luck gives in 300 draws with a chance of at most
+      // 0.018: most of the time luck wins less than its average."
+      "%1$s %% of chance's average comes from the prizes %2$s, which luck "
+      "gives in %3$s draw with a chance of at most %4$s: most of the time "
+      "luck wins less than its average.",
+      "%1$s %% of chance's average comes from the prizes %2$s, which luck "
+      "gives in %3$s draws with a chance of at most %4$s: most of the time "
+      "luck wins less than its average.",
       checkedDraws, FixedText(100 * chance.unlikelyShare, 0, style), classes,
       CountText(checkedDraws, style), PValueText(chance.unlikelySeen, style));
 }
@@ -181,24 +202,35 @@ std::string UnknownPrizesSentence(const MoneyFigures& money) {
   const std::int64_t pairs = money.unknownPrizePairs;
   if (pairs == 0) return "";
   return PluralMessage(
-      "The prize of %d pair is not known: the sums won are at "
-      "least these, and what chance pays leaves out the prizes not "
-      "known.",
-      "The prizes of %d pairs are not known: the sums won are at "
-      "least these, and what chance pays leaves out the prizes not "
-      "known.",
+      "The prize is not known for %d combination in its draw: the sums won "
+      "are at least these.",
+      "The prize is not known for %d combinations in their draws: the sums "
+      "won are at least these.",
       pairs, pairs);
 }
 
-std::string DrawsWithoutPrizesSentence(const MoneyFigures& money) {
-  const std::int64_t draws = money.drawsWithoutPrizes;
-  if (draws == 0) return "";
+std::string DrawsWithoutPrizesSentence(const MoneyFigures& money,
+                                       Language language) {
+  const std::int64_t without = money.drawsWithoutPrizes;
+  if (without == 0) return "";
+  const auto checked = static_cast<std::int64_t>(money.draws.size());
+  const NumberStyle style = WordsFor(language).numberStyle;
   return PluralMessage(
-      "%1$d checked draw has no row in %2$s, so none of "
-      "its prizes is known.",
-      "%1$d checked draws have no row in %2$s, so none of "
-      "their prizes is known.",
-      draws, draws, money.fileName);
+      // TRANSLATORS: "Only 120 of the 300 checked draws have prizes in
+      // prizes.csv; for the others no prize is known."
+      "Only %1$s of the %2$s checked draw has prizes in %3$s; for the "
+      "others no prize is known.",
+      "Only %1$s of the %2$s checked draws have prizes in %3$s; for the "
+      "others no prize is known.",
+      checked, CountText(checked - without, style), CountText(checked, style),
+      money.fileName);
+}
+
+std::string MostWonHeading(std::size_t shown, Language language) {
+  const auto count = static_cast<std::int64_t>(shown);
+  return PluralMessage("The combination that won most",
+                       "The %s combinations that won most", count,
+                       CountText(count, WordsFor(language).numberStyle));
 }
 
 std::string MoneyWinText(const ReportFigures& figures,

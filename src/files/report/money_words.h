@@ -4,6 +4,7 @@
 // numbers follow `language`'s style.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "files/report/figures.h"
@@ -26,7 +27,8 @@ struct MoneyWords {
   std::string unknownPairs;
   std::string biggestHeading;
   std::string biggestNone;  // when nothing was won
-  std::string mostWonHeading;
+  std::string observed;     // the money table's column of this forecast
+  std::string expected;     // and of chance's
   std::string chartHeading;
   std::string balanceLine;  // the chart's legend
   std::string expectedLine;
@@ -54,13 +56,15 @@ std::string PercentText(double percent, Language language);
 std::string PrizesText(const MoneyFigures& money, Language language);
 // The stakes, the prizes won, the balance and the return.
 std::string BalanceSentence(const MoneyFigures& money, Language language);
-// What chance pays and its balance, with the ratio of won to it; or why no
-// expected prizes are given.
+// What chance pays and its balance, with the ratio of won to it, saying
+// so when it leaves out prizes not known; or why no expected prizes are
+// given.
 std::string ChanceBalanceSentence(const ReportFigures& figures,
                                   Language language);
 // What chance pays as a law: its median, its 5-95 % range and the chance
 // that it pays as much as was won or more, and how that was found (exact,
-// or a simulation of so many runs). Needs money.chance.
+// or a simulation of so many runs), saying so when it leaves out prizes
+// not known. Needs money.chance.
 std::string ChanceLawSentence(const MoneyFigures& money, Language language);
 // That much of what chance pays on average lies in classes a run is
 // unlikely to see, and so most runs pay less; "" when that is not so or
@@ -68,11 +72,15 @@ std::string ChanceLawSentence(const MoneyFigures& money, Language language);
 std::string UnlikelyClassesSentence(const MoneyFigures& money,
                                     std::int64_t checkedDraws,
                                     Language language);
-// The pairs whose prize was not known, and what that leaves out; "" when
-// every prize was known.
+// The pairs whose prize was not known, and that the sums won are at
+// least those shown; "" when every prize was known.
 std::string UnknownPrizesSentence(const MoneyFigures& money);
-// The checked draws a file of draws has no row for; "" when none.
-std::string DrawsWithoutPrizesSentence(const MoneyFigures& money);
+// How many of the checked draws a file of draws has prizes for, when it
+// has none for some; "" when it has them all.
+std::string DrawsWithoutPrizesSentence(const MoneyFigures& money,
+                                       Language language);
+// The heading of the combinations that won most, with their count.
+std::string MostWonHeading(std::size_t shown, Language language);
 // One win: "combination 4 (3, 11, 17, 25, 38, 44), draw 117: 6 hits,
 // 2,753,665.00 Ft".
 std::string MoneyWinText(const ReportFigures& figures,

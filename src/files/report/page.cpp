@@ -18,7 +18,9 @@ namespace {
 
 // Chart text is sized in the charts' own units, which the page scales to
 // its width: from 12 units on a desktop it grows as the window narrows, so
-// that it stays readable at a phone's 390 pixels.
+// that it stays 10 pixels high or more at a phone's 390 pixels and up. On
+// a narrow page a table of cards shows each row as a block, a line a cell,
+// its heading before its value, so that no table is wider than the page.
 constexpr const char* Style =
     "body{font-family:system-ui,sans-serif;color:#222;background:#fff;"
     "max-width:960px;margin:1.5em auto;padding:0 1em;line-height:1.4}"
@@ -38,23 +40,43 @@ constexpr const char* Style =
     ".verdict{font-weight:bold}.better{color:#1a6b1a}"
     ".caution{font-weight:bold;border-left:4px solid #c0392b;"
     "background:#fdecea;padding:.4em .8em}"
+    ".verdict.caution{color:#8e2418}"
     ".note{color:#555;font-style:italic}"
+    "details{margin:.5em 0}summary{cursor:pointer;color:#555}"
     "svg.chart{display:block;width:100%;height:auto;margin:.5em 0}"
     "svg text{font-family:sans-serif;"
-    "font-size:max(12px,calc(31.8px - 1.99vw));fill:#333}"
+    "font-size:max(12px,calc(38.1px - 2.85vw));fill:#333}"
     "svg .title{font-weight:bold}"
     ".grid{stroke:#e4e4e4}.foot{stroke:#666}"
-    ".hits-2{fill:#c6dbef}.hits-3{fill:#9ecae1}.hits-4{fill:#6baed6}"
-    ".hits-5{fill:#4292c6}.hits-6{fill:#2171b5}.hits-7{fill:#fd8d3c}"
-    ".hits-8{fill:#e6550d}.hits-9{fill:#a63603}.hits-10{fill:#54278f}"
+    ".bucket-0{fill:#e5e5e5;background:#e5e5e5}"
+    ".bucket-1{fill:#fde725;background:#fde725}"
+    ".bucket-2{fill:#8fd744;background:#8fd744}"
+    ".bucket-3{fill:#35b779;background:#35b779}"
+    ".bucket-4{fill:#21908d;background:#21908d}"
+    ".bucket-5{fill:#31688e;background:#31688e}"
+    ".bucket-6{fill:#443a83;background:#443a83}"
+    ".bucket-7{fill:#440154;background:#440154}"
+    ".legend .key{white-space:nowrap;margin-right:.6em}"
+    ".swatch{display:inline-block;width:.9em;height:.9em;margin-right:.3em;"
+    "vertical-align:-.1em;border:1px solid #888}"
     ".observed{fill:#3182bd}.expected{fill:#fdae6b}"
     ".frequency{fill:#6baed6}"
     ".expected-line{stroke:#e6550d;stroke-width:2;stroke-dasharray:6 4;"
     "fill:none}.swatch-expected-line{fill:#e6550d}"
     ".run-line{stroke:#08519c;stroke-width:2;fill:none}"
     ".swatch-run-line{fill:#08519c}.band,.swatch-band{fill:#fdd0a2}"
-    "@media (max-width:600px){dl{display:block}dd{margin:0 0 .4em}"
-    "table{font-size:.875em}th,td{padding:.2em .35em}}"
+    "@media screen and (max-width:600px){dl{display:block}"
+    "dd{margin:0 0 .4em}table{font-size:.875em}th,td{padding:.2em .35em}"
+    "table.cards,table.cards tbody,table.cards tr{display:block}"
+    "table.cards thead{display:none}"
+    "table.cards tr{border:1px solid #ccc;margin:0 0 .5em;padding:.2em .5em}"
+    "table.cards td,table.cards th{display:flex;gap:1em;"
+    "justify-content:space-between;border:0;padding:.1em 0;"
+    "text-align:right;white-space:normal}"
+    "table.cards th{text-align:left}"
+    "td.numbers,#matches-range,#matches-p{white-space:normal}"
+    "table.cards [data-label]::before{content:attr(data-label);"
+    "flex:0 1 auto;max-width:65%;font-weight:bold;text-align:left}}"
     "@media print{body{max-width:none;margin:0}section{break-inside:avoid}"
     ".table-box{overflow:visible}svg text{font-size:12px}}";
 
@@ -102,7 +124,7 @@ std::string TopWinsSection(const ReportFigures& figures, Language language) {
     return html + "<p id=\"top-wins-none\">" +
            HtmlText(TopWinsNone(figures, language)) + "</p>\n</section>\n";
   }
-  std::string table = "<table id=\"top-wins\">\n<thead>" +
+  std::string table = TableOpen("top-wins", true) + "<thead>" +
                       HeadingRow({words.combination, words.numbers,
                                   words.drawNumber, words.hits}) +
                       "</thead>\n<tbody>\n";
@@ -111,12 +133,14 @@ std::string TopWinsSection(const ReportFigures& figures, Language language) {
     const TopWinFigures& win = figures.topWins[i];
     const CombinationFigures& combination =
         figures.combinations[win.combination];
-    table +=
-        "<tr class=\"top-win\"><td class=\"combination\">" +
-        IntegerText(combination.row) + "</td><td class=\"numbers\">" +
-        NumberList(combination.numbers, combination.numbers.size(), language) +
-        "</td><td class=\"draw\">" + IntegerText(win.drawNumber) +
-        "</td><td class=\"hits\">" + IntegerText(win.hits) + "</td></tr>\n";
+    table += "<tr class=\"top-win\">" +
+             TextCell("combination", words.combination,
+                      IntegerText(combination.row)) +
+             TextCell("numbers", words.numbers,
+                      NumberList(combination.numbers,
+                                 combination.numbers.size(), language)) +
+             TextCell("draw", words.drawNumber, IntegerText(win.drawNumber)) +
+             TextCell("hits", words.hits, IntegerText(win.hits)) + "</tr>\n";
   }
   html += Boxed(table + "</tbody>\n</table>\n");
   const auto more = static_cast<std::size_t>(figures.topWinCount) - shown;
@@ -130,7 +154,7 @@ std::string TopWinsSection(const ReportFigures& figures, Language language) {
 std::string ChanceTable(const ReportFigures& figures, NumberStyle style,
                         const ReportWords& words) {
   const bool model = figures.matches.test.has_value();
-  std::string table = "<table id=\"chance-table\">\n<thead>" +
+  std::string table = TableOpen("chance-table", false) + "<thead>" +
                       (model ? HeadingRow({words.hits, words.observed,
                                            words.expected, words.ratio})
                              : HeadingRow({words.hits, words.observed})) +
@@ -155,40 +179,50 @@ std::string ChanceTable(const ReportFigures& figures, NumberStyle style,
   return table + "</tbody>\n</table>\n";
 }
 
-// The total matches against chance.
+// The total matches against chance: the figures that tell, and in a box a
+// tap opens, the standard deviation and z.
 std::string MatchesTable(const ReportFigures& figures, NumberStyle style,
                          Language language) {
   const ReportWords& words = WordsFor(language);
   const bool model = figures.matches.test.has_value();
-  std::string table = "<table id=\"matches-table\">\n<thead>";
+  std::string table = TableOpen("matches-table", model) + "<thead>";
   table += model ? HeadingRow({"", words.observed, words.expected, words.ratio,
-                               words.chanceRange, words.sd, words.z, words.p})
+                               words.chanceRange, words.p})
                  : HeadingRow({"", words.observed});
   table += "</thead>\n<tbody>\n<tr><th>" + HtmlText(words.totalMatches) +
            "</th>" +
-           CountCell("matches-observed", figures.matches.observed, style);
-  if (model) {
-    const MatchTest& test = *figures.matches.test;
-    const std::string ratio =
-        test.expected > 0
-            ? FigureCell(
-                  "matches-ratio",
-                  static_cast<double>(figures.matches.observed) / test.expected,
-                  style)
-            : std::string("<td id=\"matches-ratio\">–</td>");
-    table += FigureCell("matches-expected", test.expected, style) + ratio +
-             "<td id=\"matches-range\">" +
-             HtmlText(ChanceRangeText(test, language)) + "</td>" +
-             FigureCell("matches-sd", test.sd, style) +
-             Cell("matches-z", FixedText(test.z, 2, style), RealText(test.z)) +
-             Cell("matches-p",
-                  HtmlText(PValueText(test.p, style) + " (" +
-                           TailMethodText(test.method) + ")"),
-                  RealText(test.p, test.method == TailMethod::Exact
-                                       ? ChanceDigits
-                                       : ApproximateDigits));
-  }
-  return table + "</tr>\n</tbody>\n</table>\n";
+           CountCell("matches-observed", figures.matches.observed, style,
+                     model ? words.observed : "");
+  if (!model) return Boxed(table + "</tr>\n</tbody>\n</table>\n");
+  const MatchTest& test = *figures.matches.test;
+  const std::string ratio =
+      test.expected > 0
+          ? FigureCell(
+                "matches-ratio",
+                static_cast<double>(figures.matches.observed) / test.expected,
+                style, words.ratio)
+          : "<td id=\"matches-ratio\"" + LabelAttribute(words.ratio) +
+                ">–</td>";
+  table +=
+      FigureCell("matches-expected", test.expected, style, words.expected) +
+      ratio + "<td id=\"matches-range\"" + LabelAttribute(words.chanceRange) +
+      ">" + HtmlText(ChanceRangeText(test, language)) + "</td>" +
+      Cell("matches-p",
+           HtmlText(PValueText(test.p, style) + " (" +
+                    TailMethodText(test.method) + ")"),
+           RealText(test.p, test.method == TailMethod::Exact
+                                ? ChanceDigits
+                                : ApproximateDigits),
+           words.p);
+  table += "</tr>\n</tbody>\n</table>\n";
+  const std::string more =
+      "<table id=\"matches-more\">\n<tbody>\n<tr><th>" + HtmlText(words.sd) +
+      "</th>" + FigureCell("matches-sd", test.sd, style) + "</tr>\n<tr><th>" +
+      HtmlText(words.z) + "</th>" +
+      Cell("matches-z", FixedText(test.z, 2, style), RealText(test.z)) +
+      "</tr>\n</tbody>\n</table>\n";
+  return Boxed(table) + "<details id=\"matches-details\"><summary>" +
+         HtmlText(words.moreFigures) + "</summary>\n" + more + "</details>\n";
 }
 
 // The rare classes' tests, where the chance model applies.
@@ -200,7 +234,7 @@ std::string RareWins(const ReportFigures& figures, Language language) {
   if (figures.rareWins.empty())
     return html + "<p id=\"rare-none\">" + HtmlText(words.rareNone) + "</p>\n";
   std::string table =
-      "<table id=\"rare-wins\">\n<thead>" +
+      TableOpen("rare-wins", true) + "<thead>" +
       HeadingRow({words.hits, words.rareDraws, words.rarePerDraw,
                   words.rareExpected, words.p}) +
       "</thead>\n<tbody>\n";
@@ -209,22 +243,42 @@ std::string RareWins(const ReportFigures& figures, Language language) {
     const bool bound = test.method == ReachMethod::UnionBound;
     const std::string p = PValueText(test.p, style);
     table +=
-        "<tr id=\"" + id + "\"><th>" +
+        "<tr id=\"" + id + "\"><th" + LabelAttribute(words.hits) + ">" +
         HtmlText(HitsLabel(test.hits, test.hits < figures.topClass, language)) +
-        "</th>" + CountCell(id + "-draws", test.draws, style) +
+        "</th>" + CountCell(id + "-draws", test.draws, style, words.rareDraws) +
         Cell(id + "-per-draw",
              HtmlText(RareFigureText(test, test.perDraw, language)),
-             RealText(test.perDraw)) +
+             RealText(test.perDraw), words.rarePerDraw) +
         Cell(id + "-expected",
              HtmlText(RareFigureText(test, test.expected, language)),
-             RealText(test.expected)) +
+             RealText(test.expected), words.rareExpected) +
         Cell(id + "-p", HtmlText(BoundedText(bound, p)),
-             RealText(test.p, ChanceDigits)) +
+             RealText(test.p, ChanceDigits), words.p) +
         "</tr>\n";
   }
   return html + Boxed(table + "</tbody>\n</table>\n") +
          "<p id=\"verdict-note\">" + HtmlText(VerdictNote(figures, language)) +
          "</p>\n";
+}
+
+// The verdict; in the caution's colour, the caution first, when it says
+// better of a forecast that holds a checked draw whole.
+std::string Verdict(const ReportFigures& figures, Language language) {
+  std::string cssClass = "not-applicable";
+  if (figures.verdict)
+    cssClass = figures.verdict->Better() ? "better" : "no-better";
+  const std::string hindsight = HindsightNote(figures, language);
+  std::string text = VerdictSentence(figures, language);
+  if (!hindsight.empty()) {
+    cssClass += " caution";
+    text = hindsight + " " + text;
+  }
+  std::string html = "<p id=\"verdict\" class=\"verdict " + cssClass + "\">" +
+                     HtmlText(text) + "</p>\n";
+  const std::string checks = VerdictChecksSentence(figures, language);
+  if (!checks.empty())
+    html += "<p id=\"verdict-checks\">" + HtmlText(checks) + "</p>\n";
+  return html;
 }
 
 std::string ChanceSection(const ReportFigures& figures, Language language) {
@@ -233,18 +287,17 @@ std::string ChanceSection(const ReportFigures& figures, Language language) {
   std::string html = "<section id=\"chance\">\n<h2>" +
                      HtmlText(words.chanceHeading) + "</h2>\n<p>" +
                      HtmlText(words.chanceExplanation) + "</p>\n" +
-                     Boxed(ChanceTable(figures, style, words)) +
-                     Boxed(MatchesTable(figures, style, language));
+                     Boxed(ChanceTable(figures, style, words));
+  // p is said in words before the table that shows it.
+  if (figures.matches.test)
+    html += "<p id=\"matches-sentence\">" +
+            HtmlText(MatchesPSentence(figures.matches, language)) + ".</p>\n";
+  html += MatchesTable(figures, style, language);
   if (figures.matches.test)
     html += "<p id=\"matches-method\" class=\"note\">" +
             HtmlText(MatchesMethodNote(*figures.matches.test)) + "</p>\n";
   if (figures.verdict) html += RareWins(figures, language);
-
-  const char* verdictClass = "not-applicable";
-  if (figures.verdict)
-    verdictClass = figures.verdict->Better() ? "better" : "no-better";
-  html += std::string("<p id=\"verdict\" class=\"verdict ") + verdictClass +
-          "\">" + HtmlText(VerdictSentence(figures, language)) + "</p>\n";
+  html += Verdict(figures, language);
   const std::string above = AboveTopClassSentence(figures, language);
   if (!above.empty())
     html += "<p id=\"above-top-class\">" + HtmlText(above) + "</p>\n";
@@ -274,28 +327,31 @@ std::string BestSection(const ReportFigures& figures, Language language) {
                       return left.row < right.row;
                     });
   std::string table =
-      "<table id=\"best-combinations\">\n<thead>" +
+      TableOpen("best-combinations", true) + "<thead>" +
       HeadingRow({words.combination, words.numbers, words.matches,
                   words.bestHits, words.bestDraws}) +
       "</thead>\n<tbody>\n";
   for (std::size_t i = 0; i < shown; ++i) {
     const CombinationFigures& combination = figures.combinations[order[i]];
     const bool won = combination.bestHits >= figures.topWinHits;
-    table +=
-        std::string("<tr class=\"combination") + (won ? " top-win" : "") +
-        "\"><td class=\"row\">" + IntegerText(combination.row) +
-        "</td><td class=\"numbers\">" +
-        NumberList(combination.numbers, combination.numbers.size(), language) +
-        "</td><td class=\"matches\">" +
-        CountText(combination.matches, words.numberStyle) +
-        "</td><td class=\"best-hits\">" + IntegerText(combination.bestHits) +
-        "</td><td class=\"best-draws\">" +
-        HtmlText(
-            NumberList(combination.bestDrawNumbers, BestDrawsShown, language)) +
-        "</td></tr>\n";
+    table += std::string("<tr class=\"combination") + (won ? " top-win" : "") +
+             "\">" +
+             TextCell("row", words.combination, IntegerText(combination.row)) +
+             TextCell("numbers", words.numbers,
+                      NumberList(combination.numbers,
+                                 combination.numbers.size(), language)) +
+             TextCell("matches", words.matches,
+                      CountText(combination.matches, words.numberStyle)) +
+             TextCell("best-hits", words.bestHits,
+                      IntegerText(combination.bestHits)) +
+             TextCell("best-draws", words.bestDraws,
+                      HtmlText(NumberList(combination.bestDrawNumbers,
+                                          BestDrawsShown, language))) +
+             "</tr>\n";
   }
-  return "<section id=\"best\">\n<h2>" + HtmlText(words.bestHeading) +
-         "</h2>\n" + Boxed(table + "</tbody>\n</table>\n") + "</section>\n";
+  return "<section id=\"best\">\n<h2>" +
+         HtmlText(BestHeading(shown, language)) + "</h2>\n" +
+         Boxed(table + "</tbody>\n</table>\n") + "</section>\n";
 }
 
 std::string SummarySection(const ReportFigures& figures, Language language) {
@@ -305,7 +361,7 @@ std::string SummarySection(const ReportFigures& figures, Language language) {
   if (figures.summary.empty())
     return html + "<p>" + HtmlText(words.drawChartNone) + "</p>\n</section>\n";
   std::string table =
-      "<table id=\"class-summary\">\n<thead>" +
+      TableOpen("class-summary", false) + "<thead>" +
       HeadingRow({words.hits, words.total, words.averagePerDraw}) +
       "</thead>\n<tbody>\n";
   for (const SummaryClassFigures& summary : figures.summary) {
@@ -331,6 +387,7 @@ std::string ReportPage(const ReportFigures& figures, Language language) {
       HtmlText(words.title) + "</title>\n<style>" + Style +
       "</style>\n</head>\n<body>\n<h1>" + HtmlText(words.title) + "</h1>\n";
   html += Overview(figures, language);
+  html += "<p id=\"terms\">" + HtmlText(words.terms) + "</p>\n";
   const std::string caution = HeldDrawCaution(figures.heldDraws, language);
   if (!caution.empty())
     html +=
@@ -345,8 +402,9 @@ std::string ReportPage(const ReportFigures& figures, Language language) {
                              "class=\"note\">" +
                              HtmlText(words.runNote) + "</p>\n");
   }
-  html += ChartSection("draws", words.drawChartHeading,
-                       DrawChartSvg(figures, language));
+  html += ChartSection(
+      "draws", words.drawChartHeading,
+      DrawChartSvg(figures, language) + DrawChartLegend(figures, language));
   html += ChartSection("classes", words.classChartHeading,
                        ClassChartSvg(figures, language));
   html += ChartSection("frequency", words.frequencyHeading,

@@ -3,7 +3,8 @@
 //
 // Ids a browser test can find (h is a hit class):
 // - #overview with #overview-lottery, #overview-range, #overview-forecast,
-//   #overview-files, and #overview-prizes with prizes;
+//   #overview-files, and #overview-prizes with prizes; p#terms, what a hit
+//   is and what "by chance" means, said once for the whole page;
 // - p#caution when a combination holds every number of a checked draw;
 // - section#top-wins-section, first: table#top-wins of the wins of the top
 //   two classes, rows tr.top-win with td.combination, td.numbers, td.draw,
@@ -12,13 +13,17 @@
 // - table#chance-table, its rows tr#chance-h<h> and cells
 //   #chance-h<h>-observed, #chance-h<h>-expected, #chance-h<h>-ratio (the
 //   last two only where the chance model applies);
-// - table#matches-table with #matches-observed and, where the model
-//   applies, #matches-expected, #matches-sd, #matches-z, #matches-p;
+// - p#matches-sentence, what p is, and table#matches-table with
+//   #matches-observed and, where the model applies, #matches-expected,
+//   #matches-ratio, #matches-range, #matches-p; then details#matches-details
+//   with table#matches-more of #matches-sd and #matches-z, a tap away;
 // - where the model applies, table#rare-wins, rows tr#rare-h<h> with
 //   #rare-h<h>-draws, #rare-h<h>-expected, #rare-h<h>-p, and
 //   p#verdict-note; or p#rare-none;
 // - p#verdict (class better, no-better or not-applicable; the reason when
-//   the model does not apply), p#above-top-class when pairs are in no
+//   the model does not apply; with class caution too, the caution first,
+//   when a verdict of better comes with the caution), p#verdict-checks when
+//   rare classes were tested too, p#above-top-class when pairs are in no
 //   class, p#memory-note;
 // - with prizes, section#money after the chance table (money_page.h);
 // - the charts of charts.h: svg#run-chart with p#run-note under it (where
@@ -30,8 +35,9 @@
 // - table#class-summary with #summary-h<h>-total, #summary-h<h>-average.
 // Every figure cell carries its exact value in data-value, in the JSON's
 // form, beside the rounded text it shows; every table stands in a
-// div.table-box, which scrolls sideways when the table is wider than the
-// page.
+// div.table-box. The tables too wide for a phone are tables of cards
+// (class cards, page_cells.h): each cell's data-label names its column,
+// which a narrow page shows before the value, a row a block.
 #pragma once
 
 #include <string>

@@ -19,14 +19,16 @@ constexpr std::size_t TopWinsInText = 10;
 std::string MoneyLines(const ReportFigures& figures, Language language) {
   const MoneyFigures& money = *figures.money;
   const MoneyWords words = MoneyWordsNow();
-  std::string text = std::string(words.prizes) + ": " +
-                     PrizesText(money, language) + "\n" +
-                     BalanceSentence(money, language) + "\n" +
-                     ChanceBalanceSentence(figures, language) + "\n";
+  std::string text =
+      std::string(words.prizes) + ": " + PrizesText(money, language) + "\n";
+  const std::string noRows = DrawsWithoutPrizesSentence(money, language);
+  if (!noRows.empty()) text += noRows + "\n";
+  text += BalanceSentence(money, language) + "\n" +
+          ChanceBalanceSentence(figures, language) + "\n";
   if (money.chance) text += ChanceLawSentence(money, language) + ".\n";
   for (const std::string& sentence :
        {UnlikelyClassesSentence(money, figures.range.checkedDraws, language),
-        UnknownPrizesSentence(money), DrawsWithoutPrizesSentence(money)})
+        UnknownPrizesSentence(money)})
     if (!sentence.empty()) text += sentence + "\n";
 
   const NumberStyle style = WordsFor(language).numberStyle;
@@ -63,7 +65,7 @@ std::string ReportText(const ReportFigures& figures, Language language) {
       std::string(words.lottery) + ": " +
       LotteryText(figures.lottery, language) + "\n" + words.checkedDraws +
       ": " + RangeText(figures.range, language) + "\n" + words.forecast + ": " +
-      ForecastText(figures.forecast, language) + "\n";
+      ForecastText(figures.forecast, language) + "\n" + words.terms + "\n";
   const std::string caution = HeldDrawCaution(figures.heldDraws, language);
   if (!caution.empty()) text += caution + "\n";
   if (!figures.topWins.empty()) {
@@ -76,6 +78,7 @@ std::string ReportText(const ReportFigures& figures, Language language) {
   }
 
   const bool model = figures.matches.test.has_value();
+  text += words.chanceExplanation + "\n";
   std::vector<std::vector<std::string>> rows;
   rows.push_back({words.hits, words.observed});
   if (model) {
@@ -97,21 +100,16 @@ std::string ReportText(const ReportFigures& figures, Language language) {
   }
   text += AlignedTable(rows);
 
-  text += std::string(words.totalMatches) + ": " +
-          CountText(figures.matches.observed, style);
-  if (model) {
-    const MatchTest& test = *figures.matches.test;
-    text += "; " + std::string(words.expectedInText) + " " +
-            FigureText(test.expected, style) + ", " + words.sdInText + " " +
-            FigureText(test.sd, style) + ", z " + FixedText(test.z, 2, style) +
-            ", p " + PValueText(test.p, style) + " (" +
-            TailMethodText(test.method) + ")\n" +
-            ChanceRangeSentence(figures.matches, language);
-  }
-  text += "\n";
+  text += TotalMatchesSentence(figures.matches, language) + ".\n";
+  if (model) text += MatchesPSentence(figures.matches, language) + ".\n";
+  if (!figures.rareWins.empty()) text += words.rareIntro + "\n";
   for (const RareWinTest& test : figures.rareWins)
-    text += RareWinText(test, figures.topClass, language) + "\n";
+    text += "  " + RareWinText(test, figures.topClass, language) + "\n";
+  const std::string hindsight = HindsightNote(figures, language);
+  if (!hindsight.empty()) text += hindsight + "\n";
   text += VerdictSentence(figures, language) + "\n";
+  const std::string checks = VerdictChecksSentence(figures, language);
+  if (!checks.empty()) text += checks + "\n";
   const std::string above = AboveTopClassSentence(figures, language);
   if (!above.empty()) text += above + "\n";
   if (figures.money) text += MoneyLines(figures, language);

@@ -1,7 +1,9 @@
 #include "files/report/words.h"
 
-#include "files/base/numbers.h"
+#include <algorithm>
+
 #include "files/base/translation.h"
+#include "files/base/numbers.h"
 
 namespace prognoz {
 namespace {
@@ -19,71 +21,71 @@ ReportWords WordsNow(Language language) {
       Message("Checked draws"),
       Message("Forecast"),
       Message("Files"),
-      Message("Hits against chance"),
-      Message(
-          "Every pair of a combination and a checked draw counts once, in the "
-          "class of its hits. Chance is a forecast of the same shape against "
-          "draws taken at random: every set of numbers equally likely, each "
-          "draw "
-          "independent of the others and of the forecast."),
+      Message("A hit is a number of a combination that was drawn. \"By "
+              "chance\" is what luck alone gives: the same forecast against "
+              "draws made at random, every set of numbers as likely as any "
+              "other, each draw on its own."),
+      Message("Hits, seen and by chance"),
+      Message("Each combination is set against each checked draw, and each "
+              "time counts once, by its hits, beside what chance gives on "
+              "average and the ratio of the two."),
       Message("Hits"),
-      Message("Observed"),
-      Message("Expected by chance"),
-      Message("Observed / expected"),
-      Message("Total matches"),
-      Message("expected by chance"),
-      Message("sd"),
+      Message("Seen"),
+      Message("By chance"),
+      Message("Ratio"),
+      Message("All hits together"),
       Message("Standard deviation"),
       Message("z"),
-      Message("p (one-sided)"),
-      Message("Chance's range"),
+      Message("p"),
+      Message("By chance, 95 times in 100"),
+      Message("Rare wins, those chance gives in at most 1 draw in 100, "
+              "checked on their own:"),
+      Message("More figures"),
       Message(
           "A lottery has no memory: a forecast that beat chance on past draws "
-          "says "
-          "nothing certain of the next draw."),
-      Message("Combinations with 2 or more hits, draw by draw"),
+          "says nothing certain of the next draw."),
+      Message("How many combinations had each number of hits in a draw"),
       Message("No combination can have more than 1 hit."),
+      Message("Combinations with that many hits in one draw:"),
       Message("Draw number"),
-      Message("Combinations"),
-      Message(
-          "Pairs of combination and draw per hit class (logarithmic scale)"),
+      Message("Draws"),
+      Message("Hits, seen and by chance (each step of the scale is ten times "
+              "the one below)"),
       Message("Hits"),
-      Message("Pairs"),
+      Message("Times"),
       Message("How often each number was drawn"),
       Message("Number"),
       Message("Times drawn"),
-      Message("The 20 best combinations by total matches"),
       Message("Combination"),
       Message("Numbers"),
-      Message("Matches"),
-      Message("Best hits"),
+      Message("All hits"),
+      Message("Most in one draw"),
       Message("In draws"),
-      Message("Hit classes above 1"),
-      Message("Total"),
-      Message("Average per draw"),
+      Message("Combinations with 2 hits or more: in all and per draw"),
+      Message("In all"),
+      Message("Per draw, on average"),
       Message("Draw number"),
       Message("Rare wins"),
       Message(
-          "A class of hits is rare when chance gives a draw a pair of that "
-          "class or above at most once in 100 draws. For each rare class: the "
-          "checked draws in which some combination reached it; the chance "
-          "that a random draw does, counted over the draws within reach of "
-          "the combinations, or where that costs too much its upper bound, "
-          "the combinations' count times the chance of one pair (marked \"at "
-          "most\"); how many such draws chance gives on average; and p, the "
-          "chance of as many such draws or more."),
-      Message("No class of hits is rare enough here to be tested on its own."),
+          "A few big wins hardly move the total, so a win that chance gives "
+          "in at most 1 draw in 100 is checked on its own. For each: the "
+          "checked draws in which some combination had that many hits, the "
+          "chance that one draw made at random gives that, how many such "
+          "draws chance gives on average, and p, the chance of as many such "
+          "draws or more. Where that chance costs too much to count exactly, "
+          "a figure it cannot exceed is given, marked \"at most\"."),
+      Message("No win is rare enough here to be checked on its own."),
       Message("Draws with such a win"),
-      Message("Chance per draw"),
-      Message("Expected by chance"),
-      Message("Matches above chance, summed draw by draw"),
-      Message("Matches less expected"),
-      Message("±2 sd of chance"),
+      Message("Chance in one draw"),
+      Message("By chance"),
+      Message("Hits above chance's average, added up draw by draw"),
+      Message("This forecast"),
+      Message("Chance's usual range"),
       Message(
-          "The band holds draw by draw: at each draw it is ±2 standard "
-          "deviations "
-          "of chance for the draws so far, so chance alone crosses it now and "
-          "then.")};
+          "The line rises when the forecast gets more hits than chance "
+          "gives on average and falls when it gets fewer. The band is where "
+          "luck alone stays 95 times in 100 at each draw, so even a forecast "
+          "without skill leaves it now and then.")};
 }
 
 // "4–6", or "4" when the span holds one.
@@ -92,19 +94,27 @@ std::string Span(std::int64_t first, std::int64_t last) {
   return IntegerText(first) + "–" + IntegerText(last);
 }
 
-// The rare class that decided the verdict: "3 draws with 6 hits,
-// 0.0002860 expected by chance".
+// The rare class that decided the verdict: "It was decided by 3 draws
+// with 6 hits, where chance gives 0.0002860 on average."
 std::string DecidingTestText(const RareWinTest& test, int topClass,
                              Language language) {
   const NumberStyle style = NumberStyleOf(language);
-  // TRANSLATORS: "3 draws with 6 hits, 0.0002860 expected by chance"; %2$s
-  // is "with 6 hits" or "with 5 or more hits", %3$s the figure, or "at
-  // most" and the figure.
-  return PluralMessage("%1$s draw %2$s, %3$s expected by chance",
-                       "%1$s draws %2$s, %3$s expected by chance", test.draws,
-                       CountText(test.draws, style),
-                       WithHits(test.hits, test.hits < topClass),
-                       RareFigureText(test, test.expected, language));
+  // TRANSLATORS: %2$s is "with 6 hits" or "with 5 or more hits", %3$s the
+  // figure, or "at most" and the figure.
+  return PluralMessage(
+      "It was decided by %1$s draw %2$s, where chance gives %3$s on average.",
+      "It was decided by %1$s draws %2$s, where chance gives %3$s on average.",
+      test.draws, CountText(test.draws, style),
+      WithHits(test.hits, test.hits < topClass),
+      RareFigureText(test, test.expected, language));
+}
+
+// The smallest p of the tests the verdict weighs.
+double BestTestP(const ReportFigures& figures) {
+  double least = figures.matches.test ? figures.matches.test->p : 1;
+  for (const RareWinTest& test : figures.rareWins)
+    least = std::min(least, test.p);
+  return least;
 }
 
 }  // namespace
@@ -116,30 +126,32 @@ std::string RangeText(const RangeFigures& range, Language language) {
   if (range.checkedDraws == 0) return Message("none");
   const std::string rows = Span(range.fromRow, range.toRow);
   const std::string numbers = Span(range.firstDrawNumber, range.lastDrawNumber);
-  const std::string count =
-      CountText(range.checkedDraws, NumberStyleOf(language));
-  // TRANSLATORS: the checked draws: rows of Tyraji.txt, their draw numbers
-  // and how many they are.
+  const std::string count = CountText(range.checkedDraws, NumberStyleOf(language));
+  // TRANSLATORS: the checked draws: how many they are, their rows of
+  // Tyraji.txt and their draw numbers.
   if (range.checkedDraws == 1)
-    return Message("row %1$s, draw number %2$s, %3$s draw", rows, numbers,
-                   count);
-  return Message("rows %1$s, draw numbers %2$s, %3$s draws", rows, numbers,
-                 count);
+    return Message("%1$s draw, row %2$s, draw number %3$s", count, rows,
+                   numbers);
+  return PluralMessage("%1$s draw, rows %2$s, draw numbers %3$s",
+                       "%1$s draws, rows %2$s, draw numbers %3$s",
+                       range.checkedDraws, count, rows, numbers);
 }
 
 std::string ForecastText(const ForecastFigures& forecast, Language language) {
   const std::int64_t size = forecast.numbersPerCombination;
-  return Message(
-      // TRANSLATORS: "5 combinations of 6 numbers, 6 compared"; %1$s and
-      // %2$s are the two texts below.
-      "%1$s of %2$s, %3$s compared",
+  const NumberStyle style = NumberStyleOf(language);
+  const std::string combinations =
       PluralMessage("%s combination", "%s combinations", forecast.combinations,
-                    CountText(forecast.combinations, NumberStyleOf(language))),
-      PluralMessage(
-          // TRANSLATORS: the numbers of each combination of a forecast.
-          "%s number", "%s numbers", size,
-          CountText(size, NumberStyleOf(language))),
-      IntegerText(forecast.comparedNumbers));
+                    CountText(forecast.combinations, style));
+  // TRANSLATORS: "5 combinations of 6 numbers"; %1$s is "5 combinations".
+  std::string text =
+      PluralMessage("%1$s of %2$s number", "%1$s of %2$s numbers", size,
+                    combinations, CountText(size, style));
+  if (forecast.comparedNumbers >= size) return text;
+  // TRANSLATORS: "5 combinations of 12 numbers, the first 10 compared with
+  // the draws".
+  return Message("%1$s, the first %2$s compared with the draws", text,
+                 IntegerText(forecast.comparedNumbers));
 }
 
 std::string VerdictSentence(const ReportFigures& figures, Language language) {
@@ -158,18 +170,57 @@ std::string VerdictSentence(const ReportFigures& figures, Language language) {
   std::string sentence =
       verdict.Better()
           ? Message(
-                "The forecast did better than chance at the 5 %% level "
-                "(%s)",
+                "The forecast did better than chance: luck alone does as "
+                "well less often than 5 times in 100 (%s).",
                 equation)
           : Message(
-                "The forecast was not shown to be better than chance "
-                "(%s)",
+                "The forecast was not shown to be better than chance: luck "
+                "alone may well do as much (%s).",
                 equation);
   if (verdict.decidedBy == VerdictTest::RareWins)
     for (const RareWinTest& test : figures.rareWins)
       if (test.hits == verdict.decidingHits)
-        sentence += ": " + DecidingTestText(test, figures.topClass, language);
-  return sentence + ".";
+        sentence += " " + DecidingTestText(test, figures.topClass, language);
+  return sentence;
+}
+
+std::string VerdictChecksSentence(const ReportFigures& figures,
+                                  Language language) {
+  if (!figures.verdict || figures.rareWins.empty()) return "";
+  const NumberStyle style = NumberStyleOf(language);
+  const auto rare = static_cast<std::int64_t>(figures.rareWins.size());
+  // TRANSLATORS: %1$s is the count of the checks, %2$s that of the rare
+  // wins among them.
+  const std::string checks = PluralMessage(
+      "There were %1$s checks, all hits together and %2$s rare "
+      "win, and of several checks one may come out well by "
+      "luck alone",
+      "There were %1$s checks, all hits together and %2$s rare "
+      "wins, and of several checks one may come out well by "
+      "luck alone",
+      rare, CountText(rare + 1, style), CountText(rare, style));
+  const double best = BestTestP(figures);
+  if (figures.verdict->p >= 1)
+    return Message(
+        "%s; so the verdict's p allows for all of them, and here that takes "
+        "it to 1, the most a chance can be.",
+        checks);
+  if (figures.verdict->p <= best * (1 + 1e-9)) return checks + ".";
+  // TRANSLATORS: %2$s is the smallest p of the checks.
+  return Message(
+      "%1$s; so the verdict's p allows for all of them and is above the best "
+      "one's, %2$s.",
+      checks, PValueText(best, style));
+}
+
+std::string HindsightNote(const ReportFigures& figures, Language /*language*/) {
+  if (!figures.verdict || !figures.verdict->Better() ||
+      figures.heldDraws.pairs == 0)
+    return "";
+  return Message(
+      "Caution: a combination holds every number of a checked draw, as a "
+      "forecast written after its draws does; what follows holds only if "
+      "the forecast was made before them.");
 }
 
 std::string HitsLabel(int hits, bool orMore, Language /*language*/) {
@@ -194,9 +245,10 @@ std::string RareWinText(const RareWinTest& test, int topClass,
                         Language language) {
   const NumberStyle style = NumberStyleOf(language);
   const bool bound = test.method == ReachMethod::UnionBound;
-  // TRANSLATORS: "Draws with 5 or more hits: 3; expected by chance 0.03704,
-  // p 8.4 · 10⁻⁶"; %3$s and %4$s may have "at most" before them.
-  return Message("%1$s: %2$s; expected by chance %3$s, p %4$s",
+  // TRANSLATORS: "Draws with 5 or more hits: 3, where chance gives 0.03704
+  // on average; p 8.4 · 10⁻⁶"; %3$s and %4$s may have "at most" before
+  // them.
+  return Message("%1$s: %2$s, where chance gives %3$s on average; p %4$s",
                  RareClassTitle(test, topClass, language),
                  CountText(test.draws, style),
                  RareFigureText(test, test.expected, language),
@@ -207,15 +259,14 @@ std::string VerdictNote(const ReportFigures& figures, Language /*language*/) {
   const std::string tests =
       IntegerText(static_cast<std::int64_t>(figures.rareWins.size()) + 1);
   return Message(
-      // TRANSLATORS: %s is the count of the tests.
-      "The verdict weighs %s tests, the total matches and each "
-      "rare class, a rare class's p counted four times over "
-      "(its steps are coarse): its p is the chance that chance "
-      "alone gives some test a p as small as the smallest of "
-      "them so counted, at most the chance for the total "
-      "matches plus that for the rare classes. So a lucky class "
-      "alone does not pass for skill, and nested classes are "
-      "not counted twice.",
+      // TRANSLATORS: %s is the count of the checks.
+      "The verdict weighs all %s checks: all hits together and each rare "
+      "win. Each check gives luck another chance to look like skill, so "
+      "the verdict's p is the chance that luck alone makes some check look "
+      "as good as the best one here did. A rare win's p moves in coarse "
+      "steps, so it counts four times over. So one lucky win does not pass "
+      "for skill, and a draw counted by two rare wins is not counted "
+      "twice.",
       tests);
 }
 
@@ -223,37 +274,50 @@ std::string MatchesMethodNote(const MatchTest& test) {
   const std::string how =
       test.method == TailMethod::Exact
           ? Message(
-                "p is the exact chance of as many matches or more: the "
-                "law of one draw's matches, counted over every draw, "
-                "convolved over the checked draws.")
+                "p is counted exactly: every way the checked draws can "
+                "come out is weighed by its chance.")
           : Message(
-                "p is the chance of as many matches or more by the "
-                "saddlepoint approximation (Lugannani-Rice) to the law "
-                "of the total, from the exact law of one draw's "
-                "matches, where the convolution is too large to do: "
-                "measured against exact convolutions, it is within 1 %% "
-                "of the exact chance.");
+                "p is approximate: counting it exactly would take too long "
+                "here, so it is worked out from the exact chances of one "
+                "draw by a saddlepoint approximation (Lugannani-Rice), "
+                "which measured against exact counts stays within 1 %% of "
+                "them.");
   return how + " " +
          Message(
-             "Chance's range holds 95 %% of the totals chance alone "
-             "gives, from its 2.5 %% point to its 97.5 %% point, as "
-             "ratios to the expected total.");
+             "95 times in 100, luck alone gives all hits together a total "
+             "within chance's range.");
 }
 
-std::string ChanceRangeSentence(const MatchFigures& matches,
-                                Language language) {
+std::string TotalMatchesSentence(const MatchFigures& matches,
+                                 Language language) {
+  const NumberStyle style = NumberStyleOf(language);
+  const std::string observed = CountText(matches.observed, style);
+  // TRANSLATORS: "All hits together: 7".
+  if (!matches.test) return Message("All hits together: %s", observed);
   const MatchTest& test = *matches.test;
-  const std::string ratio =
-      test.expected > 0
-          ? FigureText(static_cast<double>(matches.observed) / test.expected,
-                       NumberStyleOf(language))
-          : "–";
   return Message(
-      // TRANSLATORS: "Observed / expected 1.037; chance alone gives
-      // 0.4444–1.630 in 95 % of runs".
-      "Observed / expected %1$s; chance alone gives %2$s in "
-      "95 %% of runs",
-      ratio, ChanceRangeText(test, language));
+      // TRANSLATORS: "All hits together: 7; by chance 6.750 on average, and
+      // 95 times in 100 from 4 to 10".
+      "All hits together: %1$s; by chance %2$s on average, and 95 times in "
+      "100 from %3$s to %4$s",
+      observed, FigureText(test.expected, style),
+      CountText(test.chanceLow, style), CountText(test.chanceHigh, style));
+}
+
+std::string MatchesPSentence(const MatchFigures& matches, Language language) {
+  const MatchTest& test = *matches.test;
+  // TRANSLATORS: %1$s is the p, %2$s how it was found ("exact").
+  return Message(
+      "p, the chance that luck alone gives as many hits or more: %1$s "
+      "(%2$s)",
+      PValueText(test.p, NumberStyleOf(language)), TailMethodText(test.method));
+}
+
+std::string BestHeading(std::size_t shown, Language language) {
+  const auto count = static_cast<std::int64_t>(shown);
+  return PluralMessage("The combination with the most hits",
+                       "The %s combinations with the most hits", count,
+                       CountText(count, NumberStyleOf(language)));
 }
 
 std::string TopWinsHeading(const ReportFigures& figures,
@@ -293,16 +357,16 @@ std::string AboveTopClassSentence(const ReportFigures& figures,
                                   Language language) {
   if (figures.aboveTopClass == 0) return "";
   return Message(
-      "Pairs with more than %1$s hits through repeated numbers, "
-      "counted in no class: %2$s.",
+      "Times a combination had more than %1$s hits in a draw, which "
+      "only repeated numbers give and no row of the table counts: %2$s.",
       IntegerText(figures.topClass),
       CountText(figures.aboveTopClass, NumberStyleOf(language)));
 }
 
 std::string MoreText(std::size_t more, Language language) {
   // TRANSLATORS: closing a list cut short: "and 37 more".
-  return Message("and %s more", CountText(static_cast<std::int64_t>(more),
-                                          NumberStyleOf(language)));
+  return Message("and %s more",
+                 CountText(static_cast<std::int64_t>(more), NumberStyleOf(language)));
 }
 
 std::string NoDrawsText(const std::string& historyName, Language /*language*/) {

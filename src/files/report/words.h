@@ -9,9 +9,9 @@
 #include <string>
 
 #include "files/base/language.h"
+#include "files/report/figures.h"
 #include "files/base/numbers.h"
 #include "files/chance/chance_words.h"
-#include "files/report/figures.h"
 
 namespace prognoz {
 
@@ -25,31 +25,32 @@ struct ReportWords {
   std::string checkedDraws;
   std::string forecast;
   std::string files;
+  std::string terms;  // what a hit is and what "by chance" means
   std::string chanceHeading;
   std::string chanceExplanation;  // what the table counts and compares
   std::string hits;
-  std::string observed;
-  std::string expected;
+  std::string observed;  // a column: how many times it was seen
+  std::string expected;  // a column: what chance gives on average
   std::string ratio;
   std::string totalMatches;
-  std::string expectedInText;  // "expected by chance" within a sentence
-  std::string sdInText;        // "sd" within a sentence
   std::string sd;
   std::string z;
   std::string p;
   std::string chanceRange;  // the column of chance's 95 % range of T
+  std::string rareIntro;    // before the text's lines of the rare wins
+  std::string moreFigures;  // what a closed box of further figures holds
   std::string memoryNote;
   std::string drawChartHeading;
-  std::string drawChartNone;  // when no class above 1 exists
+  std::string drawChartNone;    // when no class above 1 exists
+  std::string drawChartLegend;  // before the legend's colours
   std::string drawAxis;
-  std::string combinationsAxis;
+  std::string drawsAxis;
   std::string classChartHeading;
   std::string classAxis;
   std::string pairsAxis;
   std::string frequencyHeading;
   std::string numberAxis;
   std::string timesDrawnAxis;
-  std::string bestHeading;
   std::string combination;
   std::string numbers;
   std::string matches;
@@ -60,7 +61,7 @@ struct ReportWords {
   std::string averagePerDraw;
   std::string drawNumber;
   std::string rareHeading;
-  std::string rareExplanation;  // what a rare class is and its test
+  std::string rareExplanation;  // what a rare win is and its test
   std::string rareNone;         // when no class is rare enough
   std::string rareDraws;
   std::string rarePerDraw;
@@ -98,11 +99,26 @@ std::string RareFigureText(const RareWinTest& test, double figure,
                            Language language);
 // How the verdict's p weighs the tests.
 std::string VerdictNote(const ReportFigures& figures, Language language);
+// Why the verdict's p is above the best single test's when several tests
+// were made, or why it is 1; "" with one test or without the model.
+std::string VerdictChecksSentence(const ReportFigures& figures,
+                                  Language language);
+// Before a verdict of better, when a combination holds a checked draw
+// whole: that the verdict holds only for a forecast made before those
+// draws; "" otherwise.
+std::string HindsightNote(const ReportFigures& figures, Language language);
 // The few words under the total matches on how p and the range were found.
 std::string MatchesMethodNote(const MatchTest& test);
-// "Observed / expected 1.037; chance alone gives 0.4444–1.630 in 95 % of
-// runs".
-std::string ChanceRangeSentence(const MatchFigures& matches, Language language);
+// The total matches beside chance: "All hits together: 7; by chance 6.750
+// on average, and 95 times in 100 from 4 to 10"; the observed count alone
+// without the model.
+std::string TotalMatchesSentence(const MatchFigures& matches,
+                                 Language language);
+// What p is and the total matches' p: "p, the chance that luck alone gives
+// as many hits or more: 0.555 (exact)". Needs matches.test.
+std::string MatchesPSentence(const MatchFigures& matches, Language language);
+// The heading of the best combinations, with their count.
+std::string BestHeading(std::size_t shown, Language language);
 // The heading of the top wins: "Wins with 5 or more hits".
 std::string TopWinsHeading(const ReportFigures& figures, Language language);
 // Instead of the table of top wins when there are none.

@@ -40,18 +40,22 @@ TEST(ReportEscape, JsonStringEscapesQuotesBackslashesAndControls) {
       {std::string("\x01\x1f\x00", 3), "\"\\u0001\\u001f\\u0000\""},
       {"Тиражи/<b>", "\"Тиражи/<b>\""},
       {"\xff", "\"\xEF\xBF\xBD\""},
+      {"\x7f\u0085\u202A\u202E\u2066\u2069 \u2028",
+       "\"\\u007f\\u0085\\u202a\\u202e\\u2066\\u2069 \u2028\""},
   };
   for (const EscapeCase& c : cases) EXPECT_EQ(JsonString(c.text), c.escaped);
 }
 
-TEST(ReportEscape, HtmlTextEscapesMarkupAndDropsControls) {
+TEST(ReportEscape, HtmlTextEscapesMarkupAndShowsControlsAsMessagesDo) {
   const EscapeCase cases[] = {
       {"<script>alert('x')</script>",
        "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt;"},
       {"a & b \"c\"", "a &amp; b &quot;c&quot;"},
       {"&amp;", "&amp;amp;"},
       {"tab\tline\n", "tab\tline\n"},
-      {"\x01\x7f", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"\x01\x7f", "\\x01\\x7F"},
+      {"\x1B[31m\u202Eevil\u2069 \u009B",
+       "\\x1B[31m\\u202Eevil\\u2069 \\u009B"},
       {"Прогноз \xff", "Прогноз \xEF\xBF\xBD"},
   };
   for (const EscapeCase& c : cases) EXPECT_EQ(HtmlText(c.text), c.escaped);

@@ -25,6 +25,12 @@ TEST(SystemReason, NamesTheCommonReasonsInItsOwnWords) {
       {ENAMETOOLONG, "file name too long"},
       {EISDIR, "is a folder"},
       {ENOMEM, "not enough memory"},
+      {EROFS, "read-only file system"},
+      {ELOOP, "a loop of symbolic links"},
+      {EFBIG, "the file would exceed the size limit"},
+      {EMFILE, "too many files open"},
+      {ENFILE, "too many files open"},
+      {ETXTBSY, "the file is a program being run"},
       {0, "the system gives no reason"},
   };
   for (const auto& c : cases) {
@@ -33,7 +39,7 @@ TEST(SystemReason, NamesTheCommonReasonsInItsOwnWords) {
 }
 
 TEST(SystemReason, GivesAnyOtherInTheSystemsWords) {
-  for (const int code : {EIO, EROFS, EFBIG, ELOOP}) {
+  for (const int code : {EIO, EPIPE, EDQUOT, EBADF}) {
     EXPECT_EQ(ReasonOf(platform::SystemFailure(code)), std::strerror(code))
         << code;
   }

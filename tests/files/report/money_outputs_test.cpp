@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "files/base/prize_file.h"
 #include "files/report/csv.h"
@@ -59,23 +60,24 @@ TEST(MoneyOutputs, TextOfAFixedTable) {
       "Stakes 12.00" NBSP "Ft, won 12.00" NBSP "Ft, balance 0.00" NBSP
       "Ft, return 100.00" NBSP
       "%\n"
-      "By chance: won 20.64" NBSP "Ft, balance 8.64" NBSP
-      "Ft; observed / expected 0.5815\n"
-      "By chance the prizes are 12.00" NBSP "Ft at the median, 1.00" NBSP
-      "Ft–106.60" NBSP
-      "Ft in 90 % of runs, and as much as was won or more with a chance "
-      "of 0.503 (a simulation of 20000 runs).\n"
-      "52 % of what chance pays on average comes from the prizes with 3 "
-      "hits, which a run of 3 draws sees with a chance of at most 0.103: "
-      "most runs pay less than the average.\n"
-      "Hits      Prize  Winning pairs       Won  Prize not known\n"
-      "   0    1.00" NBSP "Ft              1   1.00" NBSP
+      "By chance the same forecast wins 20.64" NBSP
+      "Ft on average, a balance of 8.64" NBSP
+      "Ft; this one won 0.5815 times that.\n"
+      "Luck wins 12.00" NBSP "Ft or less half the time and from 1.00" NBSP
+      "Ft to 106.60" NBSP
+      "Ft 90 times in 100; it wins as much as this forecast or more with a "
+      "chance of 0.503 (a simulation of 20000 runs).\n"
+      "52 % of chance's average comes from the prizes with 3 hits, which luck "
+      "gives in 3 draws with a chance of at most 0.103: most of the time luck "
+      "wins less than its average.\n"
+      "Hits      Prize  Wins       Won  Prize not known\n"
+      "   0    1.00" NBSP "Ft     1   1.00" NBSP
       "Ft                0\n"
-      "   1    0.00" NBSP "Ft              0   0.00" NBSP
+      "   1    0.00" NBSP "Ft     0   0.00" NBSP
       "Ft                0\n"
-      "   2    5.50" NBSP "Ft              2  11.00" NBSP
+      "   2    5.50" NBSP "Ft     2  11.00" NBSP
       "Ft                0\n"
-      "   3  100.10" NBSP "Ft              0   0.00" NBSP
+      "   3  100.10" NBSP "Ft     0   0.00" NBSP
       "Ft                0\n"
       "The biggest wins:\n"
       "  combination 1 (1, 2, 3), draw 104: 2 hits, 5.50" NBSP
@@ -86,29 +88,126 @@ TEST(MoneyOutputs, TextOfAFixedTable) {
 }
 
 TEST(MoneyOutputs, TextOfPrizesNotKnownSaysAtLeast) {
-  EXPECT_EQ(MoneyLines(ReportText(SmallCaseWith(DrawTable, 100, ""),
-                                  Language::English)),
-            "Prizes: prizes.csv, the prizes of each draw; a ticket of 1.00 per "
-            "combination and draw\n"
-            "Stakes 6.00, won at least 8.50, balance at least 2.50, return at "
-            "least 141.67" NBSP
-            "%\n"
-            "By chance: won 4.55, balance -1.45; observed / expected 1.867\n"
-            "By chance the prizes are 5.50 at the median, 0.00–11.50 in 90 % "
-            "of runs, and as much as was won or more with a chance of 0.259 (a "
-            "simulation of 20000 runs).\n"
-            "The prizes of 3 pairs are not known: the sums won are at least "
-            "these, and what chance pays leaves out the prizes not known.\n"
-            "1 checked draw has no row in prizes.csv, so none of its prizes is "
-            "known.\n"
-            "Hits  Winning pairs   Won  Prize not known\n"
-            "   0              0  0.00                0\n"
-            "   1              0  0.00                3\n"
-            "   2              2  8.50                0\n"
-            "   3              0  0.00                0\n"
-            "The biggest wins:\n"
-            "  combination 1 (1, 2, 3), draw 104: 2 hits, 5.50\n"
-            "  combination 2 (3, 4, 5), draw 105: 2 hits, 3.00\n");
+  EXPECT_EQ(
+      MoneyLines(
+          ReportText(SmallCaseWith(DrawTable, 100, ""), Language::English)),
+      "Prizes: prizes.csv, the prizes of each draw; a ticket of 1.00 per "
+      "combination and draw\n"
+      "Only 2 of the 3 checked draws have prizes in prizes.csv; for the others "
+      "no prize is known.\n"
+      "Stakes 6.00, won at least 8.50, balance at least 2.50, return at least "
+      "141.67" NBSP
+      "%\n"
+      "By chance, leaving out the prizes not known, the same forecast wins "
+      "4.55 on average, a balance of -1.45; this one won 1.867 times that.\n"
+      "Leaving out the prizes not known, luck wins 5.50 or less half the time "
+      "and from 0.00 to 11.50 90 times in 100; it wins as much as this "
+      "forecast or more with a chance of 0.259 (a simulation of 20000 runs).\n"
+      "The prize is not known for 3 combinations in their draws: the sums won "
+      "are at least these.\n"
+      "Hits  Wins   Won  Prize not known\n"
+      "   0     0  0.00                0\n"
+      "   1     0  0.00                3\n"
+      "   2     2  8.50                0\n"
+      "   3     0  0.00                0\n"
+      "The biggest wins:\n"
+      "  combination 1 (1, 2, 3), draw 104: 2 hits, 5.50\n"
+      "  combination 2 (3, 4, 5), draw 105: 2 hits, 3.00\n");
+}
+
+// What the text and the page say of the prizes known, by the prize file:
+// a fixed table and a file of every checked draw say nothing more; a file
+// whose class nobody reached is not known in one draw says that chance's
+// figures leave it out; a file without one of the checked draws says how
+// many have prizes, and which sums are at least. In both languages, the
+// text's lines and the page's paragraphs alike.
+struct PrizeWordsCase {
+  const char* what;
+  const char* file;
+  std::vector<std::string> english;  // lines the text and the page hold
+  std::vector<std::string> russian;
+  std::vector<std::string> absent;  // in the English text
+};
+
+// That `text` holds every one of `lines`.
+void ExpectLines(const std::string& text,
+                 const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// That the page gives each of `lines` as a paragraph of its own, and a
+// line that ends in a blank as the start of one.
+void ExpectParagraphs(const std::string& page,
+                      const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    const std::string paragraph =
+        line.ends_with(' ') ? "\">" + line : "\">" + line + "</p>";
+    EXPECT_NE(page.find(paragraph), std::string::npos) << line;
+  }
+}
+
+// That the text and the page of the small case with the prizes of `c`, at
+// a ticket of 1.00, say what `c` says they say.
+void ExpectThePrizeWords(const PrizeWordsCase& c) {
+  SCOPED_TRACE(c.what);
+  const ReportFigures figures = SmallCaseWith(TableOf(c.file), 100, "");
+  const std::string english = ReportText(figures, Language::English);
+  ExpectLines(english, c.english);
+  ExpectParagraphs(ReportPage(figures, Language::English), c.english);
+  for (const std::string& words : c.absent)
+    EXPECT_EQ(english.find(words), std::string::npos) << words << english;
+  ExpectLines(english, {"Stakes 6.00"});
+  const tests::Speaking inRussian(Language::Russian);
+  ExpectLines(ReportText(figures, Language::Russian), c.russian);
+}
+
+TEST(MoneyOutputs, WordsOfWhatIsKnownOfThePrizes) {
+  using Case = PrizeWordsCase;
+  const std::string plainMean =
+      "By chance the same forecast wins 20.64 on average, a balance of "
+      "14.64; this one won 0.5815 times that.";
+  const Case cases[] = {
+      {"a fixed table",
+       "hits;prize\n0;1\n2;5,50\n3;100.10\n",
+       {plainMean},
+       {"Случайно тот же прогноз выигрывает в среднем 20,64, баланс 14,64; "
+        "отношение выигрыша этого прогноза к среднему — 0,5815."},
+       {"leaving out", "Leaving out", "Only ", "is not known"}},
+      {"every checked draw, every prize known",
+       "draw;hits;prize\n104;2;5\n105;2;5\n106;2;5\n",
+       {"By chance the same forecast wins 8.04 on average, a balance of "
+        "2.04; this one won 1.244 times that.",
+        "Luck wins "},
+       {"Случайно тот же прогноз выигрывает в среднем 8,04, баланс 2,04; "
+        "отношение выигрыша этого прогноза к среднему — 1,244.",
+        "Удача в половине случаев выигрывает "},
+       {"leaving out", "Leaving out", "Only ", "is not known"}},
+      {"a prize not known that no combination reached",
+       "draw;hits;prize\n104;2;5\n104;3;\n105;2;5\n106;2;5\n",
+       {"By chance, leaving out the prizes not known, the same forecast wins "
+        "8.04 on average, a balance of 2.04; this one won 1.244 times that.",
+        "Leaving out the prizes not known, luck wins "},
+       {"Случайно, без неизвестных выигрышей, тот же прогноз выигрывает в "
+        "среднем 8,04, баланс 2,04; отношение выигрыша этого прогноза к "
+        "среднему — 1,244.",
+        "Без неизвестных выигрышей удача в половине случаев выигрывает "},
+       {"Only ", "is not known", "at least"}},
+      {"a checked draw without rows",
+       "draw;hits;prize\n104;2;5\n105;2;5\n",
+       {"Only 2 of the 3 checked draws have prizes in prizes.csv; for the "
+        "others no prize is known.",
+        "By chance, leaving out the prizes not known, the same forecast wins "
+        "5.36 on average, a balance of -0.64; this one won 1.867 times that.",
+        "The prize is not known for 2 combinations in their draws: the sums "
+        "won are at least these."},
+       {"В prizes.csv есть выигрыши только 2 из 3 проверенных тиражей; для "
+        "остальных ни один выигрыш неизвестен.",
+        "Для 2 комбинаций в их тиражах выигрыш неизвестен: выиграно не "
+        "меньше указанного."},
+       {}},
+  };
+  for (const Case& c : cases) ExpectThePrizeWords(c);
 }
 
 TEST(MoneyOutputs, TheJsonHoldsAmountsAsDecimalStrings) {
@@ -197,9 +296,9 @@ TEST(MoneyOutputs, ARunChanceNeverPaysIsSaidBelowOneInTheRuns) {
                               "prizes.csv", 200, ""};
   const std::string text =
       ReportText(tests::FiguresOf(input), Language::English);
-  EXPECT_NE(text.find("\nBy chance the prizes are 14.00 at the median, "
-                      "3.00–112.10 in 90 % of runs, and as much as was won or "
-                      "more in none of 20000 simulated runs (below 5.0" NBSP
+  EXPECT_NE(text.find("\nLuck wins 14.00 or less half the time and from 3.00 "
+                      "to 112.10 90 times in 100; none of 20000 simulated runs "
+                      "won as much as this forecast (a chance below 5.0" NBSP
                       "·" NBSP "10⁻⁵).\n"),
             std::string::npos)
       << text;
@@ -246,22 +345,32 @@ TEST(MoneyOutputs, ThePageShowsTheBalanceItsChartAndTheTables) {
                   "8.64" NBSP "Ft</td>"),
       std::string("<td id=\"money-return\" data-value=\"100.0\">100.00" NBSP
                   "%</td>"),
-      std::string("<td id=\"money-h3-prize\" data-value=\"100.10\">100.10" NBSP
-                  "Ft</td>"),
-      std::string("<td id=\"money-h2-won\" data-value=\"11.00\">11.00" NBSP
-                  "Ft</td>"),
-      std::string("<tr class=\"biggest-win\"><td class=\"combination\">1</td>"
-                  "<td class=\"numbers\">1, 2, 3</td><td class=\"draw\">104"
-                  "</td><td class=\"hits\">2</td><td class=\"prize\">5.50" NBSP
-                  "Ft</td></tr>"),
+      std::string("<p id=\"money-expected\">By chance the same forecast wins "
+                  "20.64" NBSP "Ft on average, a balance of 8.64" NBSP
+                  "Ft; this one won 0.5815 times that.</p>"),
+      std::string("<td id=\"money-h3-prize\" data-value=\"100.10\" "
+                  "data-label=\"Prize\">100.10" NBSP "Ft</td>"),
+      std::string("<td id=\"money-h2-won\" data-value=\"11.00\" "
+                  "data-label=\"Won\">11.00" NBSP "Ft</td>"),
+      std::string("<tr class=\"biggest-win\"><td class=\"combination\" "
+                  "data-label=\"Combination\">1</td><td class=\"numbers\" "
+                  "data-label=\"Numbers\">1, 2, 3</td><td class=\"draw\" "
+                  "data-label=\"Draw number\">104</td><td class=\"hits\" "
+                  "data-label=\"Hits\">2</td><td class=\"prize\" "
+                  "data-label=\"Prize\">5.50" NBSP "Ft</td></tr>"),
       std::string("<path id=\"balance-line\" class=\"run-line\" d=\"M"),
       std::string("<path id=\"expected-balance-line\" class=\"expected-line\" "
                   "d=\"M"),
       // The combinations that won most: 2, then 1.
-      std::string("<tr class=\"combination\"><td class=\"row\">2</td><td "
-                  "class=\"numbers\">3, 4, 5</td><td class=\"won\">6.50" NBSP
-                  "Ft</td><td class=\"balance\">0.50" NBSP "Ft</td></tr>\n"
-                  "<tr class=\"combination\"><td class=\"row\">1</td>"),
+      std::string("<h3>The 2 combinations that won most</h3>"),
+      std::string("<tr class=\"combination\"><td class=\"row\" "
+                  "data-label=\"Combination\">2</td><td class=\"numbers\" "
+                  "data-label=\"Numbers\">3, 4, 5</td><td class=\"won\" "
+                  "data-label=\"Won\">6.50" NBSP "Ft</td><td "
+                  "class=\"balance\" data-label=\"Balance\">0.50" NBSP
+                  "Ft</td></tr>\n"
+                  "<tr class=\"combination\"><td class=\"row\" "
+                  "data-label=\"Combination\">1</td>"),
       std::string("<p id=\"balance-note\" class=\"note\">"));
   // The section follows the chance table's verdict.
   EXPECT_LT(page.find("id=\"verdict\""), page.find("<section id=\"money\">"));
@@ -271,10 +380,12 @@ TEST(MoneyOutputs, ThePageShowsTheBalanceItsChartAndTheTables) {
   ExpectHolds(unknown,
               std::string("<td id=\"money-won\" data-value=\"8.50\">at least "
                           "8.50" NBSP "Ft</td>"),
-              std::string("<p id=\"money-unknown\" class=\"note\">The prizes "
-                          "of 3 pairs are not known"),
-              std::string("<p id=\"money-no-rows\" class=\"note\">1 checked "
-                          "draw has no row in prizes.csv"));
+              std::string("<p id=\"money-unknown\" class=\"note\">The prize "
+                          "is not known for 3 combinations in their draws"),
+              std::string("<p id=\"money-no-rows\" class=\"note\">Only 2 of "
+                          "the 3 checked draws have prizes in prizes.csv"));
+  // The draws with prizes are said before any sum.
+  EXPECT_LT(unknown.find("money-no-rows"), unknown.find("money-table"));
   EXPECT_EQ(unknown.find("money-h1-prize"), std::string::npos);
 
   ReportInput repeat = tests::SmallReportInput();
