@@ -52,7 +52,7 @@ ComparisonWords ComparisonWordsFor(Language language) {
           Message("Combinations × numbers"),
           Message("Checked draws"),
           Message("All hits: seen / by chance"),
-          Message("The same by chance, 95 times in 100"),
+          Message("By chance, 95 times in 100"),
           Message("Rare wins"),
           Message("p"),
           Message("Adjusted p"),
