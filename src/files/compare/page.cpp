@@ -32,6 +32,13 @@ constexpr const char* Style =
     "td{text-align:right;font-variant-numeric:tabular-nums}"
     "th{text-align:left}"
     "td.words{text-align:left}"
+    "#forecasts{table-layout:fixed;width:100%;font-size:.9em}"
+    "#forecasts td{overflow-wrap:break-word}"
+    "#forecasts th:nth-child(1){width:10%}#forecasts th:nth-child(2){width:12%}"
+    "#forecasts th:nth-child(3){width:13%}#forecasts th:nth-child(4){width:13%}"
+    "#forecasts th:nth-child(5){width:14%}#forecasts th:nth-child(6){width:12%}"
+    "#forecasts th:nth-child(7){width:14%}#forecasts th:nth-child(8){width:12%}"
+    ".range{font-size:.85em;color:#555}"
     ".better{color:#1a6b1a;font-weight:bold}"
     "#pair-matrix td{text-align:center}#pair-matrix td.shown{"
     "background:#e3f1e3;font-weight:bold}#pair-matrix td.self{"
@@ -54,6 +61,7 @@ constexpr const char* Style =
     "dd{margin:0 0 .4em}table{font-size:.875em}th,td{padding:.2em .35em}"
     "#pair-matrix-box{display:none}"
     "table.cards,table.cards tbody,table.cards tr{display:block}"
+    "#forecasts{width:auto}"
     "table.cards thead{display:none}"
     "table.cards tr{border:1px solid #ccc;margin:0 0 .5em;padding:.2em .5em}"
     "table.cards td,table.cards th{display:flex;gap:1em;"
@@ -148,11 +156,15 @@ std::string ForecastRow(const ComparisonFigures& figures, std::size_t index,
         tests.matches.expected > 0
             ? static_cast<double>(forecast.observed) / tests.matches.expected
             : 0;
+    // The ratio and, under it, chance's range of it.
     row +=
-        Cell(id + "-ratio", HtmlText(RatioText(forecast, language)),
-             RealText(ratio), words.ratio) +
-        WordsCell(id + "-range", ChanceRatioRangeText(forecast, language),
-                  words.chanceRange) +
+        Cell(
+            id + "-ratio",
+            HtmlText(RatioText(forecast, language)) + "<br><span id=\"" + id +
+                "-range\" class=\"range\">" +
+                HtmlText("(" + ChanceRatioRangeText(forecast, language) + ")") +
+                "</span>",
+            RealText(ratio), words.ratio) +
         WordsCell(id + "-rare", RareWinsText(forecast, language),
                   words.rareWins, "words") +
         Cell(id + "-p", HtmlText(VerdictPText(forecast, language)),
@@ -162,7 +174,6 @@ std::string ForecastRow(const ComparisonFigures& figures, std::size_t index,
     verdictClass = forecast.Better() ? "words better" : "words no-better";
   } else {
     for (const auto& [suffix, label] : {std::pair{"-ratio", words.ratio},
-                                        {"-range", words.chanceRange},
                                         {"-rare", words.rareWins},
                                         {"-p", words.p},
                                         {"-adjusted-p", words.adjustedP}})
@@ -179,8 +190,8 @@ std::string ForecastsSection(const ComparisonFigures& figures,
   const ComparisonWords words = ComparisonWordsFor(language);
   std::string table =
       "<table id=\"forecasts\" class=\"cards\">\n<thead>" +
-      HeadingRow({words.forecast, words.shape, words.checkedDraws, words.ratio,
-                  words.chanceRange, words.rareWins, words.p, words.adjustedP,
+      HeadingRow({words.forecast, words.shape, words.checkedDraws,
+                  words.ratioAndRange, words.rareWins, words.p, words.adjustedP,
                   words.verdict}) +
       "</thead>\n<tbody>\n";
   for (std::size_t i = 0; i < figures.forecasts.size(); ++i)

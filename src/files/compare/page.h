@@ -8,8 +8,9 @@
 //   #overview-forecasts;
 // - p#caution-n for a forecast that holds a checked draw;
 // - table#forecasts, its rows tr#forecast-n with th#forecast-n-name and
-//   cells #forecast-n-shape, -draws, -ratio, -range, -rare, -p,
-//   -adjusted-p and -verdict (class better, no-better or not-applicable);
+//   cells #forecast-n-shape, -draws, -ratio (with span#forecast-n-range,
+//   chance's range of the ratio, in it), -rare, -p, -adjusted-p and
+//   -verdict (class better, no-better or not-applicable);
 // - table#pair-matrix with #matrix-n-m for both orders of a pair (class
 //   shown where a difference is shown), in div#pair-matrix-box, which a
 //   phone's width does not show;

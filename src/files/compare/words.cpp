@@ -53,6 +53,8 @@ ComparisonWords ComparisonWordsFor(Language language) {
           Message("Checked draws"),
           Message("All hits: seen / by chance"),
           Message("By chance, 95 times in 100"),
+          Message("All hits: seen / by chance (in brackets: by chance, 95 "
+                  "times in 100)"),
           Message("Rare wins"),
           Message("p"),
           Message("Adjusted p"),

@@ -25,6 +25,7 @@ struct ComparisonWords {
   std::string checkedDraws;
   std::string ratio;
   std::string chanceRange;
+  std::string ratioAndRange;  // the page's column of both
   std::string rareWins;
   std::string p;
   std::string adjustedP;
