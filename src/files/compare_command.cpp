@@ -93,15 +93,15 @@ struct CompareOptions {
   bool helpAsked = false;
 
   const OptionRow historyRow =
-      FileName("history", "PATH", &history, HistoryHelp);
-  const OptionRow from =
-      Number("from", "ROW", &fromRow, 0, MaxFromValue, FromHelp, FromTakes);
+      FileName("history", TrMark("PATH"), &history, HistoryHelp);
+  const OptionRow from = Number("from", TrMark("ROW"), &fromRow, 0,
+                                MaxFromValue, FromHelp, FromTakes);
   const OptionRow fromDrawRow =
-      List("from-draw", "NUMBER", &fromDraw, FromDrawHelp);
+      List("from-draw", TrMark("NUMBER"), &fromDraw, FromDrawHelp);
   const OptionRow output =
-      WithLetter('o', FileName("output", "PAGE", &page, OutputHelp));
-  const OptionRow jsonFile = FileName("json", "FILE", &json, JsonHelp);
-  const OptionRow csvFile = FileName("csv", "FILE", &csv, CsvHelp);
+      WithLetter('o', FileName("output", TrMark("PAGE"), &page, OutputHelp));
+  const OptionRow jsonFile = FileName("json", TrMark("FILE"), &json, JsonHelp);
+  const OptionRow csvFile = FileName("csv", TrMark("FILE"), &csv, CsvHelp);
   const OptionRow lang = LanguageRow(&language, LanguageHelp);
   const OptionRow quietRow = QuietRow(&quiet, QuietHelp);
   const OptionRow help = HelpRow(&helpAsked);
@@ -119,7 +119,7 @@ struct CompareOptions {
 
 // FORECAST...: each forecast, a file or a folder.
 constexpr OperandRule ForecastOperand{
-    "FORECAST", TrMark("a file or folder name"), false, true};
+    TrMark("FORECAST"), TrMark("a file or folder name"), false, true};
 
 // A forecast as the command line names it.
 struct ForecastArgument {
