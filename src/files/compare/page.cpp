@@ -6,6 +6,7 @@
 #include "files/base/escape.h"
 #include "files/base/numbers.h"
 #include "files/base/page_cells.h"
+#include "files/base/page_frame.h"
 #include "files/chance/chance_words.h"
 #include "files/compare/chart.h"
 #include "files/compare/words.h"
@@ -13,65 +14,38 @@
 namespace prognoz {
 namespace {
 
-// Chart text is sized in the chart's own units, which the page scales to
-// its width: from 13 units on a desktop it grows as the window narrows, so
-// that it is some 11 pixels at a phone's 390. Below 600 pixels a table of
-// class "cards" shows each row as a block, each cell after its column's
-// name, and the matrix of the pairs, too wide for a phone, gives way to
-// their list, which says the same.
-constexpr const char* Style =
-    "body{font-family:system-ui,sans-serif;color:#222;background:#fff;"
-    "max-width:960px;margin:1.5em auto;padding:0 1em;line-height:1.4}"
-    "h1{font-size:1.5em}h2{font-size:1.15em;margin-top:1.6em}"
-    "dl{display:grid;grid-template-columns:max-content minmax(0,1fr);"
-    "gap:.2em 1em}"
-    "dt{font-weight:bold}dd{margin:0;overflow-wrap:anywhere}"
-    ".table-box{overflow-x:auto}"
-    "table{border-collapse:collapse;margin:.5em 0}"
-    "th,td{border:1px solid #ccc;padding:.2em .6em}"
-    "td{text-align:right;font-variant-numeric:tabular-nums}"
-    "th{text-align:left}"
-    "td.words{text-align:left}"
+// The comparison's rules beside those every page shares (files/base/
+// page_frame.h). Chart text is sized in the chart's own units, which the
+// page scales to its width: from 13 units on a desktop it grows as the
+// window narrows, so that it is some 11 pixels at a phone's 390. Below 600
+// pixels the matrix of the pairs, too wide for a phone, gives way to their
+// list, which says the same.
+constexpr const char* OwnStyle =
+    "th{text-align:left}td.words{text-align:left}"
     "#forecasts{table-layout:fixed;width:100%;font-size:.9em}"
     "#forecasts td{overflow-wrap:break-word}"
-    "#forecasts th:nth-child(1){width:10%}#forecasts th:nth-child(2){width:12%}"
-    "#forecasts th:nth-child(3){width:13%}#forecasts th:nth-child(4){width:13%}"
-    "#forecasts th:nth-child(5){width:14%}#forecasts th:nth-child(6){width:12%}"
-    "#forecasts th:nth-child(7){width:14%}#forecasts th:nth-child(8){width:12%}"
-    ".range{font-size:.85em;color:#555}"
+    "#forecasts th:nth-child(1){width:10%}"
+    "#forecasts th:nth-child(2){width:12%}"
+    "#forecasts th:nth-child(3){width:13%}"
+    "#forecasts th:nth-child(4){width:13%}"
+    "#forecasts th:nth-child(5){width:14%}"
+    "#forecasts th:nth-child(6){width:12%}"
+    "#forecasts th:nth-child(7){width:14%}"
+    "#forecasts th:nth-child(8){width:12%}.range{font-size:.85em;color:#555}"
     ".better{color:#1a6b1a;font-weight:bold}"
-    "#pair-matrix td{text-align:center}#pair-matrix td.shown{"
-    "background:#e3f1e3;font-weight:bold}#pair-matrix td.self{"
-    "background:#eee}"
-    ".caution{font-weight:bold;border-left:4px solid #c0392b;"
-    "background:#fdecea;padding:.4em .8em}"
-    ".note{color:#555;font-style:italic}"
-    "svg.chart{display:block;width:100%;height:auto;margin:.5em 0}"
-    "svg text{font-family:sans-serif;"
-    "font-size:max(13px,calc(36px - 2.2vw));fill:#333}"
-    "svg .title{font-weight:bold}"
-    ".grid{stroke:#e4e4e4}.foot{stroke:#666}"
-    ".band,.swatch-band{fill:#fdd0a2;background:#fdd0a2}"
+    "#pair-matrix td{text-align:center}"
+    "#pair-matrix td.shown{background:#e3f1e3;font-weight:bold}"
+    "#pair-matrix td.self{background:#eee}"
+    "svg text{font-family:sans-serif;font-size:max(13px,calc(36px - 2.2vw));"
+    "fill:#333}.band,.swatch-band{fill:#fdd0a2;background:#fdd0a2}"
     ".line{fill:none;stroke-width:2.5}"
     ".legend{list-style:none;padding:0;display:flex;flex-wrap:wrap;"
     "gap:.2em 1.2em}"
-    ".swatch{display:inline-block;width:1.4em;height:.5em;"
-    "margin-right:.4em;vertical-align:middle}"
-    "@media screen and (max-width:600px){dl{display:block}"
-    "dd{margin:0 0 .4em}table{font-size:.875em}th,td{padding:.2em .35em}"
-    "#pair-matrix-box{display:none}"
-    "table.cards,table.cards tbody,table.cards tr{display:block}"
-    "#forecasts{width:auto}"
-    "table.cards thead{display:none}"
-    "table.cards tr{border:1px solid #ccc;margin:0 0 .5em;padding:.2em .5em}"
-    "table.cards td,table.cards th{display:flex;gap:1em;"
-    "justify-content:space-between;border:0;padding:.1em 0;"
-    "text-align:right;white-space:normal}"
-    "table.cards th{text-align:left}"
-    "table.cards [data-label]::before{content:attr(data-label);"
-    "flex:0 1 auto;max-width:65%;font-weight:bold;text-align:left}}"
-    "@media print{body{max-width:none;margin:0}section{break-inside:avoid}"
-    ".table-box{overflow:visible}svg text{font-size:13px}}";
+    ".swatch{display:inline-block;width:1.4em;height:.5em;margin-right:.4em;"
+    "vertical-align:middle}";
+constexpr const char* NarrowStyle =
+    "#pair-matrix-box{display:none}#forecasts{width:auto}";
+constexpr const char* PrintStyle = "svg text{font-size:13px}";
 
 // Ten colours apart, then the same ten dashed.
 constexpr const char* Colours[] = {"#1f77b4", "#d62728", "#2ca02c", "#9467bd",
@@ -295,14 +269,11 @@ std::string ChartSection(const ComparisonFigures& figures, Language language) {
 std::string ComparisonPage(const ComparisonFigures& figures,
                            Language language) {
   const ComparisonWords words = ComparisonWordsFor(language);
-  std::string html = "<!DOCTYPE html>\n<html lang=\"" + words.languageTag +
-                     "\">\n<head>\n<meta charset=\"utf-8\">\n"
-                     "<meta name=\"viewport\" content=\"width=device-width, "
-                     "initial-scale=1\">\n<title>" +
-                     HtmlText(words.title) + "</title>\n<style>" + Style +
-                     LineStyles(figures.forecasts.size()) +
-                     "</style>\n</head>\n<body>\n<h1>" + HtmlText(words.title) +
-                     "</h1>\n" + Overview(figures, language);
+  std::string html =
+      PageStart(words.languageTag, words.title,
+                PageStyle(OwnStyle + LineStyles(figures.forecasts.size()),
+                          NarrowStyle, PrintStyle)) +
+      Overview(figures, language);
   for (std::size_t i = 0; i < figures.forecasts.size(); ++i) {
     const std::string caution = ForecastCaution(figures.forecasts[i], language);
     if (!caution.empty())
