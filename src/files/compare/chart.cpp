@@ -7,6 +7,7 @@
 
 #include "files/base/escape.h"
 #include "files/base/numbers.h"
+#include "files/base/svg_text.h"
 #include "files/base/translation.h"
 #include "files/compare/words.h"
 
@@ -31,12 +32,6 @@ constexpr double AxisTitleY = Height - 8;
 // them are exact, only the drawing is thinned.
 constexpr std::size_t MostPoints = 400;
 
-std::string Coord(double value) {
-  std::string text = FixedText(value, 1);
-  if (text.size() > 2 && text.ends_with(".0")) text.resize(text.size() - 2);
-  return text;
-}
-
 // A step of 1, 2 or 5 times a power of ten that divides `span` into at
 // most about five parts.
 double NiceStep(double span) {
@@ -48,14 +43,6 @@ double NiceStep(double span) {
 
 int StepDecimals(double step) {
   return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-}
-
-std::string Text(double x, double y, const char* anchor,
-                 const std::string& text, const char* cssClass = nullptr) {
-  std::string svg = "<text x=\"" + Coord(x) + "\" y=\"" + Coord(y) +
-                    "\" text-anchor=\"" + anchor + "\"";
-  if (cssClass != nullptr) svg += std::string(" class=\"") + cssClass + "\"";
-  return svg + ">" + HtmlText(text) + "</text>";
 }
 
 // Chance's average matches per compared number in one draw: K / N.
@@ -144,24 +131,24 @@ class Frame {
     std::string svg = "<g class=\"axis\">";
     for (std::int64_t tick = lowTick_; tick <= highTick_; ++tick) {
       const double value = static_cast<double>(tick) * step_;
-      const std::string y = Coord(Y(value));
+      const std::string y = SvgCoord(Y(value));
       svg += "<line class=\"";
       svg += tick == 0 ? "foot" : "grid";
       svg += "\" x1=\"";
-      svg += Coord(Left);
+      svg += SvgCoord(Left);
       svg += "\" y1=\"";
       svg += y;
       svg += "\" x2=\"";
-      svg += Coord(Left + PlotWidth);
+      svg += SvgCoord(Left + PlotWidth);
       svg += "\" y2=\"";
       svg += y;
       svg += "\"/>";
-      svg += "<text x=\"" + Coord(Left - 8) + "\" y=\"" + y +
+      svg += "<text x=\"" + SvgCoord(Left - 8) + "\" y=\"" + y +
              "\" dy=\"0.35em\" text-anchor=\"end\">" +
              HtmlText(FixedText(value, StepDecimals(step_), style)) + "</text>";
     }
     return svg +
-           Text(Left + PlotWidth / 2, AxisTitleY, "middle", title, "title") +
+           SvgText(Left + PlotWidth / 2, AxisTitleY, "middle", title, "title") +
            "</g>\n";
   }
 
@@ -174,9 +161,9 @@ class Frame {
       const std::size_t along = back ? 2 * points + 1 - j : j;
       const std::size_t i = points == 0 ? 0 : along * rows_ / points;
       d += j == 0 ? 'M' : 'L';
-      d += Coord(X(i));
+      d += SvgCoord(X(i));
       d += ' ';
-      d += Coord(Y(back ? -BandAt(i) : BandAt(i)));
+      d += SvgCoord(Y(back ? -BandAt(i) : BandAt(i)));
     }
     return "<path id=\"compare-band\" class=\"band\" d=\"" + d + "Z\"/>\n";
   }
@@ -185,9 +172,9 @@ class Frame {
     std::string d;
     for (std::size_t p = 0; p < line.at.size(); ++p) {
       d += p == 0 ? 'M' : 'L';
-      d += Coord(X(line.at[p]));
+      d += SvgCoord(X(line.at[p]));
       d += ' ';
-      d += Coord(Y(line.value[p]));
+      d += SvgCoord(Y(line.value[p]));
     }
     return d;
   }
@@ -200,7 +187,7 @@ class Frame {
     for (std::size_t j = 0; j < labels; ++j) {
       const std::size_t i =
           labels == 1 ? 0 : j * (numbers.size() - 1) / (labels - 1);
-      svg += Text(X(i + 1), FootLabelY, "middle", IntegerText(numbers[i]));
+      svg += SvgText(X(i + 1), FootLabelY, "middle", IntegerText(numbers[i]));
     }
     return svg + "</g>\n";
   }
