@@ -174,29 +174,26 @@ std::string ForecastsExplanation(const ComparisonFigures& figures,
              "hits over its checked draws and its rare wins against "
              "draws taken at random, in one verdict with its p.") +
          " " +
+         Message(
+             "A test at the 5 %% level calls a forecast that is no "
+             "better than random numbers better once in 20 times: of 20 "
+             "such forecasts one passes on average, and at least one in "
+             "64 %% of cases, by luck alone.") +
+         " " +
          PluralMessage(
              // TRANSLATORS: %s is the count of the forecasts judged.
-             "A test at the 5 %% level calls a forecast that is no better "
-             "than random numbers better once in 20 times: of 20 such "
-             "forecasts one passes on average, and at least one in 64 %% "
-             "of cases, by luck alone. So the p of the %s forecast judged is "
-             "adjusted by Holm's step-down: the "
-             "smallest p is multiplied by the number of forecasts, the next "
-             "by one less, and so on, each never below the one before. A "
-             "forecast did better than chance only when its adjusted p is "
-             "below 0.05; then the chance that any forecast no better than "
-             "random is called better stays at 5 %%.",
-             "A test at the 5 %% level calls a forecast that is no better "
-             "than random numbers better once in 20 times: of 20 such "
-             "forecasts one passes on average, and at least one in 64 %% "
-             "of cases, by luck alone. So the p of the %s forecasts judged are "
-             "adjusted by Holm's step-down: the "
-             "smallest p is multiplied by the number of forecasts, the next "
-             "by one less, and so on, each never below the one before. A "
-             "forecast did better than chance only when its adjusted p is "
-             "below 0.05; then the chance that any forecast no better than "
-             "random is called better stays at 5 %%.",
-             judged, IntegerText(judged));
+             "So the p of the %s forecast judged is adjusted by Holm's "
+             "step-down.",
+             "So the p of the %s forecasts judged are adjusted by Holm's "
+             "step-down.",
+             judged, IntegerText(judged)) +
+         " " +
+         Message(
+             "The smallest p is multiplied by the number of forecasts, "
+             "the next by one less, and so on, each never below the one "
+             "before. A forecast did better than chance only when its "
+             "adjusted p is below 0.05; then the chance that any forecast "
+             "no better than random is called better stays at 5 %%.");
 }
 
 std::string ForecastsMethodNote(const ComparisonFigures& figures) {
@@ -236,12 +233,14 @@ std::string PairsExplanation(const ComparisonFigures& figures,
          PluralMessage(
              // TRANSLATORS: %s is the count of the pairs judged.
              "The p of the %s pair judged is adjusted by Holm's step-down as "
-             "the forecasts' are; a forecast did better than the other only "
-             "when the adjusted p is below 0.05.",
+             "the forecasts' are.",
              "The p of the %s pairs judged are adjusted by Holm's step-down "
-             "as the forecasts' are; a forecast did better than the other "
-             "only when the adjusted p is below 0.05.",
-             judged, IntegerText(judged));
+             "as the forecasts' are.",
+             judged, IntegerText(judged)) +
+         " " +
+         Message(
+             "A forecast did better than the other only when the "
+             "adjusted p is below 0.05.");
 }
 
 std::string DifferenceText(const ComparedPair& pair, Language language) {
