@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -22,22 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using tests::CompanionCommand;
 using tests::JsonValue;
-using tests::RunOptions;
-using tests::RunProgramIn;
+using tests::RunCompanionIn;
 using tests::RunResult;
 using tests::ScratchFolder;
 using tests::WriteFourForecasts;
-
-// English words whatever the tester's locale.
-RunResult RunCompanion(const ScratchFolder& folder,
-                       const std::string& arguments) {
-  RunOptions options;
-  options.command =
-      "env LC_ALL=C.UTF-8 " + CompanionCommand() + " " + arguments;
-  return RunProgramIn(folder, options);
-}
 
 // The JSON report of `forecast` alone against the history of `folder`,
 // with `options`.
@@ -47,25 +35,28 @@ JsonValue ReportAlone(const ScratchFolder& folder, const std::string& forecast,
   alone.Write("Tyraji.txt", folder.Read("Tyraji.txt"));
   alone.Write("Prognoz.txt", folder.Read(forecast));
   const RunResult run =
-      RunCompanion(alone, "report -q --json report.json " + options);
+      RunCompanionIn(alone, "report -q --json report.json " + options);
   EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
   return JsonValue::Parse(alone.Read("report.json"));
 }
 
-// Holm's adjustment of `p`, by the hand rule.
+// Holm's adjustment of `p` by its definition, apart from the program's
+// way: p_i ranked r_i among n (ties in their order), adjusted to the
+// largest (n - r_j) p_j of those ranked no later than it, at most 1.
 std::vector<double> Holm(const std::vector<double>& p) {
-  std::vector<std::size_t> order(p.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return p[a] < p[b]; });
-  std::vector<double> adjusted(p.size());
-  double highest = 0;
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    highest = std::max(
-        highest,
-        std::min(1.0, static_cast<double>(p.size() - i) * p[order[i]]));
-    adjusted[order[i]] = highest;
-  }
+  const std::size_t n = p.size();
+  const auto before = [&](std::size_t j, std::size_t i) {
+    return p[j] < p[i] || (p[j] == p[i] && j < i);
+  };
+  std::vector<double> adjusted(n);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j != i && !before(j, i)) continue;
+      std::size_t rank = 0;
+      for (std::size_t k = 0; k < n; ++k) rank += before(k, j) ? 1 : 0;
+      adjusted[i] = std::max(
+          adjusted[i], std::min(1.0, static_cast<double>(n - rank) * p[j]));
+    }
   return adjusted;
 }
 
@@ -145,9 +136,9 @@ TEST(CompareCommand, FourForecastsEachJudgedAsTheReportJudgesItAlone) {
   ScratchFolder folder;
   WriteFourForecasts(folder);
   const RunResult run =
-      RunCompanion(folder,
-                   "compare --json compare.json --csv compare.csv edge.txt "
-                   "copied.txt random.txt again=random.txt");
+      RunCompanionIn(folder,
+                     "compare --json compare.json --csv compare.csv edge.txt "
+                     "copied.txt random.txt again=random.txt");
   ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
   EXPECT_EQ(run.errorOutput,
             "prognoz-files compare: wrote prognoz-compare.html\n"
@@ -181,9 +172,9 @@ TEST(CompareCommand, FourForecastsEachJudgedAsTheReportJudgesItAlone) {
 TEST(CompareCommand, FromDrawGivesOneForecastItsOwnFirstDraw) {
   ScratchFolder folder;
   WriteFourForecasts(folder);
-  const RunResult run = RunCompanion(folder,
-                                     "compare -q --json c.json --from-draw "
-                                     "late=1151 edge.txt late=random.txt");
+  const RunResult run = RunCompanionIn(folder,
+                                       "compare -q --json c.json --from-draw "
+                                       "late=1151 edge.txt late=random.txt");
   ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
   const JsonValue json = JsonValue::Parse(folder.Read("c.json"));
   const JsonValue& late = json["forecasts"][1];
@@ -209,9 +200,9 @@ TEST(CompareCommand, FoldersAndTheHistoryFolderNameTheForecastsAndThePage) {
   // A file whose name holds an escape is named by it, shown escaped.
   folder.Write("\x1b[31m.txt", folder.Read("random.txt"));
   const RunResult run =
-      RunCompanion(folder,
-                   "compare --history draws --json draws/c.json hot cold "
-                   "\"$(printf '\\033[31m.txt')\"");
+      RunCompanionIn(folder,
+                     "compare --history draws --json draws/c.json hot cold "
+                     "\"$(printf '\\033[31m.txt')\"");
   ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
   EXPECT_TRUE(folder.Exists("draws/prognoz-compare.html"));
   const JsonValue json = JsonValue::Parse(folder.Read("draws/c.json"));
@@ -228,7 +219,7 @@ TEST(CompareCommand, FoldersAndTheHistoryFolderNameTheForecastsAndThePage) {
 // That `arguments` end as a usage error, `error` its one message.
 void ExpectUsageError(const ScratchFolder& folder, const std::string& arguments,
                       const std::string& error) {
-  const RunResult run = RunCompanion(folder, arguments);
+  const RunResult run = RunCompanionIn(folder, arguments);
   EXPECT_EQ(run.exitStatus, 2) << arguments;
   EXPECT_EQ(run.errorOutput, "prognoz-files compare: " + error +
                                  "\nTry 'prognoz-files compare --help'.\n");
@@ -283,7 +274,7 @@ TEST(CompareCommand, RefusesACommandLineItCannotCompare) {
 void ExpectFilesRefused(const ScratchFolder& folder,
                         const std::string& arguments,
                         const std::string& errors) {
-  const RunResult run = RunCompanion(folder, arguments);
+  const RunResult run = RunCompanionIn(folder, arguments);
   EXPECT_EQ(run.exitStatus, 1) << arguments;
   EXPECT_EQ(run.standardOutput, "");
   EXPECT_EQ(run.errorOutput,
@@ -329,7 +320,7 @@ TEST(CompareCommand, WritesItsTextInRussian) {
   ScratchFolder folder;
   WriteFourForecasts(folder);
   const RunResult run =
-      RunCompanion(folder, "compare -q --lang ru edge.txt random.txt");
+      RunCompanionIn(folder, "compare -q --lang ru edge.txt random.txt");
   ASSERT_EQ(run.exitStatus, 0) << run.errorOutput;
   ExpectToHold(
       run.standardOutput,

@@ -7,23 +7,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "files/chance/exact_checks.h"
+
 namespace prognoz {
 namespace {
 
-// C(n, k) exactly, for the small sizes of these tests.
-std::uint64_t Choose(int n, int k) {
-  if (k < 0 || k > n) return 0;
-  std::uint64_t value = 1;
-  for (int i = 1; i <= k; ++i)
-    value = value * static_cast<std::uint64_t>(n - k + i) /
-            static_cast<std::uint64_t>(i);
-  return value;
-}
-
-void ExpectRelativelyNear(double actual, double expected, double tolerance) {
-  EXPECT_LE(std::fabs(actual - expected), tolerance * std::fabs(expected))
-      << actual << " against " << expected;
-}
+using tests::Choose;
+using tests::ExpectRelativelyNear;
 
 // P(X >= k) for X of the binomial law with p = 1/d, exactly: the sum of
 // C(n, j) (d-1)^(n-j) over j >= k, out of d^n, for d^n below 2^64.

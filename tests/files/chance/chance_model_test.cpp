@@ -13,25 +13,14 @@
 
 #include "files/chance/binomial_law.h"
 #include "files/chance/draw_sum_law.h"
+#include "files/chance/exact_checks.h"
 #include "files/chance/nested_reach.h"
 
 namespace prognoz {
 namespace {
 
-// C(n, k) exactly, for the small sizes of these tests.
-std::uint64_t Choose(int n, int k) {
-  if (k < 0 || k > n) return 0;
-  std::uint64_t value = 1;
-  for (int i = 1; i <= k; ++i)
-    value = value * static_cast<std::uint64_t>(n - k + i) /
-            static_cast<std::uint64_t>(i);
-  return value;
-}
-
-void ExpectRelativelyNear(double actual, double expected, double tolerance) {
-  EXPECT_LE(std::fabs(actual - expected), tolerance * std::fabs(expected))
-      << actual << " against " << expected;
-}
+using tests::Choose;
+using tests::ExpectRelativelyNear;
 
 TEST(ChanceModel, SixOfFortyNineHasTheKnownOdds) {
   const std::vector<double> p = HitClassProbabilities({6, 49, 6, 1, 1});

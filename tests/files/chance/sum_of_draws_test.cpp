@@ -11,9 +11,12 @@
 
 #include "files/chance/big_count.h"
 #include "files/chance/draw_sum_law.h"
+#include "files/chance/exact_checks.h"
 
 namespace prognoz {
 namespace {
+
+using tests::ExpectRelativelyNear;
 
 // 3 of 9 and the combinations {1 2 3}, {2 3 4}, {3 4 5}, {7 8 9}: number j
 // is held by weights[j-1] of them, and a draw's matches run 0..7.
@@ -41,11 +44,6 @@ std::vector<double> ExactTails(int draws) {
 const std::vector<double>& ExactTailsOf200() {
   static const std::vector<double> tails = ExactTails(200);
   return tails;
-}
-
-void ExpectRelativelyNear(double actual, double expected, double tolerance) {
-  EXPECT_LE(std::fabs(actual - expected), tolerance * expected)
-      << actual << " against " << expected;
 }
 
 // Every tail of `draws` draws against the integers; whether one of them
