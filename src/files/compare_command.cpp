@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "files/base/decimal_number.h"
-#include "files/base/file_output.h"
 #include "files/base/folder_files.h"
 #include "files/base/input_files.h"
 #include "files/base/language.h"
 #include "files/base/message_list.h"
 #include "files/base/system_reason.h"
 #include "files/base/translation.h"
+#include "files/checked_rows.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
 #include "files/compare/comparison.h"
@@ -291,26 +291,13 @@ Status FirstRows(const CompareOptions& options, const FromDraws& from,
                  const DrawHistory& history, const std::string& historyName,
                  std::vector<std::int32_t>& rows) {
   Status outcome;
-  const auto rowOf = [&](int drawNumber) -> std::optional<std::int32_t> {
-    const std::optional<std::int32_t> row =
-        FirstRowFromDrawNumber(history, drawNumber);
-    if (!row)
-      // TRANSLATORS: "no draw number is 5000 or more; --from-draw takes a
-      // draw number up to 3622, the highest in the history".
-      Refuse(outcome, Fault::FilesRefused, historyName, 0, 0,
-             Message("no draw number is %1$d or more; %2$s takes a draw number "
-                     "up to %3$d, the highest in the history",
-                     drawNumber, OptionName(options.fromDrawRow),
-                     HighestDrawNumber(history).value_or(0)));
-    return row;
+  const std::string option = OptionName(options.fromDrawRow);
+  const auto rowOf = [&](int drawNumber) {
+    return FromDrawRow(history, drawNumber, historyName, option, outcome);
   };
-  if (!IsHistoryRow(history, options.fromRow)) {
-    Refuse(outcome, Fault::FilesRefused, historyName, 0, 0,
-           Message("row %1$d is not in the history; %2$s takes a row from 1 to "
-                   "%3$d",
-                   options.fromRow, OptionName(options.from), RowsOf(history)));
+  if (!CheckFromRow(history, options.fromRow, historyName,
+                    OptionName(options.from), outcome))
     return outcome;
-  }
   std::int32_t everyRow = options.fromRow;
   if (from.all) everyRow = rowOf(*from.all).value_or(0);
   for (const ForecastArgument& forecast : forecasts) {
@@ -401,20 +388,14 @@ int RunCompareCommand(std::span<char* const> arguments) {
         {forecasts[i].name, forecasts[i].path, tables[i].get(), rows[i]});
   const ComparisonFigures figures =
       CompareForecasts(*history, historyFile.name, entries);
-  // Each file is written whatever became of the others, and each one
-  // written is named. A file that goes to standard output takes the place
-  // of the text there.
-  if (std::none_of(outputs.begin(), outputs.end(), [](const NamedFile& file) {
-        return WritesToStandardOutput(file.path);
-      }))
-    outcome.Add(PrintCommandText(ComparisonText(figures, language)));
-  const auto write = [&](const std::string& path, const std::string& bytes) {
-    outcome.Add(SayWritten("compare", path, {}, options.quiet,
-                           WriteWholeFile(path, bytes)));
-  };
-  write(outputs.front().path, ComparisonPage(figures, language));
-  if (!options.json.empty()) write(options.json, ComparisonJson(figures));
-  if (!options.csv.empty()) write(options.csv, ComparisonCsv(figures));
+  std::vector<FileBytes> files = {
+      {outputs.front().path, ComparisonPage(figures, language)}};
+  if (!options.json.empty())
+    files.push_back({options.json, ComparisonJson(figures)});
+  if (!options.csv.empty())
+    files.push_back({options.csv, ComparisonCsv(figures)});
+  outcome.Add(PrintAndWrite("compare", ComparisonText(figures, language), files,
+                            options.quiet));
   return EndCommand("compare", outcome);
 }
 
