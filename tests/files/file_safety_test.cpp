@@ -464,37 +464,38 @@ TEST(CompanionFiles, AnOutputOnDevNullWithStandardOutputThereOnlyChecks) {
 
 // A file of report or compare on standard output takes the place of the
 // text there; the other files are written as ever.
+struct InPlaceOfTextCase {
+  const char* arguments;
+  const char* starts;                // standard output's first bytes
+  std::vector<std::string> written;  // the files beside the example's
+};
+
+void ExpectInPlaceOfTheText(const InPlaceOfTextCase& c) {
+  SCOPED_TRACE(c.arguments);
+  ScratchFolder lottery;
+  fs::copy(std::string(PROGNOZ_SOURCE_DIR) + "/examples/6-of-49",
+           lottery.Path(), fs::copy_options::recursive);
+  const RunResult run = RunCompanionIn(lottery, c.arguments);
+  EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
+  EXPECT_TRUE(run.standardOutput.starts_with(c.starts))
+      << run.standardOutput.substr(0, 80);
+  std::vector<std::string> names = {"Prognoz.txt", "Rezult.txt", "Tyraji.txt"};
+  names.insert(names.end(), c.written.begin(), c.written.end());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(lottery.Names(), names);
+}
+
 TEST(CompanionFiles, AReportFileOnStandardOutputTakesThePlaceOfTheText) {
-  struct Case {
-    const char* arguments;
-    const char* starts;       // standard output's first bytes
-    const char* page;         // the page, which is not written
-    const char* alsoWritten;  // a file that is, or null
-  };
-  const Case cases[] = {
-      {"report -o - --lang en", "<!DOCTYPE html>", "prognoz-report.html",
-       nullptr},
+  const InPlaceOfTextCase cases[] = {
+      {"report -o - --lang en", "<!DOCTYPE html>", {}},
       {"compare -o - --lang en Prognoz.txt again=Prognoz.txt",
-       "<!DOCTYPE html>", "prognoz-compare.html", nullptr},
+       "<!DOCTYPE html>",
+       {}},
       {"compare -q --json - --csv c.csv Prognoz.txt again=Prognoz.txt",
-       "{\n  \"history\": \"Tyraji.txt\"", "", "c.csv"},
+       "{\n  \"history\": \"Tyraji.txt\"",
+       {"c.csv", "prognoz-compare.html"}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments);
-    ScratchFolder lottery;
-    fs::copy(std::string(PROGNOZ_SOURCE_DIR) + "/examples/6-of-49",
-             lottery.Path(), fs::copy_options::recursive);
-    const RunResult run = RunCompanionIn(lottery, c.arguments);
-    EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
-    EXPECT_TRUE(run.standardOutput.starts_with(c.starts))
-        << run.standardOutput.substr(0, 80);
-    if (*c.page != '\0') {
-      EXPECT_FALSE(lottery.Exists(c.page));
-    }
-    if (c.alsoWritten != nullptr) {
-      EXPECT_TRUE(lottery.Exists(c.alsoWritten));
-    }
-  }
+  for (const InPlaceOfTextCase& c : cases) ExpectInPlaceOfTheText(c);
 }
 
 // Writes a history of 3000 draws as Tyraji.txt, each write slowed down,
