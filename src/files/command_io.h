@@ -35,7 +35,8 @@ inline constexpr const char* StandardInputName = TrMark("<stdin>");
 // empty) into `text`, within `bounds`, and its name for messages into
 // `name`. Refuses the files, with a message saying why, when it cannot be
 // opened or read (also for want of memory), when it passes a bound (at
-// once, without reading the rest) or when it is UTF-16 text.
+// once, without reading the rest) or when it is UTF-16 or UTF-32 text
+// (files/base/input_kind.h).
 Status ReadInputText(std::string_view operand, const ReadBounds& bounds,
                      std::string& name, std::string& text);
 

@@ -277,7 +277,8 @@ PrizesRead ReadPrizes(const ReportOptions& options, MinorUnits ticket,
   std::string text;
   read.outcome = ReadInputText(options.prizesFile, InputBounds, name, text);
   const auto table = std::make_shared<PrizeTable>();
-  if (read.outcome.Ok()) read.outcome = ReadPrizeFile(name, text, *table);
+  if (read.outcome.Ok())
+    read.outcome = ReadPrizeFile(name, text, history.numbersPerDraw, *table);
   if (!read.outcome.Ok()) return read;
   NoteDrawsNotInHistory(*table, history, name, historyName, read.outcome);
   read.prizes = ReportPrizes{table, name, ticket, options.currency};
