@@ -16,9 +16,9 @@
 #include <random>
 #include <span>
 
-#include "check/check_lines.h"
-#include "check/check_tables.h"
 #include "check/hit_counter.h"
+#include "check/layouts.h"
+#include "check/tables.h"
 #include "textio/field_texts.h"
 #include "textio/fixed_record.h"
 #include "textio/memory_channel.h"

@@ -124,7 +124,7 @@ const PrizeTable& Prizes(bool perDraw) {
         if (!ReadPrizeFile("keno.txt",
                            "hits;prize\n10;100000\n9;5000\n8;500\n7;50\n"
                            "6;10\n5;2\n0;2\n",
-                           table)
+                           MaxNumbers, table)
                  .Ok())
           std::abort();
         return table;
@@ -139,7 +139,9 @@ const PrizeTable& Prizes(bool perDraw) {
                                 ? std::nullopt
                                 : std::optional<MinorUnits>(h * h * 1001)});
         PrizeTable table;
-        if (!ReadPrizeFile("prizes.csv", DrawPrizesText(rows), table).Ok())
+        if (!ReadPrizeFile("prizes.csv", DrawPrizesText(rows),
+                           history.numbersPerDraw, table)
+                 .Ok())
           std::abort();
         return table;
       }()};

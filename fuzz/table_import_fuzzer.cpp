@@ -123,7 +123,9 @@ void CheckPrizes(const DrawHistory& history, const DrawTableOptions& options,
   if (prizes.size() != classes * static_cast<std::size_t>(history.drawCount))
     __builtin_trap();
   PrizeTable table;
-  if (!ReadPrizeFile("prizes.csv", DrawPrizesText(prizes), table).Ok())
+  if (!ReadPrizeFile("prizes.csv", DrawPrizesText(prizes),
+                     history.numbersPerDraw, table)
+           .Ok())
     __builtin_trap();
   for (std::size_t i = 0; i < prizes.size(); ++i) {
     const DrawPrize& row = prizes[i];

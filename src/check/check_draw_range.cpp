@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <span>
 
-#include "check/check_lines.h"
 #include "check/hit_counter.h"
+#include "check/layouts.h"
 #include "input/table_rows.h"
 #include "textio/record_writer.h"
 

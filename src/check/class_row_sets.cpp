@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "check/bit_instructions.h"
-#include "check/check_lines.h"
+#include "check/layouts.h"
 #include "textio/field_texts.h"
 
 namespace prognoz {

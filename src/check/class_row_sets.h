@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "check/check_tables.h"
+#include "check/tables.h"
 
 namespace prognoz {
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "check/check_tables.h"
+#include "check/tables.h"
 
 namespace prognoz {
 

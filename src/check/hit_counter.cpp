@@ -6,9 +6,9 @@
 #include <span>
 
 #include "check/bit_instructions.h"
-#include "check/check_lines.h"
 #include "check/class_row_sets.h"
 #include "check/combination_index.h"
+#include "check/layouts.h"
 #include "input/table_rows.h"
 #include "textio/record_writer.h"
 

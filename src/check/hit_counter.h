@@ -14,7 +14,7 @@
 #include <optional>
 #include <span>
 
-#include "check/check_tables.h"
+#include "check/tables.h"
 
 namespace prognoz {
 

@@ -62,21 +62,18 @@ int RunCheckCommand(std::span<char* const> arguments) {
 
   RecordsRead read;
   MessageList notes;
-  const InputFile historyInput =
-      ReadInputFile(historyFile.path, historyFile.name, InputKind::History,
-                    ReadExtent::ToEndCounted);
-  const InputFile forecastInput =
-      ReadInputFile(forecastFile.path, forecastFile.name, InputKind::Forecast,
-                    ReadExtent::ToEndCounted);
-  Status checked = CheckInputFiles(historyInput, forecastInput, &read, &notes);
+  const FolderInputs inputs =
+      ReadFolderInputs(historyFile, forecastFile, ReadExtent::ToEndCounted);
+  Status checked =
+      CheckInputFiles(inputs.history, inputs.forecast, &read, &notes);
   MessageList reportTraps;
   FindReportTraps(reportFile, {&historyFile, &forecastFile}, reportTraps);
   checked.Add(
       WithMessages(reportTraps.Count() > 0 ? Fault::FilesRefused : Fault::None,
                    reportTraps));
   const auto count = static_cast<int>(checked.Messages().size());
-  NameTheCommandThatWrites(historyInput, checked);
-  NameTheCommandThatWrites(forecastInput, checked);
+  NameTheCommandThatWrites(inputs.history, checked);
+  NameTheCommandThatWrites(inputs.forecast, checked);
   checked.AddMessages(notes.Lines());
   // The records counted are those after the header line.
   const int draws = std::max(read.history - 1, 0);

@@ -5,6 +5,7 @@
 
 #include "files/base/file_output.h"
 #include "files/base/input_files.h"
+#include "files/base/input_kind.h"
 #include "files/base/system_reason.h"
 #include "files/base/translation.h"
 #include "platform/system.h"
@@ -15,27 +16,6 @@ namespace {
 
 constexpr std::size_t MiB = std::size_t{1} << 20;
 constexpr std::size_t KiB = std::size_t{1} << 10;
-// The start of a text looked at for the NUL bytes of UTF-16.
-constexpr std::size_t Utf16Sample = 256;
-
-// Whether `text` is UTF-16: it starts with a byte order mark, or every
-// other byte of its start is NUL, as in ASCII text saved as UTF-16.
-bool IsUtf16(std::string_view text) {
-  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-    return true;
-  }
-  const std::size_t sample = std::min(text.size(), Utf16Sample) / 2 * 2;
-  if (sample < 4) return false;
-  for (std::size_t parity = 0; parity < 2; ++parity) {
-    bool everyOther = true;
-    for (std::size_t i = 0; i < sample && everyOther; i += 2) {
-      everyOther = text[i + parity] == '\0' && text[i + 1 - parity] != '\0';
-    }
-    if (everyOther) return true;
-  }
-  return false;
-}
-
 Status ReadRefusal(std::string_view name, const BoundedRead& read,
                    const ReadBounds& bounds) {
   Status refused;
@@ -75,10 +55,17 @@ Status ReadInputFrom(ByteChannel& channel, std::int64_t knownSize,
   if (read.fault != BoundedRead::Fault::None) {
     return ReadRefusal(name, read, bounds);
   }
-  if (IsUtf16(text)) {
-    return FilesRefused(
-        name,
-        Message("UTF-16 text: save it as UTF-8 or as the Windows code page"));
+  switch (WideTextOf(text)) {
+    case WideText::None:
+      break;
+    case WideText::Utf16:
+      return FilesRefused(
+          name,
+          Message("UTF-16 text: save it as UTF-8 or as the Windows code page"));
+    case WideText::Utf32:
+      return FilesRefused(
+          name,
+          Message("UTF-32 text: save it as UTF-8 or as the Windows code page"));
   }
   return {};
 }

@@ -1,5 +1,6 @@
-// What the companion's commands share at the edge of the process: the text
-// they read, the messages they print, the exit status they end with.
+// The companion's commands at the edge of the process: reading their
+// input text, printing their messages and turning the result into an exit
+// status.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,8 @@ inline constexpr const char* StandardInputName = TrMark("<stdin>");
 // empty) into `text`, within `bounds`, and its name for messages into
 // `name`. Refuses the files, with a message saying why, when it cannot be
 // opened or read (also for want of memory), when it passes a bound (at
-// once, without reading the rest) or when it is UTF-16 text.
+// once, without reading the rest) or when it is UTF-16 or UTF-32 text
+// (files/base/input_kind.h).
 Status ReadInputText(std::string_view operand, const ReadBounds& bounds,
                      std::string& name, std::string& text);
 

@@ -1,7 +1,8 @@
-// The companion's command line, taken apart by getopt_long from one table
-// per command: a row for each option, holding its long name, its letter,
-// what it sets, its help and where it applies, so that the parser, the help
-// and the checks read the same rows. Options with a value are given as
+// Parsing the companion's command line with getopt_long, driven by one
+// option table per command. Each row holds an option's long name, its
+// letter, what it sets, its help and the mode it applies in, so the
+// parser, the help and the checks all read the same rows. Options with a value
+// are given as
 // "--name VALUE", "--name=VALUE", "-o VALUE" or "-oVALUE"; "--" ends the
 // options; "-" alone is an operand. Long options are spelled out whole: an
 // abbreviation is an unknown option.
@@ -166,7 +167,7 @@ struct OperandRule {
   bool many = false;                 // any number, each kept in `operands`
 };
 
-// A command line taken apart.
+// A parsed command line.
 struct CommandLine {
   Status outcome;  // ok, or refusing the command line with its error
   // The operand; empty when none is given (or, where the rule says so, for
@@ -183,7 +184,7 @@ struct CommandLine {
       std::initializer_list<const OptionRow*> rows) const;
 };
 
-// Takes apart `arguments`, the command's name first, by the options of
+// Parses `arguments`, the command's name first, by the options of
 // `rows`, putting each value where its row says. An option with a value
 // may be given once, a list as often as wanted, a flag again to no effect.
 // The first error is the status's: an argument getopt_long does not take

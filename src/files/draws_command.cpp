@@ -103,38 +103,27 @@ struct DrawsOptions {
   bool quiet = false;
   bool helpAsked = false;
 
-  const OptionRow skipFields =
-      Number("skip-fields", "S", &freeForm.skipFields, 0, 999, SkipFieldsHelp);
-  const OptionRow anyOrder =
-      Flag("any-order", &freeForm.anyOrder, AnyOrderHelp);
-  const OptionRow columns =
-      List("columns", TrMark("LIST"), &columnLists, ColumnsHelp);
-  const OptionRow delimiter = DelimiterRow(&delimiterText);
-  const OptionRow numbers =
-      Count("numbers", "K", &numbersPerDraw, MaxNumbers, NumbersHelp);
-  const OptionRow drawNumber =
-      Value("draw-number", TrMark("COLUMN"), &drawNumberColumn, DrawNumberHelp);
-  const OptionRow firstNumber = Count("first-number", "N", &table.firstNumber,
-                                      MaxDrawNumber, FirstNumberHelp);
-  const OptionRow newestFirst =
-      Flag("newest-first", &table.newestFirst, NewestFirstHelp);
-  const OptionRow date = Value("date", TrMark("LIST"), &dateColumn, DateHelp);
-  const OptionRow dateFormat =
-      Value("date-format", "MDY|DMY", &dateFormatText, DateFormatHelp);
-  const OptionRow sortByDate =
-      Flag("sort-by-date", &table.sortByDate, SortByDateHelp);
-  const OptionRow prizesOut =
-      FileName("prizes-out", TrMark("FILE"), &prizesOutFile, PrizesOutHelp);
-  const OptionRow prize =
-      List("prize", TrMark("H=COLUMN"), &prizeTexts, PrizeHelp);
-  const OptionRow range =
-      Count("range", "N", &numberRange, MaxFieldNumber, RangeHelp);
-  const OptionRow last =
-      Count("last", TrMark("COUNT"), &keepLast, MaxDraws, LastHelp);
-  const OptionRow output = OutputRow(&outputFile);
-  const OptionRow quietRow = QuietImportRow(&quiet);
-  const OptionRow lang = LanguageRow(&language);
-  const OptionRow help = HelpRow(&helpAsked);
+  // clang-format off
+  const OptionRow skipFields  = Number("skip-fields", "S", &freeForm.skipFields, 0, 999, SkipFieldsHelp);
+  const OptionRow anyOrder    = Flag("any-order", &freeForm.anyOrder, AnyOrderHelp);
+  const OptionRow columns     = List("columns", TrMark("LIST"), &columnLists, ColumnsHelp);
+  const OptionRow delimiter   = DelimiterRow(&delimiterText);
+  const OptionRow numbers     = Count("numbers", "K", &numbersPerDraw, MaxNumbers, NumbersHelp);
+  const OptionRow drawNumber  = Value("draw-number", TrMark("COLUMN"), &drawNumberColumn, DrawNumberHelp);
+  const OptionRow firstNumber = Count("first-number", "N", &table.firstNumber, MaxDrawNumber, FirstNumberHelp);
+  const OptionRow newestFirst = Flag("newest-first", &table.newestFirst, NewestFirstHelp);
+  const OptionRow date        = Value("date", TrMark("LIST"), &dateColumn, DateHelp);
+  const OptionRow dateFormat  = Value("date-format", "MDY|DMY", &dateFormatText, DateFormatHelp);
+  const OptionRow sortByDate  = Flag("sort-by-date", &table.sortByDate, SortByDateHelp);
+  const OptionRow prizesOut   = FileName("prizes-out", TrMark("FILE"), &prizesOutFile, PrizesOutHelp);
+  const OptionRow prize       = List("prize", TrMark("H=COLUMN"), &prizeTexts, PrizeHelp);
+  const OptionRow range       = Count("range", "N", &numberRange, MaxFieldNumber, RangeHelp);
+  const OptionRow last        = Count("last", TrMark("COUNT"), &keepLast, MaxDraws, LastHelp);
+  const OptionRow output      = OutputRow(&outputFile);
+  const OptionRow quietRow    = QuietImportRow(&quiet);
+  const OptionRow lang        = LanguageRow(&language);
+  const OptionRow help        = HelpRow(&helpAsked);
+  // clang-format on
 
   DrawsOptions() = default;
   DrawsOptions(const DrawsOptions&) = delete;

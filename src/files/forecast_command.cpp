@@ -44,17 +44,16 @@ struct ForecastOptions {
   bool quiet = false;
   bool helpAsked = false;
 
-  const OptionRow columns =
-      List("columns", TrMark("LIST"), &columnLists, ColumnsHelp);
+  // clang-format off
+  const OptionRow columns   = List("columns", TrMark("LIST"), &columnLists, ColumnsHelp);
   const OptionRow delimiter = DelimiterRow(&delimiterText);
-  const OptionRow numbers =
-      Count("numbers", "K", &table.numbersPerGroup, MaxNumbers, NumbersHelp);
-  const OptionRow range =
-      Count("range", "N", &freeForm.numberRange, MaxFieldNumber, RangeHelp);
-  const OptionRow output = OutputRow(&outputFile);
-  const OptionRow quietRow = QuietImportRow(&quiet);
-  const OptionRow lang = LanguageRow(&language);
-  const OptionRow help = HelpRow(&helpAsked);
+  const OptionRow numbers   = Count("numbers", "K", &table.numbersPerGroup, MaxNumbers, NumbersHelp);
+  const OptionRow range     = Count("range", "N", &freeForm.numberRange, MaxFieldNumber, RangeHelp);
+  const OptionRow output    = OutputRow(&outputFile);
+  const OptionRow quietRow  = QuietImportRow(&quiet);
+  const OptionRow lang      = LanguageRow(&language);
+  const OptionRow help      = HelpRow(&helpAsked);
+  // clang-format on
 
   ForecastOptions() = default;
   ForecastOptions(const ForecastOptions&) = delete;

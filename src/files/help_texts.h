@@ -1,6 +1,7 @@
-// The companion's --help texts: the program's whole, each command's prose
-// with the places where the lists of its options go; the option lines
-// themselves come from the command's option table (option_help.h). The
+// The companion's --help texts: the help of the program as a whole, and
+// each command's prose with the places where its option lists go. The
+// option lines themselves are written from the command's option table
+// (option_help.h). The
 // texts are marked for the catalog and looked up when they are written.
 #pragma once
 
@@ -67,16 +68,18 @@ Free-form text: one draw per line, the draw number, then the drawn numbers.
 The integers of a line may be separated by any characters other than
 digits and letters ("1234;3;17;22;30;41;48", "1234  3 17 22 30 41 48",
 "1-2-3-4-5-6", "№1234 3 17"); a minus sign is a sign only where no digit
-stands before it. A number with a letter glued to it, Latin or Cyrillic
-("1O", "4Z"), is never read as a number: a line whose integers all touch
-letters ("Nr1 Nr2", a heading) is passed over with a note, and one where
-only some do is refused. Every draw line must hold as many drawn numbers
-as most of them hold; a line of another count before the first draw line
-that holds letters is a title, passed over with a note. The text may be
-UTF-8 or in code page 1251 or 866. The draws are written in ascending
-order of draw number; draw numbers that rise in one place and fall in
-another are refused, as they are most likely not draw numbers, and gaps
-are noted.
+stands before it. Only the digits 0 to 9 make numbers, and one that a
+letter of any script or another digit touches ("1O", "4Z", "49ª", "4²")
+is never read as a number: a line whose integers all touch letters ("Nr1
+Nr2", a heading) is passed over with a note, and one where only some do
+is refused, wherever it stands. Every draw line must hold as many drawn
+numbers as most of them hold; a line of another count before the first
+draw line that holds words, none of them touching its integers, is a
+title, passed over with a note. The text may be UTF-8 (a byte in it that
+is no part of a UTF-8 character is refused at its place) or in code page
+1251 or 866. The draws are written in ascending order of draw number;
+draw numbers that rise in one place and fall in another are refused, as
+they are most likely not draw numbers, and gaps are noted.
 
 )"),
      FreeFormList},
@@ -95,13 +98,13 @@ them is noted. Once written, one line on the error output says what: the
 draws, their numbers, the lottery, the lines read and passed over.
 
 INPUT is read up to 64 MiB, 1,000,000 lines and 64 KiB in a line, and is
-refused as soon as it goes past one of them; UTF-16 text is refused. Lines
-end at LF, CR LF or a lone CR. A free-form line gives up to S + 21 integers
-(--skip-fields S: the skipped ones, the draw number and 20 drawn numbers);
-the others are only counted. -o never names INPUT, by any name or link, nor
-the file standard input reads; -o - is standard output. A symbolic link at
-FILE is followed and the file it names replaced, keeping its permissions; a
-device, a FIFO or a socket is never replaced.
+refused as soon as it goes past one of them; UTF-16 and UTF-32 text are
+refused. Lines end at LF, CR LF or a lone CR. A free-form line gives up to
+S + 21 integers (--skip-fields S: the skipped ones, the draw number and 20
+drawn numbers); the others are only counted. -o never names INPUT, by any
+name or link, nor the file standard input reads; -o - is standard output.
+A symbolic link at FILE is followed and the file it names replaced,
+keeping its permissions; a device, a FIFO or a socket is never replaced.
 
 )"
         // Plain literals: xgettext misreads a backslash at a raw line's end.
@@ -163,9 +166,10 @@ a chosen cell holds one number or several between blanks.
     {TrMark(R"(
 Free-form text: one combination per line; the integers may be separated by
 any characters other than digits and letters. A line whose integers all
-touch letters is passed over with a note, one where only some do is
-refused; a line of another count than most lines before the first
-combination, with letters in it, is a title, passed over with a note.
+touch letters (of any script, or digits other than 0 to 9) is passed
+over with a note, one where only some do is refused; a line of another
+count than most lines before the first combination, with words in it but
+none touching its integers, is a title, passed over with a note.
 
 )"),
      FreeFormOrBothList},
@@ -179,12 +183,12 @@ written, one line on the error output says what: the combinations, their
 numbers, the lines read and passed over.
 
 INPUT is read up to 64 MiB, 1,000,000 lines and 64 KiB in a line, and is
-refused as soon as it goes past one of them; UTF-16 text is refused. Lines
-end at LF, CR LF or a lone CR. A free-form line gives up to 20 integers;
-the others are only counted. -o never names INPUT, by any name or link, nor
-the file standard input reads; -o - is standard output. A symbolic link at
-FILE is followed and the file it names replaced, keeping its permissions; a
-device, a FIFO or a socket is never replaced.
+refused as soon as it goes past one of them; UTF-16 and UTF-32 text are
+refused. Lines end at LF, CR LF or a lone CR. A free-form line gives up to
+20 integers; the others are only counted. -o never names INPUT, by any
+name or link, nor the file standard input reads; -o - is standard output.
+A symbolic link at FILE is followed and the file it names replaced,
+keeping its permissions; a device, a FIFO or a socket is never replaced.
 
 )"
         // Plain literals: xgettext misreads a backslash at a raw line's end.

@@ -32,21 +32,27 @@ constexpr std::pair<Setting, std::string_view> SettingOptions[] = {
     {Setting::Prize, "prize"}};
 static_assert(std::size(SettingOptions) == SettingCount);
 
+// The help of the rows both commands have.
+constexpr OptionHelps OutputHelp =
+    EitherWay(TrMark("write FILE, replacing it only once it is complete\n"
+                     "(through a link, the file it names); - is standard\n"
+                     "output"));
+constexpr OptionHelps DelimiterHelp =
+    InTable(TrMark("the character between cells, or 'tab'\n"
+                   "(default: found in the file)"));
+constexpr const char* QuietHelp = TrMark(
+    "leave out the line that says what was written;\n"
+    "refusals, notes and warnings stay");
+
 }  // namespace
 
 OptionRow OutputRow(std::string* output) {
-  return WithLetter(
-      'o', FileName(OutputName, TrMark("FILE"), output,
-                    EitherWay(TrMark(
-                        "write FILE, replacing it only once it is complete\n"
-                        "(through a link, the file it names); - is standard\n"
-                        "output"))));
+  return WithLetter('o',
+                    FileName(OutputName, TrMark("FILE"), output, OutputHelp));
 }
 
 OptionRow DelimiterRow(std::string* text) {
-  return Value("delimiter", "C", text,
-               InTable(TrMark("the character between cells, or 'tab'\n"
-                              "(default: found in the file)")));
+  return Value("delimiter", "C", text, DelimiterHelp);
 }
 
 SettingNames SettingNamesOf(std::span<const OptionRow* const> rows) {
@@ -101,11 +107,7 @@ Status TakeDelimiter(const OptionRow& row, const std::string& text,
   return {};
 }
 
-OptionRow QuietImportRow(bool* quiet) {
-  return QuietRow(quiet,
-                  TrMark("leave out the line that says what was written;\n"
-                         "refusals, notes and warnings stay"));
-}
+OptionRow QuietImportRow(bool* quiet) { return QuietRow(quiet, QuietHelp); }
 
 NamedFile OutputNamed(const std::string& output) {
   if (output.empty() || output == StandardStreamName)

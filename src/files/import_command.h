@@ -1,7 +1,7 @@
-// What the draws and forecast commands share before they import: the rows
-// of the options both have, the checks of the two modes (a table with
-// --columns, free-form text without), and their INPUT, its rule and its
-// reading.
+// Code the draws and forecast commands both use before they import: the
+// options both have (--output, --delimiter, --quiet), the check that every
+// option given fits the mode (a table with --columns, free-form text
+// without), and the reading of their INPUT file.
 #pragma once
 
 #include <optional>

@@ -105,24 +105,19 @@ struct ReportOptions {
   bool quiet = false;
   bool helpAsked = false;
 
-  const OptionRow from = Number("from", TrMark("ROW"), &fromRow, 0,
-                                MaxFromValue, FromHelp, FromTakes);
-  const OptionRow fromDraw =
-      Number("from-draw", TrMark("NUMBER"), &fromDrawNumber, 0, MaxFromValue,
-             FromDrawHelp, FromDrawTakes);
-  const OptionRow output =
-      WithLetter('o', FileName("output", TrMark("PAGE"), &page, OutputHelp));
-  const OptionRow jsonFile = FileName("json", TrMark("FILE"), &json, JsonHelp);
-  const OptionRow csvFile = FileName("csv", TrMark("FILE"), &csv, CsvHelp);
-  const OptionRow prizes =
-      FileName("prizes", TrMark("FILE"), &prizesFile, PrizesHelp);
-  const OptionRow ticket = Value("ticket", TrMark("PRICE"), &ticketText,
-                                 TicketHelp, TrMark("a price"));
-  const OptionRow currencyRow = Value("currency", TrMark("TEXT"), &currency,
-                                      CurrencyHelp, TrMark("a text"));
-  const OptionRow lang = LanguageRow(&language, LanguageHelp);
-  const OptionRow quietRow = QuietRow(&quiet, QuietHelp);
-  const OptionRow help = HelpRow(&helpAsked);
+  // clang-format off
+  const OptionRow from        = Number("from", TrMark("ROW"), &fromRow, 0, MaxFromValue, FromHelp, FromTakes);
+  const OptionRow fromDraw    = Number("from-draw", TrMark("NUMBER"), &fromDrawNumber, 0, MaxFromValue, FromDrawHelp, FromDrawTakes);
+  const OptionRow output      = WithLetter('o', FileName("output", TrMark("PAGE"), &page, OutputHelp));
+  const OptionRow jsonFile    = FileName("json", TrMark("FILE"), &json, JsonHelp);
+  const OptionRow csvFile     = FileName("csv", TrMark("FILE"), &csv, CsvHelp);
+  const OptionRow prizes      = FileName("prizes", TrMark("FILE"), &prizesFile, PrizesHelp);
+  const OptionRow ticket      = Value("ticket", TrMark("PRICE"), &ticketText, TicketHelp, TrMark("a price"));
+  const OptionRow currencyRow = Value("currency", TrMark("TEXT"), &currency, CurrencyHelp, TrMark("a text"));
+  const OptionRow lang        = LanguageRow(&language, LanguageHelp);
+  const OptionRow quietRow    = QuietRow(&quiet, QuietHelp);
+  const OptionRow help        = HelpRow(&helpAsked);
+  // clang-format on
 
   ReportOptions() = default;
   ReportOptions(const ReportOptions&) = delete;
@@ -282,7 +277,8 @@ PrizesRead ReadPrizes(const ReportOptions& options, MinorUnits ticket,
   std::string text;
   read.outcome = ReadInputText(options.prizesFile, InputBounds, name, text);
   const auto table = std::make_shared<PrizeTable>();
-  if (read.outcome.Ok()) read.outcome = ReadPrizeFile(name, text, *table);
+  if (read.outcome.Ok())
+    read.outcome = ReadPrizeFile(name, text, history.numbersPerDraw, *table);
   if (!read.outcome.Ok()) return read;
   NoteDrawsNotInHistory(*table, history, name, historyName, read.outcome);
   read.prizes = ReportPrizes{table, name, ticket, options.currency};
@@ -328,17 +324,13 @@ int RunReportCommand(std::span<char* const> arguments) {
     return EndNothingWritten("report", refused);
   const auto history = std::make_unique<DrawHistory>();
   const auto forecast = std::make_unique<ForecastSet>();
-  const InputFile historyInput =
-      ReadInputFile(historyFile.path, historyFile.name, InputKind::History,
-                    ReadExtent::AsPrognoz);
-  const InputFile forecastInput =
-      ReadInputFile(forecastFile.path, forecastFile.name, InputKind::Forecast,
-                    ReadExtent::AsPrognoz);
-  Status outcome = ReadHistoryFile(historyInput, *history);
-  outcome.Add(ReadForecastFile(forecastInput, *forecast));
+  const FolderInputs read =
+      ReadFolderInputs(historyFile, forecastFile, ReadExtent::AsPrognoz);
+  Status outcome = ReadHistoryFile(read.history, *history);
+  outcome.Add(ReadForecastFile(read.forecast, *forecast));
   if (!outcome.Ok()) {
-    NameTheCommandThatWrites(historyInput, outcome);
-    NameTheCommandThatWrites(forecastInput, outcome);
+    NameTheCommandThatWrites(read.history, outcome);
+    NameTheCommandThatWrites(read.forecast, outcome);
     return EndNothingWritten("report", outcome);
   }
 

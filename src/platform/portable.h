@@ -1,4 +1,4 @@
-// What the two system files (posix.cpp, win32.cpp) share: the name of a
+// Code both system files (posix.cpp, win32.cpp) use: the name of a
 // temporary file beside its target, and the table of the temporary files
 // that an ending signal or console event removes. For them alone; callers
 // use system.h.

@@ -2,7 +2,7 @@
 // the input tables and the check's tables.
 #pragma once
 
-#include "check/check_tables.h"
+#include "check/tables.h"
 #include "input/tables.h"
 
 namespace prognoz {

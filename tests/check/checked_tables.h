@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "check/check_draw_range.h"
-#include "check/check_tables.h"
+#include "check/tables.h"
 #include "input/tables.h"
 
 namespace prognoz::tests {

@@ -710,9 +710,12 @@ TEST(CompanionFiles, AWantOfMemoryIsARefusal) {
       {"an input larger than the memory left",
        "yes '1 1 2 3 4 5 6' | head -n 4000000 > big.txt;", 40000,
        "draws big.txt", "big.txt: cannot be read: not enough memory\n"},
+      // The draws of a table and their dates are held until the newest
+      // are known; the refusals of lines are not, so a free-form file
+      // refused on every line stays small.
       {"an import larger than the memory left",
-       "seq 999000 | sed 's/$/ 1 2 3 4 5 6/' > many.txt;", 100000,
-       "draws many.txt",
+       "seq 999000 | sed 's/$/;1;2;3;4;5;6;2020-01-01/' > many.csv;", 50000,
+       "draws --columns 2-7 --date 8 --last 3000 --first-number 1 many.csv",
        "prognoz-files draws: not enough memory; stopped, nothing more "
        "written\n"},
   };
@@ -806,6 +809,14 @@ TEST(CompanionFiles, FailuresSayWhy) {
       {"UTF-16 text", "printf '\\377\\3761\\000;\\0002\\000\\n\\000' > u.csv;",
        "draws --columns 1-2 u.csv",
        "u.csv: UTF-16 text: save it as UTF-8 or as the Windows code page\n"},
+      // Read as bytes, UTF-16 without a mark was a number 0 outside the
+      // range, and UTF-32 was called UTF-16.
+      {"UTF-16 without a mark",
+       "printf '1\\0003\\0 \\0005\\000\\n\\000' > u.txt;", "draws u.txt",
+       "u.txt: UTF-16 text: save it as UTF-8 or as the Windows code page\n"},
+      {"UTF-32 with its mark",
+       "printf '\\377\\376\\000\\0001\\000\\000\\000' > u.txt;", "draws u.txt",
+       "u.txt: UTF-32 text: save it as UTF-8 or as the Windows code page\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -88,46 +88,70 @@ TEST(InputText, AnInputPastABoundIsRefusedWhereItPassesIt) {
   }
 }
 
-TEST(InputText, Utf16TextIsRefusedWithWhatToDo) {
-  const std::string refused =
+TEST(InputText, Utf16AndUtf32TextAreRefusedByTheirNames) {
+  const std::string utf16 =
       "in.csv: UTF-16 text: save it as UTF-8 or as the Windows code page\n";
+  const std::string utf32 =
+      "in.csv: UTF-32 text: save it as UTF-8 or as the Windows code page\n";
+  // ASCII past the first KiB: its NUL bytes are not looked at.
+  const std::string late = std::string(1024, '1') + Bytes("2\0;\0");
   const struct {
     const char* what;
     std::string bytes;
-    bool utf16;
+    std::string messages;  // empty: read
   } cases[] = {
-      {"little-endian, with its byte order mark",
+      {"UTF-16 little-endian, with its byte order mark",
        Bytes("\xFF\xFE"
              "1\0;\0"),
-       true},
-      {"big-endian, with its byte order mark",
+       utf16},
+      {"UTF-16 big-endian, with its byte order mark",
        Bytes("\xFE\xFF\0"
              "1\0;"),
-       true},
-      {"little-endian without a mark",
+       utf16},
+      {"UTF-16 little-endian without a mark",
        Bytes("1\0;\0"
              "2\0\n\0"),
-       true},
-      {"big-endian without a mark",
+       utf16},
+      {"UTF-16 big-endian without a mark",
        Bytes("\0"
              "1\0;\0"
              "2\0\n"),
-       true},
+       utf16},
+      {"UTF-32 little-endian, with its byte order mark, not UTF-16",
+       Bytes("\xFF\xFE\0\0"
+             "1\0\0\0"),
+       utf32},
+      {"UTF-32 big-endian, with its byte order mark",
+       Bytes("\0\0\xFE\xFF\0\0\0"
+             "1"),
+       utf32},
+      {"UTF-32 little-endian without a mark",
+       Bytes("1\0\0\0;\0\0\0"
+             "2\0\0\0\n\0\0\0"),
+       utf32},
+      {"UTF-32 big-endian without a mark",
+       Bytes("\0\0\0"
+             "1\0\0\0;\0\0\0"
+             "2\0\0\0\n"),
+       utf32},
+      {"UTF-32 of Cyrillic without a mark", Bytes("\x22\x04\0\0\x38\x04\0\0"),
+       utf32},
       {"UTF-8 with its byte order mark",
        Bytes("\xEF\xBB\xBF"
              "1;2\n"),
-       false},
+       ""},
       {"a NUL here and there",
        Bytes("1\0;2\n3;\0"
              "4\n"),
-       false},
-      {"too short to tell", Bytes("1\0"), false},
+       ""},
+      {"NUL in every other byte only past the first KiB", late, ""},
+      {"too short to tell", Bytes("1\0"), ""},
   };
   for (const auto& c : cases) {
     const Read read = ReadBytes(c.bytes);
-    EXPECT_EQ(read.sound, !c.utf16) << c.what;
-    EXPECT_EQ(read.messages, c.utf16 ? refused : "") << c.what;
-    if (!c.utf16) {
+    EXPECT_EQ(read.sound, c.messages.empty()) << c.what;
+    EXPECT_EQ(read.messages, c.messages) << c.what;
+    if (c.messages.empty()) {
       EXPECT_EQ(read.text, c.bytes) << c.what;
     }
   }

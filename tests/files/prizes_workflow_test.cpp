@@ -406,8 +406,9 @@ TEST(PrizesWorkflow, WhatDrawsRefusesOfItsPrizes) {
   EXPECT_EQ(folder.Read("otos.csv"), Export);
 }
 
-TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
-  ScratchFolder folder;
+// Writes Tyraji.txt of the draws 104 (1 2 6) and 105 (3 4 7) of 8 numbers
+// and Prognoz.txt of the one combination 1 2 3 into `folder`.
+void WriteTwoDrawsAndACombination(ScratchFolder& folder) {
   folder.Write("draws.csv", "104 1 2 6\n105 3 4 7\n");
   folder.Write("forecast.txt", "1 2 3\n");
   ASSERT_EQ(RunCompanionIn(folder, "draws --range 8 -q -o Tyraji.txt draws.csv")
@@ -416,6 +417,11 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
   ASSERT_EQ(RunCompanionIn(folder, "forecast -q -o Prognoz.txt forecast.txt")
                 .exitStatus,
             0);
+}
+
+TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
+  ScratchFolder folder;
+  ASSERT_NO_FATAL_FAILURE(WriteTwoDrawsAndACombination(folder));
   folder.Write("fixed.txt", "hits;prize\n2;5\n");
   folder.Write("bad.txt", "hits;prize\n2;1,00,000\nx;1\n");
   folder.Write("draws.txt", "draw;hits;prize\n104;2;5\n7;2;1\n8;2;1\n");
@@ -425,6 +431,9 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
   // The combination has 2 hits in draw 104 and 1 in 105.
   folder.Write("huge.txt",
                "hits;prize\n1;92233720368547758.07\n2;92233720368547758.07\n");
+  // A draw of 3 numbers has no class of 4 hits; the draws run from 1.
+  folder.Write("beyond.txt", "hits;prize\n3;10\n4;100\n");
+  folder.Write("negative.txt", "draw;hits;prize\n-5;2;1\n104;2;5\n");
   struct Case {
     std::string arguments;
     int status;
@@ -445,6 +454,15 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
       {"--prizes fixed.txt --ticket 1,00,0", 2,
        "prognoz-files report: --ticket takes a price, not '1,00,0': the same "
        "mark cuts its digit groups and its decimals\n"},
+      {"--prizes fixed.txt --ticket 0,505", 2,
+       "prognoz-files report: --ticket takes a price, not '0,505': a third "
+       "decimal that is not 0, where an amount is counted in hundredths\n"},
+      {"--prizes beyond.txt --ticket 1", 1,
+       "beyond.txt:3:1: a draw of 3 numbers has no class of 4 hits\n"
+       "prognoz-files report: nothing written\n"},
+      {"--prizes negative.txt --ticket 1", 1,
+       "negative.txt:2:1: \"-5\" is not a draw number from 1 to 9999\n"
+       "prognoz-files report: nothing written\n"},
       {"--prizes fixed.txt --ticket 1 --json fixed.txt", 2,
        "prognoz-files report: --json would write over --prizes\n"},
       {"--prizes missing.txt --ticket 1", 1,
@@ -499,6 +517,22 @@ TEST(PrizesWorkflow, WhatReportRefusesOfItsPrizes) {
                       : c.errors;
     EXPECT_EQ(run.errorOutput, errors);
   }
+}
+
+// "0,500" was read as five hundred.
+TEST(PrizesWorkflow, ATicketOfAWholePartOfZeroIsDecimals) {
+  ScratchFolder folder;
+  ASSERT_NO_FATAL_FAILURE(WriteTwoDrawsAndACombination(folder));
+  folder.Write("fixed.txt", "hits;prize\n2;5\n");
+  // A whole part of 0 starts no group of thousands: half a unit.
+  ASSERT_EQ(RunCompanionIn(folder,
+                           "report --prizes fixed.txt --ticket 0,500 --json "
+                           "half.json -q")
+                .exitStatus,
+            0);
+  const JsonValue json = JsonValue::Parse(folder.Read("half.json"));
+  EXPECT_EQ(Members(json["money"], {"ticket"}),
+            std::vector<std::string>{"0.50"});
 }
 
 }  // namespace

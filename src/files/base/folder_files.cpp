@@ -158,6 +158,13 @@ InputFile ReadInputFile(const std::string& path, const std::string& name,
   return file;
 }
 
+FolderInputs ReadFolderInputs(const FolderFile& history,
+                              const FolderFile& forecast, ReadExtent extent) {
+  return {
+      ReadInputFile(history.path, history.name, InputKind::History, extent),
+      ReadInputFile(forecast.path, forecast.name, InputKind::Forecast, extent)};
+}
+
 Binding BindingOf(const std::string& path) {
   Binding binding;
   platform::Handle handle = platform::NoHandle;

@@ -39,6 +39,14 @@ enum class ReadExtent { AsPrognoz, ToEndCounted };
 InputFile ReadInputFile(const std::string& path, const std::string& name,
                         InputKind kind, ReadExtent extent);
 
+// Tyraji.txt and Prognoz.txt of a folder, as ReadInputFile reads them.
+struct FolderInputs {
+  InputFile history;
+  InputFile forecast;
+};
+FolderInputs ReadFolderInputs(const FolderFile& history,
+                              const FolderFile& forecast, ReadExtent extent);
+
 // How prognoz would bind the existing file `path`.
 struct Binding {
   FailureNumber failure = FailureNumber::None;  // None when it would bind

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "files/base/character_class.h"
 #include "files/base/decimal_number.h"
 #include "files/base/translation.h"
+#include "platform/utf16.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {
@@ -28,24 +30,6 @@ struct Character {
   std::size_t at = 0;  // its first byte
 };
 
-// The code point at text[at] and its bytes; an ill-formed byte is one
-// character of its own, U+FFFD.
-char32_t Decode(std::string_view text, std::size_t at, std::size_t& size) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  size = 1;
-  if (lead < 0x80) return lead;
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (lead < 0xC2 || lead > 0xF4 || at + length > text.size()) return 0xFFFD;
-  char32_t point = lead & (0x3F >> (length - 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xC0) != 0x80) return 0xFFFD;
-    point = (point << 6) | (next & 0x3F);
-  }
-  size = length;
-  return point;
-}
-
 bool IsCurrencySign(char32_t c) {
   return c == U'$' || (c >= 0xA2 && c <= 0xA5) || c == 0x058F || c == 0x060B ||
          c == 0x09F2 || c == 0x09F3 || c == 0x0E3F || c == 0x17DB ||
@@ -56,7 +40,6 @@ bool IsCurrencySign(char32_t c) {
 
 Kind KindOf(char32_t c) {
   if (c < 0x80 && IsDigit(static_cast<char>(c))) return Kind::Digit;
-  if (c < 0x80 && IsAsciiLetter(static_cast<char>(c))) return Kind::Letter;
   switch (c) {
     case U' ':
     case U'\t':
@@ -83,11 +66,9 @@ Kind KindOf(char32_t c) {
       break;
   }
   if (IsCurrencySign(c)) return Kind::Sign;
-  // Latin with its accents (zł, Kč, Ft), Greek, Cyrillic (руб., р.).
-  if ((c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
-      (c >= 0x370 && c <= 0x3FF) || (c >= 0x400 && c <= 0x52F))
-    return Kind::Letter;
-  return Kind::Other;
+  // A letter of any script, as codes are written (zł, Kč, Ft, руб., 円); a
+  // digit that is no ASCII digit (٣, ９, ²) is no part of an amount.
+  return ClassOf(c) == CharacterClass::Letter ? Kind::Letter : Kind::Other;
 }
 
 bool IsSeparator(Kind kind) {
@@ -176,17 +157,24 @@ struct AmountDigits {
 std::vector<Character> CharactersOf(std::string_view text) {
   std::vector<Character> chars;
   for (std::size_t at = 0; at < text.size();) {
-    std::size_t size = 1;
-    const char32_t c = Decode(text, at, size);
-    chars.push_back({KindOf(c), at});
-    at += size;
+    // An ill-formed byte is a character of its own, U+FFFD: no amount.
+    const Utf8Character c = DecodeUtf8At(text, at);
+    chars.push_back({KindOf(c.codePoint), at});
+    at += c.length;
   }
   return chars;
 }
 
-// Cuts characters [first, last], digits at both ends, into runs of digits
-// and the decimals; the refusal, if any.
-std::optional<MoneyCell> SplitDigits(const std::vector<Character>& chars,
+// Whether the digits of `run` in `text` are all 0.
+bool IsZeroRun(std::string_view text, const DigitRun& run) {
+  const std::string_view digits = text.substr(run.at, run.length);
+  return digits.find_first_not_of('0') == std::string_view::npos;
+}
+
+// Cuts characters [first, last] of `text`, digits at both ends, into runs
+// of digits and the decimals; the refusal, if any.
+std::optional<MoneyCell> SplitDigits(std::string_view text,
+                                     const std::vector<Character>& chars,
                                      std::size_t first, std::size_t last,
                                      AmountDigits& digits) {
   for (std::size_t i = first; i <= last; ++i) {
@@ -203,12 +191,17 @@ std::optional<MoneyCell> SplitDigits(const std::vector<Character>& chars,
       return Refusal(c.at, Message("two separators in a row"));
     digits.separators.push_back(&c);
   }
-  // The decimals: one or two digits after a last comma or point.
+  // The decimals: one or two digits after a last comma or point, or three
+  // after a whole part of 0, which no group of thousands starts with
+  // ("0.500" is a half, never five hundred).
   digits.wholeRuns = digits.runs.size();
   if (digits.separators.empty()) return std::nullopt;
   const Kind mark = digits.separators.back()->kind;
+  const std::size_t places = digits.runs.back().length;
+  const bool zeroWhole =
+      digits.runs.size() == 2 && IsZeroRun(text, digits.runs.front());
   if ((mark == Kind::Comma || mark == Kind::Point) &&
-      digits.runs.back().length <= 2) {
+      (places <= 2 || (places == 3 && zeroWhole))) {
     digits.decimalMark = mark;
     --digits.wholeRuns;
   }
@@ -216,8 +209,10 @@ std::optional<MoneyCell> SplitDigits(const std::vector<Character>& chars,
 }
 
 // The groups of the whole part: cut by one separator, other than the
-// decimal mark, three digits after each, three at most before the first.
-std::optional<MoneyCell> CheckGroups(const AmountDigits& digits) {
+// decimal mark, three digits after each, one to three before the first,
+// which is not 0.
+std::optional<MoneyCell> CheckGroups(std::string_view text,
+                                     const AmountDigits& digits) {
   const std::vector<DigitRun>& runs = digits.runs;
   for (std::size_t r = 1; r < digits.wholeRuns; ++r) {
     const Character& separator = *digits.separators[r - 1];
@@ -244,6 +239,10 @@ std::optional<MoneyCell> CheckGroups(const AmountDigits& digits) {
         Message("%d digits before a group separator, where a group has "
                 "three at most",
                 runs.front().length));
+  if (digits.wholeRuns > 1 && IsZeroRun(text, runs.front()))
+    return Refusal(runs.front().at,
+                   Message("its first digit group is 0, which no amount "
+                           "written in groups starts with"));
   return std::nullopt;
 }
 
@@ -255,9 +254,16 @@ MoneyCell ValueOf(std::string_view text, const AmountDigits& digits) {
   const std::vector<DigitRun>& runs = digits.runs;
   MinorUnits cents = 0;
   if (digits.decimalMark) {
-    // One decimal is tenths: "1,5" is a unit and 50 hundredths.
+    // One decimal is tenths: "1,5" is a unit and 50 hundredths; a third
+    // must be 0, as an amount is held in hundredths.
     const DigitRun& decimals = runs.back();
-    cents = ReadDecimal<MinorUnits>(runText(decimals)).value_or(0) *
+    if (decimals.length == 3 && text[decimals.at + 2] != '0')
+      return Refusal(decimals.at + 2,
+                     Message("a third decimal that is not 0, where an amount "
+                             "is counted in hundredths"));
+    const std::string_view places =
+        runText(decimals).substr(0, std::min<std::size_t>(decimals.length, 2));
+    cents = ReadDecimal<MinorUnits>(places).value_or(0) *
             (decimals.length == 1 ? 10 : 1);
   }
   // The whole part's digits without their group separators, one number.
@@ -293,9 +299,9 @@ MoneyCell ReadMoneyCell(std::string_view text) {
           CheckSide(chars, lastDigit + 1, chars.size(), false, marks))
     return *refused;
   AmountDigits digits;
-  if (auto refused = SplitDigits(chars, firstDigit, lastDigit, digits))
+  if (auto refused = SplitDigits(text, chars, firstDigit, lastDigit, digits))
     return *refused;
-  if (auto refused = CheckGroups(digits)) return *refused;
+  if (auto refused = CheckGroups(text, digits)) return *refused;
   return ValueOf(text, digits);
 }
 

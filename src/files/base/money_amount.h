@@ -35,13 +35,16 @@ struct MoneyCell {
 
 // Reads `text`, UTF-8, as an amount: digits whose groups of three are cut
 // by blanks (no-break and thin spaces too), apostrophes, commas or points,
-// all by one of them; a decimal comma or point before one or two digits at
-// the end (so "1,000" is a thousand, "1,5" one and a half and "1.000,5" a
-// thousand and a half); one currency sign or code before or after the
-// digits ("$1,000,000.00", "2 753 665 Ft", "1 000,50 ₽", "EUR 12.30").
-// Refused: a minus sign, two signs or codes, anything else beside the
-// digits or between them, a group of other than three digits after a
-// separator (the Indian "1,00,000"), a mark that cuts both the groups and
+// all by one of them, the first group one to three digits and not 0; a
+// decimal comma or point before one or two digits at the end, or before
+// three after a whole part of 0 (so "1,000" is a thousand, "1,5" one and a
+// half, "1.000,5" a thousand and a half and "0.500" a half); one currency
+// sign or code before or after the digits ("$1,000,000.00", "2 753 665
+// Ft", "1 000,50 ₽", "EUR 12.30"). Refused: a minus sign, two signs or
+// codes, anything else beside the digits or between them, a group of other
+// than three digits after a separator (the Indian "1,00,000"), a first
+// group of 0 before more groups ("0 500"), a third decimal other than 0
+// ("0.505": amounts are hundredths), a mark that cuts both the groups and
 // the decimals ("1.000.00"), and an amount past MaxAmount.
 MoneyCell ReadMoneyCell(std::string_view text);
 

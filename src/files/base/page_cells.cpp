@@ -51,4 +51,10 @@ std::string HeadingRow(const std::vector<std::string>& labels) {
   return row + "</tr>";
 }
 
+std::string TableStart(const char* id, bool cards,
+                       const std::vector<std::string>& labels) {
+  return TableOpen(id, cards) + "<thead>" + HeadingRow(labels) +
+         "</thead>\n<tbody>\n";
+}
+
 }  // namespace prognoz

@@ -45,4 +45,8 @@ std::string TableOpen(const char* id, bool cards);
 // A row of heading cells, each label escaped.
 std::string HeadingRow(const std::vector<std::string>& labels);
 
+// A table's start up to its body: TableOpen, then a heading row of `labels`.
+std::string TableStart(const char* id, bool cards,
+                       const std::vector<std::string>& labels);
+
 }  // namespace prognoz

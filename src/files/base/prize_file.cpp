@@ -7,6 +7,7 @@
 
 #include "files/base/decimal_number.h"
 #include "files/base/refusal.h"
+#include "files/base/table_rows.h"
 #include "files/base/translation.h"
 #include "input/layouts.h"
 #include "textio/text_chars.h"
@@ -14,34 +15,45 @@
 namespace prognoz {
 namespace {
 
-// The lowest draw number Tyraji.txt holds: a minus and three digits.
-constexpr int MinDrawNumber = -999;
 // The lines named with their faults; the rest are counted.
 constexpr int MaxNamedLines = 20;
+// The cells of a prize file.
+constexpr char PrizeDelimiter = ';';
 
 struct Cell {
   std::string_view text;  // blanks around it trimmed
   int column = 0;         // of its first character, from 1
 };
 
-// The cells of `line`, cut by ';', blanks around each trimmed; empty cells
-// at its end left out.
-std::vector<Cell> CellsOf(std::string_view line) {
+// The cells of `row`, blanks around each trimmed; empty cells at its end
+// left out.
+std::vector<Cell> CellsOf(const TableRow& row) {
   std::vector<Cell> cells;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = std::min(line.find(';', start), line.size());
-    std::size_t first = start;
-    std::size_t last = end;
-    while (first < last && IsBlank(line[first])) ++first;
-    while (last > first && IsBlank(line[last - 1])) --last;
-    cells.push_back({line.substr(first, last - first),
-                     CharacterCount(line.substr(0, first)) + 1});
-    if (end == line.size()) break;
-    start = end + 1;
+  for (const TableCell& cell : row.cells) {
+    const std::string_view text = TrimBlanks(cell.text);
+    const auto before =
+        static_cast<std::size_t>(text.data() - cell.text.data());
+    cells.push_back({text, cell.column + CharacterCount(cell.text.substr(
+                                             0, text.empty() ? 0 : before))});
   }
   while (!cells.empty() && cells.back().text.empty()) cells.pop_back();
   return cells;
+}
+
+// The column just past the last cell of `row`.
+int EndColumn(const TableRow& row) {
+  const TableCell& last = row.cells.back();
+  return last.column + CharacterCount(last.text);
+}
+
+// The cells as they stand, cut by the delimiter, for a message.
+std::string RowText(const std::vector<Cell>& cells) {
+  std::string text;
+  for (const Cell& cell : cells) {
+    if (!text.empty()) text += PrizeDelimiter;
+    text += cell.text;
+  }
+  return text;
 }
 
 // The whole number of `text`, digits with an optional minus, within
@@ -74,19 +86,22 @@ bool HeadingIs(const std::vector<Cell>& cells,
 // Reads the rows of a prize file into a table, listing its faults.
 class PrizeFileReader {
  public:
-  PrizeFileReader(std::string_view name, PrizeTable& table)
-      : name_(name), table_(table) {}
+  PrizeFileReader(std::string_view name, int numbersPerDraw, PrizeTable& table)
+      : name_(name), numbersPerDraw_(numbersPerDraw), table_(table) {}
 
-  // Reads line `number` of the file.
-  void ReadLine(int number, std::string_view line) {
-    const std::vector<Cell> cells = CellsOf(line);
+  // Reads `row` of the file, `faults` the faults of its quotes.
+  void ReadRow(const TableRow& row, std::span<const TableFault> faults) {
+    const int number = row.line;
+    faultOfLine_ = false;
+    for (const TableFault& fault : faults)
+      Refuse(fault.line, fault.column, fault.text);
+    const std::vector<Cell> cells = CellsOf(row);
     if (cells.empty()) return;
     if (!headingRead_) {
-      ReadHeading(number, line, cells);
+      ReadHeading(number, cells);
       return;
     }
     if (!headingKnown_) return;  // the rows cannot be read without it
-    faultOfLine_ = false;
     const std::size_t expected = table_.perDraw ? 3 : 2;
     if (cells.size() > expected) {
       Refuse(number, cells[expected].column,
@@ -97,18 +112,19 @@ class PrizeFileReader {
     std::size_t at = 0;
     std::int32_t draw = 0;
     if (table_.perDraw) {
+      // The draws the companion numbers run from 1.
       const std::optional<int> drawNumber =
-          WholeNumber(cells[0].text, MinDrawNumber, MaxDrawNumber);
+          WholeNumber(cells[0].text, 1, MaxDrawNumber);
       if (!drawNumber) {
         Refuse(number, cells[0].column,
                Message("%1$s is not a draw number from %2$d to %3$d",
-                       Quoted(cells[0].text), MinDrawNumber, MaxDrawNumber));
+                       Quoted(cells[0].text), 1, MaxDrawNumber));
         return;
       }
       draw = *drawNumber;
       ++at;
     }
-    const Cell noCell{{}, CharacterCount(line) + 1};
+    const Cell noCell{{}, EndColumn(row)};
     const Cell& hitsCell = at < cells.size() ? cells[at] : noCell;
     const std::optional<int> hits = WholeNumber(hitsCell.text, 0, MaxNumbers);
     if (!hits) {
@@ -117,6 +133,12 @@ class PrizeFileReader {
                  ? Message("no count of hits")
                  : Message("%1$s is not a count of hits from 0 to %2$d",
                            Quoted(hitsCell.text), MaxNumbers));
+      return;
+    }
+    if (*hits > numbersPerDraw_) {
+      Refuse(number, hitsCell.column,
+             Message("a draw of %1$d numbers has no class of %2$d hits",
+                     numbersPerDraw_, *hits));
       return;
     }
     const Cell& prizeCell = at + 1 < cells.size() ? cells[at + 1] : noCell;
@@ -158,8 +180,7 @@ class PrizeFileReader {
   }
 
  private:
-  void ReadHeading(int number, std::string_view line,
-                   const std::vector<Cell>& cells) {
+  void ReadHeading(int number, const std::vector<Cell>& cells) {
     headingRead_ = true;
     headingKnown_ = true;
     if (HeadingIs(cells, {"draw", "hits", "prize"})) {
@@ -171,7 +192,8 @@ class PrizeFileReader {
       Refuse(number, 0,
              Message("the first line is the heading, %1$s or %2$s, not "
                      "%3$s",
-                     DrawPrizesHeading, FixedPrizesHeading, Quoted(line)));
+                     DrawPrizesHeading, FixedPrizesHeading,
+                     Quoted(RowText(cells))));
     }
   }
 
@@ -209,6 +231,7 @@ class PrizeFileReader {
   }
 
   std::string_view name_;
+  int numbersPerDraw_;  // the most hits a class has
   PrizeTable& table_;
   Status read_;                // the refusal so far, with its messages
   bool headingRead_ = false;   // the first line with cells was read
@@ -238,18 +261,17 @@ const ClassPrizes* PrizeTable::PrizesOf(std::int32_t drawNumber) const {
 }
 
 Status ReadPrizeFile(std::string_view name, std::string_view text,
-                     PrizeTable& table) {
+                     int numbersPerDraw, PrizeTable& table) {
   table = PrizeTable{};
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  PrizeFileReader reader(name, table);
-  int number = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(at, end - at);
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    reader.ReadLine(++number, line);
-    at = end + 1;
+  PrizeFileReader reader(name, std::clamp(numbersPerDraw, 0, MaxNumbers),
+                         table);
+  std::vector<TableFault> faults;
+  TableRows rows(text, PrizeDelimiter, &faults);
+  TableRow row;
+  while (rows.Next(row)) {
+    reader.ReadRow(row, faults);
+    faults.clear();
   }
   return reader.Finish();
 }

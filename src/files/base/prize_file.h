@@ -2,7 +2,8 @@
 // `prognoz-files draws --prizes-out` from the prize cells of an export, and
 // the fixed prize table a player writes by hand; `prognoz-files report
 // --prizes` reads either. UTF-8 (a byte order mark taken in stride), cells
-// cut by ';', LF or CR LF line ends, the heading first, empty lines passed
+// cut by ';' and quoted as in CSV when they are (files/base/table_rows.h),
+// LF, CR LF or lone CR line ends, the heading first, empty lines passed
 // over:
 //   draw;hits;prize  a row per draw and hit class: the prize of one
 //                    combination with that many hits in that draw;
@@ -61,13 +62,14 @@ struct PrizeTable {
   const ClassPrizes* PrizesOf(std::int32_t drawNumber) const;
 };
 
-// Reads `text`, the prize file `name`, into `table`. Refuses the files,
-// each fault placed FILE:LINE:COLUMN (the first 20 lines named, the rest
-// counted), for a heading that is neither of the two, a row of other cells
-// than its heading's, a hit class outside 0..20, a draw number outside the
-// field of Tyraji.txt, a prize that is no amount, and a class given twice
-// (in one draw).
+// Reads `text`, the prize file `name` of a lottery that draws
+// `numbersPerDraw` numbers, into `table`. Refuses the files, each fault
+// placed FILE:LINE:COLUMN (the first 20 lines named, the rest counted),
+// for a heading that is neither of the two, a row of other cells than its
+// heading's, a hit class outside 0..numbersPerDraw, a draw number outside
+// 1..9999, a prize that is no amount, a class given twice (in one draw),
+// and a quote never closed or followed by text.
 Status ReadPrizeFile(std::string_view name, std::string_view text,
-                     PrizeTable& table);
+                     int numbersPerDraw, PrizeTable& table);
 
 }  // namespace prognoz

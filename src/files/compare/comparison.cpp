@@ -4,8 +4,8 @@
 #include <cassert>
 #include <memory>
 
-#include "check/check_tables.h"
 #include "check/hit_counter.h"
+#include "check/tables.h"
 #include "files/compare/holm.h"
 #include "files/compare/pair_test.h"
 #include "input/table_rows.h"

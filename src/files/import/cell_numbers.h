@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/table_fault.h"
 #include "files/import/free_form_numbers.h"
-#include "files/import/table_fault.h"
 #include "files/import/table_text.h"
 
 namespace prognoz {

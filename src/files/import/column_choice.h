@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "files/base/table_fault.h"
 #include "files/import/column_list.h"
 #include "files/import/setting_names.h"
-#include "files/import/table_fault.h"
 #include "files/import/table_text.h"
 
 namespace prognoz {

@@ -1,5 +1,5 @@
-// The value of a --columns option taken apart once, before any table is
-// read: a list of items separated by commas, blanks around each trimmed.
+// The value of a --columns option, split into its items before any table
+// is read: items separated by commas, with the blanks around each trimmed.
 // An item of digits (`5`) or of digits, a dash and digits (`5-24`) is a
 // position or a range of positions from 1. Any other item is a name, which
 // may hold blanks and dashes: the heading decides whether `Nr1-Nr20` is

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
@@ -22,8 +23,8 @@ std::string DirectionName(DateDirection direction) {
 class OrderChecker {
  public:
   OrderChecker(std::span<const DatedRow> rows, const SettingNames& names,
-               DateOrderCheck& check)
-      : rows_(rows), names_(names), check_(check) {}
+               DateOrderCheck& check, LineMessages& faults)
+      : rows_(rows), names_(names), check_(check), faults_(faults) {}
 
   void Check() {
     int rising = 0;
@@ -34,15 +35,15 @@ class OrderChecker {
     }
     if (rising > 0 && rising == falling) {
       check_.direction = DateDirection::Unknown;
-      check_.faults.push_back(
-          {0, 0,
-           PluralMessage("the dates rise from one row to the next %1$d time "
-                         "and fall as often, so the file's order cannot be "
-                         "told; %2$s orders the draws by date",
-                         "the dates rise from one row to the next %1$d "
-                         "times and fall as often, so the file's order "
-                         "cannot be told; %2$s orders the draws by date",
-                         rising, rising, names_.Option(Setting::SortByDate))});
+      faults_.Add(
+          0, 0,
+          PluralMessage("the dates rise from one row to the next %1$d time "
+                        "and fall as often, so the file's order cannot be "
+                        "told; %2$s orders the draws by date",
+                        "the dates rise from one row to the next %1$d "
+                        "times and fall as often, so the file's order "
+                        "cannot be told; %2$s orders the draws by date",
+                        rising, rising, names_.Option(Setting::SortByDate)));
       return;
     }
     check_.direction = falling > rising ? DateDirection::NewestFirst
@@ -129,7 +130,7 @@ class OrderChecker {
           "the file's dates run %4$s",
           date, other, there.line, order);
     }
-    check_.faults.push_back({here.line, here.column, text});
+    faults_.Add(here.line, here.column, std::move(text));
   }
 
   void StretchFault(const DatedRow& first, const DatedRow& last) {
@@ -140,26 +141,26 @@ class OrderChecker {
     // TRANSLATORS: "lines 12-15 run newest first, against the file's order
     // (oldest first): \"2024-05-08\" on line 12 to \"2024-04-17\" on line
     // 15".
-    check_.faults.push_back(
-        {first.line, first.column,
-         Message("lines %1$d-%2$d run %3$s, against the file's order "
-                 "(%4$s): %5$s on line %1$d to %6$s on line %2$d",
-                 first.line, last.line, DirectionName(other),
-                 DirectionName(check_.direction), Quoted(first.text),
-                 Quoted(last.text))});
+    faults_.Add(first.line, first.column,
+                Message("lines %1$d-%2$d run %3$s, against the file's order "
+                        "(%4$s): %5$s on line %1$d to %6$s on line %2$d",
+                        first.line, last.line, DirectionName(other),
+                        DirectionName(check_.direction), Quoted(first.text),
+                        Quoted(last.text)));
   }
 
   std::span<const DatedRow> rows_;
   const SettingNames& names_;
   DateOrderCheck& check_;
+  LineMessages& faults_;
 };
 
 }  // namespace
 
 DateOrderCheck CheckDateOrder(std::span<const DatedRow> rows,
-                              const SettingNames& names) {
+                              const SettingNames& names, LineMessages& faults) {
   DateOrderCheck check;
-  OrderChecker(rows, names, check).Check();
+  OrderChecker(rows, names, check, faults).Check();
   return check;
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "files/import/draw_dates.h"
+#include "files/import/line_messages.h"
 #include "files/import/setting_names.h"
-#include "files/import/table_fault.h"
 
 namespace prognoz {
 
@@ -16,7 +16,6 @@ enum class DateDirection { OldestFirst, NewestFirst, Unknown };
 
 struct DateOrderCheck {
   DateDirection direction = DateDirection::OldestFirst;  // the file's way
-  std::vector<TableFault> faults;  // each place that goes against it
   // Whether a place against the direction is a run of two rows or more (a
   // stretch, or two rows that stand swapped between neighbours that agree
   // with both), as when runs of rows were glued in different orders,
@@ -31,10 +30,10 @@ struct DateOrderCheck {
 // one fault naming both lines and both dates: a lone pair is placed at the
 // row that is out of place when one of the two is (the other agrees with
 // its own neighbours), and a stretch of rows running the other way is one
-// fault naming its first and last rows. `names` names the options a fault
-// points to.
+// fault naming its first and last rows. Each fault goes to `faults`;
+// `names` names the options a fault points to.
 DateOrderCheck CheckDateOrder(std::span<const DatedRow> rows,
-                              const SettingNames& names);
+                              const SettingNames& names, LineMessages& faults);
 
 // Orders `rows` by date, oldest first; rows of one date keep their order.
 void SortByDate(std::span<DatedRow> rows);

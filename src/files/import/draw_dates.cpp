@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include "files/base/decimal_number.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
 #include "files/import/import_text.h"
+#include "files/import/table_text.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {
@@ -91,11 +93,19 @@ bool InCalendar(const DrawDate& date) {
          date.day <= DaysInMonth(date.year, date.month);
 }
 
+// A time of day after a date that is none (`T25:00`, `23:61`), as
+// written; empty when there was none or it was one.
+struct TimeCheck {
+  std::string_view noTime;
+};
+
 // Walks a date's text one part at a time; each step either takes its part
-// and moves on, or fails and leaves the position as it was.
+// and moves on, or fails and leaves the position as it was. A time of day
+// that is none is kept in `time`.
 class DateScanner {
  public:
-  explicit DateScanner(std::string_view text) : text_(text) {}
+  DateScanner(std::string_view text, TimeCheck& time)
+      : text_(text), time_(time) {}
 
   bool AtEnd() const { return at_ == text_.size(); }
 
@@ -154,13 +164,22 @@ class DateScanner {
   }
 
   // The end of the text, or a time of day, `T20:15` (with `allowT`) or
-  // ` 20:15:00`, and whatever follows it.
+  // ` 20:15:00`, and whatever follows it (`.000`, `Z`, a zone). An hour
+  // past 23, a minute or second past 59 is no time, and so no date.
   bool EndOrTime(bool allowT) {
     if (AtEnd()) return true;
     if (!(allowT && Char('T')) && !Blanks()) return false;
+    const std::size_t start = at_;
     int hour = 0;
     int minute = 0;
+    int second = 0;
     if (!Number(1, 2, hour) || !Char(':') || !Number(2, 2, minute)) {
+      return false;
+    }
+    const bool seconds = Char(':');
+    if (seconds && !Number(2, 2, second)) return false;
+    if (hour > 23 || minute > 59 || second > 59) {
+      time_.noTime = text_.substr(start, at_ - start);
       return false;
     }
     at_ = text_.size();
@@ -169,27 +188,29 @@ class DateScanner {
 
  private:
   std::string_view text_;
+  TimeCheck& time_;
   std::size_t at_ = 0;
 };
 
-enum class Form { Date, Slashes, UnknownMonth, Unreadable };
+enum class Form { Date, Slashes, UnknownMonth, NoTime, Unreadable };
 
 // A date's text as read, before the calendar and the slash order.
 struct DateReading {
   Form form = Form::Unreadable;
   DrawDate date;  // with slashes: month the first number, day the second
   std::string_view word;  // the month name that is not one
+  std::string_view time;  // NoTime: the time of day that is none
 };
 
-bool IsoForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+bool IsoForm(std::string_view text, DrawDate& d, TimeCheck& time) {
+  DateScanner s(text, time);
   return s.Number(4, 4, d.year) && s.Char('-') && s.Number(1, 2, d.month) &&
          s.Char('-') && s.Number(1, 2, d.day) && s.EndOrTime(true);
 }
 
 // `2025.08.29`, and `2025.08.29.` as some exports write it.
-bool DotsYearFirstForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+bool DotsYearFirstForm(std::string_view text, DrawDate& d, TimeCheck& time) {
+  DateScanner s(text, time);
   if (!s.Number(4, 4, d.year) || !s.Char('.') || !s.Number(1, 2, d.month) ||
       !s.Char('.') || !s.Number(1, 2, d.day)) {
     return false;
@@ -198,8 +219,8 @@ bool DotsYearFirstForm(std::string_view text, DrawDate& d) {
   return s.EndOrTime(false);
 }
 
-bool DotsDayFirstForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+bool DotsDayFirstForm(std::string_view text, DrawDate& d, TimeCheck& time) {
+  DateScanner s(text, time);
   if (!s.Number(1, 2, d.day) || !s.Char('.') || !s.Number(1, 2, d.month) ||
       !s.Char('.') || !s.Number(4, 4, d.year)) {
     return false;
@@ -209,16 +230,17 @@ bool DotsDayFirstForm(std::string_view text, DrawDate& d) {
 }
 
 // Read month first until the file tells otherwise.
-bool SlashForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+bool SlashForm(std::string_view text, DrawDate& d, TimeCheck& time) {
+  DateScanner s(text, time);
   return s.Number(1, 2, d.month) && s.Char('/') && s.Number(1, 2, d.day) &&
          s.Char('/') && s.Number(4, 4, d.year) && s.EndOrTime(false);
 }
 
 // `June 12, 1982`, `Sat, Jun. 12 1982`: the month's word, empty for another
 // shape.
-std::string_view MonthFirstForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+std::string_view MonthFirstForm(std::string_view text, DrawDate& d,
+                                TimeCheck& time) {
+  DateScanner s(text, time);
   s.Weekday();
   const std::string_view word = s.Word();
   if (word.empty()) return {};
@@ -234,8 +256,9 @@ std::string_view MonthFirstForm(std::string_view text, DrawDate& d) {
 
 // `12 June 1982`, `12 Jun, 1982`, `18-Jun-2022`, `сб, 18 июня 2022 г.`:
 // the month's word, empty for another shape.
-std::string_view DayFirstForm(std::string_view text, DrawDate& d) {
-  DateScanner s(text);
+std::string_view DayFirstForm(std::string_view text, DrawDate& d,
+                              TimeCheck& time) {
+  DateScanner s(text, time);
   s.Weekday();
   if (!s.Number(1, 2, d.day)) return {};
   const bool dashes = s.Char('-');
@@ -258,15 +281,22 @@ std::string_view DayFirstForm(std::string_view text, DrawDate& d) {
 DateReading ReadDate(std::string_view text) {
   DateReading reading;
   DrawDate& d = reading.date;
-  if (IsoForm(text, d) || DotsYearFirstForm(text, d) ||
-      DotsDayFirstForm(text, d)) {
+  TimeCheck time;
+  if (IsoForm(text, d, time) || DotsYearFirstForm(text, d, time) ||
+      DotsDayFirstForm(text, d, time)) {
     reading.form = Form::Date;
-  } else if (SlashForm(text, d)) {
+  } else if (SlashForm(text, d, time)) {
     reading.form = Form::Slashes;
   } else {
-    reading.word = MonthFirstForm(text, d);
-    if (reading.word.empty()) reading.word = DayFirstForm(text, d);
-    if (reading.word.empty()) return reading;
+    reading.word = MonthFirstForm(text, d, time);
+    if (reading.word.empty()) reading.word = DayFirstForm(text, d, time);
+    if (reading.word.empty()) {
+      if (!time.noTime.empty()) {
+        reading.form = Form::NoTime;
+        reading.time = time.noTime;
+      }
+      return reading;
+    }
     d.month = MonthNumber(reading.word);
     reading.form = d.month == 0 ? Form::UnknownMonth : Form::Date;
   }
@@ -325,218 +355,220 @@ std::string Joined(std::span<const std::string_view> parts) {
   return text;
 }
 
+// Whether `part` lies whole in `text`.
+bool Within(std::string_view part, std::string_view text) {
+  const std::less_equal<const char*> notAfter;
+  return notAfter(text.data(), part.data()) &&
+         notAfter(part.data() + part.size(), text.data() + text.size());
+}
+
 // Which of the forms are read, for the message when none was.
 constexpr const char* FormsRead =
     "2025-08-29; 2025.08.29; 29.08.2025; 09/26/2020; 26/09/2020; "
     "18-Jun-2022; 18 Jun 2022; Sat, 18 Jun 2022; June 18, 2022; "
     "Saturday, June 18, 2022; 18 июня 2022 г.";
 
-// Reads the date cells of the rows, holding the dates with slashes back
-// until the file has said how to read them.
-class DateReader {
- public:
-  DateReader(const DateColumns& where, const SettingNames& names,
-             DrawDates& dates)
-      : columns_(where.columns), names_(names), dates_(dates) {
-    std::string labels;
-    for (const std::string& label : where.labels) {
-      if (!labels.empty()) labels += ", ";
-      labels += label;
-    }
-    where_ = where.labels.size() == 1 ? Message("in column %s", labels)
-                                      : Message("in columns %s", labels);
-    for (const std::string& label : where.labels) labels_.push_back(label);
-  }
+}  // namespace
 
-  void Read(std::size_t index, const TableRow& row) {
-    std::vector<std::string_view> parts;
-    int column = 0;
-    for (std::size_t i = 0; i < columns_.size(); ++i) {
-      const auto at = static_cast<std::size_t>(columns_[i]);
-      if (at >= row.cells.size()) {
-        dates_.faults.push_back(MissingCellFault(row, labels_.at(i)));
-        return;
-      }
-      const TableCell& cell = row.cells[at];
-      const std::string_view text = TrimBlanks(cell.text);
-      if (i == 0) {
-        column =
-            cell.column +
-            CharacterCount(std::string_view(cell.text).substr(
-                0, static_cast<std::size_t>(text.data() - cell.text.data())));
-      }
-      parts.push_back(text);
-    }
-    const bool empty =
-        std::all_of(parts.begin(), parts.end(),
-                    [](std::string_view part) { return part.empty(); });
-    DatedRow dated{index,
-                   row.cells[static_cast<std::size_t>(columns_.front())].line,
-                   column,
-                   {},
-                   empty ? std::string() : Joined(parts)};
-    if (empty) {
-      Fault(dated, Message("empty date %s", where_));
+DrawDateReader::DrawDateReader(const DateColumns& where,
+                               const SettingNames& names, LineMessages& faults,
+                               std::string_view lasting)
+    : columns_(where.columns),
+      names_(names),
+      faults_(faults),
+      lasting_(lasting) {
+  std::string labels;
+  for (const std::string& label : where.labels) {
+    if (!labels.empty()) labels += ", ";
+    labels += label;
+  }
+  where_ = where.labels.size() == 1 ? Message("in column %s", labels)
+                                    : Message("in columns %s", labels);
+  for (const std::string& label : where.labels) labels_.push_back(label);
+}
+
+void DrawDateReader::Read(std::size_t index, const TableRow& row) {
+  parts_.clear();
+  int column = 0;
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    const auto at = static_cast<std::size_t>(columns_[i]);
+    if (at >= row.cells.size()) {
+      const TableFault missing = MissingCellFault(row, labels_.at(i));
+      faults_.Add(missing.line, missing.column, missing.text);
       return;
     }
-    if (firstWritten_.empty()) firstWritten_ = dated.text;
-    const DateReading reading = ReadDate(dated.text);
-    dated.date = reading.date;
-    switch (reading.form) {
-      case Form::Date:
-        inAForm_ = true;
-        Take(dated, SlashOrder::Undecided);
-        return;
-      case Form::Slashes:
-        inAForm_ = true;
-        slashed_.push_back(dated);
-        return;
-      case Form::UnknownMonth:
-        Fault(dated, Message("%1$s %2$s: no month is called %3$s",
-                             Quoted(dated.text), where_, Quoted(reading.word)));
-        return;
-      case Form::Unreadable:
-        Fault(dated,
-              Message("%1$s %2$s is not a date", Quoted(dated.text), where_));
-        return;
+    const TableCell& cell = row.cells[at];
+    const std::string_view text = TrimBlanks(cell.text);
+    if (i == 0) {
+      column =
+          cell.column +
+          CharacterCount(cell.text.substr(
+              0, static_cast<std::size_t>(text.data() - cell.text.data())));
     }
+    parts_.push_back(text);
   }
-
-  // Reads the dates held back by `given`, or by what the file tells.
-  void Finish(SlashOrder given) {
-    dates_.slashOrder = given == SlashOrder::Undecided ? SettledOrder() : given;
-    if (dates_.slashOrder != SlashOrder::Undecided) {
-      for (const DatedRow& dated : slashed_) Take(dated, dates_.slashOrder);
-    } else {
-      for (const DatedRow& dated : slashed_) TakeUnsettled(dated);
-    }
-    std::sort(
-        dates_.rows.begin(), dates_.rows.end(),
-        [](const DatedRow& a, const DatedRow& b) { return a.row < b.row; });
-    std::stable_sort(dates_.faults.begin(), dates_.faults.end(),
-                     [](const TableFault& a, const TableFault& b) {
-                       return a.line < b.line;
-                     });
-    if (!inAForm_ && !firstWritten_.empty()) {
-      dates_.noneRead = Message(
-          // TRANSLATORS: %1$s is "in column ...", %2$s the first date quoted,
-          // %3$s the list of forms, which stays as it is.
-          "no date %1$s can be read, the first being %2$s; the forms read "
-          "are %3$s, each with a time after it or not",
-          where_, Quoted(firstWritten_), FormsRead);
-    }
+  const bool empty =
+      std::all_of(parts_.begin(), parts_.end(),
+                  [](std::string_view part) { return part.empty(); });
+  DatedRow dated{static_cast<std::uint32_t>(index),
+                 row.cells[static_cast<std::size_t>(columns_.front())].line,
+                 column,
+                 {},
+                 {}};
+  if (empty) {
+    Fault(dated, Message("empty date %s", where_));
+    return;
   }
-
- private:
-  void Fault(const DatedRow& dated, std::string text) {
-    dates_.faults.push_back({dated.line, dated.column, std::move(text)});
-  }
-
-  // Takes a date read in `order` (Undecided for one without slashes).
-  void Take(DatedRow dated, SlashOrder order) {
-    if (order == SlashOrder::DayFirst) dated.date = Swapped(dated.date);
-    if (InCalendar(dated.date)) {
-      dates_.rows.push_back(std::move(dated));
+  dated.text = parts_.size() > 1 ? dates_.texts.Keep(Joined(parts_))
+               : Within(parts_.front(), lasting_)
+                   ? parts_.front()
+                   : dates_.texts.Keep(parts_.front());
+  if (firstWritten_.empty()) firstWritten_ = dated.text;
+  const DateReading reading = ReadDate(dated.text);
+  dated.date = reading.date;
+  switch (reading.form) {
+    case Form::Date:
+      inAForm_ = true;
+      if (Take(dated, SlashOrder::Undecided)) {
+        dates_.rows.push_back(dated);
+        slashed_.push_back(false);
+      }
       return;
-    }
-    std::string why = CalendarFault(dated.date);
-    if (order == SlashOrder::MonthFirst) {
-      why = Message("%s (dates with slashes read month first)", why);
-    } else if (order == SlashOrder::DayFirst) {
-      why = Message("%s (dates with slashes read day first)", why);
-    }
-    Fault(dated, Message("%1$s %2$s: %3$s", Quoted(dated.text), where_, why));
-  }
-
-  // Takes a date with slashes when the file has not settled how they read:
-  // one that reads alike either way, 05/05/2020, is the same date.
-  void TakeUnsettled(const DatedRow& dated) {
-    const bool asMonthFirst = InCalendar(dated.date);
-    if (!asMonthFirst && !InCalendar(Swapped(dated.date))) {
-      Fault(dated, Message("%1$s %2$s is not a date, month first or day "
-                           "first",
-                           Quoted(dated.text), where_));
-    } else if (asMonthFirst && dated.date.month == dated.date.day) {
+    case Form::Slashes:
+      inAForm_ = true;
       dates_.rows.push_back(dated);
+      slashed_.push_back(true);
+      return;
+    case Form::UnknownMonth:
+      Fault(dated, Message("%1$s %2$s: no month is called %3$s",
+                           Quoted(dated.text), where_, Quoted(reading.word)));
+      return;
+    case Form::NoTime:
+      // TRANSLATORS: "\"2025-08-29T25:00\" in column \"Date\": 25:00 is no
+      // time of day".
+      Fault(dated, Message("%1$s %2$s: %3$s is no time of day",
+                           Quoted(dated.text), where_, reading.time));
+      return;
+    case Form::Unreadable:
+      Fault(dated,
+            Message("%1$s %2$s is not a date", Quoted(dated.text), where_));
+      return;
+  }
+}
+
+DrawDates DrawDateReader::Finish(SlashOrder given) {
+  dates_.slashOrder = given == SlashOrder::Undecided ? SettledOrder() : given;
+  std::vector<DatedRow>& rows = dates_.rows;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    DatedRow& dated = rows[i];
+    const bool keep =
+        !slashed_[i] || (dates_.slashOrder != SlashOrder::Undecided
+                             ? Take(dated, dates_.slashOrder)
+                             : TakeUnsettled(dated));
+    if (keep) rows[kept++] = dated;
+  }
+  rows.resize(kept);
+  if (!inAForm_ && !firstWritten_.empty()) {
+    dates_.noneRead = Message(
+        // TRANSLATORS: %1$s is "in column ...", %2$s the first date quoted,
+        // %3$s the list of forms, which stays as it is.
+        "no date %1$s can be read, the first being %2$s; the forms read "
+        "are %3$s, each with a time after it or not",
+        where_, Quoted(firstWritten_), FormsRead);
+  }
+  return std::move(dates_);
+}
+
+void DrawDateReader::Fault(const DatedRow& dated, std::string text) {
+  faults_.Add(dated.line, dated.column, std::move(text));
+}
+
+bool DrawDateReader::Take(DatedRow& dated, SlashOrder order) {
+  if (order == SlashOrder::DayFirst) dated.date = Swapped(dated.date);
+  if (InCalendar(dated.date)) return true;
+  std::string why = CalendarFault(dated.date);
+  if (order == SlashOrder::MonthFirst) {
+    why = Message("%s (dates with slashes read month first)", why);
+  } else if (order == SlashOrder::DayFirst) {
+    why = Message("%s (dates with slashes read day first)", why);
+  }
+  Fault(dated, Message("%1$s %2$s: %3$s", Quoted(dated.text), where_, why));
+  return false;
+}
+
+bool DrawDateReader::TakeUnsettled(const DatedRow& dated) {
+  const bool asMonthFirst = InCalendar(dated.date);
+  if (!asMonthFirst && !InCalendar(Swapped(dated.date))) {
+    Fault(dated, Message("%1$s %2$s is not a date, month first or day "
+                         "first",
+                         Quoted(dated.text), where_));
+    return false;
+  }
+  return asMonthFirst && dated.date.month == dated.date.day;
+}
+
+SlashOrder DrawDateReader::SettledOrder() {
+  const DatedRow* monthFirst = nullptr;
+  const DatedRow* dayFirst = nullptr;
+  const DatedRow* either = nullptr;
+  for (std::size_t i = 0; i < dates_.rows.size(); ++i) {
+    if (!slashed_[i]) continue;
+    const DatedRow& dated = dates_.rows[i];
+    const bool asMonthFirst = InCalendar(dated.date);
+    const bool asDayFirst = InCalendar(Swapped(dated.date));
+    if (asMonthFirst && !asDayFirst && monthFirst == nullptr) {
+      monthFirst = &dated;
+    }
+    if (asDayFirst && !asMonthFirst && dayFirst == nullptr) {
+      dayFirst = &dated;
+    }
+    if (asMonthFirst && asDayFirst && dated.date.month != dated.date.day &&
+        either == nullptr) {
+      either = &dated;
     }
   }
-
-  // The order the dates with slashes tell; Undecided, with a fault, when
-  // they tell both or nothing that matters.
-  SlashOrder SettledOrder() {
-    const DatedRow* monthFirst = nullptr;
-    const DatedRow* dayFirst = nullptr;
-    const DatedRow* either = nullptr;
-    for (const DatedRow& dated : slashed_) {
-      const bool asMonthFirst = InCalendar(dated.date);
-      const bool asDayFirst = InCalendar(Swapped(dated.date));
-      if (asMonthFirst && !asDayFirst && monthFirst == nullptr) {
-        monthFirst = &dated;
-      }
-      if (asDayFirst && !asMonthFirst && dayFirst == nullptr) {
-        dayFirst = &dated;
-      }
-      if (asMonthFirst && asDayFirst && dated.date.month != dated.date.day &&
-          either == nullptr) {
-        either = &dated;
-      }
-    }
-    if (monthFirst != nullptr && dayFirst != nullptr) {
-      const bool monthFirstEarlier = monthFirst->row < dayFirst->row;
-      const DatedRow& earlier = monthFirstEarlier ? *monthFirst : *dayFirst;
-      const DatedRow& later = monthFirstEarlier ? *dayFirst : *monthFirst;
-      const std::string text =
-          monthFirstEarlier
-              ? Message(
-                    "%1$s %2$s reads only day first, but %3$s on line %4$d "
-                    "reads only month first; %5$s says which the file uses",
-                    Quoted(later.text), where_, Quoted(earlier.text),
-                    earlier.line, DateFormatNamed())
-              : Message(
-                    "%1$s %2$s reads only month first, but %3$s on line %4$d "
-                    "reads only day first; %5$s says which the file uses",
-                    Quoted(later.text), where_, Quoted(earlier.text),
-                    earlier.line, DateFormatNamed());
-      Fault(later, text);
-      return SlashOrder::Undecided;
-    }
-    if (monthFirst != nullptr) return SlashOrder::MonthFirst;
-    if (dayFirst != nullptr) return SlashOrder::DayFirst;
-    if (either != nullptr) {
-      Fault(*either,
-            Message("%1$s %2$s reads month first or day first, and no date "
-                    "of the file tells which; %3$s says it",
-                    Quoted(either->text), where_, DateFormatNamed()));
-    }
+  if (monthFirst != nullptr && dayFirst != nullptr) {
+    const bool monthFirstEarlier = monthFirst->row < dayFirst->row;
+    const DatedRow& earlier = monthFirstEarlier ? *monthFirst : *dayFirst;
+    const DatedRow& later = monthFirstEarlier ? *dayFirst : *monthFirst;
+    const std::string text =
+        monthFirstEarlier
+            ? Message(
+                  "%1$s %2$s reads only day first, but %3$s on line %4$d "
+                  "reads only month first; %5$s says which the file uses",
+                  Quoted(later.text), where_, Quoted(earlier.text),
+                  earlier.line, DateFormatNamed())
+            : Message(
+                  "%1$s %2$s reads only month first, but %3$s on line %4$d "
+                  "reads only day first; %5$s says which the file uses",
+                  Quoted(later.text), where_, Quoted(earlier.text),
+                  earlier.line, DateFormatNamed());
+    Fault(later, text);
     return SlashOrder::Undecided;
   }
-
-  // The option that says how dates with slashes read, with its values.
-  std::string DateFormatNamed() const {
-    return names_.Option(Setting::DateFormat) + " " +
-           names_.Value(Setting::DateFormat);
+  if (monthFirst != nullptr) return SlashOrder::MonthFirst;
+  if (dayFirst != nullptr) return SlashOrder::DayFirst;
+  if (either != nullptr) {
+    Fault(*either,
+          Message("%1$s %2$s reads month first or day first, and no date "
+                  "of the file tells which; %3$s says it",
+                  Quoted(either->text), where_, DateFormatNamed()));
   }
+  return SlashOrder::Undecided;
+}
 
-  std::span<const int> columns_;
-  std::vector<std::string> labels_;  // of each column, as messages name it
-  std::string where_;                // "in column ...", "in columns ..."
-  const SettingNames& names_;
-  DrawDates& dates_;
-  std::vector<DatedRow> slashed_;  // dates with slashes, month first
-  std::string firstWritten_;       // the first date that is not empty
-  bool inAForm_ = false;           // a date was written in a form read
-};
-
-}  // namespace
+std::string DrawDateReader::DateFormatNamed() const {
+  return names_.Option(Setting::DateFormat) + " " +
+         names_.Value(Setting::DateFormat);
+}
 
 DrawDates ReadDrawDates(std::span<const TableRow> rows,
                         const DateColumns& where, SlashOrder given,
-                        const SettingNames& names) {
-  DrawDates dates;
-  DateReader reader(where, names, dates);
+                        const SettingNames& names, LineMessages& faults) {
+  DrawDateReader reader(where, names, faults);
   for (std::size_t i = 0; i < rows.size(); ++i) reader.Read(i, rows[i]);
-  reader.Finish(given);
-  return dates;
+  return reader.Finish(given);
 }
 
 std::string IsoDate(const DrawDate& date) {

@@ -36,7 +36,9 @@ class DrawLineReader {
         lines_(text, static_cast<std::size_t>(options.skipFields) + 1,
                options.numbersPerDraw),
         refusals_(inputName, LineMessages::Kind::Refused),
-        passedOver_(inputName, LineMessages::Kind::PassedOver) {}
+        passedOver_(inputName, LineMessages::Kind::PassedOver) {
+    RefuseIllFormedBytes(text, refusals_);
+  }
 
   void Read(int line, std::string_view text) {
     const std::size_t skip = static_cast<std::size_t>(options_.skipFields);

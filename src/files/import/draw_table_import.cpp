@@ -1,7 +1,9 @@
 #include "files/import/draw_table_import.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <numeric>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "files/base/draw_number_gaps.h"
@@ -40,18 +42,29 @@ class DrawTableReader {
       others.push_back({Setting::Prize, &prize.column});
     outcome_ = table_.FindColumns(others);
     if (!outcome_.Ok()) return outcome_;
-    rows_ = table_.DataRows();
-    rank_.resize(rows_.size());
-    for (std::size_t r = 0; r < rows_.size(); ++r) rank_[r] = r;
-    groups_ = table_.ReadGroups(GroupKind::Draw);
+    table_.SettleNumbersPerGroup();
     if (!CheckPrizeClasses()) return outcome_;
-    ReadPrizes();
     const std::span<const int> drawNumberColumn =
         table_.OptionColumns(DrawNumberOption);
     const bool byDrawNumber = !drawNumberColumn.empty();
-    if (byDrawNumber) ReadDrawNumbers(drawNumberColumn.front());
+    if (byDrawNumber) StartDrawNumbers(drawNumberColumn.front());
     const std::span<const int> dateColumns = table_.OptionColumns(DateOption);
-    if (!dateColumns.empty()) ReadDates(dateColumns, !byDrawNumber);
+    std::vector<std::string> dateLabels;
+    for (const int column : dateColumns)
+      dateLabels.push_back(table_.Label(column));
+    std::optional<DrawDateReader> dates;
+    if (!dateColumns.empty())
+      dates.emplace(DateColumns{dateColumns, dateLabels}, names_,
+                    table_.Refusals(), table_.Text());
+    StartPrizes();
+    groups_ = table_.ReadGroups(GroupKind::Draw,
+                                [&](std::size_t r, const TableRow& row) {
+                                  if (byDrawNumber) ReadDrawNumber(r, row);
+                                  if (dates) dates->Read(r, row);
+                                  ReadPrizes(row);
+                                });
+    rows_ = table_.DataRowCount();
+    if (dates) TakeDates(dates->Finish(options_.dateFormat), !byDrawNumber);
     table_.Finish(outcome_);
     if (!outcome_.Ok()) return outcome_;
     PutInOrder(byDrawNumber);
@@ -66,81 +79,82 @@ class DrawTableReader {
   const ImportTally& Tally() const { return tally_; }
 
  private:
-  void ReadDrawNumbers(int column) {
-    const std::string label = table_.Label(column);
-    const std::string hint = Message(
+  // Readies the reading of the draw numbers in `column`.
+  void StartDrawNumbers(int column) {
+    drawNumberColumn_ = column;
+    drawNumberLabel_ = table_.Label(column);
+    drawNumberHint_ = Message(
         "every data row has no draw number in column %1$s that can "
         "be read: %2$s names the column of the draw numbers",
-        label, names_.Option(Setting::DrawNumber));
+        drawNumberLabel_, names_.Option(Setting::DrawNumber));
+    lineOfDrawNumber_.assign(MaxDrawNumber + 1, 0);
+  }
+
+  // Reads the draw number of the data row `r`, 0 when it is refused.
+  void ReadDrawNumber(std::size_t r, const TableRow& row) {
+    drawNumbers_.push_back(0);
+    drawNumberPlaces_.push_back({row.line, 0});
+    const std::string& label = drawNumberLabel_;
+    const std::string& hint = drawNumberHint_;
     LineMessages& refusals = table_.Refusals();
-    drawNumbers_.assign(rows_.size(), 0);
-    drawNumberColumns_.assign(rows_.size(), 0);
-    std::unordered_map<std::int32_t, int> firstLineOf;
-    std::vector<PlacedNumber> numbers;
-    for (std::size_t r = 0; r < rows_.size(); ++r) {
-      const TableRow& row = rows_[r];
-      const auto at = static_cast<std::size_t>(column);
-      if (at >= row.cells.size()) {
-        const TableFault missing = MissingCellFault(row, label);
-        refusals.Add(missing.line, missing.column, missing.text, hint);
-        continue;
-      }
-      const TableCell& cell = row.cells[at];
-      numbers.clear();
-      if (const auto fault = ReadCellNumbers(cell, label, numbers)) {
-        refusals.Add(fault->line, fault->column, fault->text, hint);
-        continue;
-      }
-      const PlacedNumber& number = numbers.front();
-      if (numbers.size() > 1) {
-        // TRANSLATORS: "\"12 13\" in column Draw holds 2 integers; a draw
-        // number is one".
-        refusals.Add(
-            cell.line, number.column,
-            PluralMessage("%1$s in column %2$s holds %3$d integer; a draw "
-                          "number is one",
-                          "%1$s in column %2$s holds %3$d integers; a draw "
-                          "number is one",
-                          static_cast<std::int64_t>(numbers.size()),
-                          Quoted(TrimBlanks(cell.text)), label, numbers.size()),
-            hint);
-      } else if (number.value < 1 || number.value > MaxDrawNumber) {
-        refusals.Add(cell.line, number.column,
-                     Message("draw number %1$s is outside 1..%2$d",
-                             Excerpt(number.text), MaxDrawNumber),
-                     hint);
+    const auto at = static_cast<std::size_t>(drawNumberColumn_);
+    if (at >= row.cells.size()) {
+      const TableFault missing = MissingCellFault(row, label);
+      refusals.Add(missing.line, missing.column, missing.text, hint);
+      return;
+    }
+    const TableCell& cell = row.cells[at];
+    numbers_.clear();
+    if (const auto fault = ReadCellNumbers(cell, label, numbers_)) {
+      refusals.Add(fault->line, fault->column, fault->text, hint);
+      return;
+    }
+    const PlacedNumber& number = numbers_.front();
+    if (numbers_.size() > 1) {
+      // TRANSLATORS: "\"12 13\" in column Draw holds 2 integers; a draw
+      // number is one".
+      refusals.Add(
+          cell.line, number.column,
+          PluralMessage("%1$s in column %2$s holds %3$d integer; a draw "
+                        "number is one",
+                        "%1$s in column %2$s holds %3$d integers; a draw "
+                        "number is one",
+                        static_cast<std::int64_t>(numbers_.size()),
+                        Quoted(TrimBlanks(cell.text)), label, numbers_.size()),
+          hint);
+    } else if (number.value < 1 || number.value > MaxDrawNumber) {
+      refusals.Add(cell.line, number.column,
+                   Message("draw number %1$s is outside 1..%2$d",
+                           Excerpt(number.text), MaxDrawNumber),
+                   hint);
+    } else {
+      const auto value = static_cast<std::int32_t>(number.value);
+      int& earlier = lineOfDrawNumber_[static_cast<std::size_t>(value)];
+      if (earlier == 0) {
+        earlier = row.line;
+        drawNumbers_[r] = value;
+        drawNumberPlaces_[r].column = number.column;
       } else {
-        const auto value = static_cast<std::int32_t>(number.value);
-        const auto [earlier, added] = firstLineOf.try_emplace(value, row.line);
-        if (added) {
-          drawNumbers_[r] = value;
-          drawNumberColumns_[r] = number.column;
-        } else {
-          refusals.Add(cell.line, number.column,
-                       Message("draw number %1$s is also on line %2$d",
-                               Excerpt(number.text), earlier->second));
-        }
+        refusals.Add(cell.line, number.column,
+                     Message("draw number %1$s is also on line %2$d",
+                             Excerpt(number.text), earlier));
       }
     }
   }
 
-  void ReadDates(std::span<const int> columns, bool directionMatters) {
-    std::vector<std::string> labels;
-    for (const int column : columns) labels.push_back(table_.Label(column));
-    DrawDates dates =
-        ReadDrawDates(rows_, {columns, labels}, options_.dateFormat, names_);
+  void TakeDates(DrawDates dates, bool directionMatters) {
     LineMessages& refusals = table_.Refusals();
-    refusals.Add(dates.faults);
     if (!dates.noneRead.empty()) refusals.AddClosing(dates.noneRead);
     if (options_.sortByDate) {
       SortByDate(dates.rows);
+      rank_.resize(rows_);
+      std::iota(rank_.begin(), rank_.end(), 0U);
       for (std::size_t i = 0; i < dates.rows.size(); ++i) {
-        rank_[dates.rows[i].row] = i;
+        rank_[dates.rows[i].row] = static_cast<std::uint32_t>(i);
       }
       return;
     }
-    const DateOrderCheck check = CheckDateOrder(dates.rows, names_);
-    refusals.Add(check.faults);
+    const DateOrderCheck check = CheckDateOrder(dates.rows, names_, refusals);
     if (check.runs) {
       refusals.AddClosing(
           Message("the file looks like runs of rows glued in different orders, "
@@ -182,23 +196,30 @@ class DrawTableReader {
     table_.Refusals().Add(0, 0, text);
   }
 
-  // Oldest draw first; the draws of one row keep their option order.
+  // Oldest draw first; the draws of one row keep their option order. The
+  // groups stay where they were read: `order_` lists them sorted.
   void PutInOrder(bool byDrawNumber) {
+    const auto sortBy = [this](auto key) {
+      order_.resize(groups_.size());
+      std::iota(order_.begin(), order_.end(), 0U);
+      std::stable_sort(order_.begin(), order_.end(),
+                       [this, key](std::uint32_t a, std::uint32_t b) {
+                         return key(groups_.Row(a)) < key(groups_.Row(b));
+                       });
+    };
     if (byDrawNumber) {
-      std::stable_sort(groups_.begin(), groups_.end(),
-                       [this](const RowGroup& a, const RowGroup& b) {
-                         return drawNumbers_[a.row] < drawNumbers_[b.row];
-                       });
+      sortBy([this](std::size_t row) { return drawNumbers_[row]; });
     } else if (options_.sortByDate) {
-      std::stable_sort(groups_.begin(), groups_.end(),
-                       [this](const RowGroup& a, const RowGroup& b) {
-                         return rank_[a.row] < rank_[b.row];
-                       });
+      sortBy([this](std::size_t row) { return rank_[row]; });
     } else if (options_.newestFirst) {
-      std::stable_sort(
-          groups_.begin(), groups_.end(),
-          [](const RowGroup& a, const RowGroup& b) { return a.row > b.row; });
+      // Rows from the last up, the groups of each in option order.
+      sortBy([](std::size_t row) { return -static_cast<std::int64_t>(row); });
     }
+  }
+
+  // The group that comes `i`-th, oldest first.
+  std::size_t Ordered(std::size_t i) const {
+    return order_.empty() ? i : order_[i];
   }
 
   // A class of more hits than a draw has numbers is a slip of --prize.
@@ -216,27 +237,29 @@ class DrawTableReader {
     return false;
   }
 
-  // The prize of each class on each data row; a cell that is no amount
-  // refuses its row.
-  void ReadPrizes() {
-    const std::size_t classes = options_.prizeColumns.size();
-    if (classes == 0) return;
-    rowPrizes_.assign(rows_.size(),
-                      std::vector<std::optional<MinorUnits>>(classes));
-    LineMessages& refusals = table_.Refusals();
-    for (std::size_t c = 0; c < classes; ++c) {
+  // Readies the reading of the prize columns.
+  void StartPrizes() {
+    for (std::size_t c = 0; c < options_.prizeColumns.size(); ++c) {
       const int column = table_.OptionColumns(FirstPrize + c).front();
-      const std::string label = table_.Label(column);
-      const auto at = static_cast<std::size_t>(column);
-      for (std::size_t r = 0; r < rows_.size(); ++r) {
-        // A row cut short before the cell leaves its prize not known.
-        if (at >= rows_[r].cells.size()) continue;
-        const PrizeCell cell = ReadPrizeCell(rows_[r].cells[at], label);
-        if (cell.fault) {
-          refusals.Add(cell.fault->line, cell.fault->column, cell.fault->text);
-        } else {
-          rowPrizes_[r][c] = cell.prize;
-        }
+      prizeColumns_.push_back(column);
+      prizeLabels_.push_back(table_.Label(column));
+    }
+  }
+
+  // The prize of each class on a data row, PrizeNotKnown where it is not; a
+  // cell that is no amount refuses its row.
+  void ReadPrizes(const TableRow& row) {
+    LineMessages& refusals = table_.Refusals();
+    for (std::size_t c = 0; c < prizeColumns_.size(); ++c) {
+      MinorUnits& prize = rowPrizes_.emplace_back(PrizeNotKnown);
+      const auto at = static_cast<std::size_t>(prizeColumns_[c]);
+      // A row cut short before the cell leaves its prize not known.
+      if (at >= row.cells.size()) continue;
+      const PrizeCell cell = ReadPrizeCell(row.cells[at], prizeLabels_[c]);
+      if (cell.fault) {
+        refusals.Add(cell.fault->line, cell.fault->column, cell.fault->text);
+      } else if (cell.prize) {
+        prize = *cell.prize;
       }
     }
   }
@@ -245,10 +268,15 @@ class DrawTableReader {
   // the most hits first.
   void AddPrizes(std::size_t row, std::int32_t drawNumber,
                  std::vector<DrawPrize>& prizes) const {
+    const std::size_t classes = prizeColumns_.size();
     std::vector<DrawPrize> rows;
-    for (std::size_t c = 0; c < options_.prizeColumns.size(); ++c)
-      rows.push_back(
-          {drawNumber, options_.prizeColumns[c].hits, rowPrizes_[row][c]});
+    for (std::size_t c = 0; c < classes; ++c) {
+      const MinorUnits prize = rowPrizes_[row * classes + c];
+      rows.push_back({drawNumber, options_.prizeColumns[c].hits,
+                      prize == PrizeNotKnown
+                          ? std::nullopt
+                          : std::optional<MinorUnits>(prize)});
+    }
     std::stable_sort(
         rows.begin(), rows.end(),
         [](const DrawPrize& a, const DrawPrize& b) { return a.hits > b.hits; });
@@ -291,18 +319,19 @@ class DrawTableReader {
     history.drawCount = static_cast<std::int32_t>(kept);
     std::vector<NumberedDraw> numbered;
     for (std::size_t i = first; i < count; ++i) {
-      const RowGroup& group = groups_[i];
+      const std::size_t group = Ordered(i);
+      const std::size_t dataRow = groups_.Row(group);
       const std::size_t row = i - first;
       history.drawNumber[row] =
-          byDrawNumber ? drawNumbers_[group.row]
+          byDrawNumber ? drawNumbers_[dataRow]
                        : static_cast<std::int32_t>(
                              oldestNumber + static_cast<std::int64_t>(i));
-      std::copy_n(group.numbers, MaxNumbers, history.drawnNumbers[row]);
-      if (!rowPrizes_.empty())
-        AddPrizes(group.row, history.drawNumber[row], prizes);
+      groups_.CopyNumbers(group, history.drawnNumbers[row]);
+      if (!prizeColumns_.empty())
+        AddPrizes(dataRow, history.drawNumber[row], prizes);
       if (byDrawNumber) {
-        numbered.push_back({history.drawNumber[row], rows_[group.row].line,
-                            drawNumberColumns_[group.row]});
+        const DrawNumberPlace& place = drawNumberPlaces_[dataRow];
+        numbered.push_back({history.drawNumber[row], place.line, place.column});
       }
     }
     MessageList notes;
@@ -335,19 +364,35 @@ class DrawTableReader {
         newest, MaxDrawNumber, option, names_.Value(Setting::FirstNumber));
   }
 
+  // Where a draw number stands.
+  struct DrawNumberPlace {
+    int line = 0;
+    int column = 0;
+  };
+
   std::string_view inputName_;
   const DrawTableOptions& options_;
   const SettingNames& names_;
   Status outcome_;  // the messages so far, and what was refused
   TableImport table_;
-  std::span<const TableRow> rows_;         // the data rows
-  std::vector<RowGroup> groups_;           // the sound draws
-  std::vector<std::int32_t> drawNumbers_;  // per data row, from its column
-  std::vector<int> drawNumberColumns_;     // per data row, where it stands
+  std::size_t rows_ = 0;              // the data rows, once read
+  RowGroups groups_{0};               // the sound draws, as read
+  std::vector<std::uint32_t> order_;  // groups_ oldest first; empty: as read
+  // The draw numbers' column, as messages name it, and what helps when no
+  // row has one.
+  int drawNumberColumn_ = 0;
+  std::string drawNumberLabel_;
+  std::string drawNumberHint_;
+  std::vector<std::int32_t> drawNumbers_;  // per data row; 0 when refused
+  std::vector<DrawNumberPlace> drawNumberPlaces_;  // per data row
+  std::vector<int> lineOfDrawNumber_;     // per draw number, its line; 0: none
+  std::vector<PlacedNumber> numbers_;     // the draw number cell's integers
+  std::vector<int> prizeColumns_;         // per --prize, its column
+  std::vector<std::string> prizeLabels_;  // and how messages name it
   // Per data row, the prize of each --prize option in option order.
-  std::vector<std::vector<std::optional<MinorUnits>>> rowPrizes_;
+  std::vector<MinorUnits> rowPrizes_;
   ImportTally tally_;
-  std::vector<std::size_t> rank_;  // per data row, its place by date
+  std::vector<std::uint32_t> rank_;  // per data row, its place by date
 };
 
 }  // namespace

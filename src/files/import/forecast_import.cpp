@@ -37,7 +37,9 @@ class CombinationLineReader {
         forecast_(forecast),
         lines_(text, 0, 0),
         refusals_(inputName, LineMessages::Kind::Refused),
-        passedOver_(inputName, LineMessages::Kind::PassedOver) {}
+        passedOver_(inputName, LineMessages::Kind::PassedOver) {
+    RefuseIllFormedBytes(text, refusals_);
+  }
 
   void Read(int line, std::string_view text) {
     // The most a combination holds; the line's other integers are only

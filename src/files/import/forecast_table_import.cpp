@@ -18,7 +18,8 @@ ImportedForecast ImportForecastTable(std::string_view inputName,
   TableImport table(inputName, text, options, names);
   outcome = table.FindColumns({});
   if (!outcome.Ok()) return imported;
-  const std::vector<RowGroup> groups = table.ReadGroups(GroupKind::Combination);
+  table.SettleNumbersPerGroup();
+  const RowGroups groups = table.ReadGroups(GroupKind::Combination);
   table.Finish(outcome);
   if (!outcome.Ok()) return imported;
   if (groups.empty()) {
@@ -40,7 +41,7 @@ ImportedForecast ImportForecastTable(std::string_view inputName,
   forecast.ignoredHeaderValue = 0;
   forecast.combinationCount = static_cast<std::int32_t>(groups.size());
   for (std::size_t i = 0; i < groups.size(); ++i) {
-    std::copy_n(groups[i].numbers, MaxNumbers, forecast.combinations[i]);
+    groups.CopyNumbers(i, forecast.combinations[i]);
   }
   imported.tally = table.Tally(static_cast<int>(groups.size()));
   return imported;

@@ -76,7 +76,9 @@ FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given)
     // A line's other integers are counted, not kept.
     const FreeFormScan scan =
         ScanFreeFormNumbers(line, numbers, lead + MaxNumbers);
-    if (scan.count == 0 || AllGlued(scan)) return;
+    // A line with a letter glued to a number is refused: it tells no
+    // count.
+    if (scan.count == 0 || scan.glued > 0) return;
     const int count = RecordCount(scan.count, lead);
     if (count >= 1 && count <= MaxNumbers) ++lines.at(count);
   });
@@ -95,9 +97,11 @@ LineKind FreeFormLines::Sort(std::string_view line,
   if (scan.count == 0) return LineKind::Text;
   if (AllGlued(scan)) return LineKind::Heading;
   const bool fileCount = RecordCount(scan.count, lead_) == count_;
-  if (!fileCount && !dataStarted_ && HoldsLetter(line)) return LineKind::Title;
   if (fileCount) dataStarted_ = true;
+  // A letter glued to a number refuses the line wherever it stands: a
+  // title is a line of words, none touching its integers.
   if (FindGluedNumber(numbers) != nullptr) return LineKind::Glued;
+  if (!fileCount && !dataStarted_ && HoldsLetter(line)) return LineKind::Title;
   return LineKind::Data;
 }
 

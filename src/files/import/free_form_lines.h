@@ -1,7 +1,7 @@
-// The lines of free-form text sorted by the rules draws and forecast share:
-// which are data, which are text passed over with a note (a heading whose
-// digits touch letters, a title before the data), which are refused for a
-// letter glued to a number, and how many numbers a data line holds.
+// How draws and forecast sort the lines of free-form text: which are data,
+// which are text passed over with a note (a heading whose digits touch
+// letters, a title before the data), which are refused for a letter glued
+// to a number, and how many numbers a data line holds.
 #pragma once
 
 #include <cstddef>
@@ -24,9 +24,10 @@ enum class LineKind {
   Blank,    // nothing but blanks: neither read nor passed over
   Text,     // no digits: passed over without a word
   Heading,  // every integer touches a letter (`Nr1 Nr2`): passed over, noted
-  Title,    // before the first data line, with letters and another count
-            // than the file's: passed over, noted
   Glued,    // some integers touch a letter (`1O 20 30`): refused
+  Title,    // before the first data line, with letters and another count
+            // than the file's, none of its integers touching a letter:
+            // passed over, noted
   Data      // read as a record; its count may still be wrong
 };
 
@@ -34,7 +35,8 @@ class FreeFormLines {
  public:
   // Reads the UTF-8 `text` once for the count of numbers its data lines
   // hold: `given` when it is not 0, else the count most of them hold
-  // within 1..MaxNumbers (a tie goes to the larger). On each line `lead`
+  // within 1..MaxNumbers (a tie goes to the larger), lines with a letter
+  // glued to a number left out, as they are refused. On each line `lead`
   // integers (skipped fields, the draw number) stand before the numbers.
   FreeFormLines(std::string_view text, std::size_t lead, int given);
 

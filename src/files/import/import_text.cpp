@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "files/base/character_class.h"
+#include "files/base/message_list.h"
+#include "files/base/translation.h"
+#include "files/import/line_messages.h"
 #include "platform/cp866.h"
 #include "platform/utf16.h"
 #include "textio/text_chars.h"
@@ -30,6 +34,14 @@ constexpr char32_t Cp1251HighHalf[128] = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,  // F0
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
 };
+
+// A text is UTF-8 when its ill-formed sequences are few beside its
+// well-formed characters of more than one byte: a byte or two gone wrong
+// in a UTF-8 file, which are refused at their places. Text in a code page
+// reads as well-formed UTF-8 only by chance: Russian in code page 866 gives
+// about one character for five bytes that are none, in code page 1251 next
+// to none.
+constexpr long long Utf8CharactersPerFault = 4;
 
 char32_t CodePointOf(unsigned char byte, TextEncoding encoding) {
   if (byte < 0x80) return byte;
@@ -87,16 +99,18 @@ int LoneByteWeight(char32_t c) {
   }
 }
 
-bool IsLetterCodePoint(char32_t c) {
-  if (c < 0x80) return IsAsciiLetter(static_cast<char>(c)) || c == '_';
-  if (c >= 0x00C0 && c <= 0x024F) return c != 0x00D7 && c != 0x00F7;
-  if (c >= 0x0300 && c <= 0x036F) return true;  // combining marks
-  if (c >= 0x0370 && c <= 0x03FF) return c != 0x037E && c != 0x0387;
-  if (c >= 0x0400 && c <= 0x052F) return c != 0x0482;
-  return c >= 0x1E00 && c <= 0x1EFF;
-}
+bool IsLetterCodePoint(char32_t c) { return c == '_' || TouchesAsLetter(c); }
 
-bool IsUtf8(std::string_view bytes) {
+// How `bytes` read as UTF-8: their well-formed characters of more than one
+// byte, and their ill-formed sequences (each as DecodeUtf8At takes it).
+struct Utf8Reading {
+  long long characters = 0;
+  long long illFormed = 0;
+};
+
+// Calls `visit(at, character)` for each character of `bytes` above ASCII.
+template <typename Visit>
+void ForEachHighCharacter(std::string_view bytes, Visit visit) {
   for (std::size_t at = 0; at < bytes.size();) {
     // ASCII, most of every input, eight bytes at a time.
     std::uint64_t eight = 0;
@@ -112,10 +126,17 @@ bool IsUtf8(std::string_view bytes) {
       continue;
     }
     const Utf8Character character = DecodeUtf8At(bytes, at);
-    if (!character.wellFormed) return false;
+    visit(at, character);
     at += character.length;
   }
-  return true;
+}
+
+Utf8Reading ReadAsUtf8(std::string_view bytes) {
+  Utf8Reading reading;
+  ForEachHighCharacter(bytes, [&reading](std::size_t, const Utf8Character& c) {
+    ++(c.wellFormed ? reading.characters : reading.illFormed);
+  });
+  return reading;
 }
 
 // How the high bytes of `bytes` score as Russian text read in `encoding`:
@@ -157,7 +178,11 @@ Reading ReadAs(std::string_view bytes, TextEncoding encoding) {
 }  // namespace
 
 TextEncoding DecideEncoding(std::string_view bytes) {
-  if (IsUtf8(bytes)) return TextEncoding::Utf8;
+  const Utf8Reading utf8 = ReadAsUtf8(bytes);
+  if (utf8.illFormed == 0 ||
+      utf8.characters >= Utf8CharactersPerFault * utf8.illFormed) {
+    return TextEncoding::Utf8;
+  }
   const Reading windows = ReadAs(bytes, TextEncoding::Cp1251);
   const Reading dos = ReadAs(bytes, TextEncoding::Cp866);
   if (windows.words != dos.words) {
@@ -174,7 +199,10 @@ TextEncoding DecideEncoding(std::string_view bytes) {
 
 std::string_view InputAsUtf8(std::string_view bytes, std::string& storage) {
   const TextEncoding encoding = DecideEncoding(bytes);
-  if (encoding == TextEncoding::Utf8) return bytes;
+  if (encoding == TextEncoding::Utf8) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    return bytes;
+  }
   storage.clear();
   storage.reserve(bytes.size() * 2);
   for (const char c : bytes) {
@@ -183,12 +211,39 @@ std::string_view InputAsUtf8(std::string_view bytes, std::string& storage) {
   return storage;
 }
 
+void RefuseIllFormedBytes(std::string_view utf8, LineMessages& refusals) {
+  // Lines and columns as the readers count them: a lone CR ends a line, and
+  // each byte that starts no UTF-8 sequence of its own continues a column.
+  int line = 1;
+  std::size_t lineStart = 0;
+  std::size_t counted = 0;  // the line ends are counted up to here
+  const auto moveTo = [&](std::size_t at) {
+    for (; counted < at; ++counted) {
+      const char c = utf8[counted];
+      if (c == '\n' || (c == '\r' && (counted + 1 == utf8.size() ||
+                                      utf8[counted + 1] != '\n'))) {
+        ++line;
+        lineStart = counted + 1;
+      }
+    }
+  };
+  ForEachHighCharacter(utf8, [&](std::size_t at, const Utf8Character& c) {
+    if (c.wellFormed) return;
+    moveTo(at);
+    const int column =
+        1 + CharacterCount(utf8.substr(lineStart, at - lineStart));
+    // TRANSLATORS: "\xFF is no UTF-8 character, where the rest of the file
+    // is UTF-8".
+    refusals.Add(line, column,
+                 Message("%s is no UTF-8 character, where the rest of the "
+                         "file is UTF-8",
+                         Excerpt(utf8.substr(at, c.length))));
+  });
+}
+
 std::size_t LetterLength(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return 0;
-  const Utf8Character character = DecodeUtf8At(text, at);
-  return character.wellFormed && IsLetterCodePoint(character.codePoint)
-             ? character.length
-             : 0;
+  if (at < text.size() && text[at] == '_') return 1;
+  return LetterLikeLength(text, at);
 }
 
 bool LetterBefore(std::string_view text, std::size_t at) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <unordered_map>
@@ -171,15 +173,30 @@ std::string NotAnObjectText() {
       "is a row, its keys the headings");
 }
 
+// What a reader gives each object of the array it walks.
+using ObjectVisit = std::function<void(const TableRow&)>;
+
 // The events of the parser made into tables (nlohmann's SAX interface).
-// Each returns false to stop the parse at a fault.
+// Each returns false to stop the parse at a fault. A reader either surveys
+// the tables, their keys and counts of objects into `tables`, or walks the
+// objects of one of the tables it surveyed before, each a row of its own.
 class JsonTableReader {
  public:
+  // A survey into `tables`.
   JsonTableReader(std::string_view text, JsonTables& tables)
       : text_(text),
         cursor_(text),
-        tables_(tables),
+        tables_(&tables),
         maxCells_(MaxJsonCells(text.size())) {}
+  // A walk of the objects of surveyed.arrays[index], found in `text`.
+  JsonTableReader(std::string_view text, const JsonTables& surveyed,
+                  std::size_t index, const ObjectVisit& visit)
+      : text_(text),
+        cursor_(text),
+        maxCells_(MaxJsonCells(text.size())),
+        walked_(&surveyed.arrays.at(index)),
+        walkedIndex_(index),
+        visit_(&visit) {}
 
   bool null() { return Value(Scalar::Null); }
   bool boolean(bool /*value*/) { return Value(Scalar::Other); }
@@ -230,7 +247,16 @@ class JsonTableReader {
   void EndTable();
   // Whether one more row, or one more key, keeps within maxCells_.
   bool WithinCells(std::size_t rows, std::size_t keys, const Token& token);
+  // Whether this is a survey, which reads every key and may find faults.
+  bool Surveying() const { return visit_ == nullptr; }
+  // Whether the current table's cells are read: in a survey, for the
+  // faults of their arrays; in a walk, only the walked table's.
+  bool ReadingCells() const { return Surveying() || walking_; }
   TableCell& CurrentCell();
+  // Keeps `text` for the current row's cell.
+  std::string_view RowText(std::string text) {
+    return rowTexts_.emplace_back(std::move(text));
+  }
   bool Fault(const Token& token, std::string text);
   // The fault of `key` at `token`, first seen on `firstLine`.
   bool TwiceFault(const Token& token, std::string_view key, int firstLine);
@@ -245,7 +271,7 @@ class JsonTableReader {
 
   std::string_view text_;
   JsonCursor cursor_;
-  JsonTables& tables_;
+  JsonTables* tables_ = nullptr;  // what a survey finds; null in a walk
   std::size_t maxCells_;
   std::vector<Frame> frames_;  // the open arrays and objects that matter
   int passedOver_ = 0;         // open arrays and objects of a member passed
@@ -257,16 +283,28 @@ class JsonTableReader {
   bool faulted_ = false;
   // The table being read.
   std::unordered_map<std::string, int> keyColumn_;
-  std::vector<std::size_t> keyRow_;  // per column, the row it was last set
-                                     // in, from 1
-  std::vector<int> objectColumns_;   // per row, the column of its `{`
-  int column_ = 0;                   // the column of the current key
-  std::size_t cellsBefore_ = 0;      // cells of the tables read before
-  Token cellStart_;                  // the `[` of the array in a cell
+  std::vector<std::size_t> keyRow_;   // per column, the row it was last set
+                                      // in, from 1
+  TableRow row_;                      // the object being read
+  std::deque<std::string> rowTexts_;  // its cells' texts not in text_
+  int objectColumn_ = 0;              // the column of its `{`
+  std::size_t rowsRead_ = 0;          // the objects of the table so far
+  int column_ = 0;                    // the column of the current key
+  std::size_t cellsBefore_ = 0;       // cells of the tables read before
+  Token cellStart_;                   // the `[` of the array in a cell
+  // A walk: the table walked, its place among the tables, what its objects
+  // are given to, the tables begun, and whether the current one is it.
+  const JsonArray* walked_ = nullptr;
+  std::size_t walkedIndex_ = 0;
+  const ObjectVisit* visit_ = nullptr;
+  std::size_t tablesStarted_ = 0;
+  bool walking_ = false;
 };
 
 bool JsonTableReader::Fault(const Token& token, std::string text) {
-  tables_.faults.push_back({token.line, token.column, std::move(text)});
+  // The survey has met every fault before a walk reads the same bytes.
+  if (Surveying())
+    tables_->faults.push_back({token.line, token.column, std::move(text)});
   faulted_ = true;
   return false;
 }
@@ -281,7 +319,7 @@ bool JsonTableReader::TwiceFault(const Token& token, std::string_view key,
 }
 
 std::string JsonTableReader::CurrentKey() const {
-  const TableText& table = tables_.arrays.back().table;
+  const TableText& table = tables_->arrays.back().table;
   return Quoted(table.rows.front().cells.at(column_).text);
 }
 
@@ -294,7 +332,17 @@ bool JsonTableReader::DeeperFault(const Token& token) {
 }
 
 void JsonTableReader::StartTable(std::string member, int line, int keysLine) {
-  JsonArray& array = tables_.arrays.emplace_back();
+  rowsRead_ = 0;
+  if (!Surveying()) {
+    // The keys of the table walked are known: the same bytes are read.
+    walking_ = tablesStarted_++ == walkedIndex_;
+    if (!walking_) return;
+    const TableRow& heading = walked_->table.rows.front();
+    for (std::size_t c = 0; c < heading.cells.size(); ++c)
+      keyColumn_.emplace(heading.cells[c].text, static_cast<int>(c));
+    return;
+  }
+  JsonArray& array = tables_->arrays.emplace_back();
   array.member = std::move(member);
   array.line = line;
   array.table.keyed = true;
@@ -315,51 +363,42 @@ bool JsonTableReader::WithinCells(std::size_t rows, std::size_t keys,
 }
 
 bool JsonTableReader::StartRow(const Token& token) {
-  TableText& table = tables_.arrays.back().table;
-  const std::size_t rows = table.rows.size();  // the heading and those read
-  if (!WithinCells(rows, keyColumn_.size(), token)) return false;
-  TableRow& row = table.rows.emplace_back();
-  row.line = token.line;
-  row.cells.resize(keyColumn_.size());
-  objectColumns_.push_back(token.column);
+  // The heading and the objects read before.
+  if (Surveying() && !WithinCells(rowsRead_ + 1, keyColumn_.size(), token))
+    return false;
+  row_.line = token.line;
+  row_.cells.assign(keyColumn_.size(), {});
+  rowTexts_.clear();
+  objectColumn_ = token.column;
   frames_.push_back(Frame::Row);
   return true;
 }
 
 void JsonTableReader::EndRow() {
-  TableText& table = tables_.arrays.back().table;
-  TableRow& row = table.rows.back();
-  row.cells.resize(keyColumn_.size());
-  for (TableCell& cell : row.cells) {
+  ++rowsRead_;
+  if (!walking_) return;
+  // A key the object lacks is an empty cell at its `{`.
+  for (TableCell& cell : row_.cells) {
     if (cell.line == 0) {
-      cell.line = row.line;
-      cell.column = objectColumns_.back();
+      cell.line = row_.line;
+      cell.column = objectColumn_;
     }
   }
+  (*visit_)(row_);
 }
 
 void JsonTableReader::EndTable() {
-  TableText& table = tables_.arrays.back().table;
-  const std::size_t keys = keyColumn_.size();
-  for (std::size_t r = 1; r < table.rows.size(); ++r) {
-    TableRow& row = table.rows[r];
-    const auto width = row.cells.size();
-    row.cells.resize(keys);
-    for (std::size_t c = width; c < keys; ++c) {
-      row.cells[c].line = row.line;
-      row.cells[c].column = objectColumns_[r - 1];
-    }
+  if (Surveying()) {
+    tables_->arrays.back().objects = rowsRead_;
+    cellsBefore_ +=
+        (rowsRead_ + 1) * std::max<std::size_t>(keyColumn_.size(), 1);
   }
-  cellsBefore_ += table.rows.size() * std::max<std::size_t>(keys, 1);
+  walking_ = false;
   keyColumn_.clear();
   keyRow_.clear();
-  objectColumns_.clear();
-  objectColumns_.shrink_to_fit();
 }
 
-TableCell& JsonTableReader::CurrentCell() {
-  return tables_.arrays.back().table.rows.back().cells.at(column_);
-}
+TableCell& JsonTableReader::CurrentCell() { return row_.cells.at(column_); }
 
 bool JsonTableReader::start_object(std::size_t /*elements*/) {
   const Token token = Take();
@@ -444,20 +483,25 @@ bool JsonTableReader::end_array() {
   }
   switch (frames_.back()) {
     case Frame::Cell: {
+      if (!ReadingCells()) break;
       TableCell& cell = CurrentCell();
       cell.line = cellStart_.line;
       cell.column = cellStart_.column;
-      cell.text = ArrayCellText(text_.substr(
-          cellStart_.offset, token.offset + token.length - cellStart_.offset));
+      cell.text = RowText(ArrayCellText(text_.substr(
+          cellStart_.offset, token.offset + token.length - cellStart_.offset)));
       break;
     }
-    case Frame::Table:
-      if (tables_.arrays.back().table.rows.size() == 1) {
+    case Frame::Table: {
+      if (rowsRead_ == 0) {
         return Fault(token, Message("the array holds no objects, so the "
                                     "table has no rows"));
       }
+      // A walk ends with the table it walks.
+      const bool walked = walking_;
       EndTable();
+      if (walked) return false;
       break;
+    }
     default:
       break;
   }
@@ -477,28 +521,30 @@ bool JsonTableReader::key(Json::string_t& value) {
     return true;
   }
   // A key of a row.
-  TableText& table = tables_.arrays.back().table;
+  if (!Surveying()) {
+    if (walking_) column_ = keyColumn_.at(value);
+    return true;
+  }
+  TableText& table = tables_->arrays.back().table;
   const auto [found, added] =
       keyColumn_.try_emplace(value, static_cast<int>(keyColumn_.size()));
   column_ = found->second;
   const auto at = static_cast<std::size_t>(column_);
   if (added) {
     // One more column for every row read: the heading and the data.
-    if (!WithinCells(table.rows.size() - 1, keyColumn_.size(), token)) {
-      return false;
-    }
+    if (!WithinCells(rowsRead_ + 1, keyColumn_.size(), token)) return false;
     TableRow& heading = table.rows.front();
     if (heading.cells.empty()) heading.line = token.line;
-    heading.cells.push_back({value, token.line, token.column + 1});
+    heading.cells.push_back(
+        {table.texts.emplace_back(value), token.line, token.column + 1});
     keyRow_.push_back(0);
   }
-  const std::size_t row = table.rows.size() - 1;
+  const std::size_t row = rowsRead_ + 1;
   if (keyRow_[at] == row) {
-    return TwiceFault(token, value, table.rows.back().cells.at(at).line);
+    return TwiceFault(token, value, row_.cells.at(at).line);
   }
   keyRow_[at] = row;
-  TableRow& current = table.rows.back();
-  if (current.cells.size() <= at) current.cells.resize(at + 1);
+  if (row_.cells.size() <= at) row_.cells.resize(at + 1);
   return true;
 }
 
@@ -523,16 +569,23 @@ bool JsonTableReader::Value(Scalar kind, std::string* string) {
     case Frame::Row:
       break;
   }
+  if (!ReadingCells()) return true;
   TableCell& cell = CurrentCell();
   cell.line = token.line;
   cell.column = token.column;
   switch (kind) {
     case Scalar::Null:
       break;
-    case Scalar::String:
+    case Scalar::String: {
       cell.column = token.column + 1;
-      cell.text = std::move(*string);
+      // A string without an escape is its text as written.
+      const std::string_view written =
+          text_.substr(token.offset + 1, token.length - 2);
+      cell.text = written.find('\\') == std::string_view::npos
+                      ? written
+                      : RowText(std::move(*string));
       break;
+    }
     case Scalar::Number:
     case Scalar::Other:
       cell.text = text_.substr(token.offset, token.length);
@@ -568,8 +621,8 @@ bool JsonTableReader::parse_error(std::size_t position,
 
 void JsonTableReader::Finish() {
   if (faulted_) return;
-  if (tables_.arrays.empty()) {
-    tables_.faults.push_back({1, 1, NoTableText()});
+  if (tables_->arrays.empty()) {
+    tables_->faults.push_back({1, 1, NoTableText()});
   }
 }
 
@@ -579,12 +632,31 @@ std::size_t MaxJsonCells(std::size_t bytes) {
   return std::max(LeastCellBound, bytes / 2);
 }
 
-JsonTables ReadJsonTables(std::string_view text) {
+JsonTables SurveyJsonTables(std::string_view text) {
   JsonTables tables;
   JsonTableReader reader(text, tables);
   const bool read = Json::sax_parse(text.begin(), text.end(), &reader);
   if (read) reader.Finish();
   if (!tables.faults.empty()) tables.arrays.clear();
+  return tables;
+}
+
+void ForEachJsonRow(std::string_view text, const JsonTables& tables,
+                    std::size_t index, const ObjectVisit& visit) {
+  JsonTableReader reader(text, tables, index, visit);
+  (void)Json::sax_parse(text.begin(), text.end(), &reader);
+}
+
+JsonTables ReadJsonTables(std::string_view text) {
+  JsonTables tables = SurveyJsonTables(text);
+  for (std::size_t i = 0; i < tables.arrays.size(); ++i) {
+    TableText& table = tables.arrays[i].table;
+    ForEachJsonRow(text, tables, i, [&table](const TableRow& row) {
+      TableRow held = row;
+      HoldRow(held, table.texts);
+      table.rows.push_back(std::move(held));
+    });
+  }
   return tables;
 }
 

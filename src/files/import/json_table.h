@@ -22,11 +22,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "files/import/table_fault.h"
+#include "files/base/table_fault.h"
 #include "files/import/table_text.h"
 
 namespace prognoz {
@@ -40,10 +41,12 @@ std::size_t MaxJsonCells(std::size_t bytes);
 
 // One array of objects read as a table.
 struct JsonArray {
-  std::string member;  // the member of the object holding it; empty when
-                       // the array is the whole input
-  int line = 0;        // where the array opens
-  TableText table;     // keyed: its first row the keys, then a row an object
+  std::string member;       // the member of the object holding it; empty when
+                            // the array is the whole input
+  int line = 0;             // where the array opens
+  TableText table;          // keyed: its first row the keys, then (when read
+                            // whole) a row an object
+  std::size_t objects = 0;  // its objects, the rows past the keys
 };
 
 struct JsonTables {
@@ -51,7 +54,21 @@ struct JsonTables {
   std::vector<TableFault> faults;  // the input is no JSON table
 };
 
-// Reads `text`, UTF-8 (a byte order mark is passed over), as JSON.
+// Reads `text`, UTF-8 (a byte order mark is passed over), as JSON: each
+// array of objects with its keys, its table holding them alone, and its
+// count of objects, or the faults. Its objects are read then one at a time
+// by ForEachJsonRow, so that no more than one of them is held.
+JsonTables SurveyJsonTables(std::string_view text);
+
+// Calls `visit` with each object of the array `tables.arrays[index]`, which
+// SurveyJsonTables found in `text`, as a row of its table, in order; the
+// row's cells view `text` or storage that the next row reuses.
+void ForEachJsonRow(std::string_view text, const JsonTables& tables,
+                    std::size_t index,
+                    const std::function<void(const TableRow&)>& visit);
+
+// Reads `text` as SurveyJsonTables does, and every object of every array
+// into its table, held whole.
 JsonTables ReadJsonTables(std::string_view text);
 
 }  // namespace prognoz

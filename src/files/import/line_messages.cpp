@@ -12,7 +12,46 @@ LineMessages::LineMessages(std::string_view file, Kind kind)
 
 void LineMessages::Add(int line, int column, std::string text,
                        std::string hint) {
-  entries_.push_back({line, column, std::move(text), std::move(hint)});
+  if (linesWithMessages_ == 0) {
+    hint_ = std::move(hint);
+  } else if (hint != hint_) {
+    hintShared_ = false;
+  }
+  MarkLine(line);
+  Keep({line, column, std::move(text)});
+}
+
+void LineMessages::MarkLine(int line) {
+  const auto at = static_cast<std::size_t>(line);
+  if (at >= withMessages_.size()) withMessages_.resize(at + 1);
+  if (withMessages_[at]) return;
+  withMessages_[at] = true;
+  ++linesWithMessages_;
+}
+
+void LineMessages::Keep(Entry entry) {
+  const auto sameLine = [&entry](const Entry& kept) {
+    return kept.line == entry.line;
+  };
+  if (std::any_of(entries_.begin(), entries_.end(), sameLine)) {
+    entries_.push_back(std::move(entry));
+    return;
+  }
+  if (keptLines_ == MaxListedLines) {
+    // Most lines come in order and are past the lines listed.
+    if (entry.line > lastKept_) return;
+    const int dropped = lastKept_;
+    std::erase_if(entries_, [dropped](const Entry& kept) {
+      return kept.line == dropped;
+    });
+    --keptLines_;
+    lastKept_ = -1;
+    for (const Entry& kept : entries_)
+      lastKept_ = std::max(lastKept_, kept.line);
+  }
+  ++keptLines_;
+  lastKept_ = std::max(lastKept_, entry.line);
+  entries_.push_back(std::move(entry));
 }
 
 void LineMessages::Add(std::span<const TableFault> faults,
@@ -34,19 +73,11 @@ void LineMessages::AddTo(MessageList& messages) const {
   std::stable_sort(
       sorted.begin(), sorted.end(),
       [](const Entry* a, const Entry* b) { return a->line < b->line; });
-  int lines = 0;
-  int previous = -1;
   for (const Entry* entry : sorted) {
-    if (entry->line != previous) {
-      ++lines;
-      previous = entry->line;
-    }
-    if (lines <= MaxListedLines) {
-      messages.Add(file_, entry->line, entry->column, entry->text);
-    }
+    messages.Add(file_, entry->line, entry->column, entry->text);
   }
-  if (lines > MaxListedLines) {
-    const int rest = lines - MaxListedLines;
+  if (linesWithMessages_ > MaxListedLines) {
+    const int rest = linesWithMessages_ - MaxListedLines;
     messages.Add(
         file_, 0, 0,
         kind_ == Kind::Refused
@@ -57,18 +88,16 @@ void LineMessages::AddTo(MessageList& messages) const {
                             rest));
   }
   for (const std::string& text : closing_) messages.Add(file_, 0, 0, text);
-  const std::string_view hint = SharedHint(lines);
+  const std::string_view hint = SharedHint();
   if (!hint.empty()) messages.Add(file_, 0, 0, hint);
 }
 
-std::string_view LineMessages::SharedHint(int linesWithMessages) const {
+std::string_view LineMessages::SharedHint() const {
   // One data line refused tells nothing about the others.
-  if (dataLines_ < 2 || linesWithMessages < dataLines_) return {};
-  const std::string_view hint = entries_.front().hint;
-  const bool shared =
-      std::all_of(entries_.begin(), entries_.end(),
-                  [hint](const Entry& entry) { return entry.hint == hint; });
-  return shared ? hint : std::string_view();
+  if (dataLines_ < 2 || linesWithMessages_ < dataLines_ || !hintShared_) {
+    return {};
+  }
+  return hint_;
 }
 
 }  // namespace prognoz

@@ -2,7 +2,9 @@
 // there are: the first MaxListedLines lines with messages are listed whole,
 // in line order, and the rest are counted in one line; when every data line
 // was refused for the same reason, one more line says what most likely went
-// wrong and which option helps.
+// wrong and which option helps. Only the messages listed are kept, so a
+// file refused on every line takes no more memory than one refused on a
+// few.
 #pragma once
 
 #include <span>
@@ -11,7 +13,7 @@
 #include <vector>
 
 #include "files/base/message_list.h"
-#include "files/import/table_fault.h"
+#include "files/base/table_fault.h"
 
 namespace prognoz {
 
@@ -41,7 +43,7 @@ class LineMessages {
   // show, given after them: it never refuses by itself.
   void AddClosing(std::string text);
 
-  bool Empty() const { return entries_.empty(); }
+  bool Empty() const { return linesWithMessages_ == 0; }
 
   // Adds the messages of the first MaxListedLines lines, a line counting
   // the lines left out, the closing messages and the hint when it applies.
@@ -52,16 +54,29 @@ class LineMessages {
     int line = 0;
     int column = 0;
     std::string text;
-    std::string hint;
   };
 
-  // The hint every entry shares, when every data line has one; else empty.
-  std::string_view SharedHint(int linesWithMessages) const;
+  // Counts `line` among the lines with messages, once.
+  void MarkLine(int line);
+  // Keeps `entry` when its line is among the first MaxListedLines lines
+  // with messages so far, dropping those of a later line it displaces.
+  void Keep(Entry entry);
+  // The hint every message shares, when every data line has one; else
+  // empty.
+  std::string_view SharedHint() const;
 
   std::string file_;
   Kind kind_;
   int dataLines_ = 0;
-  std::vector<Entry> entries_;        // in the order added
+  // The messages of the first MaxListedLines lines with messages, in the
+  // order added.
+  std::vector<Entry> entries_;
+  int keptLines_ = 0;               // the lines entries_ holds messages of
+  int lastKept_ = -1;               // the latest of them
+  std::vector<bool> withMessages_;  // per line from 0, whether it has one
+  int linesWithMessages_ = 0;
+  std::string hint_;                  // the hint of the first message
+  bool hintShared_ = true;            // every message so far had hint_
   std::vector<std::string> closing_;  // in the order added
 };
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "files/base/money_amount.h"
-#include "files/import/table_fault.h"
+#include "files/base/table_fault.h"
 #include "files/import/table_text.h"
 
 namespace prognoz {

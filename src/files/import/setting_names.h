@@ -1,6 +1,7 @@
-// The settings of an import that its messages point to where one of them
-// would help, in the import's own terms, and how the command running the
-// import names them: the import never spells an option itself.
+// The import's settings in its own terms, so that a message can point to
+// the setting that would help. The command running the import says how
+// each one is spelled on its command line ("--numbers", "K"); the import
+// never spells an option itself.
 #pragma once
 
 #include <array>

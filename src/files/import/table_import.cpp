@@ -58,7 +58,9 @@ TableImport::TableImport(std::string_view inputName, std::string_view text,
       options_(options),
       names_(names),
       text_(InputAsUtf8(text, decoded_)),
-      refusals_(inputName, LineMessages::Kind::Refused) {}
+      refusals_(inputName, LineMessages::Kind::Refused) {
+  RefuseIllFormedBytes(text_, refusals_);
+}
 
 bool TableImport::ReadTable(std::span<const ColumnOption> others,
                             Status& outcome) {
@@ -67,13 +69,18 @@ bool TableImport::ReadTable(std::span<const ColumnOption> others,
     return false;
   }
   if (kind_ != InputKind::Json) {
-    table_ = ReadTableText(text_, names_, options_.delimiter);
-    if (table_.rows.empty()) {
+    table_.emplace(text_, names_, options_.delimiter);
+    if (!table_->Faults().empty()) {
       MessageList refused;
-      AddTableFaults(inputName_, table_.faults, refused);
+      AddTableFaults(inputName_, table_->Faults(), refused);
       outcome = WithMessages(Fault::FilesRefused, refused);
       return false;
     }
+    TableRows rows = table_->Rows();
+    (void)rows.Next(first_);  // there is one: the table has no fault
+    HoldRow(first_, firstTexts_);
+    TableRow second;
+    moreRows_ = rows.Next(second);
     return true;
   }
   if (options_.delimiter.has_value()) {
@@ -83,14 +90,14 @@ bool TableImport::ReadTable(std::span<const ColumnOption> others,
                 names_.Option(Setting::Delimiter)));
     return false;
   }
-  JsonTables json = ReadJsonTables(text_);
-  if (!json.faults.empty()) {
+  json_ = SurveyJsonTables(text_);
+  if (!json_.faults.empty()) {
     MessageList refused;
-    AddTableFaults(inputName_, json.faults, refused);
+    AddTableFaults(inputName_, json_.faults, refused);
     outcome = WithMessages(Fault::FilesRefused, refused);
     return false;
   }
-  return ChooseJsonArray(json.arrays, others, outcome);
+  return ChooseJsonArray(json_.arrays, others, outcome);
 }
 
 namespace {
@@ -120,11 +127,18 @@ std::string MemberList(const std::vector<JsonArray>& arrays) {
 
 }  // namespace
 
-bool TableImport::ChooseJsonArray(std::vector<JsonArray>& arrays,
+void TableImport::TakeJsonArray(std::size_t index) {
+  jsonArray_ = index;
+  // The keys are the heading; an array holds an object at least.
+  first_ = json_.arrays[index].table.rows.front();
+  moreRows_ = true;
+}
+
+bool TableImport::ChooseJsonArray(const std::vector<JsonArray>& arrays,
                                   std::span<const ColumnOption> others,
                                   Status& outcome) {
   if (arrays.size() == 1) {
-    table_ = std::move(arrays.front().table);
+    TakeJsonArray(0);
     return true;
   }
   std::vector<std::size_t> fitting;
@@ -158,14 +172,13 @@ bool TableImport::ChooseJsonArray(std::vector<JsonArray>& arrays,
              Message("note: of the arrays %1$s, %2$s is read: it alone holds "
                      "every key the options name",
                      MemberList(arrays), Quoted(chosen.member)));
-  table_ = std::move(arrays[fitting.front()].table);
+  TakeJsonArray(fitting.front());
   return true;
 }
 
 Status TableImport::FindColumns(std::span<const ColumnOption> others) {
   Status outcome;
   if (!ReadTable(others, outcome)) return outcome;
-  refusals_.Add(table_.faults);
 
   bool namesUsed = ColumnsUseNames(options_.columns);
   for (const ColumnOption& other : others) {
@@ -173,8 +186,8 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
       namesUsed = true;
     }
   }
-  const TableRow& first = table_.rows.front();
-  heading_ = table_.keyed || IsHeadingRow(first, namesUsed);
+  const TableRow& first = first_;
+  heading_ = Keyed() || IsHeadingRow(first, namesUsed);
 
   ColumnChoice choice =
       ChooseColumns(options_.columns, first, heading_, names_);
@@ -206,7 +219,7 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
     AddUsageFaults(inputName_, faults, refused);
     return WithMessages(Fault::CommandLine, refused);
   }
-  if (DataRows().empty()) {
+  if (heading_ && !moreRows_) {
     Refuse(outcome, Fault::FilesRefused, inputName_, first.line, 0,
            Message("no data rows after the heading on this line"));
     return outcome;
@@ -219,8 +232,8 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
 // although its chosen cells hold integers, is most likely a draw of a file
 // without a heading.
 void TableImport::NoteDataLikeHeading(bool namesUsed) {
-  if (!heading_ || namesUsed || table_.keyed) return;
-  const TableRow& first = table_.rows.front();
+  if (!heading_ || namesUsed || Keyed()) return;
+  const TableRow& first = first_;
   for (const std::vector<int>& columns : groupColumns_) {
     for (const int column : columns) {
       const auto at = static_cast<std::size_t>(column);
@@ -236,37 +249,58 @@ void TableImport::NoteDataLikeHeading(bool namesUsed) {
                      "heading line before it"));
 }
 
-std::span<const TableRow> TableImport::DataRows() const {
-  return std::span<const TableRow>(table_.rows).subspan(heading_ ? 1 : 0);
-}
-
 const TableRow* TableImport::Heading() const {
-  return heading_ ? &table_.rows.front() : nullptr;
+  return heading_ ? &first_ : nullptr;
 }
 
 std::string TableImport::Label(int column) const {
   return ColumnLabel(Heading(), column);
 }
 
-std::vector<RowGroup> TableImport::ReadGroups(GroupKind group) {
+void TableImport::ForEachDataRow(bool listFaults, const RowVisit& visit) {
+  std::size_t index = 0;
+  if (Keyed()) {
+    ForEachJsonRow(text_, json_, *jsonArray_,
+                   [&](const TableRow& row) { visit(index++, row); });
+    return;
+  }
+  std::vector<TableFault> faults;
+  TableRows rows = table_->Rows(listFaults ? &faults : nullptr);
+  TableRow row;
+  bool first = true;
+  while (rows.Next(row)) {
+    refusals_.Add(faults);
+    faults.clear();
+    if (std::exchange(first, false) && heading_) continue;
+    visit(index++, row);
+  }
+  refusals_.Add(faults);
+}
+
+void TableImport::SettleNumbersPerGroup() {
   numbersPerGroup_ = options_.numbersPerGroup;
   if (numbersPerGroup_ == 0) TakeMostCommonCount();
-  std::vector<RowGroup> groups;
-  const std::span<const TableRow> rows = DataRows();
-  for (std::size_t r = 0; r < rows.size(); ++r) {
+}
+
+RowGroups TableImport::ReadGroups(GroupKind group, const RowVisit& alsoRead) {
+  const auto width = static_cast<std::size_t>(numbersPerGroup_);
+  RowGroups groups(width);
+  std::uint8_t read[MaxNumbers] = {};
+  ForEachDataRow(true, [&](std::size_t r, const TableRow& row) {
     refusals_.CountDataLine();
     for (const std::vector<int>& columns : groupColumns_) {
-      RowGroup read;
-      read.row = r;
-      if (ReadGroup(rows[r], columns, group, read)) groups.push_back(read);
+      if (ReadGroup(row, columns, group, std::span(read, width)))
+        groups.Add(r, std::span(read, width));
     }
-  }
+    if (alsoRead) alsoRead(r, row);
+    dataRows_ = r + 1;
+  });
   return groups;
 }
 
 void TableImport::TakeMostCommonCount() {
   std::array<int, MaxNumbers + 1> groups{};  // per count, the groups of it
-  for (const TableRow& row : DataRows()) {
+  ForEachDataRow(false, [&](std::size_t, const TableRow& row) {
     for (const std::vector<int>& columns : groupColumns_) {
       std::size_t count = 0;
       for (const int column : columns) {
@@ -283,7 +317,7 @@ void TableImport::TakeMostCommonCount() {
         ++groups.at(count);
       }
     }
-  }
+  });
   for (int count = MaxNumbers; count >= 1; --count) {
     if (groups.at(count) > groups.at(numbersPerGroup_)) {
       numbersPerGroup_ = count;
@@ -377,7 +411,7 @@ std::pair<int, int> CountPlace(const TableRow& row,
 
 bool TableImport::ReadGroup(const TableRow& row,
                             const std::vector<int>& columns, GroupKind group,
-                            RowGroup& read) {
+                            std::span<std::uint8_t> read) {
   numbers_.clear();
   std::vector<TableFault> faults;
   if (!ReadRowNumbers(row, columns, Heading(), numbers_, faults)) {
@@ -433,9 +467,8 @@ bool TableImport::ReadGroup(const TableRow& row,
             : std::string());
   }
   if (!broken.empty()) return false;
-  read.count = numbersPerGroup_;
   for (std::size_t j = 0; j < numbers_.size(); ++j) {
-    read.numbers[j] = static_cast<std::int32_t>(numbers_[j].value);
+    read[j] = static_cast<std::uint8_t>(numbers_[j].value);
   }
   return true;
 }
@@ -443,12 +476,12 @@ bool TableImport::ReadGroup(const TableRow& row,
 ImportTally TableImport::Tally(int records) const {
   ImportTally tally;
   tally.recordsRead = records;
-  if (table_.keyed) {
+  if (Keyed()) {
     tally.objects = true;
-    tally.linesRead = static_cast<int>(DataRows().size());
+    tally.linesRead = static_cast<int>(dataRows_);
     return tally;
   }
-  std::size_t at = text_.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  std::size_t at = 0;
   while (at < text_.size()) {
     std::size_t end = text_.find('\n', at);
     if (end == std::string_view::npos) end = text_.size();
@@ -458,7 +491,7 @@ ImportTally TableImport::Tally(int records) const {
     }
     at = end + 1;
   }
-  tally.linesPassedOver = tally.linesRead - static_cast<int>(DataRows().size());
+  tally.linesPassedOver = tally.linesRead - static_cast<int>(dataRows_);
   return tally;
 }
 

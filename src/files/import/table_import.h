@@ -1,12 +1,19 @@
-// What the table mode of draws and forecast shares: the export read as a
-// table, its heading told apart, the columns of the options found in it,
-// and the numbers of each group of a row (a draw or a combination) read
-// and checked against the number rules. Faults of the options refuse the
+// The table import that draws and forecast both use: reads the export as
+// a table, tells the heading from the data, finds the columns the options
+// name, and reads each group of a row (a draw or a combination) and checks
+// its numbers against the number rules. Faults of the options refuse the
 // command line; faults of the file refuse the files.
+//
+// The rows are read from the text as it is, one at a time, and only what
+// each row gives is kept (its sound groups of numbers, and what the caller
+// takes of it), so that the import holds little more than its input.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +30,7 @@
 #include "files/import/line_messages.h"
 #include "files/import/setting_names.h"
 #include "files/import/table_text.h"
+#include "input/layouts.h"
 #include "input/tables.h"
 
 namespace prognoz {
@@ -42,12 +50,43 @@ struct ColumnOption {
   bool several = false;      // it may name several columns, read in order
 };
 
-// A draw or a combination read soundly from a data row.
-struct RowGroup {
-  std::size_t row = 0;  // index among the data rows
-  int count = 0;        // numbers held
-  std::int32_t numbers[MaxNumbers] = {};
+// The draws or combinations read soundly from the data rows, in the order
+// read, each its data row and its numbers within 1..MaxFieldNumber, all of
+// the same count. Held as compactly as they come (4 bytes for the row and
+// a byte a number), as a table of short rows may hold a million of them.
+class RowGroups {
+ public:
+  // Groups of `width` numbers each.
+  explicit RowGroups(std::size_t width) : width_(width) {}
+
+  // Adds the group of the data row `row`, its `width` numbers; an input
+  // is far too short to hold 2^32 rows.
+  void Add(std::size_t row, std::span<const std::uint8_t> numbers) {
+    rows_.push_back(static_cast<std::uint32_t>(row));
+    numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
+  }
+
+  std::size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
+  // The data row of group `i`.
+  std::size_t Row(std::size_t i) const { return rows_[i]; }
+  // Writes the numbers of group `i` into `to`, 0 past them.
+  void CopyNumbers(std::size_t i, NumberRow& to) const {
+    const auto first =
+        numbers_.begin() + static_cast<std::ptrdiff_t>(i * width_);
+    std::fill(std::copy_n(first, width_, std::begin(to)), std::end(to), 0);
+  }
+
+ private:
+  std::size_t width_;                  // the numbers of each group
+  std::vector<std::uint32_t> rows_;    // per group, its data row
+  std::vector<std::uint8_t> numbers_;  // per group, its numbers in turn
 };
+static_assert(MaxFieldNumber <= 255 && MaxNumbers <= 255);
+
+// What a caller reads of each data row besides its groups: the row, its
+// index among the data rows, valid only during the call.
+using RowVisit = std::function<void(std::size_t, const TableRow&)>;
 
 class TableImport {
  public:
@@ -72,19 +111,29 @@ class TableImport {
     return optionColumns_.at(i);
   }
 
-  std::span<const TableRow> DataRows() const;
+  // The text as UTF-8, which the cells of its rows view; it lives as long
+  // as this.
+  std::string_view Text() const { return text_; }
+
   // The heading, or null when the first row is data.
   const TableRow* Heading() const;
   // How messages name the 0-based `column`.
   std::string Label(int column) const;
 
-  // Reads one group per --columns option from each data row, in row and
-  // option order; every refused group is listed in Refusals().
-  std::vector<RowGroup> ReadGroups(GroupKind group);
-
-  // The numbers per group, from --numbers or the count most groups whose
-  // cells hold integers have (a tie goes to the larger).
+  // Settles the numbers per group: --numbers, or the count most groups
+  // whose cells hold integers have (a tie goes to the larger), which takes
+  // a reading of every data row.
+  void SettleNumbersPerGroup();
+  // The numbers per group, once settled.
   int NumbersPerGroup() const { return numbersPerGroup_; }
+
+  // Reads the data rows once, in file order, once the numbers per group
+  // are settled: one group per --columns option from each, in option
+  // order, every refused group listed in Refusals(); then gives the row to
+  // `alsoRead`, if any. The faults of the quotes are listed too.
+  RowGroups ReadGroups(GroupKind group, const RowVisit& alsoRead = nullptr);
+  // The data rows, once read.
+  std::size_t DataRowCount() const { return dataRows_; }
 
   // Where every refusal goes, for the command's own checks too.
   LineMessages& Refusals() { return refusals_; }
@@ -97,18 +146,26 @@ class TableImport {
   ImportTally Tally(int records) const;
 
  private:
-  // Reads the text as a delimited table or as JSON into table_; false with
-  // the refusal in `outcome`.
+  // Calls `visit(index, row)` for each data row; the faults of the rows'
+  // quotes are listed when `listFaults`.
+  void ForEachDataRow(bool listFaults, const RowVisit& visit);
+  // Reads the text as a delimited table or as JSON, and its first row;
+  // false with the refusal in `outcome`.
   bool ReadTable(std::span<const ColumnOption> others, Status& outcome);
-  // Takes the one array of `arrays` whose keys the options name into
-  // table_; false with the refusal in `outcome`.
-  bool ChooseJsonArray(std::vector<JsonArray>& arrays,
+  // Takes the one array of `arrays` whose keys the options name; false
+  // with the refusal in `outcome`.
+  bool ChooseJsonArray(const std::vector<JsonArray>& arrays,
                        std::span<const ColumnOption> others, Status& outcome);
+  // Takes json_.arrays[index] as the table read.
+  void TakeJsonArray(std::size_t index);
+  // Whether the table is JSON's, its rows objects.
+  bool Keyed() const { return jsonArray_.has_value(); }
   // Takes the count most groups hold as the numbers per group.
   void TakeMostCommonCount();
-  // Reads the numbers of one group of `row`; false when it is refused.
+  // Reads the numbers of one group of `row` into `read`, NumbersPerGroup
+  // of them; false when it is refused.
   bool ReadGroup(const TableRow& row, const std::vector<int>& columns,
-                 GroupKind group, RowGroup& read);
+                 GroupKind group, std::span<std::uint8_t> read);
   void NoteDataLikeHeading(bool namesUsed);
   // What most likely helps when the numbers are not where they were
   // looked for.
@@ -122,8 +179,14 @@ class TableImport {
   const SettingNames& names_;
   std::string decoded_;    // the text turned into UTF-8, when it was not
   std::string_view text_;  // the text as UTF-8
-  TableText table_;
-  bool heading_ = false;                         // the first row is the heading
+  std::optional<DelimitedTable> table_;   // a delimited table, once read
+  JsonTables json_;                       // or the arrays of JSON, surveyed,
+  std::optional<std::size_t> jsonArray_;  // and the one read
+  TableRow first_;                        // its first row, its texts held
+  std::deque<std::string> firstTexts_;    // what first_'s cells view
+  bool moreRows_ = false;                 // a row stands after the first
+  bool heading_ = false;                  // the first row is the heading
+  std::size_t dataRows_ = 0;              // the data rows read
   std::vector<std::vector<int>> groupColumns_;   // per --columns option
   std::vector<std::vector<int>> optionColumns_;  // per other option
   int numbersPerGroup_ = 0;

@@ -20,132 +20,6 @@ bool IsBlankText(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsBlank);
 }
 
-// Reads the rows of a table one by one, keeping the line and column of the
-// byte it stands at.
-class RowReader {
- public:
-  // `faults` may be null when only the shape of the rows matters.
-  RowReader(std::string_view text, char delimiter,
-            std::vector<TableFault>* faults)
-      : text_(text), delimiter_(delimiter), faults_(faults) {}
-
-  // Reads the next row that is not wholly blank; false at the end.
-  bool Next(TableRow& row) {
-    while (at_ < text_.size()) {
-      row.line = line_;
-      row.cells.clear();
-      bool rowEnded = false;
-      while (!rowEnded) rowEnded = ReadCell(row.cells.emplace_back());
-      const bool blank = std::all_of(
-          row.cells.begin(), row.cells.end(),
-          [](const TableCell& cell) { return IsBlankText(cell.text); });
-      if (!blank) return true;
-    }
-    return false;
-  }
-
- private:
-  bool AtEnd() const { return at_ >= text_.size(); }
-  char Peek(std::size_t ahead = 0) const {
-    return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0';
-  }
-
-  // Whether a line end (CR LF, LF, a lone CR or the end of the text)
-  // stands here.
-  bool AtLineEnd() const { return AtEnd() || Peek() == '\n' || Peek() == '\r'; }
-
-  void Advance() {
-    const char c = text_[at_++];
-    if (c == '\n' || (c == '\r' && Peek() != '\n')) {
-      ++line_;
-      column_ = 1;
-    } else if (StartsCharacter(c)) {
-      ++column_;
-    }
-  }
-
-  void SkipLineEnd() {
-    if (Peek() == '\r') Advance();
-    if (Peek() == '\n') Advance();
-  }
-
-  void Fault(int line, int column, std::string text) {
-    if (faults_ != nullptr) faults_->push_back({line, column, std::move(text)});
-  }
-
-  // Reads one cell and what ends it; true when that was the row's end.
-  bool ReadCell(TableCell& cell) {
-    cell.line = line_;
-    cell.column = column_;
-    if (Peek() == '"') {
-      ReadQuoted(cell);
-    } else {
-      ReadPlain(cell.text);
-    }
-    if (AtLineEnd()) {
-      SkipLineEnd();
-      return true;
-    }
-    Advance();  // the delimiter
-    return false;
-  }
-
-  // Appends the text up to the delimiter or the line end.
-  void ReadPlain(std::string& text) {
-    const std::size_t start = at_;
-    while (!AtLineEnd() && Peek() != delimiter_) Advance();
-    text.append(text_.substr(start, at_ - start));
-  }
-
-  // Reads a quoted cell up to what follows its closing quote. A quote that
-  // is never closed is read as a plain character instead; any quote after it
-  // that opens a cell is then closed, so the text is read again only once.
-  void ReadQuoted(TableCell& cell) {
-    const std::size_t openAt = at_;
-    const int openLine = line_;
-    const int openColumn = column_;
-    Advance();
-    cell.line = line_;
-    cell.column = column_;
-    std::size_t start = at_;
-    while (true) {
-      if (AtEnd()) {
-        Fault(openLine, openColumn,
-              Message("the quote opened here is never closed; it is read as "
-                      "a plain character"));
-        at_ = openAt;
-        line_ = openLine;
-        column_ = openColumn;
-        cell.column = openColumn;
-        cell.text.clear();
-        ReadPlain(cell.text);
-        return;
-      }
-      if (Peek() != '"') {
-        Advance();
-        continue;
-      }
-      cell.text.append(text_.substr(start, at_ - start));
-      Advance();
-      if (Peek() != '"') break;
-      start = at_;  // the second quote of `""` is the text's
-      Advance();
-    }
-    while (IsBlank(Peek()) && Peek() != delimiter_) Advance();
-    if (!AtLineEnd() && Peek() != delimiter_) {
-      Fault(line_, column_, Message("text after the closing quote of a cell"));
-      ReadPlain(cell.text);
-    }
-  }
-
-  std::string_view text_;
-  char delimiter_;
-  std::vector<TableFault>* faults_;  // where faults go; null to drop them
-  std::size_t at_ = 0;               // the next byte to read
-  int line_ = 1;                     // line of the byte at at_
-  int column_ = 1;                   // column of the byte at at_
-};
-
 // The cells of `row` up to its last one that is not blank.
 std::size_t FilledWidth(const TableRow& row) {
   std::size_t width = row.cells.size();
@@ -156,7 +30,7 @@ std::size_t FilledWidth(const TableRow& row) {
 // How many cells `delimiter` cuts the sample rows into; 0 when it does not
 // cut them alike or into fewer than two.
 std::size_t SampleWidth(std::string_view text, char delimiter) {
-  RowReader reader(text, delimiter, nullptr);
+  TableRows reader(text, delimiter);
   TableRow row;
   std::size_t width = 0;
   std::size_t fewest = std::numeric_limits<std::size_t>::max();
@@ -224,47 +98,56 @@ std::string NoDelimiterText(std::pair<int, int> lines,
 
 }  // namespace
 
-TableText ReadTableText(std::string_view bytes, const SettingNames& names,
-                        std::optional<char> delimiter) {
+DelimitedTable::DelimitedTable(std::string_view bytes,
+                               const SettingNames& names,
+                               std::optional<char> delimiter) {
   if (bytes.starts_with(ByteOrderMark)) {
     bytes.remove_prefix(ByteOrderMark.size());
   }
-  TableText table;
+  text_ = bytes;
   const std::pair<int, int> sample = SampleLines(bytes);
   if (sample.first == 0) {
-    table.faults.push_back({0, 0, MarkedMessage(NoRowsText)});
-    return table;
+    faults_.push_back({0, 0, MarkedMessage(NoRowsText)});
+    return;
   }
   if (!delimiter.has_value()) {
-    table.delimiter = FindDelimiter(bytes);
-    if (table.delimiter == 0) {
-      table.faults.push_back({sample.first, 0, NoDelimiterText(sample, names)});
-      return table;
+    delimiter_ = FindDelimiter(bytes);
+    if (delimiter_ == 0) {
+      faults_.push_back({sample.first, 0, NoDelimiterText(sample, names)});
+      return;
     }
   } else if (*delimiter == '"' || *delimiter == '\n' || *delimiter == '\r' ||
              *delimiter == 0) {
-    table.faults.push_back(
+    faults_.push_back(
         {0, 0, Message("the delimiter cannot be a quote, a line end or NUL")});
-    return table;
+    return;
   } else {
-    table.delimiter = *delimiter;
+    delimiter_ = *delimiter;
   }
-  RowReader reader(bytes, table.delimiter, &table.faults);
-  while (true) {
-    TableRow row;
-    if (!reader.Next(row)) break;
-    table.rows.push_back(std::move(row));
-  }
-  if (table.rows.empty()) {
-    table.faults.push_back({0, 0, MarkedMessage(NoRowsText)});
-  }
-  return table;
+  // Lines of blank cells alone (`;;;`) are no rows.
+  TableRows rows = Rows();
+  TableRow first;
+  if (!rows.Next(first)) faults_.push_back({0, 0, MarkedMessage(NoRowsText)});
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
+TableText ReadTableText(std::string_view bytes, const SettingNames& names,
+                        std::optional<char> delimiter) {
+  const DelimitedTable table(bytes, names, delimiter);
+  TableText read;
+  read.delimiter = table.Delimiter();
+  read.faults = table.Faults();
+  if (!read.faults.empty()) return read;
+  TableRows rows = table.Rows(&read.faults);
+  TableRow row;
+  while (rows.Next(row)) {
+    HoldRow(row, read.texts);
+    read.rows.push_back(std::move(row));
+  }
+  return read;
+}
+
+void HoldRow(TableRow& row, std::deque<std::string>& texts) {
+  for (TableCell& cell : row.cells) cell.text = texts.emplace_back(cell.text);
 }
 
 std::string ColumnLabel(const TableRow* heading, int column) {

@@ -1,22 +1,18 @@
-// A delimited table as result exports come: cells cut by a delimiter,
-// quoted cells by the usual CSV rules, a UTF-8 byte order mark, CR LF, LF
-// or lone CR line ends and empty lines taken in stride. Each cell keeps its
-// place so that messages can say FILE:LINE:COLUMN, the column counted in
-// characters (UTF-8 code points) from 1.
-//
-// Quotes: a cell that starts with `"` is quoted; in it the delimiter and
-// line ends are text and `""` is one quote, and it ends at the next lone
-// `"`, after which only blanks may stand before the delimiter or the line
-// end. A `"` anywhere else in a cell is a plain character.
+// A delimited table as result exports come: its rows as
+// files/base/table_rows.h reads them, a UTF-8 byte order mark and empty
+// lines taken in stride, and its delimiter given or found in its first
+// rows.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/base/table_fault.h"
+#include "files/base/table_rows.h"
 #include "files/import/setting_names.h"
-#include "files/import/table_fault.h"
 
 namespace prognoz {
 
@@ -26,37 +22,64 @@ inline constexpr char TableDelimiters[] = {';', ',', '\t', '|'};
 // delimiter.
 inline constexpr int DelimiterSampleRows = 5;
 
-struct TableCell {
-  std::string text;  // as written, without the quotes of a quoted cell
-  int line = 0;      // line of its first character, from 1
-  int column = 0;    // column of its first character, after an opening quote
+// The table of `bytes`, its rows read from the first as often as asked.
+// `bytes` must outlive it and every reader of its rows.
+class DelimitedTable {
+ public:
+  // The table cut by `delimiter` (any character but a quote, a line end or
+  // NUL) or, when none is given, by the one of TableDelimiters that cuts
+  // the first DelimiterSampleRows rows into the same number of cells, at
+  // least two: each of them has at least as many cells as the widest holds
+  // up to its last non-blank cell, and the widest choice wins. `names`
+  // names the delimiter's option in a fault.
+  DelimitedTable(std::string_view bytes, const SettingNames& names,
+                 std::optional<char> delimiter = std::nullopt);
+
+  // The delimiter given or found; 0 when none fits.
+  char Delimiter() const { return delimiter_; }
+
+  // Why the table cannot be read (no rows, no delimiter that fits, one that
+  // cannot be a delimiter); empty when it can.
+  const std::vector<TableFault>& Faults() const { return faults_; }
+
+  // A reader of the rows from the first, the faults of their quotes going
+  // to `faults` (TableRows). Each row wholly of blank cells is left out.
+  TableRows Rows(std::vector<TableFault>* faults = nullptr) const {
+    return TableRows(text_, delimiter_, faults);
+  }
+
+ private:
+  std::string_view text_;  // the bytes past a byte order mark
+  char delimiter_ = 0;
+  std::vector<TableFault> faults_;
 };
 
-struct TableRow {
-  int line = 0;                  // line where the row starts
-  std::vector<TableCell> cells;  // a row ending in a delimiter ends in ""
-};
-
+// A table held whole, its cells viewing texts of its own: for a table read
+// once and looked at as a whole, as tests do, and for the keys of JSON.
 struct TableText {
+  TableText() = default;
+  TableText(const TableText&) = delete;  // the cells view `texts`
+  TableText& operator=(const TableText&) = delete;
+  TableText(TableText&&) = default;
+  TableText& operator=(TableText&&) = default;
+  ~TableText() = default;
+
   char delimiter = 0;  // the one given or found; 0 if none fits
   bool keyed = false;  // the rows are JSON objects (json_table.h): the first
                        // holds their keys, a heading whatever they are
   std::vector<TableRow> rows;      // rows not wholly blank, in file order
-  std::vector<TableFault> faults;  // the table cannot be read as it stands
+  std::vector<TableFault> faults;  // the table cannot be read as it stands,
+                                   // then the faults of its quotes
+  std::deque<std::string> texts;   // what the cells of `rows` view
 };
 
-// Reads `bytes` as a table cut by `delimiter` (any character but a quote,
-// a line end or NUL) or, when none is given, by the one of TableDelimiters that
-// cuts the first DelimiterSampleRows rows into the same number of cells, at
-// least two: each of them has at least as many cells as the widest holds
-// up to its last non-blank cell, and the widest choice wins. A row wholly
-// of blank cells (an empty line, `;;;`) is left out. `names` names the
-// delimiter's option in a fault.
+// Reads `bytes` whole as DelimitedTable reads it.
 TableText ReadTableText(std::string_view bytes, const SettingNames& names,
                         std::optional<char> delimiter = std::nullopt);
 
-// `text` without the blanks (spaces and tabs) around it.
-std::string_view TrimBlanks(std::string_view text);
+// Copies the texts of the cells of `row` into `texts` and has the cells
+// view them, so that the row outlives the text it was read from.
+void HoldRow(TableRow& row, std::deque<std::string>& texts);
 
 // How messages name the column at 0-based `column`: its name in the
 // heading, in double quotes, or its position from 1 when there is no

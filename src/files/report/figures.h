@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "check/check_tables.h"
+#include "check/tables.h"
 #include "files/chance/chance_model.h"
 #include "files/report/money_figures.h"
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "check/check_tables.h"
 #include "check/hit_counter.h"
+#include "check/tables.h"
 #include "input/table_rows.h"
 #include "input/tables.h"
 

@@ -100,8 +100,7 @@ std::string ClassTable(const MoneyFigures& money, Language language,
   if (fixed) heading.push_back(words.prize);
   heading.insert(heading.end(),
                  {words.winningPairs, words.won, words.unknownPairs});
-  std::string table = TableOpen("money-classes", true) + "<thead>" +
-                      HeadingRow(heading) + "</thead>\n<tbody>\n";
+  std::string table = TableStart("money-classes", true, heading);
   for (const MoneyClassFigures& figure : money.classes) {
     const std::string id = "money-h" + IntegerText(figure.hits);
     table += "<tr id=\"" + id + "\"><th" + LabelAttribute(report.hits) + ">" +
@@ -132,11 +131,9 @@ std::string BiggestWins(const ReportFigures& figures, Language language,
   std::string html = "<h3>" + HtmlText(words.biggestHeading) + "</h3>\n";
   if (money.biggestWins.empty())
     return html + Paragraph("biggest-wins-none", words.biggestNone);
-  std::string table =
-      TableOpen("biggest-wins", true) + "<thead>" +
-      HeadingRow({report.combination, report.numbers, report.drawNumber,
-                  report.hits, words.prize}) +
-      "</thead>\n<tbody>\n";
+  std::string table = TableStart("biggest-wins", true,
+                                 {report.combination, report.numbers,
+                                  report.drawNumber, report.hits, words.prize});
   for (const MoneyWinFigures& win : money.biggestWins) {
     const CombinationFigures& combination =
         figures.combinations[win.combination];
@@ -172,10 +169,9 @@ std::string MostWon(const ReportFigures& figures, Language language,
           return money.combinationWon[a] > money.combinationWon[b];
         return a < b;
       });
-  std::string table = TableOpen("most-won", true) + "<thead>" +
-                      HeadingRow({report.combination, report.numbers, words.won,
-                                  words.balance}) +
-                      "</thead>\n<tbody>\n";
+  std::string table = TableStart(
+      "most-won", true,
+      {report.combination, report.numbers, words.won, words.balance});
   for (std::size_t i = 0; i < shown; ++i) {
     const std::size_t c = order[i];
     const CombinationFigures& combination = figures.combinations[c];

@@ -1,5 +1,5 @@
-// The report page's section of the prizes, with prizes. Ids a browser test
-// can find (h is a hit class):
+// The report page's section on money, shown when prizes are given. Ids a
+// browser test can find (h is a hit class):
 // - section#money with table#money-table: #money-stakes, #money-won,
 //   #money-balance, #money-return and, where the chance model applies,
 //   #money-expected-stakes, #money-expected-won, #money-expected-balance,

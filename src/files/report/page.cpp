@@ -97,10 +97,9 @@ std::string TopWinsSection(const ReportFigures& figures, Language language) {
     return html + "<p id=\"top-wins-none\">" +
            HtmlText(TopWinsNone(figures, language)) + "</p>\n</section>\n";
   }
-  std::string table = TableOpen("top-wins", true) + "<thead>" +
-                      HeadingRow({words.combination, words.numbers,
-                                  words.drawNumber, words.hits}) +
-                      "</thead>\n<tbody>\n";
+  std::string table = TableStart(
+      "top-wins", true,
+      {words.combination, words.numbers, words.drawNumber, words.hits});
   const std::size_t shown = std::min(figures.topWins.size(), TopWinsOnPage);
   for (std::size_t i = 0; i < shown; ++i) {
     const TopWinFigures& win = figures.topWins[i];
@@ -207,10 +206,9 @@ std::string RareWins(const ReportFigures& figures, Language language) {
   if (figures.rareWins.empty())
     return html + "<p id=\"rare-none\">" + HtmlText(words.rareNone) + "</p>\n";
   std::string table =
-      TableOpen("rare-wins", true) + "<thead>" +
-      HeadingRow({words.hits, words.rareDraws, words.rarePerDraw,
-                  words.rareExpected, words.p}) +
-      "</thead>\n<tbody>\n";
+      TableStart("rare-wins", true,
+                 {words.hits, words.rareDraws, words.rarePerDraw,
+                  words.rareExpected, words.p});
   for (const RareWinTest& test : figures.rareWins) {
     const std::string id = "rare-h" + IntegerText(test.hits);
     const bool bound = test.method == ReachMethod::UnionBound;
@@ -300,10 +298,9 @@ std::string BestSection(const ReportFigures& figures, Language language) {
                       return left.row < right.row;
                     });
   std::string table =
-      TableOpen("best-combinations", true) + "<thead>" +
-      HeadingRow({words.combination, words.numbers, words.matches,
-                  words.bestHits, words.bestDraws}) +
-      "</thead>\n<tbody>\n";
+      TableStart("best-combinations", true,
+                 {words.combination, words.numbers, words.matches,
+                  words.bestHits, words.bestDraws});
   for (std::size_t i = 0; i < shown; ++i) {
     const CombinationFigures& combination = figures.combinations[order[i]];
     const bool won = combination.bestHits >= figures.topWinHits;
@@ -333,10 +330,8 @@ std::string SummarySection(const ReportFigures& figures, Language language) {
                      HtmlText(words.summaryHeading) + "</h2>\n";
   if (figures.summary.empty())
     return html + "<p>" + HtmlText(words.drawChartNone) + "</p>\n</section>\n";
-  std::string table =
-      TableOpen("class-summary", false) + "<thead>" +
-      HeadingRow({words.hits, words.total, words.averagePerDraw}) +
-      "</thead>\n<tbody>\n";
+  std::string table = TableStart(
+      "class-summary", false, {words.hits, words.total, words.averagePerDraw});
   for (const SummaryClassFigures& summary : figures.summary) {
     const std::string id = "summary-h" + IntegerText(summary.hits);
     table += "<tr id=\"" + id + "\"><th>" + IntegerText(summary.hits) +

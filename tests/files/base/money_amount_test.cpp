@@ -39,12 +39,30 @@ TEST(MoneyAmount, ReadsEveryFormOfAnAmount) {
       {"US$ 7", 700},
       {"174 445 Ft", 17444500},
       {"100 руб.", 10000},
+      {"1,000円", 100000},  // a code in any script
+      {"₪ 50", 5000},
       {"1 000 р.", 100000},
       {"  42  ", 4200},
       {"0,00 Ft", 0},
       {"007", 700},
       {"92233720368547758.07", MaxAmount},
       {"92 233 720 368 547 758,07", MaxAmount},
+      // A whole part of 0 starts no group of thousands: three digits after
+      // it are decimals, the third 0.
+      {"0.500", 50},
+      {"0,500", 50},
+      {"0.050", 5},
+      {"0,000", 0},
+      {"00.500", 50},
+      {"$0.500", 50},
+      {"0,500 Ft", 50},
+      {"0.5", 50},
+      {"0,05", 5},
+      // A first group of 1 to 3 digits other than 0 stays a group.
+      {"1.500", 150000},
+      {"10,500", 1050000},
+      {"100.500", 10050000},
+      {"1 000", 100000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -85,6 +103,14 @@ TEST(MoneyAmount, RefusesWhatIsNoAmountAtTheFaultyPlace) {
       {"12a34", 2, "a letter or sign between its digits"},
       {"100 Ft 50", 4, "a letter or sign between its digits"},
       {"1/2", 1, "a letter or sign between its digits"},
+      // Only ASCII digits are digits: another beside them is no code.
+      {"4\uFF19", 1,
+       "what stands beside its digits is no currency sign or code"},
+      {"5\u00B2", 1,
+       "what stands beside its digits is no currency sign or code"},
+      {"1\u0669\u0660", 1,
+       "what stands beside its digits is no currency sign or code"},
+      {"7\xFF", 1, "what stands beside its digits is no currency sign or code"},
       {"1,,000", 2, "two separators in a row"},
       {"1  000", 2, "two separators in a row"},
       {"12.3456", 3,
@@ -99,6 +125,36 @@ TEST(MoneyAmount, RefusesWhatIsNoAmountAtTheFaultyPlace) {
       {"100.", 3, "what stands beside its digits is no currency sign or code"},
       {"5 (rollover)", 2,
        "what stands beside its digits is no currency sign or code"},
+      {"0.505", 4,
+       "a third decimal that is not 0, where an amount is counted in "
+       "hundredths"},
+      {"0,001", 4,
+       "a third decimal that is not 0, where an amount is counted in "
+       "hundredths"},
+      {"$ 0.125", 6,
+       "a third decimal that is not 0, where an amount is counted in "
+       "hundredths"},
+      {"0.5000", 2,
+       "4 digits after a separator, where a group has three and decimals "
+       "one or two"},
+      {"12,3456", 3,
+       "4 digits after a separator, where a group has three and decimals "
+       "one or two"},
+      {"0 500", 0,
+       "its first digit group is 0, which no amount written in groups "
+       "starts with"},
+      {"0'500", 0,
+       "its first digit group is 0, which no amount written in groups "
+       "starts with"},
+      {"0,500,000", 0,
+       "its first digit group is 0, which no amount written in groups "
+       "starts with"},
+      {"0.500,00", 0,
+       "its first digit group is 0, which no amount written in groups "
+       "starts with"},
+      {"000 500", 0,
+       "its first digit group is 0, which no amount written in groups "
+       "starts with"},
       {"92233720368547758.08", 0,
        "more than 92233720368547758.07, the most an amount may be"},
       {"100000000000000000000", 0,

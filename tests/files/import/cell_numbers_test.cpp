@@ -120,6 +120,20 @@ TEST(CellNumbers, RefusesEveryEmptyMissingOrNonIntegerCell) {
        "1;;3\n",
        {1},
        "\nin.csv:1:3: empty cell in column 2\n"},
+      // Only ASCII digits make numbers, as in free-form text.
+      {"a fullwidth digit",
+       "Nr1;Nr2\n1;4\uFF19\n",
+       {0, 1},
+       "1@1\nin.csv:2:3: \"4\uFF19\" in column \"Nr2\" is not an integer\n"},
+      {"a superscript digit",
+       "Nr1;Nr2\n1;4\u00B2\n",
+       {0, 1},
+       "1@1\nin.csv:2:3: \"4\u00B2\" in column \"Nr2\" is not an integer\n"},
+      {"an ordinal indicator",
+       "Nr1;Nr2\n1;49\u00AA\n",
+       {0, 1},
+       "1@1\nin.csv:2:3: \"49\u00AA\" in column \"Nr2\" is not an "
+       "integer\n"},
   };
   for (const RowCase& c : cases) {
     EXPECT_EQ(Read(c), c.read) << c.what;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/draws_command.h"
+#include "files/import/table_text.h"
 
 namespace prognoz {
 namespace {
@@ -31,16 +32,22 @@ std::vector<DatedRow> Rows(const std::vector<std::string_view>& dates) {
   return rows;
 }
 
+// The faults listed as the import lists them.
+std::string Listed(const LineMessages& faults) {
+  MessageList messages;
+  faults.AddTo(messages);
+  return messages.Text();
+}
+
 std::string Checked(const std::vector<DatedRow>& rows) {
-  const DateOrderCheck check = CheckDateOrder(rows, Names);
+  LineMessages faults("in.csv", LineMessages::Kind::Refused);
+  const DateOrderCheck check = CheckDateOrder(rows, Names, faults);
   std::string text = check.direction == DateDirection::OldestFirst ? "oldest"
                      : check.direction == DateDirection::NewestFirst
                          ? "newest"
                          : "unknown";
   text += " first\n";
-  MessageList messages;
-  AddTableFaults("in.csv", check.faults, messages);
-  return text + messages.Text();
+  return text + Listed(faults);
 }
 
 struct OrderCase {
@@ -119,19 +126,17 @@ TEST(DateOrder, NamesTheDatesAsWrittenInTheExport) {
       Names);
   constexpr int first[] = {0};
   const std::string label[] = {"\"Date\""};
+  LineMessages faults("in.csv", LineMessages::Kind::Refused);
   const DrawDates dates =
       ReadDrawDates(std::span(table.rows).subspan(1), {first, label},
-                    SlashOrder::Undecided, Names);
-  const DateOrderCheck check = CheckDateOrder(dates.rows, Names);
-  MessageList messages;
-  AddTableFaults("in.csv", dates.faults, messages);
-  AddTableFaults("in.csv", check.faults, messages);
-  EXPECT_EQ(messages.Text(),
-            "in.csv:7:2: \"Febraury 5, 2020\" in column \"Date\": no month is "
-            "called \"Febraury\"\n"
+                    SlashOrder::Undecided, Names, faults);
+  (void)CheckDateOrder(dates.rows, Names, faults);
+  EXPECT_EQ(Listed(faults),
             "in.csv:4:2: date \"September 15, 2021\" is later than "
             "\"September 19, 2012\" on line 5 after it; the file's dates run "
             "oldest first\n"
+            "in.csv:7:2: \"Febraury 5, 2020\" in column \"Date\": no month is "
+            "called \"Febraury\"\n"
             "in.csv:10:2: date \"December 28, 2023\" is later than \"February "
             "18, 2023\" on line 11 after it; the file's dates run oldest "
             "first\n");

@@ -11,6 +11,7 @@
 
 #include "files/draws_command.h"
 #include "files/import/import_text.h"
+#include "files/import/table_text.h"
 #include "support/cp1251_text.h"
 #include "support/cp866_text.h"
 
@@ -41,15 +42,17 @@ std::string Read(std::string_view bytes, SlashOrder given,
   std::string storage;
   const TableText table =
       ReadTableText(InputAsUtf8(bytes, storage), Names, ';');
-  const DrawDates dates = ReadDrawDates(std::span(table.rows).subspan(1),
-                                        {columns, labels}, given, Names);
+  LineMessages faults("in.csv", LineMessages::Kind::Refused);
+  const DrawDates dates =
+      ReadDrawDates(std::span(table.rows).subspan(1), {columns, labels}, given,
+                    Names, faults);
   std::string text;
   for (const DatedRow& row : dates.rows) {
     text += std::to_string(row.line) + ':' + std::to_string(row.column) + ' ' +
             IsoDate(row.date) + '\n';
   }
   MessageList messages;
-  AddTableFaults("in.csv", dates.faults, messages);
+  faults.AddTo(messages);
   if (!dates.noneRead.empty()) messages.Add("in.csv", 0, 0, dates.noneRead);
   return text + messages.Text();
 }
@@ -196,6 +199,8 @@ TEST(DrawDates, ReadsEachForm) {
                  "2025-08-29;1\n"
                  "2025-08-29 20:15:00;1\n"
                  "2025-08-29T20:15;1\n"
+                 "2025-08-29T23:59:59Z;1\n"
+                 "2025-08-29T00:00+03:00;1\n"
                  "2025.08.29;1\n"
                  "2025.08.29.;1\n"
                  "29.08.2025;1\n"
@@ -215,15 +220,17 @@ TEST(DrawDates, ReadsEachForm) {
             "5:1 2025-08-29\n"
             "6:1 2025-08-29\n"
             "7:1 2025-08-29\n"
-            "8:1 2025-08-09\n"
-            "9:2 1982-06-12\n"
-            "10:1 1982-06-12\n"
-            "11:1 1982-06-12\n"
+            "8:1 2025-08-29\n"
+            "9:1 2025-08-29\n"
+            "10:1 2025-08-09\n"
+            "11:2 1982-06-12\n"
             "12:1 1982-06-12\n"
-            "13:1 2020-09-05\n"
-            "14:1 2023-12-28\n"
-            "15:3 2024-02-29\n"
-            "16:1 2000-02-29\n");
+            "13:1 1982-06-12\n"
+            "14:1 1982-06-12\n"
+            "15:1 2020-09-05\n"
+            "16:1 2023-12-28\n"
+            "17:3 2024-02-29\n"
+            "18:1 2000-02-29\n");
 }
 
 TEST(DrawDates, RefusesEachDateThatIsNotOne) {
@@ -238,7 +245,11 @@ TEST(DrawDates, RefusesEachDateThatIsNotOne) {
                  "12.06.82;1\n"
                  "2025-08-29x;1\n"
                  "2025-08-29 evening;1\n"
-                 "June 12;1\n",
+                 "June 12;1\n"
+                 "2025-08-29T25:00;1\n"
+                 "29.08.2025 23:61;1\n"
+                 "2025-08-29 20:15:60.000;1\n"
+                 "\"June 12, 1982 24:00\";1\n",
                  SlashOrder::Undecided),
             "in.csv:2:1: empty date in column \"Date\"\n"
             "in.csv:3:2: \"Febraury 5, 2020\" in column \"Date\": no month is "
@@ -256,7 +267,15 @@ TEST(DrawDates, RefusesEachDateThatIsNotOne) {
             "in.csv:10:1: \"2025-08-29x\" in column \"Date\" is not a date\n"
             "in.csv:11:1: \"2025-08-29 evening\" in column \"Date\" is not a "
             "date\n"
-            "in.csv:12:1: \"June 12\" in column \"Date\" is not a date\n");
+            "in.csv:12:1: \"June 12\" in column \"Date\" is not a date\n"
+            "in.csv:13:1: \"2025-08-29T25:00\" in column \"Date\": 25:00 is "
+            "no time of day\n"
+            "in.csv:14:1: \"29.08.2025 23:61\" in column \"Date\": 23:61 is "
+            "no time of day\n"
+            "in.csv:15:1: \"2025-08-29 20:15:60.000\" in column \"Date\": "
+            "20:15:60 is no time of day\n"
+            "in.csv:16:2: \"June 12, 1982 24:00\" in column \"Date\": 24:00 "
+            "is no time of day\n");
   constexpr int second[] = {1};
   EXPECT_EQ(Read("Nr1;Date\n1;2020-01-01\n2\n", SlashOrder::Undecided, second),
             "2:3 2020-01-01\n"
@@ -316,12 +335,15 @@ TEST(DrawDates, SaysHowTheDatesWithSlashesWereRead) {
   const auto rows = std::span(table.rows).subspan(1);
   constexpr int first[] = {0};
   const DateColumns where{first, DateLabel};
-  EXPECT_EQ(ReadDrawDates(rows, where, SlashOrder::Undecided, Names).slashOrder,
+  LineMessages faults("in.csv", LineMessages::Kind::Refused);
+  EXPECT_EQ(ReadDrawDates(rows, where, SlashOrder::Undecided, Names, faults)
+                .slashOrder,
             SlashOrder::DayFirst);
-  EXPECT_EQ(
-      ReadDrawDates(rows, where, SlashOrder::MonthFirst, Names).slashOrder,
-      SlashOrder::MonthFirst);
-  EXPECT_EQ(ReadDrawDates(rows.subspan(1), where, SlashOrder::Undecided, Names)
+  EXPECT_EQ(ReadDrawDates(rows, where, SlashOrder::MonthFirst, Names, faults)
+                .slashOrder,
+            SlashOrder::MonthFirst);
+  EXPECT_EQ(ReadDrawDates(rows.subspan(1), where, SlashOrder::Undecided, Names,
+                          faults)
                 .slashOrder,
             SlashOrder::Undecided);
 }

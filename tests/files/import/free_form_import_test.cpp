@@ -346,12 +346,31 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
                TwoCombinations,
                "in.txt:1: note: passed over as a title, not read as a "
                "combination: \"Мой прогноз 6 из 49, декабрь\"\n"),
-      Forecast("a title line in code page 1251 with a glued year", Range49,
+      // A title is a line of words: a letter glued to one of its integers
+      // refuses it as on any other line.
+      Forecast("a title line in code page 1251 with a glued year is refused",
+               Range49,
                Cp1251("Мой прогноз 6 из 49 на декабрь 2024г\r\n"
                       "1 7 13 25 38 44\r\n4 11 20 27 35 44\r\n"),
-               TwoCombinations,
-               "in.txt:1: note: passed over as a title, not read as a "
-               "combination: \"Мой прогноз 6 из 49 на декабрь 2024г\"\n"),
+               "",
+               "in.txt:1:32: \"2024г\" is not a number: a letter is glued to "
+               "its digits\n"),
+      Forecast("a glued letter on the first line is refused, not a title",
+               Range49, "1 20 30 40 45 4О9\n1 7 13 25 38 44\n" + combination,
+               "",
+               "in.txt:1:15: \"4О9\" is not a number: a letter is glued to "
+               "its digits\n"),
+      Draws("a byte order mark is no character of the first line", SixOf49,
+            "\xEF\xBB\xBF"
+            "1 3 17 22 30 41 4О9\n" +
+                draw,
+            "",
+            "in.txt:1:17: \"4О9\" is not a number: a letter is glued to its "
+            "digits\n"),
+      Draws("a glued letter on the first draw line is refused, not a title",
+            SixOf49, "1 3 17 22 30 41 4О9\n" + draw, "",
+            "in.txt:1:17: \"4О9\" is not a number: a letter is glued to its "
+            "digits\n"),
       Forecast("a title of one combination", Range49,
                "Прогноз 6 из 49\n1 7 13 25 38 44\n",
                " 6  0   1\r\n 1  7 13 25 38 44\r\n",
@@ -375,6 +394,47 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
     const Imported imported = Import(c);
     EXPECT_EQ(imported.file, c.file) << c.what;
     EXPECT_EQ(imported.messages, c.messages) << c.what;
+  }
+}
+
+TEST(FreeFormImport,
+     OnlyAsciiDigitsMakeNumbersAndAnyLetterTouchingOneRefusesIt) {
+  const std::string first = "1 7 13 25 38 44\n";
+  // The word starts at column 14 of the second line, its number there but
+  // after a letter.
+  const struct {
+    const char* what;
+    std::string word;
+    int column = 14;
+  } cases[] = {
+      {"a fullwidth digit", "4\uFF19"},
+      {"a superscript two", "4\u00B2"},
+      {"an Arabic-Indic digit", "4\u0669"},
+      {"a fraction", "4\u00BD"},
+      {"a Roman numeral", "4\u216B"},
+      {"a feminine ordinal", "49\u00AA"},
+      {"a masculine ordinal", "49\u00BA"},
+      {"a ligature", "49\uFB01"},
+      {"a micro sign", "49\u00B5"},
+      {"a Hebrew letter", "49\u05D0"},
+      {"an Arabic letter", "49\u0628"},
+      {"a CJK ideograph", "49\u4E2D"},
+      {"a Hangul syllable", "49\uAC00"},
+      {"a Devanagari letter", "49\u0915"},
+      {"a combining accent", "49\u0301"},
+      {"a code point not assigned", "49\u0378"},
+      {"a private use character", "49\uE000"},
+      {"a Hebrew letter before the digits", "\u05D049", 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ImportCase forecast =
+        Forecast(c.what, Range49, first + "1 7 13 25 38 " + c.word + "\n", "",
+                 "in.txt:2:" + std::to_string(c.column) + ": \"" + c.word +
+                     "\" is not a number: a letter is glued to its digits\n");
+    const Imported imported = Import(forecast);
+    EXPECT_EQ(imported.file, "");
+    EXPECT_EQ(imported.messages, forecast.messages);
   }
 }
 

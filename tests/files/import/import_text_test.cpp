@@ -110,6 +110,14 @@ TEST(ImportText, TakesBytesThatAreNotUtf8ForACodePage) {
       {"\xC3", TextEncoding::Cp1251},                // a sequence broken off
       {"\xC0\xAF", TextEncoding::Cp1251},            // an overlong form
       {"\xED\xA0\x80", TextEncoding::Cp866},         // a surrogate: э а А
+      // The whole file weighed: a stray byte among UTF-8 letters is a byte
+      // gone wrong, and Russian in code page 866, which now and then reads
+      // as a UTF-8 character, stays code page text.
+      {"Число1;Число2\n\xFF", TextEncoding::Utf8},
+      {"\xD0\xA7\xD0\xB8\xD1\x81\xD0\xBB \xFF", TextEncoding::Utf8},
+      {"\xD0\xA7\xD0\xB8\xD1\x81 \xFF", TextEncoding::Cp1251},
+      {Cp866("рад сон сто раз"), TextEncoding::Cp866},
+      {Cp866("Тираж;Дата;Число1;Число2"), TextEncoding::Cp866},
   };
   for (const auto& c : cases) {
     EXPECT_STREQ(EncodingName(DecideEncoding(c.bytes)),
@@ -134,6 +142,20 @@ TEST(ImportText, LettersOfEveryScriptButNoSigns) {
       {"Ω", 2},             // Greek
       {"\u0306", 2},        // a combining breve, as in a decomposed й
       {"\u1EA1", 3},        // Vietnamese ạ
+      {"\u05D0", 2},        // Hebrew
+      {"\u0628", 2},        // Arabic
+      {"\u4E2D", 3},        // CJK
+      {"\u00AA", 2},        // ª
+      {"\u00BA", 2},        // º
+      {"\u00B5", 2},        // µ
+      {"\uFB01", 3},        // the ligature ﬁ
+      {"\uFF19", 3},        // a fullwidth nine: no ASCII digit
+      {"\u00B2", 2},        // a superscript two
+      {"\u0669", 2},        // an Arabic-Indic nine
+      {"\u0378", 2},        // not assigned
+      {"\U0001F600", 0},    // an emoji is a symbol
+      {"\u200E", 0},        // a left-to-right mark formats, it is no letter
+      {"€", 0},             //
       {"1", 0},             //
       {" ", 0},             //
       {"-", 0},             //

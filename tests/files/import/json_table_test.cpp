@@ -19,8 +19,8 @@ std::string Shown(const JsonTables& tables) {
     for (const TableRow& row : array.table.rows) {
       shown += " " + std::to_string(row.line) + ":";
       for (const TableCell& cell : row.cells) {
-        shown += cell.text + "@" + std::to_string(cell.line) + ":" +
-                 std::to_string(cell.column) + "|";
+        shown += std::string(cell.text) + "@" + std::to_string(cell.line) +
+                 ":" + std::to_string(cell.column) + "|";
       }
       shown += "\n";
     }

@@ -182,9 +182,16 @@ TEST(PrizeImport, ZeroNoDigitsAndEmptyAreNotKnown) {
     std::optional<MinorUnits> prize;
   };
   const Case cases[] = {
-      {"0 Ft", std::nullopt},   {"0,00", std::nullopt}, {"", std::nullopt},
-      {"-", std::nullopt},      {"n/a", std::nullopt},  {"0,01 €", 1},
+      {"0 Ft", std::nullopt},
+      {"0,00", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"n/a", std::nullopt},
+      {"0,01 €", 1},
       {"1 000,50 ₽", 100050},
+      // A whole part of 0: half a unit, never five hundred.
+      {"0.500", 50},
+      {"0,050 Ft", 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -202,6 +209,12 @@ TEST(PrizeImport, ACellThatIsNoAmountIsPlacedAtItsFault) {
   EXPECT_EQ(refused.fault->text,
             "\"1O0 Ft\" in column \"Pay_5\" is not a prize: a letter or sign "
             "between its digits");
+  const PrizeCell third = ReadPrizeCell({"0,505", 3, 10}, "\"Pay_5\"");
+  ASSERT_TRUE(third.fault.has_value());
+  EXPECT_EQ(third.fault->column, 14);
+  EXPECT_EQ(third.fault->text,
+            "\"0,505\" in column \"Pay_5\" is not a prize: a third decimal "
+            "that is not 0, where an amount is counted in hundredths");
 }
 
 }  // namespace

@@ -448,6 +448,40 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
   ExpectImports(cases);
 }
 
+TEST(TableImport, BytesThatAreNoUtf8InAUtf8FileAreRefusedAtTheirPlaces) {
+  const std::string heading = "Тираж;Число1;Число2\n";
+  const DrawTableOptions byName = Columns({"Число1-Число2"}, 49);
+  const std::string refusal =
+      " is no UTF-8 character, where the rest of the file is UTF-8\n";
+  const ExportCase cases[] = {
+      Draws("a stray byte: the headings still read as UTF-8", byName,
+            heading + "1;1;2\n2\xFF;3;4\n", "", "in.csv:3:2: \\xFF" + refusal),
+      Draws("a sequence broken off, on a line after a lone CR, in a cell "
+            "read",
+            byName, heading + "1;1;2\r2;3;4 \xD0\n", "",
+            "in.csv:3:7: \\xD0" + refusal +
+                "in.csv:3:7: \"\\xD0\" in column \"Число2\" is not an "
+                "integer\n"),
+      Draws("every ill-formed byte", byName,
+            heading + "1\xC0\xAF;1;2\n2;3;4\n3\xFE;5;6\n", "",
+            "in.csv:2:2: \\xC0" + refusal + "in.csv:2:3: \\xAF" + refusal +
+                "in.csv:4:2: \\xFE" + refusal),
+      Draws("a byte above ASCII with no UTF-8 character beside it: a code "
+            "page",
+            Columns({"N1-N2"}, 49), "N1;N2\n1;2\n3;4 \xE0\n", "",
+            "in.csv:3:5: \"а\" in column \"N2\" is not an integer\n"),
+      FreeForm("free-form text", {.numberRange = 49},
+               "Тиражи лотереи\n1 3 17 22 30 41 48\n2 5 9\xFF 11 26 33 47\n",
+               "", "in.csv:3:6: \\xFF" + refusal),
+  };
+  for (const ExportCase& c : cases) {
+    const Imported imported = Import(c);
+    EXPECT_EQ(imported.status, c.status) << c.what;
+    EXPECT_EQ(imported.file, c.file) << c.what;
+    EXPECT_EQ(imported.messages, c.messages) << c.what;
+  }
+}
+
 // Rows of two numbers dated as given, oldest first, with --date.
 ExportCase Dated(const char* what, const std::vector<std::string>& dates,
                  std::string messages) {

@@ -29,7 +29,7 @@ std::string Read(std::string_view bytes,
   for (const TableRow& row : table.rows) {
     text += std::to_string(row.line) + ':';
     for (const TableCell& cell : row.cells) {
-      text += " [" + cell.text + "]@";
+      text += " [" + std::string(cell.text) + "]@";
       if (cell.line != row.line) text += std::to_string(cell.line) + ':';
       text += std::to_string(cell.column);
     }

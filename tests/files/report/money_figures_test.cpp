@@ -25,7 +25,7 @@ using tests::SmallReportInput;
 
 PrizeTable TableOf(const std::string& text) {
   PrizeTable table;
-  const Status read = ReadPrizeFile("prizes.csv", text, table);
+  const Status read = ReadPrizeFile("prizes.csv", text, MaxNumbers, table);
   EXPECT_TRUE(read.Ok()) << MessagesText(read);
   return table;
 }

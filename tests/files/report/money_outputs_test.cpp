@@ -22,7 +22,7 @@ namespace {
 
 PrizeTable TableOf(const std::string& text) {
   PrizeTable table;
-  EXPECT_TRUE(ReadPrizeFile("prizes.csv", text, table).Ok());
+  EXPECT_TRUE(ReadPrizeFile("prizes.csv", text, MaxNumbers, table).Ok());
   return table;
 }
 

@@ -1,5 +1,6 @@
-// The lines of the check: the checked range, each draw's header, numbers and
-// hit listing, the summary table, the totals and the averages.
+// The line layouts of the check in Rezult.txt: the checked range, each
+// draw's header, numbers and hit listing, the summary table, the totals and
+// the averages.
 #pragma once
 
 #include "textio/field_list.h"

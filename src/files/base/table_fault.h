@@ -1,5 +1,5 @@
-// A fault found while reading a table export, returned as a value so that
-// the command decides how to list it.
+// A fault found while reading a table export or a prize file, returned as a
+// value so that the command decides how to list it.
 #pragma once
 
 #include <span>

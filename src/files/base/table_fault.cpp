@@ -1,4 +1,4 @@
-#include "files/import/table_fault.h"
+#include "files/base/table_fault.h"
 
 namespace prognoz {
 
