@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "files/base/money_amount.h"
-#include "files/report/chance_model.h"
+#include "files/chance/chance_model.h"
 
 namespace prognoz {
 
