@@ -21,9 +21,9 @@
 #include <numeric>
 #include <vector>
 
-#include "files/chance/draw_sum_law.h"
-#include "files/chance/signed_draw_sum.h"
-#include "files/chance/sum_of_draws.h"
+#include "files/base/chance/draw_sum_law.h"
+#include "files/base/chance/signed_draw_sum.h"
+#include "files/base/chance/sum_of_draws.h"
 
 namespace prognoz::bench {
 namespace {

@@ -20,9 +20,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "files/chance/binomial_law.h"
-#include "files/chance/chance_model.h"
-#include "files/chance/draw_sum_law.h"
+#include "files/base/chance/binomial_law.h"
+#include "files/base/chance/chance_model.h"
+#include "files/base/chance/draw_sum_law.h"
 #include "files/report/figures.h"
 
 namespace prognoz::bench {

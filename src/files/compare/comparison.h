@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "files/chance/chance_model.h"
-#include "files/chance/forecast_tests.h"
-#include "files/chance/signed_draw_sum.h"
+#include "files/base/chance/chance_model.h"
+#include "files/base/chance/forecast_tests.h"
+#include "files/base/chance/signed_draw_sum.h"
 
 namespace prognoz {
 

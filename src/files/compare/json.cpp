@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/base/chance/chance_json.h"
+#include "files/base/chance/chance_words.h"
 #include "files/base/escape.h"
 #include "files/base/json_text.h"
 #include "files/base/numbers.h"
-#include "files/chance/chance_json.h"
-#include "files/chance/chance_words.h"
 
 namespace prognoz {
 namespace {

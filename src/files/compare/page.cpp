@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/base/chance/chance_words.h"
 #include "files/base/escape.h"
 #include "files/base/numbers.h"
 #include "files/base/page_cells.h"
 #include "files/base/page_frame.h"
-#include "files/chance/chance_words.h"
 #include "files/compare/chart.h"
 #include "files/compare/words.h"
 

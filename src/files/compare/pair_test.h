@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <span>
 
-#include "files/chance/signed_draw_sum.h"
+#include "files/base/chance/signed_draw_sum.h"
 
 namespace prognoz {
 

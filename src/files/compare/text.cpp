@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "files/base/aligned_table.h"
-#include "files/chance/chance_words.h"
+#include "files/base/chance/chance_words.h"
 #include "files/compare/words.h"
 
 namespace prognoz {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "files/base/chance/chance_words.h"
 #include "files/base/translation.h"
-#include "files/chance/chance_words.h"
 
 namespace prognoz {
 namespace {

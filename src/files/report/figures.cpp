@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "files/chance/forecast_tests.h"
+#include "files/base/chance/forecast_tests.h"
 
 namespace prognoz {
 namespace {

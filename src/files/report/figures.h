@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "check/tables.h"
-#include "files/chance/chance_model.h"
+#include "files/base/chance/chance_model.h"
 #include "files/report/money_figures.h"
 
 namespace prognoz {

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "files/base/chance/chance_json.h"
 #include "files/base/escape.h"
 #include "files/base/json_text.h"
 #include "files/base/numbers.h"
-#include "files/chance/chance_json.h"
 #include "files/report/words.h"
 
 namespace prognoz {

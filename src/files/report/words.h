@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "files/base/chance/chance_words.h"
 #include "files/base/language.h"
-#include "files/report/figures.h"
 #include "files/base/numbers.h"
-#include "files/chance/chance_words.h"
+#include "files/report/figures.h"
 
 namespace prognoz {
 
