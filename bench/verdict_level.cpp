@@ -20,9 +20,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "files/report/binomial_law.h"
-#include "files/report/chance_model.h"
-#include "files/report/draw_sum_law.h"
+#include "files/base/chance/binomial_law.h"
+#include "files/base/chance/chance_model.h"
+#include "files/base/chance/draw_sum_law.h"
 #include "files/report/figures.h"
 
 namespace prognoz::bench {

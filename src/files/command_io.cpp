@@ -158,6 +158,19 @@ Status SayWritten(std::string_view command, std::string_view path,
   return written;
 }
 
+Status PrintAndWrite(std::string_view command, std::string_view text,
+                     const std::vector<FileBytes>& files, bool quiet) {
+  Status outcome;
+  if (std::none_of(files.begin(), files.end(), [](const FileBytes& file) {
+        return WritesToStandardOutput(file.path);
+      }))
+    outcome.Add(PrintCommandText(text));
+  for (const FileBytes& file : files)
+    outcome.Add(SayWritten(command, file.path, {}, quiet,
+                           WriteWholeFile(file.path, file.bytes)));
+  return outcome;
+}
+
 int EndCommand(std::string_view command, const Status& outcome) {
   if (outcome.Kind() == Fault::CommandLine) return UsageError(command, outcome);
   PrintMessages(outcome, stderr);

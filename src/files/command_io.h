@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files/base/bounded_read.h"
 #include "files/base/refusal.h"
@@ -78,6 +79,19 @@ std::string NothingWrittenLine(std::string_view command);
 // and `holds` what.
 Status SayWritten(std::string_view command, std::string_view path,
                   std::string_view holds, bool quiet, Status written);
+
+// A file a command writes, by its name as given, and its bytes.
+struct FileBytes {
+  std::string path;
+  std::string bytes;
+};
+
+// Prints `text`, a command's figures, on standard output as
+// PrintCommandText does, unless one of `files` writes there in its place;
+// then writes each of `files` whatever became of the others, each one
+// written named as SayWritten names it. Gives what became of them all.
+Status PrintAndWrite(std::string_view command, std::string_view text,
+                     const std::vector<FileBytes>& files, bool quiet);
 
 // The exit status of a command whose work came to `outcome`.
 int ExitStatus(const Status& outcome);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "files/base/decimal_number.h"
 #include "files/base/translation.h"
@@ -144,8 +145,17 @@ void TakeFlag(const OptionRow& row) {
 }
 
 // The fault of the operands, if any, and the one operand.
-Status TakeOperand(const std::vector<std::string>& operands,
-                   const OperandRule& rule, std::string& operand) {
+Status TakeOperand(std::vector<std::string>&& operands, const OperandRule& rule,
+                   CommandLine& line) {
+  if (rule.many) {
+    for (const std::string& given : operands)
+      if (given.empty())
+        return CommandLineRefused(Message("%1$s needs %2$s",
+                                          MarkedMessage(rule.name),
+                                          MarkedMessage(rule.needs)));
+    line.operands = std::move(operands);
+    return {};
+  }
   if (operands.size() > 1) {
     // TRANSLATORS: "one INPUT at most, not 2"; INPUT is the operand's name
     // as the usage line gives it.
@@ -160,7 +170,7 @@ Status TakeOperand(const std::vector<std::string>& operands,
                                       MarkedMessage(rule.needs)));
   }
   if (!(rule.dashIsStandardInput && operands.front() == "-")) {
-    operand = operands.front();
+    line.operand = operands.front();
   }
   return {};
 }
@@ -336,7 +346,7 @@ CommandLine ParseCommandLine(std::span<char* const> arguments,
   }
   // After "--" the rest are operands.
   for (int i = optind; i < argc; ++i) operands.emplace_back(argv[i]);
-  line.outcome = TakeOperand(operands, operand, line.operand);
+  line.outcome = TakeOperand(std::move(operands), operand, line);
   return line;
 }
 

@@ -159,11 +159,12 @@ std::string ChoicesOf(const OptionRow& row);
 // Whether `row` applies in `mode`.
 bool AppliesIn(const OptionRow& row, Mode mode);
 
-// The one operand a command takes, if any.
+// The operand a command takes, if any: one, or any number.
 struct OperandRule {
   const char* name;                  // in messages: "INPUT"
   const char* needs;                 // what an empty one needs: "a file name"
   bool dashIsStandardInput = false;  // "-" names standard input
+  bool many = false;                 // any number, each kept in `operands`
 };
 
 // A parsed command line.
@@ -172,6 +173,8 @@ struct CommandLine {
   // The operand; empty when none is given (or, where the rule says so, for
   // standard input).
   std::string operand;
+  // Every operand, in command-line order, where the rule takes many.
+  std::vector<std::string> operands;
   // The options given, in command-line order.
   std::vector<const OptionRow*> given;
 

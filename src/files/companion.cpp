@@ -7,6 +7,7 @@
 #include "files/base/translation.h"
 #include "files/check_command.h"
 #include "files/command_io.h"
+#include "files/compare_command.h"
 #include "files/draws_command.h"
 #include "files/forecast_command.h"
 #include "files/help_texts.h"
@@ -27,8 +28,8 @@ int RunCompanion(int argc, char** argv) {
       LanguageNamedIn(given).value_or(LocaleLanguage(UserLocaleName())));
   if (argc < 2) {
     return UsageError({}, CommandLineRefused(Message(
-                              "a command is needed: draws, forecast, check or "
-                              "report")));
+                              "a command is needed: draws, forecast, check, "
+                              "report or compare")));
   }
   const std::string_view command = argv[1];
   // The command's name first, as getopt_long takes the arguments.
@@ -52,6 +53,7 @@ int RunCompanion(int argc, char** argv) {
   if (command == "forecast") return run(RunForecastCommand);
   if (command == "check") return run(RunCheckCommand);
   if (command == "report") return run(RunReportCommand);
+  if (command == "compare") return run(RunCompareCommand);
   return UsageError({}, CommandLineRefused(
                             Message("unknown command '%s'", Excerpt(command))));
 }

@@ -26,6 +26,9 @@ Commands:
             otherwise than it looks
   report    check the forecast as prognoz does and tell whether it did
             better than chance, as text, a page with charts, JSON and CSV
+  compare   check several forecasts against the same draws and tell which
+            did better than chance and than each other, adjusted for how
+            many were tested
 
   -h, --help     show this help
       --version  show the version
@@ -293,6 +296,70 @@ a lottery has no memory, so a forecast that beat chance on past draws says
 nothing certain of the next one.
 
 Exit status: 0 report written, 1 input refused or a file not written,
+2 usage error.
+)")},
+};
+
+inline constexpr HelpPart CompareHelp[] = {
+    {TrMark(R"(Usage: prognoz-files compare [OPTION]... FORECAST...
+Checks 2 to 20 forecasts against the same draws with the hit counter of
+prognoz, tells of each whether it did better than numbers picked at random,
+and of each pair whether one did better than the other, with the verdicts
+adjusted for how many were tested.
+
+Each FORECAST is a file in the Prognoz.txt format or a folder holding
+Prognoz.txt. An argument that names an existing file or folder is that
+forecast, whatever characters its name holds; otherwise NAME=PATH gives the
+forecast at PATH the name NAME (letters, digits, _ and -). Without a name a
+forecast is called by its file's name less its extension, or by its
+folder's name; two forecasts of one name are refused: name them apart with
+NAME=PATH. The draws are read from --history. Every file is read by the
+rules of prognoz: a file prognoz would refuse is refused with its failure
+number, as 'prognoz-files check' reports it, and nothing is written.
+
+Each forecast is judged exactly as 'prognoz-files report' judges it alone,
+over its own checked draws: its total matches against chance and its rare
+wins, in one verdict with its p. With several forecasts one of them can
+look better than chance by luck alone (of 20 forecasts that are no better
+than random numbers, one passes a test at the 5 %% level on average), so
+the p are adjusted by Holm's step-down over the forecasts: a forecast did
+better than chance only when its adjusted p is below 0.05.
+
+Each pair is compared over the draws both checked by the difference of
+their matches per compared number and draw, so that forecasts of any size
+and shape compare fairly; its two-sided p is the chance that random draws
+give a difference as far from 0, exact where the law can be convolved,
+else the saddlepoint's (said which), adjusted by Holm's step-down over the
+pairs. The same forecast given twice differs with p = 1.
+
+Standard output gets, in UTF-8, the lottery, the history, a caution for a
+forecast that holds a checked draw, the table of the forecasts (their
+sizes, checked draws, observed / expected matches with chance's 95 %% range,
+p, adjusted p and verdict), their rare wins and the table of the pairs.
+
+)"),
+     BothList},
+    {TrMark(R"(
+PAGE and FILE are paths from the current folder. Each file is replaced only
+once it is complete (through a symbolic link, the file it names), keeping
+its permissions, and a line on the error output names it; a file that
+cannot be written is named, with the reason, and left as it was. A device,
+a FIFO or a socket is never replaced, and no file written may be an input
+or another file written. A PAGE or FILE of - is standard output, which then
+gets it instead of the text. When Tyraji.txt holds no draw, that is said
+and nothing is written; a forecast that holds no combination is refused.
+
+Chance here means draws picked at random, each independent of the others:
+a lottery has no memory, so a forecast that beat chance on past draws says
+nothing certain of the next one.
+
+Examples:
+  three forecasts kept as folders, each with its Prognoz.txt:
+    prognoz-files compare --history Tyraji.txt hot cold wheel
+  two files, one written after draw 3500 and checked only after it:
+    prognoz-files compare --from-draw late=3501 early=a.txt late=b.txt
+
+Exit status: 0 comparison written, 1 input refused or a file not written,
 2 usage error.
 )")},
 };

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "files/base/file_output.h"
 #include "files/base/folder_files.h"
 #include "files/base/input_files.h"
 #include "files/base/language.h"
 #include "files/base/money_amount.h"
 #include "files/base/prize_file.h"
 #include "files/base/translation.h"
+#include "files/checked_rows.h"
 #include "files/command_io.h"
 #include "files/command_line.h"
 #include "files/file_overlap.h"
@@ -346,27 +346,14 @@ int RunReportCommand(std::span<char* const> arguments) {
   }
   if (line.Given(options.fromDraw)) {
     const std::optional<std::int32_t> row =
-        FirstRowFromDrawNumber(*history, options.fromDrawNumber);
-    if (!row) {
-      // TRANSLATORS: "no draw number is 5000 or more; --from-draw takes a
-      // draw number up to 3622, the highest in the history".
-      Refuse(outcome, Fault::FilesRefused, historyFile.name, 0, 0,
-             Message("no draw number is %1$d or more; %2$s takes a draw number "
-                     "up to %3$d, the highest in the history",
-                     options.fromDrawNumber, OptionName(options.fromDraw),
-                     HighestDrawNumber(*history).value_or(0)));
-      return EndNothingWritten("report", outcome);
-    }
+        FromDrawRow(*history, options.fromDrawNumber, historyFile.name,
+                    OptionName(options.fromDraw), outcome);
+    if (!row) return EndNothingWritten("report", outcome);
     options.fromRow = *row;
   }
-  if (!IsHistoryRow(*history, options.fromRow)) {
-    Refuse(
-        outcome, Fault::FilesRefused, historyFile.name, 0, 0,
-        Message("row %1$d is not in the history; %2$s takes a row from 1 to "
-                "%3$d",
-                options.fromRow, OptionName(options.from), RowsOf(*history)));
+  if (!CheckFromRow(*history, options.fromRow, historyFile.name,
+                    OptionName(options.from), outcome))
     return EndNothingWritten("report", outcome);
-  }
 
   PrizesRead prizes = ReadPrizes(options, ticket, *history, historyFile.name);
   outcome.Add(prizes.outcome);
@@ -380,22 +367,13 @@ int RunReportCommand(std::span<char* const> arguments) {
       {historyFile.name, forecastFile.name}, std::move(prizes.prizes));
   outcome.Add(MoneyOverflowRefusal(figures));
   if (!outcome.Ok()) return EndNothingWritten("report", outcome);
-  // Each file is written whatever became of the others, and each one
-  // written is named. A file that goes to standard output takes the place
-  // of the text there.
-  const bool outputTakesStandardOutput = std::any_of(
-      outputs.begin(), outputs.end(),
-      [](const NamedFile& file) { return WritesToStandardOutput(file.path); });
-  if (!outputTakesStandardOutput) {
-    outcome.Add(PrintCommandText(ReportText(figures, language)));
-  }
-  const auto write = [&](const std::string& path, const std::string& bytes) {
-    outcome.Add(SayWritten("report", path, {}, options.quiet,
-                           WriteWholeFile(path, bytes)));
-  };
-  write(outputs.front().path, ReportPage(figures, language));
-  if (!options.json.empty()) write(options.json, ReportJson(figures));
-  if (!options.csv.empty()) write(options.csv, ReportCsv(figures));
+  std::vector<FileBytes> files = {
+      {outputs.front().path, ReportPage(figures, language)}};
+  if (!options.json.empty())
+    files.push_back({options.json, ReportJson(figures)});
+  if (!options.csv.empty()) files.push_back({options.csv, ReportCsv(figures)});
+  outcome.Add(PrintAndWrite("report", ReportText(figures, language), files,
+                            options.quiet));
   return EndCommand("report", outcome);
 }
 

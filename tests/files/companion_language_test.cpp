@@ -34,10 +34,12 @@ RunResult RunWithEnvironment(const ScratchFolder& folder,
 
 TEST(CompanionLanguage, LangElseTheLocaleChoosesTheWords) {
   const std::string russianNoCommand =
-      "prognoz-files: нужна команда: draws, forecast, check или report\n"
+      "prognoz-files: нужна команда: draws, forecast, check, report или "
+      "compare\n"
       "Подробнее: «prognoz-files --help».\n";
   const std::string englishNoCommand =
-      "prognoz-files: a command is needed: draws, forecast, check or report\n"
+      "prognoz-files: a command is needed: draws, forecast, check, report or "
+      "compare\n"
       "Try 'prognoz-files --help'.\n";
   struct Case {
     const char* environment;

@@ -15,6 +15,7 @@ namespace prognoz {
 namespace {
 
 using tests::CheckHelp;
+using tests::CompareHelp;
 using tests::CompanionCommand;
 using tests::CompanionHelp;
 using tests::DrawsHelp;
@@ -37,8 +38,8 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
   };
   const Case cases[] = {
       {"",
-       "prognoz-files: a command is needed: draws, forecast, check or "
-       "report\n"
+       "prognoz-files: a command is needed: draws, forecast, check, report "
+       "or compare\n"
        "Try 'prognoz-files --help'.\n"},
       {"import",
        "prognoz-files: unknown command 'import'\n"
@@ -182,9 +183,10 @@ TEST(CompanionProgram, HelpForTheProgramAndEachCommand) {
     std::string help;
   };
   const Case cases[] = {
-      {"--help", CompanionHelp},   {"-h", CompanionHelp},
-      {"draws --help", DrawsHelp}, {"forecast -h", ForecastHelp},
-      {"check --help", CheckHelp}, {"report --help", ReportHelp},
+      {"--help", CompanionHelp},       {"-h", CompanionHelp},
+      {"draws --help", DrawsHelp},     {"forecast -h", ForecastHelp},
+      {"check --help", CheckHelp},     {"report --help", ReportHelp},
+      {"compare --help", CompareHelp},
   };
   for (const Case& c : cases) {
     ScratchFolder folder;

@@ -122,6 +122,32 @@ TEST(CompanionFiles, AnOutputThatIsAnInputIsAUsageError) {
        ">> Prognoz.txt", "check", "<stdout> would write over Prognoz.txt"},
       {"a report file through a link to Tyraji.txt", symlink("Tyraji.txt", "l"),
        "report --csv l", "", "report", "--csv would write over Tyraji.txt"},
+      // compare reads a history and forecasts named on its command line,
+      // and writes its text on standard output as report does.
+      {"the comparison's text over the history", nullptr,
+       "compare -q Prognoz.txt x.csv", "1<> Tyraji.txt", "compare",
+       "<stdout> would write over Tyraji.txt"},
+      {"the comparison's text appended to a forecast", nullptr,
+       "compare -q Prognoz.txt x.csv", ">> x.csv", "compare",
+       "<stdout> would write over x.csv"},
+      {"the comparison's JSON through a hard link to a forecast",
+       hardLink("x.csv", "c.json"), "compare --json c.json Prognoz.txt x.csv",
+       "", "compare", "--json would write over x.csv"},
+      {"the comparison's page through a link to the history",
+       symlink("Tyraji.txt", "page"), "compare -o page Prognoz.txt x.csv", "",
+       "compare", "--output would write over Tyraji.txt"},
+      {"the comparison's CSV over a forecast in a folder",
+       [](const ScratchFolder& f) {
+         fs::create_directory(f.PathOf("hot"));
+         f.Write("hot/Prognoz.txt", "forecast");
+       },
+       "compare --csv ./hot/Prognoz.txt hot x.csv", "", "compare",
+       "--csv would write over hot/Prognoz.txt"},
+      {"the comparison's page beside the history and its JSON there",
+       [](const ScratchFolder& f) { fs::create_directory(f.PathOf("draws")); },
+       "compare --history draws --json draws/prognoz-compare.html "
+       "Prognoz.txt x.csv",
+       "", "compare", "the page and --json name the same file"},
   };
   for (const OverlapCase& c : cases) ExpectRefusedBeforeReading(c);
 }
@@ -169,6 +195,14 @@ TEST(CompanionFiles, OutputsThatWillBeOneFileAreAUsageError) {
       {"a name with . and .. and the plain one",
        [](const ScratchFolder& f) { fs::create_directory(f.PathOf("sub")); },
        "report --json ./sub/../out.json --csv out.json", "", "report",
+       "--json and --csv name the same file"},
+      {"the comparison's page by its default name and through a link",
+       links({{"prognoz-compare.html", "page"}}),
+       "compare --json page Prognoz.txt x.csv", "", "compare",
+       "the page and --json name the same file"},
+      {"the comparison's JSON and CSV through two links",
+       links({{"out.json", "a"}, {"out.json", "b"}}),
+       "compare --json a --csv b Prognoz.txt x.csv", "", "compare",
        "--json and --csv name the same file"},
   };
   for (const OverlapCase& c : cases) {
@@ -428,16 +462,40 @@ TEST(CompanionFiles, AnOutputOnDevNullWithStandardOutputThereOnlyChecks) {
   EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
 }
 
-// The report's page on standard output takes the place of its text.
-TEST(CompanionFiles, AReportFileOnStandardOutputTakesThePlaceOfTheText) {
+// A file of report or compare on standard output takes the place of the
+// text there; the other files are written as ever.
+struct InPlaceOfTextCase {
+  const char* arguments;
+  const char* starts;                // standard output's first bytes
+  std::vector<std::string> written;  // the files beside the example's
+};
+
+void ExpectInPlaceOfTheText(const InPlaceOfTextCase& c) {
+  SCOPED_TRACE(c.arguments);
   ScratchFolder lottery;
   fs::copy(std::string(PROGNOZ_SOURCE_DIR) + "/examples/6-of-49",
            lottery.Path(), fs::copy_options::recursive);
-  const RunResult page = RunCompanionIn(lottery, "report -o - --lang en");
-  EXPECT_EQ(page.exitStatus, 0);
-  EXPECT_TRUE(page.standardOutput.starts_with("<!DOCTYPE html>"))
-      << page.standardOutput.substr(0, 80);
-  EXPECT_FALSE(lottery.Exists("prognoz-report.html"));
+  const RunResult run = RunCompanionIn(lottery, c.arguments);
+  EXPECT_EQ(run.exitStatus, 0) << run.errorOutput;
+  EXPECT_TRUE(run.standardOutput.starts_with(c.starts))
+      << run.standardOutput.substr(0, 80);
+  std::vector<std::string> names = {"Prognoz.txt", "Rezult.txt", "Tyraji.txt"};
+  names.insert(names.end(), c.written.begin(), c.written.end());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(lottery.Names(), names);
+}
+
+TEST(CompanionFiles, AReportFileOnStandardOutputTakesThePlaceOfTheText) {
+  const InPlaceOfTextCase cases[] = {
+      {"report -o - --lang en", "<!DOCTYPE html>", {}},
+      {"compare -o - --lang en Prognoz.txt again=Prognoz.txt",
+       "<!DOCTYPE html>",
+       {}},
+      {"compare -q --json - --csv c.csv Prognoz.txt again=Prognoz.txt",
+       "{\n  \"history\": \"Tyraji.txt\"",
+       {"c.csv", "prognoz-compare.html"}},
+  };
+  for (const InPlaceOfTextCase& c : cases) ExpectInPlaceOfTheText(c);
 }
 
 // Writes a history of 3000 draws as Tyraji.txt, each write slowed down,
@@ -587,7 +645,7 @@ void ExpectHeldLittle(const RunResult& run) {
 
 // check reads a history to its end but holds no more of it than prognoz
 // reads, counting the records after those as they stream past; report
-// reads no further than prognoz.
+// and compare read no further than prognoz.
 TEST(CompanionFiles, CheckAndReportHoldNoMoreThanPrognozReads) {
   if (tests::RunsUnderLauncher()) {
     GTEST_SKIP() << "the input comes from POSIX tools";
@@ -612,6 +670,14 @@ TEST(CompanionFiles, CheckAndReportHoldNoMoreThanPrognozReads) {
   EXPECT_EQ(report.exitStatus, 0) << report.errorOutput;
   EXPECT_TRUE(folder.Exists("page.html"));
   ExpectHeldLittle(report);
+  const RunResult compare =
+      RunShell(folder, "",
+               "compare -q --lang en -o compare.html Prognoz.txt "
+               "again=Prognoz.txt",
+               "> text.txt", true);
+  EXPECT_EQ(compare.exitStatus, 0) << compare.errorOutput;
+  EXPECT_TRUE(folder.Exists("compare.html"));
+  ExpectHeldLittle(compare);
 }
 
 TEST(CompanionFiles, AReadThatFailsIsARefusalNotAnEnd) {
@@ -850,6 +916,18 @@ TEST(CompanionFiles, FifosAndDevicesAreRefusedUnreadWherePrognozWouldWait) {
        "Prognoz.txt: is a device, not a file: prognoz would read what it "
        "gives, without end; it is not read\n"
        "prognoz-files report: nothing written\n"},
+      {"compare, Tyraji.txt a FIFO", "Tyraji.txt", nullptr,
+       "compare --lang en Prognoz.txt again=Prognoz.txt", "",
+       "Tyraji.txt: is a FIFO, not a file: prognoz would wait on it until "
+       "something writes it; it is not read\n"
+       "prognoz-files compare: nothing written\n"},
+      {"compare, a forecast /dev/zero, by its name and its folder",
+       "Prognoz.txt", "/dev/zero", "compare --lang en Prognoz.txt here=.", "",
+       "Prognoz.txt: is a device, not a file: prognoz would read what it "
+       "gives, without end; it is not read\n"
+       "./Prognoz.txt: is a device, not a file: prognoz would read what it "
+       "gives, without end; it is not read\n"
+       "prognoz-files compare: nothing written\n"},
   };
   for (const WaitCase& c : cases) ExpectRefusedUnread(c);
 }

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/compare_case.h"
 #include "support/devtools_browser.h"
 #include "support/json_value.h"
 #include "support/program_runner.h"
@@ -52,6 +53,18 @@ std::string FindChromium() {
     start = end + 1;
   }
   return {};
+}
+
+// Why a browser test is skipped.
+constexpr char NoChromium[] =
+    "no Chromium to open the page in: install Debian's chromium, or name one "
+    "in PROGNOZ_CHROMIUM";
+
+// The page `browser` shows, as its DOM is now.
+std::string PageDom(tests::DevToolsBrowser& browser) {
+  return browser
+      .EvaluateJson("JSON.stringify(document.documentElement.outerHTML)")
+      .Text();
 }
 
 // The element the DOM holds that begins with `start`, up to its first '>';
@@ -226,14 +239,15 @@ std::vector<std::string> Strings(const JsonValue& array) {
 
 // That the page laid out `width` pixels wide does not scroll sideways, that
 // no element and no table is wider than the window, and that every chart
-// text is readable and inside its chart; says what it measured.
+// text, more than `texts` of them, is readable and inside its chart; says
+// what it measured.
 void ExpectReadableAt(tests::DevToolsBrowser& browser, int width,
-                      const std::string& name) {
+                      const std::string& name, int texts = 50) {
   const JsonValue measured = browser.EvaluateJson(MeasureScript);
   EXPECT_EQ(measured["window"].Integer(), width);
   EXPECT_LE(measured["page"].Integer(), measured["window"].Integer())
       << "the page scrolls sideways";
-  EXPECT_GT(measured["texts"].Integer(), 50);
+  EXPECT_GT(measured["texts"].Integer(), texts);
   // What reaches past the window, and the chart texts too small or out of
   // their chart: none of each.
   for (const char* faults : {"past", "tables", "small", "outside"})
@@ -244,10 +258,12 @@ void ExpectReadableAt(tests::DevToolsBrowser& browser, int width,
             << measured["smallest"].Text() << "\n";
 }
 
-// Leaves a screenshot of the page in the build folder.
-void SaveScreenshot(tests::DevToolsBrowser& browser, const std::string& name) {
+// Leaves a screenshot of the page in the build folder, its name
+// `prefix`-`name`.png.
+void SaveScreenshot(tests::DevToolsBrowser& browser, const std::string& name,
+                    const std::string& prefix = "report-page") {
   const std::string screenshot =
-      std::string(PROGNOZ_BINARY_DIR) + "/report-page-" + name + ".png";
+      std::string(PROGNOZ_BINARY_DIR) + "/" + prefix + "-" + name + ".png";
   fs::remove(screenshot);
   browser.SaveScreenshot(screenshot);
   EXPECT_GT(fs::exists(screenshot) ? fs::file_size(screenshot) : 0, 10000U)
@@ -280,10 +296,7 @@ void ExpectThePageOf(tests::DevToolsBrowser& browser, const char* example,
     SCOPED_TRACE(testing::Message() << width << " pixels wide");
     browser.SetWindow(width, 900);
     browser.Open("file://" + folder.PathOf("prognoz-report.html"));
-    const std::string dom =
-        browser
-            .EvaluateJson("JSON.stringify(document.documentElement.outerHTML)")
-            .Text();
+    const std::string dom = PageDom(browser);
     ASSERT_EQ(dom.rfind("<html lang=\"" + std::string(language) + "\">", 0), 0U)
         << dom.substr(0, 200);
     ExpectTheChanceTableOfTheJson(dom, json);
@@ -300,8 +313,7 @@ void ExpectThePageOf(tests::DevToolsBrowser& browser, const char* example,
 TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
   const std::string chromium = FindChromium();
   if (chromium.empty()) {
-    GTEST_SKIP() << "no Chromium to open the page in: install Debian's "
-                    "chromium, or name one in PROGNOZ_CHROMIUM";
+    GTEST_SKIP() << NoChromium;
   }
   const ScratchFolder profile;
   tests::DevToolsBrowser browser(chromium, profile.PathOf("chromium"));
@@ -310,6 +322,102 @@ TEST(ReportBrowser, ChromiumShowsTheFiguresAndChartsOfTheJson) {
       ExpectThePageOf(browser, example, language);
   for (const char* language : {"en", "ru"})
     ExpectThePageOf(browser, "20-of-80", language, true);
+}
+
+// The p and the adjusted p of each forecast as the page's cells carry them,
+// and as the JSON gives them; whether every forecast's name heads its row
+// and has its line in the chart.
+struct ComparisonCells {
+  std::vector<std::string> shown;
+  std::vector<std::string> expected;
+  bool everyName = true;
+  bool everyLine = true;
+};
+
+// The data value of the cell whose tag is `tag`, or empty.
+std::string DataValue(const std::string& tag) {
+  const std::size_t at = tag.find(" data-value=\"");
+  if (at == std::string::npos) return {};
+  const std::size_t start = at + 13;
+  return tag.substr(start, tag.find('"', start) - start);
+}
+
+ComparisonCells CellsOfTheComparison(const std::string& dom,
+                                     const JsonValue& forecasts) {
+  ComparisonCells cells;
+  for (std::size_t i = 0; i < forecasts.Size(); ++i) {
+    const std::string place = std::to_string(i + 1);
+    const std::string id = "forecast-" + place;
+    const JsonValue& verdict = forecasts[i]["verdict"];
+    cells.everyName =
+        cells.everyName &&
+        dom.find("<th id=\"" + id + "-name\">" + forecasts[i]["name"].Text() +
+                 "</th>") != std::string::npos;
+    cells.everyLine = cells.everyLine &&
+                      PathData(dom, "<path id=\"compare-line-" + place + "\"")
+                              .rfind('M', 0) == 0;
+    for (const auto& [cell, value] :
+         {std::pair{"-p", verdict["p"].Text()},
+          {"-adjusted-p", verdict["adjustedP"].Text()}}) {
+      cells.shown.push_back(
+          DataValue(Tag(dom, "<td id=\"" + id + cell + "\"")));
+      cells.expected.push_back(value);
+    }
+  }
+  return cells;
+}
+
+// That the comparison's tables of the rendered page hold the JSON's names
+// and p of every forecast, and the chart a line for each and the band.
+void ExpectTheComparisonOfTheJson(const std::string& dom,
+                                  const JsonValue& json) {
+  const ComparisonCells cells = CellsOfTheComparison(dom, json["forecasts"]);
+  EXPECT_EQ(cells.shown, cells.expected);
+  EXPECT_TRUE(cells.everyName && cells.everyLine);
+  EXPECT_EQ(json["pairs"].Size(), 6U);
+  EXPECT_EQ(PathData(dom, "<path id=\"compare-band\"").rfind('M', 0), 0U);
+  for (const char* element :
+       {"<table id=\"pair-matrix\"", "<p id=\"caution-2\""})
+    EXPECT_NE(Tag(dom, element), "") << element;
+}
+
+// That the comparison page of `folder`, laid out `width` pixels wide,
+// holds the JSON's figures and is readable; leaves its screenshot.
+void ExpectTheComparisonPageAt(tests::DevToolsBrowser& browser,
+                               const ScratchFolder& folder,
+                               const JsonValue& json,
+                               const std::string& language, int width) {
+  SCOPED_TRACE(testing::Message() << width << " pixels wide");
+  browser.SetWindow(width, 900);
+  browser.Open("file://" + folder.PathOf("prognoz-compare.html"));
+  const std::string dom = PageDom(browser);
+  ASSERT_EQ(dom.rfind("<html lang=\"" + language + "\">", 0), 0U);
+  ExpectTheComparisonOfTheJson(dom, json);
+  ExpectReadableAt(browser, width, "compare-" + language, 10);
+  SaveScreenshot(browser, language + "-" + std::to_string(width),
+                 "compare-page");
+}
+
+TEST(CompareBrowser, ChromiumShowsTheVerdictsPairsAndChartAtBothWidths) {
+  const std::string chromium = FindChromium();
+  if (chromium.empty()) {
+    GTEST_SKIP() << NoChromium;
+  }
+  const ScratchFolder profile;
+  tests::DevToolsBrowser browser(chromium, profile.PathOf("chromium"));
+  for (const char* language : {"en", "ru"}) {
+    SCOPED_TRACE(language);
+    ScratchFolder folder;
+    tests::WriteFourForecasts(folder);
+    RunOptions compare;
+    compare.command = CompanionCommand() +
+                      " compare -q --json compare.json --lang " + language +
+                      " edge.txt copied.txt random.txt again=random.txt";
+    ASSERT_EQ(RunProgramIn(folder, compare).exitStatus, 0);
+    const JsonValue json = JsonValue::Parse(folder.Read("compare.json"));
+    for (const int width : {1280, 390})
+      ExpectTheComparisonPageAt(browser, folder, json, language, width);
+  }
 }
 
 }  // namespace

@@ -56,6 +56,10 @@ files/report/page.cpp|files/filecheck/file_traps.h|the room report includes file
 files/filecheck/file_traps.cpp|files/command_io.h|the room filecheck includes files/command_io.h of the front end
 files/base/refusal.h|files/import/table_text.h|the base includes files/import/table_text.h of the room import
 files/base/message_list.cpp|files/command_io.h|the base includes files/command_io.h of the front end
+files/base/numbers.cpp|files/base/chance/sum_of_draws.h|the base includes files/base/chance/sum_of_draws.h of the chance model
+files/base/chance/chance_model.cpp|files/report/figures.h|the chance model includes files/report/figures.h of the room report
+files/base/chance/sum_of_draws.cpp|files/report_command.h|the chance model includes files/report_command.h of the front end
+files/base/chance/lattice_law.cpp|input/tables.h|includes input/tables.h of prognoz_input, which prognoz_files_chance does not link
 files/filecheck/field_traps.cpp|check/hit_counter.h|includes check/hit_counter.h of prognoz_check, which prognoz_files_filecheck does not link
 input/readers.cpp|platform/file_names.h|includes platform/file_names.h of prognoz_platform, which prognoz_input does not link
 files/report/words.h|input/tables.h|the header includes input/tables.h of prognoz_input, which prognoz_files_report links PRIVATE: a header's include needs it PUBLIC

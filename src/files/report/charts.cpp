@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/base/escape.h"
+#include "files/base/numbers.h"
+#include "files/base/svg_text.h"
 #include "files/base/translation.h"
-#include "files/report/escape.h"
 #include "files/report/money_words.h"
-#include "files/report/numbers.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {
@@ -31,13 +32,6 @@ constexpr double PlotBottom = Top + PlotHeight;
 constexpr double FootLabelY = PlotBottom + 32;  // baselines below the plot
 constexpr double AxisTitleY = Height - 8;
 
-// A coordinate with at most one decimal.
-std::string Coord(double value) {
-  std::string text = FixedText(value, 1);
-  if (text.size() > 2 && text.ends_with(".0")) text.resize(text.size() - 2);
-  return text;
-}
-
 // A step of 1, 2 or 5 times a power of ten that divides 0..highest into at
 // most about five parts; at least 1, since counts are whole.
 std::int64_t TickStep(std::int64_t highest) {
@@ -57,38 +51,30 @@ std::string Open(const char* id, const std::string& heading) {
          "</title>\n";
 }
 
-std::string Text(double x, double y, const char* anchor,
-                 const std::string& text, const char* cssClass = nullptr) {
-  std::string svg = "<text x=\"" + Coord(x) + "\" y=\"" + Coord(y) +
-                    "\" text-anchor=\"" + anchor + "\"";
-  if (cssClass != nullptr) svg += std::string(" class=\"") + cssClass + "\"";
-  return svg + ">" + HtmlText(text) + "</text>";
-}
-
 std::string Line(double x1, double y1, double x2, double y2,
                  const char* cssClass) {
-  return "<line class=\"" + std::string(cssClass) + "\" x1=\"" + Coord(x1) +
-         "\" y1=\"" + Coord(y1) + "\" x2=\"" + Coord(x2) + "\" y2=\"" +
-         Coord(y2) + "\"/>";
+  return "<line class=\"" + std::string(cssClass) + "\" x1=\"" + SvgCoord(x1) +
+         "\" y1=\"" + SvgCoord(y1) + "\" x2=\"" + SvgCoord(x2) + "\" y2=\"" +
+         SvgCoord(y2) + "\"/>";
 }
 
 // A scale's label at the height `y` it marks, centred on it whatever the
 // text's size.
 std::string TickLabel(double y, const std::string& text) {
-  return "<text x=\"" + Coord(Left - 8) + "\" y=\"" + Coord(y) +
+  return "<text x=\"" + SvgCoord(Left - 8) + "\" y=\"" + SvgCoord(y) +
          "\" dy=\"0.35em\" text-anchor=\"end\">" + HtmlText(text) + "</text>";
 }
 
 // The title of the x axis, under the foot labels.
 std::string XTitle(const std::string& title) {
-  return Text(Left + PlotWidth / 2, AxisTitleY, "middle", title, "title");
+  return SvgText(Left + PlotWidth / 2, AxisTitleY, "middle", title, "title");
 }
 
 // The title of the y axis, turned along it at the left edge.
 std::string YTitle(const std::string& title) {
   return "<text class=\"title\" text-anchor=\"middle\" transform=\"translate(" +
-         Coord(24) + " " + Coord(Top + PlotHeight / 2) + ") rotate(-90)\">" +
-         HtmlText(title) + "</text>";
+         SvgCoord(24) + " " + SvgCoord(Top + PlotHeight / 2) +
+         ") rotate(-90)\">" + HtmlText(title) + "</text>";
 }
 
 // The axis titles, the frame's foot line and the grid of a linear count
@@ -118,7 +104,7 @@ struct LegendEntry {
 // their spacing at any size of text.
 std::string Legend(const std::vector<LegendEntry>& entries) {
   std::string svg =
-      "<text class=\"legend\" x=\"" + Coord(Left) + "\" y=\"26\">";
+      "<text class=\"legend\" x=\"" + SvgCoord(Left) + "\" y=\"26\">";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     svg += "<tspan class=\"" + entries[i].swatchClass + "\"";
     if (i > 0) svg += " dx=\"1.2em\"";
@@ -131,10 +117,10 @@ std::string Legend(const std::vector<LegendEntry>& entries) {
 // The plot area as a nested SVG of its own units, `across` by `up`,
 // stretched over the frame's plot: there bars take short integers.
 std::string OpenPlot(std::int64_t across, std::int64_t up) {
-  return "<svg x=\"" + Coord(Left) + "\" y=\"" + Coord(Top) + "\" width=\"" +
-         Coord(PlotWidth) + "\" height=\"" + Coord(PlotHeight) +
-         "\" viewBox=\"0 0 " + IntegerText(across) + " " + IntegerText(up) +
-         "\" preserveAspectRatio=\"none\">\n";
+  return "<svg x=\"" + SvgCoord(Left) + "\" y=\"" + SvgCoord(Top) +
+         "\" width=\"" + SvgCoord(PlotWidth) + "\" height=\"" +
+         SvgCoord(PlotHeight) + "\" viewBox=\"0 0 " + IntegerText(across) +
+         " " + IntegerText(up) + "\" preserveAspectRatio=\"none\">\n";
 }
 
 // One bar as a subpath: from (x, y) `width` across and `height` down.
@@ -189,8 +175,8 @@ std::string DrawNumberLabels(const ReportFigures& figures, XOf xOf) {
   const std::size_t labels = std::min<std::size_t>(drawCount, 6);
   for (std::size_t j = 0; j < labels; ++j) {
     const std::size_t i = labels == 1 ? 0 : j * (drawCount - 1) / (labels - 1);
-    svg += Text(xOf(i), FootLabelY, "middle",
-                IntegerText(figures.draws[i].drawNumber));
+    svg += SvgText(xOf(i), FootLabelY, "middle",
+                   IntegerText(figures.draws[i].drawNumber));
   }
   return svg + "</g>\n";
 }
@@ -259,8 +245,8 @@ std::string DrawChartSvg(const ReportFigures& figures, Language language) {
       static_cast<std::int64_t>(figures.draws.size()), 1);
   svg += LinearAxes(draws, words.classAxis, words.drawsAxis, words.numberStyle);
   if (figures.topClass < 2) {
-    svg += Text(Left + PlotWidth / 2, Top + PlotHeight / 2, "middle",
-                words.drawChartNone, "note");
+    svg += SvgText(Left + PlotWidth / 2, Top + PlotHeight / 2, "middle",
+                   words.drawChartNone, "note");
     return svg + "</svg>\n";
   }
   const std::vector<CountBucket> buckets = CountBuckets(figures);
@@ -281,10 +267,10 @@ std::string DrawChartSvg(const ReportFigures& figures, Language language) {
       const double y1 =
           PlotBottom - PlotHeight * below / static_cast<double>(draws);
       svg += "<rect class=\"bucket-" +
-             IntegerText(static_cast<std::int64_t>(b)) + "\" x=\"" + Coord(x) +
-             "\" y=\"" + Coord(y1) + "\" width=\"" + Coord(bar) +
-             "\" height=\"" + Coord(y0 - y1) + "\" data-draws=\"" +
-             IntegerText(count) + "\"><title>" +
+             IntegerText(static_cast<std::int64_t>(b)) + "\" x=\"" +
+             SvgCoord(x) + "\" y=\"" + SvgCoord(y1) + "\" width=\"" +
+             SvgCoord(bar) + "\" height=\"" + SvgCoord(y0 - y1) +
+             "\" data-draws=\"" + IntegerText(count) + "\"><title>" +
              // TRANSLATORS: the tooltip of a bar's part: "2 hits;
              // combinations in a draw: 3–4; draws: 17".
              HtmlText(
@@ -293,7 +279,7 @@ std::string DrawChartSvg(const ReportFigures& figures, Language language) {
                          CountText(count, words.numberStyle))) +
              "</title></rect>";
     }
-    svg += "</g>" + Text(x + bar / 2, FootLabelY, "middle", name) + "\n";
+    svg += "</g>" + SvgText(x + bar / 2, FootLabelY, "middle", name) + "\n";
   }
   return svg + "</svg>\n";
 }
@@ -360,15 +346,16 @@ std::string ClassChartSvg(const ReportFigures& figures, Language language) {
       if (value < footValue) return;
       const double y = yOf(value);
       svg += std::string("<rect class=\"") + cssClass + "\" x=\"" +
-             Coord(left) + "\" y=\"" + Coord(y) + "\" width=\"" + Coord(bar) +
-             "\" height=\"" + Coord(PlotBottom - y) + "\"><title>";
+             SvgCoord(left) + "\" y=\"" + SvgCoord(y) + "\" width=\"" +
+             SvgCoord(bar) + "\" height=\"" + SvgCoord(PlotBottom - y) +
+             "\"><title>";
       svg += label;
       svg += ": ";
       svg += valueText;
       svg += "</title></rect>";
     };
     if (hitClass.observed == 0) {
-      svg += Text(x + bar / 2, PlotBottom - 4, "middle", "0", "zero");
+      svg += SvgText(x + bar / 2, PlotBottom - 4, "middle", "0", "zero");
     } else {
       rect("observed", x, static_cast<double>(hitClass.observed),
            CountText(hitClass.observed, words.numberStyle));
@@ -376,7 +363,7 @@ std::string ClassChartSvg(const ReportFigures& figures, Language language) {
     if (hitClass.expected)
       rect("expected", x + bar, *hitClass.expected,
            FigureText(*hitClass.expected, words.numberStyle));
-    svg += Text(x + bar, FootLabelY, "middle", label);
+    svg += SvgText(x + bar, FootLabelY, "middle", label);
     svg += "\n";
   }
   std::vector<LegendEntry> legend{{"observed", "■", words.observed}};
@@ -417,9 +404,9 @@ std::string FrequencyChartSvg(const ReportFigures& figures, Language language) {
     const double y =
         PlotBottom - PlotHeight * expected / static_cast<double>(highest);
     svg += "<line id=\"expected-frequency\" class=\"expected-line\" x1=\"" +
-           Coord(Left) + "\" y1=\"" + Coord(y) + "\" x2=\"" +
-           Coord(Left + PlotWidth) + "\" y2=\"" + Coord(y) + "\"><title>" +
-           HtmlText(words.expected) + ": " +
+           SvgCoord(Left) + "\" y1=\"" + SvgCoord(y) + "\" x2=\"" +
+           SvgCoord(Left + PlotWidth) + "\" y2=\"" + SvgCoord(y) +
+           "\"><title>" + HtmlText(words.expected) + ": " +
            FigureText(expected, words.numberStyle) + "</title></line>\n";
   }
 
@@ -433,7 +420,7 @@ std::string FrequencyChartSvg(const ReportFigures& figures, Language language) {
     if (number != 1 && number % step != 0) continue;
     const double x = Left + PlotWidth * (static_cast<double>(number) - 0.5) /
                                 static_cast<double>(numbers);
-    svg += Text(x, FootLabelY, "middle", IntegerText(number));
+    svg += SvgText(x, FootLabelY, "middle", IntegerText(number));
   }
   return svg + "</g>\n</svg>\n";
 }
@@ -494,17 +481,17 @@ std::string RunChartSvg(const ReportFigures& figures, Language language) {
     const std::size_t step = back ? 2 * points + 1 - j : j;
     const std::size_t i = points == 0 ? 0 : step * draws / points;
     svg += j == 0 ? 'M' : 'L';
-    svg += Coord(RunX(i, draws));
+    svg += SvgCoord(RunX(i, draws));
     svg += ' ';
-    svg += Coord(yOf(back ? -bandAt(i) : bandAt(i)));
+    svg += SvgCoord(yOf(back ? -bandAt(i) : bandAt(i)));
   }
   svg += "Z\"/>\n";
   svg += "<path id=\"run-line\" class=\"run-line\" d=\"";
   for (std::size_t i = 0; i <= draws; ++i) {
     svg += i == 0 ? "M" : "L";
-    svg += Coord(RunX(i, draws));
+    svg += SvgCoord(RunX(i, draws));
     svg += ' ';
-    svg += Coord(yOf(run[i]));
+    svg += SvgCoord(yOf(run[i]));
   }
   svg += "\"/>\n";
   svg += DrawNumberLabels(
@@ -579,9 +566,9 @@ std::string BalanceChartSvg(const ReportFigures& figures, Language language) {
         std::string("<path id=\"") + id + "\" class=\"" + cssClass + "\" d=\"";
     for (std::size_t i = 0; i <= draws; ++i) {
       d += i == 0 ? 'M' : 'L';
-      d += Coord(RunX(i, draws));
+      d += SvgCoord(RunX(i, draws));
       d += ' ';
-      d += Coord(yOf(values[i]));
+      d += SvgCoord(yOf(values[i]));
     }
     return d + "\"/>\n";
   };

@@ -1,6 +1,6 @@
 #include "files/report/csv.h"
 
-#include "files/report/numbers.h"
+#include "files/base/numbers.h"
 
 namespace prognoz {
 

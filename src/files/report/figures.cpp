@@ -3,37 +3,28 @@
 #include <algorithm>
 #include <cassert>
 
-#include "files/report/draw_sum_law.h"
+#include "files/base/chance/forecast_tests.h"
 
 namespace prognoz {
 namespace {
 
 ChanceModelVerdict Verdict(const ReportInput& input, int compared) {
-  const int k = input.numbersPerDraw;
-  const int n = input.numberRange;
-  if (k < 1 || k > n) return {ChanceFault::DrawShape, 0, 0, k};
-  if (compared > n) return {ChanceFault::ComparedShape, 0, 0, compared};
+  const ChanceModelVerdict shape =
+      ShapeFault(input.numbersPerDraw, input.numberRange, compared);
+  if (!shape.Applies()) return shape;
   for (const ReportCombination& combination : input.combinations) {
-    const RowFault fault =
-        FindRowFault(std::span(combination.numbers)
-                         .first(static_cast<std::size_t>(compared)),
-                     n);
-    if (fault.kind == RowFault::Kind::Outside)
-      return {ChanceFault::CombinationOutside, combination.row, 0,
-              fault.number};
-    if (fault.kind == RowFault::Kind::Repeat)
-      return {ChanceFault::CombinationRepeat, combination.row, 0, fault.number};
+    const ChanceModelVerdict fault =
+        CombinationFault(combination.row,
+                         std::span(combination.numbers)
+                             .first(static_cast<std::size_t>(compared)),
+                         input.numberRange);
+    if (!fault.Applies()) return fault;
   }
   for (const ReportDraw& draw : input.draws) {
-    if (draw.numbers.size() != static_cast<std::size_t>(k))
-      return {ChanceFault::DrawSize, draw.row, draw.drawNumber,
-              static_cast<std::int32_t>(draw.numbers.size())};
-    const RowFault fault = FindRowFault(draw.numbers, n);
-    if (fault.kind == RowFault::Kind::Outside)
-      return {ChanceFault::DrawOutside, draw.row, draw.drawNumber,
-              fault.number};
-    if (fault.kind == RowFault::Kind::Repeat)
-      return {ChanceFault::DrawRepeat, draw.row, draw.drawNumber, fault.number};
+    const ChanceModelVerdict fault =
+        DrawFault(draw.row, draw.drawNumber, draw.numbers, input.numbersPerDraw,
+                  input.numberRange);
+    if (!fault.Applies()) return fault;
   }
   return {};
 }
@@ -44,43 +35,27 @@ ChanceShape ShapeOf(const ReportInput& input, const ReportFigures& figures) {
           figures.range.checkedDraws};
 }
 
-// The expected figures, for a check the chance model applies to.
+// The expected figures and the tests, for a check the chance model
+// applies to.
 void AddExpectedFigures(const ReportInput& input, ReportFigures& figures) {
   const ChanceShape shape = ShapeOf(input, figures);
-  const std::vector<double> probabilities = HitClassProbabilities(shape);
+  std::vector<std::vector<std::int32_t>> compared;
+  for (const CombinationFigures& combination : figures.combinations)
+    compared.push_back(combination.numbers);
+  std::vector<std::int64_t> reaching(figures.hitClasses.size());
+  for (const DrawFigures& draw : figures.draws)
+    AddDrawReach(draw.classCounts, reaching);
+  ForecastTests tests =
+      TestForecast(shape, compared, figures.matches.observed, reaching);
   const double pairs = static_cast<double>(shape.checkedDraws) *
                        static_cast<double>(shape.combinations);
   for (HitClassFigures& hitClass : figures.hitClasses)
     hitClass.expected =
-        pairs * probabilities[static_cast<std::size_t>(hitClass.hits)];
-
-  std::vector<std::int64_t> holders(
-      static_cast<std::size_t>(shape.numberRange));
-  std::vector<std::vector<std::int32_t>> compared;
-  for (const CombinationFigures& combination : figures.combinations) {
-    for (const std::int32_t number : combination.numbers)
-      ++holders[static_cast<std::size_t>(number - 1)];
-    compared.push_back(combination.numbers);
-  }
-  const SumOfDraws total(DrawSumLaw(shape.numbersPerDraw, holders),
-                         shape.checkedDraws);
-  figures.matches.test = TestTotalMatches(
-      figures.matches.observed, TotalMatchMoments(shape, holders), total);
-
-  // Entry h: the draws in which some combination had h or more hits.
-  std::vector<std::int64_t> reaching(figures.hitClasses.size());
-  for (const DrawFigures& draw : figures.draws) {
-    std::int64_t reached = 0;
-    for (std::size_t h = draw.classCounts.size(); h-- > 0;) {
-      reached += draw.classCounts[h];
-      if (reached > 0) ++reaching[h];
-    }
-  }
-  const ReachCounter reach(shape.numbersPerDraw, shape.numberRange, compared);
-  figures.rareWins =
-      TestRareWins(shape, AtLeastProbabilities(probabilities), reaching, reach);
-  figures.verdict = CombineTests(*figures.matches.test, total, figures.rareWins,
-                                 shape.checkedDraws);
+        pairs *
+        tests.classProbabilities[static_cast<std::size_t>(hitClass.hits)];
+  figures.matches.test = tests.matches;
+  figures.rareWins = std::move(tests.rareWins);
+  figures.verdict = tests.verdict;
 }
 
 // Everything that does not depend on the hit counts.
@@ -116,16 +91,6 @@ ReportFigures FixedFigures(const ReportInput& input, int compared) {
         ++figures.numberFrequency[static_cast<std::size_t>(number - 1)];
   }
   return figures;
-}
-
-// Whether the compared numbers of `combination` hold every number of
-// `draw`.
-bool HoldsDraw(std::span<const std::int32_t> combination,
-               std::span<const std::int32_t> draw) {
-  return std::all_of(draw.begin(), draw.end(), [&](std::int32_t number) {
-    return std::find(combination.begin(), combination.end(), number) !=
-           combination.end();
-  });
 }
 
 // The wins of every class above 0 as CountPairs meets them, in draw and

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "check/tables.h"
-#include "files/report/chance_model.h"
+#include "files/base/chance/chance_model.h"
 #include "files/report/money_figures.h"
 
 namespace prognoz {
@@ -75,15 +75,6 @@ struct TopWinFigures {
 // The most top wins the figures keep; the count goes on past them.
 inline constexpr std::size_t TopWinsKept = 1000;
 
-// The pairs in which a combination holds every number of the checked draw
-// (it equals the draw or contains it): a forecast written after its draws
-// shows them. Only a combination of K numbers or more compared can.
-struct HeldDrawFigures {
-  std::int64_t pairs = 0;
-  int combinationRow = 0;  // the first such pair, in draw order
-  std::int32_t drawNumber = 0;
-};
-
 // The total of all hits against chance.
 struct MatchFigures {
   std::int64_t observed = 0;      // T
@@ -104,11 +95,6 @@ struct SummaryClassFigures {
   int hits = 0;
   std::int64_t total = 0;  // pairs over the checked draws
   double average = 0;      // per checked draw; 0 without draws
-};
-
-struct LotteryFigures {
-  int numbersPerDraw = 0;  // K
-  int numberRange = 0;     // N
 };
 
 // The checked stretch of the history; all 0 without draws.

@@ -5,91 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include "files/report/escape.h"
-#include "files/report/numbers.h"
+#include "files/base/chance/chance_json.h"
+#include "files/base/escape.h"
+#include "files/base/json_text.h"
+#include "files/base/numbers.h"
 #include "files/report/words.h"
 
 namespace prognoz {
 namespace {
 
-// Builds one object of members on a single line.
-class JsonObject {
- public:
-  JsonObject& Add(const char* name, const std::string& value) {
-    text_ += text_.size() == 1 ? "\"" : ", \"";
-    text_ += name;
-    text_ += "\": ";
-    text_ += value;
-    return *this;
-  }
-  JsonObject& Add(const char* name, std::int64_t value) {
-    return Add(name, IntegerText(value));
-  }
-  JsonObject& Add(const char* name, std::optional<double> value,
-                  int digits = FigureDigits) {
-    return Add(name, value ? RealText(*value, digits) : std::string("null"));
-  }
-  std::string Text() const { return text_ + "}"; }
-
- private:
-  std::string text_ = "{";  // the members so far
-};
-
 // A figure for JsonObject::Add, which takes integers as they are.
 std::optional<double> Real(double value) { return value; }
-
-template <typename Integer>
-std::string IntegerArray(std::span<const Integer> values) {
-  std::string text = "[";
-  for (const Integer value : values) {
-    if (text.size() > 1) text += ", ";
-    text += IntegerText(value);
-  }
-  return text + "]";
-}
-
-// The indents of the members of the outer object and of one inside it.
-constexpr std::string_view Outer = "  ";
-constexpr std::string_view Inner = "    ";
-// What ends a member: a comma and the line's end, or after an object's last
-// member the line's end alone.
-constexpr std::string_view NextMember = ",\n";
-constexpr std::string_view LastMember = "\n";
-
-void StartMember(std::string& json, std::string_view indent, const char* name) {
-  json += indent;
-  json += '"';
-  json += name;
-  json += "\": ";
-}
-
-// A member on a line of its own, `indent` deep.
-void AddMember(std::string& json, std::string_view indent, const char* name,
-               const std::string& value, std::string_view end = NextMember) {
-  StartMember(json, indent, name);
-  json += value;
-  json += end;
-}
-
-// A member holding an array with one element per line, `indent` deep.
-void AddLinesMember(std::string& json, std::string_view indent,
-                    const char* name, std::span<const std::string> elements,
-                    std::string_view end = NextMember) {
-  StartMember(json, indent, name);
-  json += '[';
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    json += i == 0 ? "\n" : ",\n";
-    json += indent;
-    json += "  ";
-    json += elements[i];
-  }
-  if (!elements.empty()) {
-    json += '\n';
-    json += indent;
-  }
-  json += ']';
-  json += end;
-}
 
 // An amount as a decimal string with two decimals, so that no reader loses
 // a cent: "2753665.00".
@@ -164,116 +90,58 @@ void AddMoney(std::string& json, const ReportFigures& figures) {
                           .Add("won", AmountString(figure.won))
                           .Add("unknownPrizePairs", figure.unknownPairs)
                           .Text());
-  StartMember(json, Outer, "money");
+  StartMember(json, JsonOuter, "money");
   json += "{\n";
-  AddMember(json, Inner, "prizeFile", JsonString(money.fileName));
-  AddMember(json, Inner, "perDraw", money.perDraw ? "true" : "false");
-  AddMember(json, Inner, "ticket", AmountString(money.ticket));
-  AddMember(json, Inner, "currency",
+  AddMember(json, JsonInner, "prizeFile", JsonString(money.fileName));
+  AddMember(json, JsonInner, "perDraw", money.perDraw ? "true" : "false");
+  AddMember(json, JsonInner, "ticket", AmountString(money.ticket));
+  AddMember(json, JsonInner, "currency",
             money.currency.empty() ? "null" : JsonString(money.currency));
-  AddMember(json, Inner, "stakes", AmountString(money.stakes));
-  AddMember(json, Inner, "won", AmountString(money.won));
-  AddMember(json, Inner, "balance", AmountString(money.balance));
-  AddMember(json, Inner, "returnPercent",
+  AddMember(json, JsonInner, "stakes", AmountString(money.stakes));
+  AddMember(json, JsonInner, "won", AmountString(money.won));
+  AddMember(json, JsonInner, "balance", AmountString(money.balance));
+  AddMember(json, JsonInner, "returnPercent",
             money.returnPercent ? RealText(*money.returnPercent)
                                 : std::string("null"));
-  AddMember(json, Inner, "expectedWon", AmountString(money.expectedWon));
-  AddMember(json, Inner, "expectedBalance",
+  AddMember(json, JsonInner, "expectedWon", AmountString(money.expectedWon));
+  AddMember(json, JsonInner, "expectedBalance",
             AmountString(money.expectedBalance));
   const std::optional<double> ratio = money.ObservedToExpected();
-  AddMember(json, Inner, "observedToExpected",
+  AddMember(json, JsonInner, "observedToExpected",
             ratio ? RealText(*ratio) : "null");
-  AddMember(json, Inner, "unknownPrizePairs",
+  AddMember(json, JsonInner, "unknownPrizePairs",
             IntegerText(money.unknownPrizePairs));
-  AddMember(json, Inner, "checkedDrawsWithoutPrizes",
+  AddMember(json, JsonInner, "checkedDrawsWithoutPrizes",
             IntegerText(money.drawsWithoutPrizes));
-  AddMember(json, Inner, "expectedLeavesOut",
+  AddMember(json, JsonInner, "expectedLeavesOut",
             money.expectedLeavesOut ? "true" : "false");
-  AddMember(json, Inner, "chance", ChancePayText(money));
-  AddLinesMember(json, Inner, "classes", classes);
-  AddLinesMember(json, Inner, "biggestWins", wins, LastMember);
+  AddMember(json, JsonInner, "chance", ChancePayText(money));
+  AddLinesMember(json, JsonInner, "classes", classes);
+  AddLinesMember(json, JsonInner, "biggestWins", wins, JsonLastMember);
   json += "  },\n";
-}
-
-std::string MethodName(TailMethod method) {
-  return method == TailMethod::Exact ? "\"exact\"" : "\"saddlepoint\"";
-}
-
-std::string ReachMethodName(ReachMethod method) {
-  return method == ReachMethod::Exact ? "\"exact\"" : "\"unionBound\"";
-}
-
-// The digits a tail vouches for.
-int TailDigits(TailMethod method) {
-  return method == TailMethod::Exact ? ChanceDigits : ApproximateDigits;
-}
-
-// The total matches: the figures, p and how it was found, and the range of
-// chance as ratios to the expected total; nulls without the chance model.
-JsonObject MatchesObject(const ReportFigures& figures) {
-  JsonObject matches;
-  matches.Add("observed", figures.matches.observed);
-  const std::optional<MatchTest>& test = figures.matches.test;
-  if (!test) {
-    for (const char* name : {"expected", "sd", "z", "p", "pMethod",
-                             "chanceRange95", "chanceRangeMethod"})
-      matches.Add(name, "null");
-    return matches;
-  }
-  std::string range = "null";
-  if (test->expected > 0) {
-    // A range from the saddlepoint may miss by a unit of the total.
-    const int digits =
-        test->rangeMethod == TailMethod::Exact ? FigureDigits : 4;
-    range = "[" +
-            RealText(static_cast<double>(test->chanceLow) / test->expected,
-                     digits) +
-            ", " +
-            RealText(static_cast<double>(test->chanceHigh) / test->expected,
-                     digits) +
-            "]";
-  }
-  return matches.Add("expected", Real(test->expected))
-      .Add("sd", Real(test->sd))
-      .Add("z", Real(test->z))
-      .Add("p", Real(test->p), TailDigits(test->method))
-      .Add("pMethod", MethodName(test->method))
-      .Add("chanceRange95", range)
-      .Add("chanceRangeMethod", MethodName(test->rangeMethod));
 }
 
 // The verdict's object, or null without the chance model.
 std::string VerdictText(const ReportFigures& figures) {
-  if (!figures.verdict) return "null";
-  const CombinedVerdict& verdict = *figures.verdict;
-  const bool matches = verdict.decidedBy == VerdictTest::Matches;
-  return JsonObject()
-      .Add("p", Real(verdict.p), TailDigits(verdict.method))
-      .Add("better", verdict.Better() ? "true" : "false")
-      .Add("decidedBy", matches ? "\"matches\"" : "\"rareWins\"")
-      .Add("decidingHits",
-           matches ? std::string("null") : IntegerText(verdict.decidingHits))
-      .Add("pIsUpperBound", verdict.bound ? "true" : "false")
-      .Add("pMethod", MethodName(verdict.method))
-      .Text();
+  return figures.verdict ? VerdictObject(*figures.verdict).Text() : "null";
 }
 
 }  // namespace
 
 std::string ReportJson(const ReportFigures& figures) {
   std::string json = "{\n";
-  AddMember(json, Outer, "files",
+  AddMember(json, JsonOuter, "files",
             JsonObject()
                 .Add("history", JsonString(figures.historyName))
                 .Add("forecast", JsonString(figures.forecastName))
                 .Text());
-  AddMember(json, Outer, "lottery",
+  AddMember(json, JsonOuter, "lottery",
             JsonObject()
                 .Add("numbersPerDraw", figures.lottery.numbersPerDraw)
                 .Add("numberRange", figures.lottery.numberRange)
                 .Text());
   const RangeFigures& range = figures.range;
-  AddMember(json, Outer, "range",
+  AddMember(json, JsonOuter, "range",
             JsonObject()
                 .Add("fromRow", range.fromRow)
                 .Add("toRow", range.toRow)
@@ -282,7 +150,7 @@ std::string ReportJson(const ReportFigures& figures) {
                 .Add("lastDrawNumber", range.lastDrawNumber)
                 .Text());
   const ForecastFigures& forecast = figures.forecast;
-  AddMember(json, Outer, "forecast",
+  AddMember(json, JsonOuter, "forecast",
             JsonObject()
                 .Add("combinations", forecast.combinations)
                 .Add("numbersPerCombination", forecast.numbersPerCombination)
@@ -296,33 +164,29 @@ std::string ReportJson(const ReportFigures& figures) {
                            .Add("observed", hitClass.observed)
                            .Add("expected", hitClass.expected)
                            .Text());
-  AddLinesMember(json, Outer, "hitClasses", elements);
-  AddMember(json, Outer, "aboveTopClass", IntegerText(figures.aboveTopClass));
+  AddLinesMember(json, JsonOuter, "hitClasses", elements);
+  AddMember(json, JsonOuter, "aboveTopClass",
+            IntegerText(figures.aboveTopClass));
 
-  AddMember(json, Outer, "matches", MatchesObject(figures).Text());
+  AddMember(
+      json, JsonOuter, "matches",
+      MatchesObject(figures.matches.observed, figures.matches.test).Text());
 
   elements.clear();
   for (const RareWinTest& test : figures.rareWins)
-    elements.push_back(JsonObject()
-                           .Add("hits", test.hits)
-                           .Add("draws", test.draws)
-                           .Add("perDraw", Real(test.perDraw))
-                           .Add("method", ReachMethodName(test.method))
-                           .Add("expected", Real(test.expected))
-                           .Add("p", Real(test.p), ChanceDigits)
-                           .Text());
-  AddLinesMember(json, Outer, "rareWins", elements);
-  AddMember(json, Outer, "verdict", VerdictText(figures));
-  AddMember(json, Outer, "topWinHits", IntegerText(figures.topWinHits));
+    elements.push_back(RareWinObject(test).Text());
+  AddLinesMember(json, JsonOuter, "rareWins", elements);
+  AddMember(json, JsonOuter, "verdict", VerdictText(figures));
+  AddMember(json, JsonOuter, "topWinHits", IntegerText(figures.topWinHits));
 
   elements.clear();
   for (const TopWinFigures& win : figures.topWins) {
     elements.push_back(
         WinObject(figures, win.combination, win.drawNumber, win.hits).Text());
   }
-  AddLinesMember(json, Outer, "topWins", elements);
-  AddMember(json, Outer, "topWinCount", IntegerText(figures.topWinCount));
-  AddMember(json, Outer, "containsCheckedDraw",
+  AddLinesMember(json, JsonOuter, "topWins", elements);
+  AddMember(json, JsonOuter, "topWinCount", IntegerText(figures.topWinCount));
+  AddMember(json, JsonOuter, "containsCheckedDraw",
             figures.heldDraws.pairs > 0 ? "true" : "false");
   if (figures.money) AddMoney(json, figures);
 
@@ -333,7 +197,7 @@ std::string ReportJson(const ReportFigures& figures) {
                            .Add("total", summary.total)
                            .Add("average", Real(summary.average))
                            .Text());
-  AddLinesMember(json, Outer, "hitClassSummary", elements);
+  AddLinesMember(json, JsonOuter, "hitClassSummary", elements);
 
   elements.clear();
   for (const DrawFigures& draw : figures.draws)
@@ -345,7 +209,7 @@ std::string ReportJson(const ReportFigures& figures) {
                  IntegerArray(std::span<const std::int64_t>(draw.classCounts)))
             .Add("aboveTopClass", draw.aboveTopClass)
             .Text());
-  AddLinesMember(json, Outer, "draws", elements);
+  AddLinesMember(json, JsonOuter, "draws", elements);
 
   elements.clear();
   for (std::size_t c = 0; c < figures.combinations.size(); ++c) {
@@ -363,7 +227,7 @@ std::string ReportJson(const ReportFigures& figures) {
           .Add("balance", AmountString(figures.money->CombinationBalance(c)));
     elements.push_back(object.Text());
   }
-  AddLinesMember(json, Outer, "combinations", elements);
+  AddLinesMember(json, JsonOuter, "combinations", elements);
 
   elements.clear();
   for (std::size_t x = 0; x < figures.numberFrequency.size(); ++x)
@@ -371,10 +235,10 @@ std::string ReportJson(const ReportFigures& figures) {
                            .Add("number", static_cast<std::int64_t>(x + 1))
                            .Add("drawn", figures.numberFrequency[x])
                            .Text());
-  AddLinesMember(json, Outer, "numberFrequency", elements);
+  AddLinesMember(json, JsonOuter, "numberFrequency", elements);
 
   const ChanceModelVerdict& verdict = figures.chanceModel;
-  AddMember(json, Outer, "chanceModel",
+  AddMember(json, JsonOuter, "chanceModel",
             JsonObject()
                 .Add("applies", verdict.Applies() ? "true" : "false")
                 .Add("reason", verdict.Applies() ? std::string("null")
@@ -382,7 +246,7 @@ std::string ReportJson(const ReportFigures& figures) {
                                                        verdict, figures.lottery,
                                                        Language::English)))
                 .Text(),
-            LastMember);
+            JsonLastMember);
   json += "}\n";
   return json;
 }

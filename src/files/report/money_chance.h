@@ -13,8 +13,8 @@
 #include <span>
 #include <vector>
 
+#include "files/base/chance/chance_model.h"
 #include "files/base/money_amount.h"
-#include "files/report/chance_model.h"
 
 namespace prognoz {
 

@@ -5,12 +5,12 @@
 #include <numeric>
 #include <vector>
 
+#include "files/base/escape.h"
+#include "files/base/numbers.h"
+#include "files/base/page_cells.h"
 #include "files/base/translation.h"
 #include "files/report/charts.h"
-#include "files/report/escape.h"
 #include "files/report/money_words.h"
-#include "files/report/numbers.h"
-#include "files/report/page_cells.h"
 
 namespace prognoz {
 namespace {

@@ -1,7 +1,7 @@
 #include "files/report/money_words.h"
 
+#include "files/base/numbers.h"
 #include "files/base/translation.h"
-#include "files/report/numbers.h"
 
 namespace prognoz {
 namespace {

@@ -6,48 +6,33 @@
 #include <numeric>
 #include <vector>
 
+#include "files/base/escape.h"
+#include "files/base/numbers.h"
+#include "files/base/page_cells.h"
+#include "files/base/page_frame.h"
 #include "files/report/charts.h"
-#include "files/report/escape.h"
 #include "files/report/money_page.h"
 #include "files/report/money_words.h"
-#include "files/report/numbers.h"
-#include "files/report/page_cells.h"
 
 namespace prognoz {
 namespace {
 
-// Chart text is sized in the charts' own units, which the page scales to
-// its width: from 12 units on a desktop it grows as the window narrows, so
-// that it stays 10 pixels high or more at a phone's 390 pixels and up. On
-// a narrow page a table of cards shows each row as a block, a line a cell,
-// its heading before its value, so that no table is wider than the page.
-constexpr const char* Style =
-    "body{font-family:system-ui,sans-serif;color:#222;background:#fff;"
-    "max-width:960px;margin:1.5em auto;padding:0 1em;line-height:1.4}"
-    "h1{font-size:1.5em}h2{font-size:1.15em;margin-top:1.6em}"
+// The report's rules beside those every page shares (files/base/
+// page_frame.h). Chart text is sized in the charts' own units, which the
+// page scales to its width: from 12 units on a desktop it grows as the
+// window narrows, so that it stays 10 pixels high or more at a phone's 390
+// pixels and up.
+constexpr const char* OwnStyle =
     "h3{font-size:1em;margin-top:1.2em}"
-    "dl{display:grid;grid-template-columns:max-content minmax(0,1fr);"
-    "gap:.2em 1em}"
-    "dt{font-weight:bold}dd{margin:0;overflow-wrap:anywhere}"
-    ".table-box{overflow-x:auto}"
-    "table{border-collapse:collapse;margin:.5em 0}"
-    "th,td{border:1px solid #ccc;padding:.2em .6em}"
-    "td{text-align:right;font-variant-numeric:tabular-nums}"
     "td.numbers,td.best-draws{text-align:left}"
     "td.numbers,#matches-range,#matches-p{white-space:nowrap}"
     "tr.top-win td{background:#fff3c4}"
     "tr.top-win td.best-hits,td.hits{font-weight:bold}"
     ".verdict{font-weight:bold}.better{color:#1a6b1a}"
-    ".caution{font-weight:bold;border-left:4px solid #c0392b;"
-    "background:#fdecea;padding:.4em .8em}"
-    ".verdict.caution{color:#8e2418}"
-    ".note{color:#555;font-style:italic}"
-    "details{margin:.5em 0}summary{cursor:pointer;color:#555}"
-    "svg.chart{display:block;width:100%;height:auto;margin:.5em 0}"
+    ".verdict.caution{color:#8e2418}details{margin:.5em 0}"
+    "summary{cursor:pointer;color:#555}"
     "svg text{font-family:sans-serif;"
     "font-size:max(12px,calc(38.1px - 2.85vw));fill:#333}"
-    "svg .title{font-weight:bold}"
-    ".grid{stroke:#e4e4e4}.foot{stroke:#666}"
     ".bucket-0{fill:#e5e5e5;background:#e5e5e5}"
     ".bucket-1{fill:#fde725;background:#fde725}"
     ".bucket-2{fill:#8fd744;background:#8fd744}"
@@ -58,27 +43,15 @@ constexpr const char* Style =
     ".bucket-7{fill:#440154;background:#440154}"
     ".legend .key{white-space:nowrap;margin-right:.6em}"
     ".swatch{display:inline-block;width:.9em;height:.9em;margin-right:.3em;"
-    "vertical-align:-.1em;border:1px solid #888}"
-    ".observed{fill:#3182bd}.expected{fill:#fdae6b}"
-    ".frequency{fill:#6baed6}"
+    "vertical-align:-.1em;border:1px solid #888}.observed{fill:#3182bd}"
+    ".expected{fill:#fdae6b}.frequency{fill:#6baed6}"
     ".expected-line{stroke:#e6550d;stroke-width:2;stroke-dasharray:6 4;"
     "fill:none}.swatch-expected-line{fill:#e6550d}"
     ".run-line{stroke:#08519c;stroke-width:2;fill:none}"
-    ".swatch-run-line{fill:#08519c}.band,.swatch-band{fill:#fdd0a2}"
-    "@media screen and (max-width:600px){dl{display:block}"
-    "dd{margin:0 0 .4em}table{font-size:.875em}th,td{padding:.2em .35em}"
-    "table.cards,table.cards tbody,table.cards tr{display:block}"
-    "table.cards thead{display:none}"
-    "table.cards tr{border:1px solid #ccc;margin:0 0 .5em;padding:.2em .5em}"
-    "table.cards td,table.cards th{display:flex;gap:1em;"
-    "justify-content:space-between;border:0;padding:.1em 0;"
-    "text-align:right;white-space:normal}"
-    "table.cards th{text-align:left}"
-    "td.numbers,#matches-range,#matches-p{white-space:normal}"
-    "table.cards [data-label]::before{content:attr(data-label);"
-    "flex:0 1 auto;max-width:65%;font-weight:bold;text-align:left}}"
-    "@media print{body{max-width:none;margin:0}section{break-inside:avoid}"
-    ".table-box{overflow:visible}svg text{font-size:12px}}";
+    ".swatch-run-line{fill:#08519c}.band,.swatch-band{fill:#fdd0a2}";
+constexpr const char* NarrowStyle =
+    "td.numbers,#matches-range,#matches-p{white-space:normal}";
+constexpr const char* PrintStyle = "svg text{font-size:12px}";
 
 // The most top wins the page lists; the JSON has more.
 constexpr std::size_t TopWinsOnPage = 100;
@@ -374,16 +347,11 @@ std::string SummarySection(const ReportFigures& figures, Language language) {
 
 std::string ReportPage(const ReportFigures& figures, Language language) {
   const ReportWords& words = WordsFor(language);
-  std::string html =
-      std::string("<!DOCTYPE html>\n<html lang=\"") + words.languageTag +
-      "\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width, "
-      "initial-scale=1\">\n<title>" +
-      HtmlText(words.title) + "</title>\n<style>" + Style +
-      "</style>\n</head>\n<body>\n<h1>" + HtmlText(words.title) + "</h1>\n";
+  std::string html = PageStart(words.languageTag, words.title,
+                               PageStyle(OwnStyle, NarrowStyle, PrintStyle));
   html += Overview(figures, language);
   html += "<p id=\"terms\">" + HtmlText(words.terms) + "</p>\n";
-  const std::string caution = HeldDrawCaution(figures, language);
+  const std::string caution = HeldDrawCaution(figures.heldDraws, language);
   if (!caution.empty())
     html +=
         "<p id=\"caution\" class=\"caution\">" + HtmlText(caution) + "</p>\n";

@@ -4,39 +4,15 @@
 #include <cstddef>
 #include <vector>
 
+#include "files/base/aligned_table.h"
+#include "files/base/numbers.h"
 #include "files/report/money_words.h"
-#include "files/report/numbers.h"
-#include "textio/text_chars.h"
 
 namespace prognoz {
 namespace {
 
 // The top wins the text lists; the page lists more.
 constexpr std::size_t TopWinsInText = 10;
-
-// Characters, not bytes, so that Cyrillic headings align.
-std::size_t CodePoints(const std::string& text) {
-  return static_cast<std::size_t>(CharacterCount(text));
-}
-
-// The rows with every column right-aligned to its widest cell, two blanks
-// between columns.
-std::string AlignedTable(const std::vector<std::vector<std::string>>& rows) {
-  std::vector<std::size_t> widths(rows.front().size());
-  for (const auto& row : rows)
-    for (std::size_t i = 0; i < row.size(); ++i)
-      widths[i] = std::max(widths[i], CodePoints(row[i]));
-  std::string text;
-  for (const auto& row : rows) {
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      if (i > 0) text += "  ";
-      text.append(widths[i] - CodePoints(row[i]), ' ');
-      text += row[i];
-    }
-    text += '\n';
-  }
-  return text;
-}
 
 // The prizes, the stakes and the balance beside chance, the classes that
 // won and the biggest wins.
@@ -90,7 +66,7 @@ std::string ReportText(const ReportFigures& figures, Language language) {
       LotteryText(figures.lottery, language) + "\n" + words.checkedDraws +
       ": " + RangeText(figures.range, language) + "\n" + words.forecast + ": " +
       ForecastText(figures.forecast, language) + "\n" + words.terms + "\n";
-  const std::string caution = HeldDrawCaution(figures, language);
+  const std::string caution = HeldDrawCaution(figures.heldDraws, language);
   if (!caution.empty()) text += caution + "\n";
   if (!figures.topWins.empty()) {
     text += TopWinsHeading(figures, language) + ":\n";

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "files/base/translation.h"
-#include "files/report/numbers.h"
+#include "files/base/numbers.h"
 
 namespace prognoz {
 namespace {
@@ -94,22 +94,11 @@ std::string Span(std::int64_t first, std::int64_t last) {
   return IntegerText(first) + "–" + IntegerText(last);
 }
 
-NumberStyle StyleOf(Language language) {
-  return language == Language::English ? PlainNumbers : RussianNumbers;
-}
-
-// "the draw in row 5 (draw 1234)".
-std::string DrawPlace(const ChanceModelVerdict& verdict) {
-  // TRANSLATORS: %1$s is a row of Tyraji.txt, %2$s its draw number.
-  return Message("the draw in row %1$s (draw %2$s)", IntegerText(verdict.row),
-                 IntegerText(verdict.drawNumber));
-}
-
 // The rare class that decided the verdict: "It was decided by 3 draws
 // with 6 hits, where chance gives 0.0002860 on average."
 std::string DecidingTestText(const RareWinTest& test, int topClass,
                              Language language) {
-  const NumberStyle style = StyleOf(language);
+  const NumberStyle style = NumberStyleOf(language);
   // TRANSLATORS: %2$s is "with 6 hits" or "with 5 or more hits", %3$s the
   // figure, or "at most" and the figure.
   return PluralMessage(
@@ -132,26 +121,12 @@ double BestTestP(const ReportFigures& figures) {
 
 ReportWords WordsFor(Language language) { return WordsNow(language); }
 
-std::string WithHits(int hits, bool orMore) {
-  const std::string h = IntegerText(hits);
-  // TRANSLATORS: of draws, wins or prizes: "Draws with 5 or more hits".
-  if (orMore) return Message("with %s or more hits", h);
-  // TRANSLATORS: of draws, wins or prizes: "Draws with 6 hits".
-  return PluralMessage("with %s hit", "with %s hits", hits, h);
-}
-
-std::string LotteryText(const LotteryFigures& lottery, Language /*language*/) {
-  // TRANSLATORS: the lottery: "6 of 49", numbers drawn of the range.
-  return Message("%1$s of %2$s", IntegerText(lottery.numbersPerDraw),
-                 IntegerText(lottery.numberRange));
-}
-
 std::string RangeText(const RangeFigures& range, Language language) {
   // TRANSLATORS: the checked draws when there are none.
   if (range.checkedDraws == 0) return Message("none");
   const std::string rows = Span(range.fromRow, range.toRow);
   const std::string numbers = Span(range.firstDrawNumber, range.lastDrawNumber);
-  const std::string count = CountText(range.checkedDraws, StyleOf(language));
+  const std::string count = CountText(range.checkedDraws, NumberStyleOf(language));
   // TRANSLATORS: the checked draws: how many they are, their rows of
   // Tyraji.txt and their draw numbers.
   if (range.checkedDraws == 1)
@@ -164,7 +139,7 @@ std::string RangeText(const RangeFigures& range, Language language) {
 
 std::string ForecastText(const ForecastFigures& forecast, Language language) {
   const std::int64_t size = forecast.numbersPerCombination;
-  const NumberStyle style = StyleOf(language);
+  const NumberStyle style = NumberStyleOf(language);
   const std::string combinations =
       PluralMessage("%s combination", "%s combinations", forecast.combinations,
                     CountText(forecast.combinations, style));
@@ -179,46 +154,6 @@ std::string ForecastText(const ForecastFigures& forecast, Language language) {
                  IntegerText(forecast.comparedNumbers));
 }
 
-std::string ChanceModelReason(const ChanceModelVerdict& verdict,
-                              const LotteryFigures& lottery,
-                              Language /*language*/) {
-  const std::string number = IntegerText(verdict.number);
-  const std::string row = IntegerText(verdict.row);
-  const std::string range = "1.." + IntegerText(lottery.numberRange);
-  switch (verdict.fault) {
-    case ChanceFault::None:
-      return "";
-    case ChanceFault::DrawShape:
-      if (verdict.number < 1)
-        return Message("the history gives %s numbers per draw", number);
-      return Message("a draw of %1$s distinct numbers does not fit in %2$s",
-                     number, range);
-    case ChanceFault::ComparedShape:
-      return Message(
-          "%1$s distinct compared numbers of a combination do "
-          "not fit in %2$s",
-          number, range);
-    case ChanceFault::CombinationOutside:
-      // TRANSLATORS: "combination 3 holds 50, outside 1..49".
-      return Message("combination %1$s holds %2$s, outside %3$s", row, number,
-                     range);
-    case ChanceFault::CombinationRepeat:
-      return Message("combination %1$s holds %2$s twice", row, number);
-    case ChanceFault::DrawSize:
-      // TRANSLATORS: %1$s is "the draw in row 5 (draw 1234)".
-      return Message("%1$s holds %2$s numbers, not %3$s", DrawPlace(verdict),
-                     number, IntegerText(lottery.numbersPerDraw));
-    case ChanceFault::DrawOutside:
-      // TRANSLATORS: %1$s is "the draw in row 5 (draw 1234)".
-      return Message("%1$s holds %2$s, outside %3$s", DrawPlace(verdict),
-                     number, range);
-    case ChanceFault::DrawRepeat:
-      // TRANSLATORS: %1$s is "the draw in row 5 (draw 1234)".
-      return Message("%1$s holds %2$s twice", DrawPlace(verdict), number);
-  }
-  return "";
-}
-
 std::string VerdictSentence(const ReportFigures& figures, Language language) {
   if (!figures.verdict) {
     const std::string reason =
@@ -228,7 +163,7 @@ std::string VerdictSentence(const ReportFigures& figures, Language language) {
         reason);
   }
   const CombinedVerdict& verdict = *figures.verdict;
-  const std::string p = PValueText(verdict.p, StyleOf(language));
+  const std::string p = PValueText(verdict.p, NumberStyleOf(language));
   const std::string equation =
       p.starts_with('<') ? "p " + p : (verdict.bound ? "p ≤ " : "p = ") + p;
   // TRANSLATORS: %s is "p = 0.012", "p ≤ 0.012" or "p < 10⁻³⁰⁰".
@@ -252,7 +187,7 @@ std::string VerdictSentence(const ReportFigures& figures, Language language) {
 std::string VerdictChecksSentence(const ReportFigures& figures,
                                   Language language) {
   if (!figures.verdict || figures.rareWins.empty()) return "";
-  const NumberStyle style = StyleOf(language);
+  const NumberStyle style = NumberStyleOf(language);
   const auto rare = static_cast<std::int64_t>(figures.rareWins.size());
   // TRANSLATORS: %1$s is the count of the checks, %2$s that of the rare
   // wins among them.
@@ -300,20 +235,15 @@ std::string RareClassTitle(const RareWinTest& test, int topClass,
   return Message("Draws %s", WithHits(test.hits, test.hits < topClass));
 }
 
-std::string BoundedText(bool bound, const std::string& figure) {
-  // TRANSLATORS: before a figure that bounds the true one from above.
-  return bound ? Message("at most %s", figure) : figure;
-}
-
 std::string RareFigureText(const RareWinTest& test, double figure,
                            Language language) {
   return BoundedText(test.method == ReachMethod::UnionBound,
-                     FigureText(figure, StyleOf(language)));
+                     FigureText(figure, NumberStyleOf(language)));
 }
 
 std::string RareWinText(const RareWinTest& test, int topClass,
                         Language language) {
-  const NumberStyle style = StyleOf(language);
+  const NumberStyle style = NumberStyleOf(language);
   const bool bound = test.method == ReachMethod::UnionBound;
   // TRANSLATORS: "Draws with 5 or more hits: 3, where chance gives 0.03704
   // on average; p 8.4 · 10⁻⁶"; %3$s and %4$s may have "at most" before
@@ -340,14 +270,6 @@ std::string VerdictNote(const ReportFigures& figures, Language /*language*/) {
       tests);
 }
 
-std::string TailMethodText(TailMethod method) {
-  // TRANSLATORS: how a p was found, in brackets after it: "p 0.446
-  // (exact)".
-  return method == TailMethod::Exact ? Message("exact")
-                                     // TRANSLATORS: as "exact".
-                                     : Message("approximate");
-}
-
 std::string MatchesMethodNote(const MatchTest& test) {
   const std::string how =
       test.method == TailMethod::Exact
@@ -366,16 +288,9 @@ std::string MatchesMethodNote(const MatchTest& test) {
              "within chance's range.");
 }
 
-std::string ChanceRangeText(const MatchTest& test, Language language) {
-  if (test.expected <= 0) return "–";
-  const NumberStyle style = StyleOf(language);
-  return CountText(test.chanceLow, style) + "–" +
-         CountText(test.chanceHigh, style);
-}
-
 std::string TotalMatchesSentence(const MatchFigures& matches,
                                  Language language) {
-  const NumberStyle style = StyleOf(language);
+  const NumberStyle style = NumberStyleOf(language);
   const std::string observed = CountText(matches.observed, style);
   // TRANSLATORS: "All hits together: 7".
   if (!matches.test) return Message("All hits together: %s", observed);
@@ -395,14 +310,14 @@ std::string MatchesPSentence(const MatchFigures& matches, Language language) {
   return Message(
       "p, the chance that luck alone gives as many hits or more: %1$s "
       "(%2$s)",
-      PValueText(test.p, StyleOf(language)), TailMethodText(test.method));
+      PValueText(test.p, NumberStyleOf(language)), TailMethodText(test.method));
 }
 
 std::string BestHeading(std::size_t shown, Language language) {
   const auto count = static_cast<std::int64_t>(shown);
   return PluralMessage("The combination with the most hits",
                        "The %s combinations with the most hits", count,
-                       CountText(count, StyleOf(language)));
+                       CountText(count, NumberStyleOf(language)));
 }
 
 std::string TopWinsHeading(const ReportFigures& figures,
@@ -438,32 +353,6 @@ std::string TopWinText(const ReportFigures& figures, const TopWinFigures& win,
                        IntegerText(win.drawNumber), IntegerText(win.hits));
 }
 
-std::string HeldDrawCaution(const ReportFigures& figures, Language language) {
-  const HeldDrawFigures& held = figures.heldDraws;
-  if (held.pairs == 0) return "";
-  const std::string row = IntegerText(held.combinationRow);
-  const std::string draw = IntegerText(held.drawNumber);
-  const std::int64_t more = held.pairs - 1;
-  if (more == 0)
-    return Message(
-        "Caution: combination %1$s holds every number of draw %2$s, one of "
-        "the checked draws. A forecast written after its draws does this; "
-        "check it only against the draws after it was made.",
-        row, draw);
-  return PluralMessage(
-      // TRANSLATORS: %3$s is how many more times a combination holds a
-      // checked draw whole.
-      "Caution: combination %1$s holds every number of draw %2$s, one of "
-      "the checked draws, and a combination holds a checked draw whole %3$s "
-      "more time. A forecast written after its draws does this; check it "
-      "only against the draws after it was made.",
-      "Caution: combination %1$s holds every number of draw %2$s, one of "
-      "the checked draws, and a combination holds a checked draw whole %3$s "
-      "more times. A forecast written after its draws does this; check it "
-      "only against the draws after it was made.",
-      more, row, draw, CountText(more, StyleOf(language)));
-}
-
 std::string AboveTopClassSentence(const ReportFigures& figures,
                                   Language language) {
   if (figures.aboveTopClass == 0) return "";
@@ -471,13 +360,13 @@ std::string AboveTopClassSentence(const ReportFigures& figures,
       "Times a combination had more than %1$s hits in a draw, which "
       "only repeated numbers give and no row of the table counts: %2$s.",
       IntegerText(figures.topClass),
-      CountText(figures.aboveTopClass, StyleOf(language)));
+      CountText(figures.aboveTopClass, NumberStyleOf(language)));
 }
 
 std::string MoreText(std::size_t more, Language language) {
   // TRANSLATORS: closing a list cut short: "and 37 more".
   return Message("and %s more",
-                 CountText(static_cast<std::int64_t>(more), StyleOf(language)));
+                 CountText(static_cast<std::int64_t>(more), NumberStyleOf(language)));
 }
 
 std::string NoDrawsText(const std::string& historyName, Language /*language*/) {

@@ -8,9 +8,10 @@
 #include <cstdint>
 #include <string>
 
+#include "files/base/chance/chance_words.h"
 #include "files/base/language.h"
+#include "files/base/numbers.h"
 #include "files/report/figures.h"
-#include "files/report/numbers.h"
 
 namespace prognoz {
 
@@ -73,21 +74,14 @@ struct ReportWords {
 
 ReportWords WordsFor(Language language);
 
-// "6 of 49".
-std::string LotteryText(const LotteryFigures& lottery, Language language);
 // The rows, draw numbers and count of the checked draws.
 std::string RangeText(const RangeFigures& range, Language language);
 // The combinations, their size and how many numbers of each are compared.
 std::string ForecastText(const ForecastFigures& forecast, Language language);
-// Why the chance model does not apply, naming the row; "" when it does.
-std::string ChanceModelReason(const ChanceModelVerdict& verdict,
-                              const LotteryFigures& lottery, Language language);
 // Whether the forecast did better than chance at the 5 % level by the one
 // verdict over all the tests, naming the rare class that decided it; or
 // why chance cannot be judged.
 std::string VerdictSentence(const ReportFigures& figures, Language language);
-// "with 6 hits", "with 5 or more hits": of draws, wins or prizes.
-std::string WithHits(int hits, bool orMore);
 // "h hits" or "h or more hits", as a table's cell ("6", "5 or more").
 std::string HitsLabel(int hits, bool orMore, Language language);
 // The draws of a rare class: "Draws with 5 or more hits" (the top class
@@ -99,8 +93,6 @@ std::string RareClassTitle(const RareWinTest& test, int topClass,
 // the union bound.
 std::string RareWinText(const RareWinTest& test, int topClass,
                         Language language);
-// `figure` with "at most" before it when it is a bound.
-std::string BoundedText(bool bound, const std::string& figure);
 // A figure of a rare class as a cell shows it: "at most 0.03704" where q_h
 // is the union bound.
 std::string RareFigureText(const RareWinTest& test, double figure,
@@ -115,12 +107,8 @@ std::string VerdictChecksSentence(const ReportFigures& figures,
 // whole: that the verdict holds only for a forecast made before those
 // draws; "" otherwise.
 std::string HindsightNote(const ReportFigures& figures, Language language);
-// How the total matches' p was found: "exact", "approximate".
-std::string TailMethodText(TailMethod method);
 // The few words under the total matches on how p and the range were found.
 std::string MatchesMethodNote(const MatchTest& test);
-// Chance's 95 % range of the total: "12 267–12 636".
-std::string ChanceRangeText(const MatchTest& test, Language language);
 // The total matches beside chance: "All hits together: 7; by chance 6.750
 // on average, and 95 times in 100 from 4 to 10"; the observed count alone
 // without the model.
@@ -138,9 +126,6 @@ std::string TopWinsNone(const ReportFigures& figures, Language language);
 // One win: "combination 4 (3, 11, 17, 25, 38, 44), draw 117: 6 hits".
 std::string TopWinText(const ReportFigures& figures, const TopWinFigures& win,
                        Language language);
-// The caution when a combination holds a checked draw whole; "" when none
-// does.
-std::string HeldDrawCaution(const ReportFigures& figures, Language language);
 // The pairs counted in no class; "" when there are none.
 std::string AboveTopClassSentence(const ReportFigures& figures,
                                   Language language);
