@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "files/import/draw_table_import.h"
+#include "history_import_loop.h"
 
 namespace prognoz::bench {
 namespace {
@@ -103,17 +104,9 @@ DrawTableOptions KenoOptions(bool dated, const char* numbers = "Nr1-Nr20") {
 
 void Import(benchmark::State& state, const std::string& text,
             const DrawTableOptions& options) {
-  for (auto _ : state) {
-    const ImportedHistory imported =
-        ImportDrawTable("keno.csv", text, options, {});
-    if (!imported.outcome.Ok()) {
-      state.SkipWithError(MessagesText(imported.outcome).c_str());
-      break;
-    }
-    benchmark::DoNotOptimize(imported.history->drawNumber[0]);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text.size()));
+  RunHistoryImport(state, text, [&] {
+    return ImportDrawTable("keno.csv", text, options, {});
+  });
 }
 
 void ImportTable(benchmark::State& state, bool dated) {

@@ -27,7 +27,7 @@ namespace {
 // means other things in a table and in free-form text.
 constexpr OptionHelps SkipFieldsHelp =
     InFreeForm(TrMark("integers before the draw number on each line, such as\n"
-                      "the three of a date (default: 0)"));
+                      "a year and a week (default: 0)"));
 constexpr OptionHelps AnyOrderHelp =
     InFreeForm(TrMark("take draw numbers that neither rise nor fall"));
 constexpr OptionHelps ColumnsHelp = InTable(
@@ -44,6 +44,9 @@ constexpr OptionHelps NumbersHelp =
 constexpr OptionHelps DrawNumberHelp =
     InTable(TrMark("the column of the draw numbers; the draws are\n"
                    "ordered by them"));
+constexpr OptionHelps DrawNumberShiftHelp =
+    EitherWay(TrMark("write each draw number less S, so that draw numbers\n"
+                     "past 9999 fit, their gaps and order kept (default: 0)"));
 constexpr OptionHelps FirstNumberHelp =
     InTable(TrMark("number the oldest draw kept N (default: the oldest\n"
                    "draw of the file is 1)"));
@@ -56,7 +59,7 @@ constexpr OptionHelps DateHelp =
                    "place where a date goes against the file's order is\n"
                    "refused (2025-08-29, 2025-08-29T20:15:00.000,\n"
                    "2025.08.29., 29.08.2025 21:00, 09/26/2020, 26/09/2020,\n"
-                   "June 12, 1982, 12 Jun 1982, 18-Jun-2022,\n"
+                   "20250829, June 12, 1982, 12 Jun 1982, 18-Jun-2022,\n"
                    "Sat, 18 Jun 2022, 18 июня 2022 г.)"));
 constexpr OptionHelps DateFormatHelp =
     InTable(TrMark("dates with slashes read month or day first\n"
@@ -96,6 +99,7 @@ struct DrawsOptions {
   int numbersPerDraw = 0;
   int numberRange = 0;
   int keepLast = 0;
+  int shift = 0;
   std::string outputFile;
   std::string prizesOutFile;
   std::vector<std::string> prizeTexts;
@@ -110,6 +114,7 @@ struct DrawsOptions {
   const OptionRow delimiter   = DelimiterRow(&delimiterText);
   const OptionRow numbers     = Count("numbers", "K", &numbersPerDraw, MaxNumbers, NumbersHelp);
   const OptionRow drawNumber  = Value("draw-number", TrMark("COLUMN"), &drawNumberColumn, DrawNumberHelp);
+  const OptionRow drawNumberShift = Number("draw-number-shift", "S", &shift, 0, MaxDrawNumberShift, DrawNumberShiftHelp);
   const OptionRow firstNumber = Count("first-number", "N", &table.firstNumber, MaxDrawNumber, FirstNumberHelp);
   const OptionRow newestFirst = Flag("newest-first", &table.newestFirst, NewestFirstHelp);
   const OptionRow date        = Value("date", TrMark("LIST"), &dateColumn, DateHelp);
@@ -131,11 +136,11 @@ struct DrawsOptions {
 
   // The table of the options, in the order of the help.
   auto Rows() const {
-    return std::array{&skipFields, &anyOrder,   &columns,     &delimiter,
-                      &numbers,    &drawNumber, &firstNumber, &newestFirst,
-                      &date,       &dateFormat, &sortByDate,  &prizesOut,
-                      &prize,      &range,      &last,        &output,
-                      &quietRow,   &lang,       &help};
+    return std::array{&skipFields, &anyOrder,        &columns,     &delimiter,
+                      &numbers,    &drawNumber,      &firstNumber, &newestFirst,
+                      &date,       &dateFormat,      &sortByDate,  &prizesOut,
+                      &prize,      &drawNumberShift, &range,       &last,
+                      &output,     &quietRow,        &lang,        &help};
   }
 };
 
@@ -234,6 +239,13 @@ Status CheckDrawsOptions(const CommandLine& line, DrawsOptions& options) {
                   OptionName(options.drawNumber), OptionName(options.columns)));
     }
   }
+  if (line.Given(options.columns) && line.Given(options.drawNumberShift) &&
+      !line.Given(options.drawNumber)) {
+    return CommandLineRefused(Message(
+        "%1$s needs %2$s in a table, which names the column of the draw "
+        "numbers",
+        OptionName(options.drawNumberShift), OptionName(options.drawNumber)));
+  }
   for (const OptionRow* needsDate :
        {&options.dateFormat, &options.sortByDate}) {
     if (line.Given(*needsDate) && !line.Given(options.date)) {
@@ -282,6 +294,7 @@ int RunDrawsCommand(std::span<char* const> arguments) {
       options.numbersPerDraw;
   freeForm.numberRange = table.table.numberRange = options.numberRange;
   freeForm.keepLast = table.keepLast = options.keepLast;
+  freeForm.drawNumberShift = table.drawNumberShift = options.shift;
 
   std::vector<NamedFile> outputs = {OutputNamed(options.outputFile)};
   if (!options.prizesOutFile.empty())

@@ -26,8 +26,10 @@ constexpr OptionHelps ColumnsHelp =
                    "positions from 1, single or as ranges, separated by\n"
                    "commas; given again, every row holds one more"));
 constexpr OptionHelps NumbersHelp =
-    InTable(TrMark("keep the first K numbers of each combination\n"
-                   "(default: as many as the first has)"));
+    InEachMode(TrMark("keep the first K numbers of each combination\n"
+                      "(default: as many as the first has)"),
+               TrMark("numbers per combination, 1 to 20\n"
+                      "(default: as many as most combination lines have)"));
 constexpr OptionHelps RangeHelp =
     EitherWay(TrMark("the lottery's numbers run from 1 to N, N at most 99\n"
                      "(default: 99)"));
@@ -90,6 +92,7 @@ int RunForecastCommand(std::span<char* const> arguments) {
   TableImportOptions& table = options.table;
   table.columns.assign(options.columnLists.begin(), options.columnLists.end());
   table.numberRange = options.freeForm.numberRange;
+  options.freeForm.numbersPerCombination = table.numbersPerGroup;
 
   const ImportInput input =
       ReadImportInput(line.operand, {OutputNamed(options.outputFile)});

@@ -72,7 +72,10 @@ stands before it. Only the digits 0 to 9 make numbers, and one that a
 letter of any script or another digit touches ("1O", "4Z", "49ª", "4²")
 is never read as a number: a line whose integers all touch letters ("Nr1
 Nr2", a heading) is passed over with a note, and one where only some do
-is refused, wherever it stands. Every draw line must hold as many drawn
+is refused, wherever it stands. A date, with a time of day after it or
+not ("12.07.2025", "2025-07-12", "12/07/2025", "12 июля 2025 21:50"), is
+no integers wherever it stands: "Тираж № 1234 от 12.07.2025: 3, 17, 22,
+28, 35, 41" is draw 1234. Every draw line must hold as many drawn
 numbers as most of them hold; a line of another count before the first
 draw line that holds words, none of them touching its integers, is a
 title, passed over with a note. The text may be UTF-8 (a byte in it that
@@ -91,11 +94,16 @@ Both:
         R"(
 Nothing is written when anything is refused: too few or too many numbers, a
 number outside 1..N, a number repeated in a draw, a cell that is empty or
-not an integer, a draw number outside 1..9999 or on two rows, a date that
-cannot be read or goes against the file's order. The first 20 refused lines
-are named, the rest counted. With draw numbers from the file, each gap in
-them is noted. Once written, one line on the error output says what: the
-draws, their numbers, the lottery, the lines read and passed over.
+not an integer, a row of another count of cells than the heading when
+--columns gives positions, a draw number outside 1..9999 (once
+--draw-number-shift is taken off) or on two rows with other numbers, a date
+that cannot be read or goes against the file's order. Rows of one draw
+number with the same numbers and dates, and, with --date, a row with the
+numbers and the date of the row before it, are one draw, read once with a
+note. The first 20 refused lines are named, the rest counted. With draw
+numbers from the file, each gap in them is noted. Once written, one line on
+the error output says what: the draws, their numbers, the lottery, the
+lines read and passed over.
 
 INPUT is read up to 64 MiB, 1,000,000 lines and 64 KiB in a line, and is
 refused as soon as it goes past one of them; UTF-16 and UTF-32 text are
@@ -127,8 +135,8 @@ keeping its permissions; a device, a FIFO or a socket is never replaced.
 "  the last from another pool, rows out of order:\n"
 "    prognoz-files draws --columns \"Winning Numbers\" --numbers 5 --range 69 \\\n"
 "      --date \"Draw Date\" --sort-by-date -o Tyraji.txt powerball.csv\n"
-"  free-form lines \"01.02.2024 1234 3 17 22 30 41 48\":\n"
-"    prognoz-files draws --range 49 --skip-fields 3 -o Tyraji.txt results.txt\n"
+"  free-form lines \"1234. 01.02.2024 3 17 22 30 41 48\":\n"
+"    prognoz-files draws --range 49 -o Tyraji.txt results.txt\n"
         // clang-format on
         )},
 };
@@ -166,10 +174,16 @@ a chosen cell holds one number or several between blanks.
     {TrMark(R"(
 Free-form text: one combination per line; the integers may be separated by
 any characters other than digits and letters. A line whose integers all
-touch letters (of any script, or digits other than 0 to 9) is passed
-over with a note, one where only some do is refused; a line of another
-count than most lines before the first combination, with words in it but
-none touching its integers, is a title, passed over with a note.
+touch letters (of any script, or digits other than 0 to 9) is passed over
+with a note, one where only some do is refused. A line's label is no
+number: the first integer at the line's start before a bracket, a dot or a
+colon ("1) 3 11 12 14 41 43", "12.", "3:"), or after a word and before a
+colon ("Комбинация 1:", "Билет №3:"), passed over with a note; a date, with
+a time of day after it or not ("12.07.2025 21:50"), is passed over too. A
+line before the first combination with words in it but none touching its
+integers is a title, passed over with a note, when its count is another
+than most lines hold or when no combination line has words ("Прогноз 1 2 3
+4 5 6").
 
 )"),
      FreeFormOrBothList},

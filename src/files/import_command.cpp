@@ -29,7 +29,8 @@ constexpr std::pair<Setting, std::string_view> SettingOptions[] = {
     {Setting::Date, "date"},
     {Setting::DateFormat, "date-format"},
     {Setting::SortByDate, "sort-by-date"},
-    {Setting::Prize, "prize"}};
+    {Setting::Prize, "prize"},
+    {Setting::DrawNumberShift, "draw-number-shift"}};
 static_assert(std::size(SettingOptions) == SettingCount);
 
 // The help of the rows both commands have.

@@ -54,7 +54,7 @@ std::string DrawsWritten(const DrawHistory& history, const ImportTally& tally) {
 }
 
 // What a prize file written holds, for the line that says so: "the prizes
-// of 300 draws, 3 hit classes each; 12 not known".
+// of 300 draws, 3 hit classes each; 12 prizes not known".
 // The prizes are a row per draw of `history` and hit class.
 std::string PrizesWritten(const std::vector<DrawPrize>& prizes,
                           const DrawHistory& history) {
@@ -64,14 +64,15 @@ std::string PrizesWritten(const std::vector<DrawPrize>& prizes,
   std::int64_t unknown = 0;
   for (const DrawPrize& row : prizes) unknown += row.prize ? 0 : 1;
   return Message(
-      // TRANSLATORS: "the prizes of 300 draws, 3 hit classes each; 12 not
-      // known", said of the prize file written.
+      // TRANSLATORS: "the prizes of 300 draws, 3 hit classes each; 12 prizes
+      // not known", said of the prize file written.
       "%1$s, %2$s; %3$s",
       PluralMessage("the prizes of %d draw", "the prizes of %d draws", draws,
                     draws),
       PluralMessage("%d hit class each", "%d hit classes each", perDraw,
                     perDraw),
-      PluralMessage("%d not known", "%d not known", unknown, unknown));
+      PluralMessage("%d prize not known", "%d prizes not known", unknown,
+                    unknown));
 }
 
 // What a forecast written holds, for the line that says so: "40

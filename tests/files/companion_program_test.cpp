@@ -139,9 +139,13 @@ TEST(CompanionProgram, UsageErrorsEndWithStatus2) {
       {"draws --columns 2-7 --date ''",
        "prognoz-files draws: --date needs a value\n"
        "Try 'prognoz-files draws --help'.\n"},
-      {"forecast --numbers 6",
-       "prognoz-files forecast: --numbers reads a table and needs --columns, "
-       "which chooses its cells\n"
+      {"draws --columns 2-7 --draw-number-shift 100",
+       "prognoz-files draws: --draw-number-shift needs --draw-number in a "
+       "table, which names the column of the draw numbers\n"
+       "Try 'prognoz-files draws --help'.\n"},
+      {"forecast --numbers 21",
+       "prognoz-files forecast: --numbers takes a whole number from 1 to 20, "
+       "not '21'\n"
        "Try 'prognoz-files forecast --help'.\n"},
       // An option with one value given twice: the second would quietly
       // take the place of the first. Lists stay repeatable.

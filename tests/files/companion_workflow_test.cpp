@@ -129,8 +129,8 @@ TEST(CompanionWorkflow, ImportedFilesAreCheckedCleanAndRunByPrognoz) {
                "1 7 13 25 38 44\n"
                "4 11 20 27 35 44\n");
   folder.Write("Rezult.txt", "");
-  const RunResult draws = RunCompanionIn(
-      folder, "draws --range 49 --skip-fields 3 -o Tyraji.txt results.csv");
+  const RunResult draws =
+      RunCompanionIn(folder, "draws --range 49 -o Tyraji.txt results.csv");
   ASSERT_EQ(draws.exitStatus, 0) << draws.errorOutput;
   const RunResult forecast =
       RunCompanionIn(folder, "forecast --range 49 -o Prognoz.txt forecast.txt");

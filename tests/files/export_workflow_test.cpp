@@ -272,8 +272,8 @@ TEST(ExportWorkflow, EachWhyIsSaidOnTheErrorOutput) {
        "forecast --range 49 -o Prognoz.txt forecast.txt", 1,
        "forecast.txt:1: note: passed over as a title, not read as a "
        "combination: \"Мой прогноз 6 из 49, декабрь\"\n"
-       "forecast.txt:3:1: \"1О\" is not a number: a letter is glued to its "
-       "digits\n"
+       "forecast.txt:3:1: \"1О\": the Cyrillic letter О stands where a digit "
+       "is expected — a zero?\n"
        "prognoz-files forecast: nothing written\n"},
       {"forecast.txt",
        "Мой прогноз 6 из 49, декабрь\n1 7 13 25 38 44\n1 7\n"
@@ -289,7 +289,8 @@ TEST(ExportWorkflow, EachWhyIsSaidOnTheErrorOutput) {
        "results.csv:3:1: \"11/Jun/2022\" in column \"Date\" is not a date\n"
        "results.csv: no date in column \"Date\" can be read, the first being "
        "\"18/Jun/2022\"; the forms read are 2025-08-29; 2025.08.29; "
-       "29.08.2025; 09/26/2020; 26/09/2020; 18-Jun-2022; 18 Jun 2022; Sat, "
+       "29.08.2025; 09/26/2020; 26/09/2020; 20250829; 18-Jun-2022; 18 Jun "
+       "2022; Sat, "
        "18 Jun 2022; June 18, 2022; Saturday, June 18, 2022; 18 июня 2022 "
        "г., each with a time after it or not\n"
        "prognoz-files draws: nothing written\n"},
@@ -393,7 +394,11 @@ TEST_F(RealSixOf49Export, TheNewest3000AreNumberedOverAllDraws) {
         folder_, "draws --columns " + std::string(columns) +
                      " --range 49 --last 3000 -o Tyraji.txt lotto649.csv");
     EXPECT_EQ(run.exitStatus, 0);
+    // Three dates of the export stand out of order (see below).
     EXPECT_EQ(run.errorOutput,
+              "lotto649.csv: note: the dates in column \"Date\" are out of the "
+              "order the rows are taken in: --date \"Date\" checks the order "
+              "by them, and --sort-by-date orders the draws by date\n"
               "prognoz-files draws: wrote Tyraji.txt: 3000 draws, the newest "
               "of 3622, draw numbers 623–3622, 6 of 49; 3623 lines read, 1 "
               "passed over\n");

@@ -112,7 +112,7 @@ TEST(PrizesWorkflow, DrawsWritesThePrizesOfEachDrawOfAnExport) {
   ScratchFolder folder;
   EXPECT_EQ(ImportTheExport(folder),
             "prognoz-files draws: wrote prizes.csv: the prizes of 4 draws, 4 "
-            "hit classes each; 4 not known\n");
+            "hit classes each; 4 prizes not known\n");
   EXPECT_EQ(folder.Read("prizes.csv"),
             "draw;hits;prize\n"
             "1;5;\n1;4;1000000\n1;3;20000\n1;2;1000\n"

@@ -44,7 +44,8 @@ TEST(SettingNames, DrawsNamesEverySettingByTheOptionThatGivesIt) {
                {Setting::Date, "--date", "LIST"},
                {Setting::DateFormat, "--date-format", "MDY or DMY"},
                {Setting::SortByDate, "--sort-by-date", ""},
-               {Setting::Prize, "--prize", "H=COLUMN"}});
+               {Setting::Prize, "--prize", "H=COLUMN"},
+               {Setting::DrawNumberShift, "--draw-number-shift", "S"}});
 }
 
 TEST(SettingNames, ForecastNamesOnlyTheSettingsItHasOptionsFor) {
@@ -61,7 +62,8 @@ TEST(SettingNames, ForecastNamesOnlyTheSettingsItHasOptionsFor) {
                                        {Setting::Date, "", ""},
                                        {Setting::DateFormat, "", ""},
                                        {Setting::SortByDate, "", ""},
-                                       {Setting::Prize, "", ""}});
+                                       {Setting::Prize, "", ""},
+                                       {Setting::DrawNumberShift, "", ""}});
 }
 
 }  // namespace

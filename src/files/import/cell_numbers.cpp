@@ -132,6 +132,14 @@ TableFault OffenceFault(const Offence& offence, std::string_view label) {
     return {offence.line, offence.column,
             Message("empty cell in column %s", label)};
   }
+  if (const std::string lookalike = DigitLookalike(offence.word);
+      !lookalike.empty()) {
+    // TRANSLATORS: "\"4l\" in column \"Num6\": the Latin letter l stands
+    // where a digit is expected — a one?".
+    return {offence.line, offence.column,
+            Message("%1$s in column %2$s: %3$s", Quoted(offence.word), label,
+                    lookalike)};
+  }
   return {offence.line, offence.column,
           Message("%1$s in column %2$s is not an integer", Quoted(offence.word),
                   label)};

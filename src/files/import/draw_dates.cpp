@@ -97,15 +97,22 @@ bool InCalendar(const DrawDate& date) {
 // written; empty when there was none or it was one.
 struct TimeCheck {
   std::string_view noTime;
+  bool inLine = false;  // the date starts a text that goes on after it
+  std::size_t end = 0;  // in a line, where the date read ends
 };
 
 // Walks a date's text one part at a time; each step either takes its part
 // and moves on, or fails and leaves the position as it was. A time of day
-// that is none is kept in `time`.
+// that is none is kept in `time`. A scanner `inLine` reads a date at the
+// start of the text and stops after it, where the whole text is one date
+// otherwise.
 class DateScanner {
  public:
   DateScanner(std::string_view text, TimeCheck& time)
-      : text_(text), time_(time) {}
+      : text_(text), time_(time), inLine_(time.inLine) {}
+
+  // Where the scan stands, in bytes from the start.
+  std::size_t Position() const { return at_; }
 
   bool AtEnd() const { return at_ == text_.size(); }
 
@@ -166,8 +173,25 @@ class DateScanner {
   // The end of the text, or a time of day, `T20:15` (with `allowT`) or
   // ` 20:15:00`, and whatever follows it (`.000`, `Z`, a zone). An hour
   // past 23, a minute or second past 59 is no time, and so no date.
+  // In a line the date ends where neither a digit nor a letter follows,
+  // with a time of day after it or not, and whatever else follows is the
+  // line's.
   bool EndOrTime(bool allowT) {
     if (AtEnd()) return true;
+    const std::size_t date = at_;
+    const bool time = Time(allowT);
+    if (!inLine_) {
+      at_ = text_.size();
+      return time;
+    }
+    if (!time) at_ = date;
+    return AtEnd() || (!IsDigit(text_[at_]) && LetterLength(text_, at_) == 0);
+  }
+
+ private:
+  // A time of day and, when the whole text is the date, whatever follows
+  // it.
+  bool Time(bool allowT) {
     if (!(allowT && Char('T')) && !Blanks()) return false;
     const std::size_t start = at_;
     int hour = 0;
@@ -176,21 +200,27 @@ class DateScanner {
     if (!Number(1, 2, hour) || !Char(':') || !Number(2, 2, minute)) {
       return false;
     }
-    const bool seconds = Char(':');
-    if (seconds && !Number(2, 2, second)) return false;
+    // A colon after the minutes and no seconds is the text's: `21:50:`.
+    const std::size_t minutes = at_;
+    if (Char(':') && !Number(2, 2, second)) at_ = minutes;
     if (hour > 23 || minute > 59 || second > 59) {
       time_.noTime = text_.substr(start, at_ - start);
       return false;
     }
-    at_ = text_.size();
     return true;
   }
 
- private:
   std::string_view text_;
   TimeCheck& time_;
+  bool inLine_;
   std::size_t at_ = 0;
 };
+
+// Keeps where the date `s` read ends, for a date in a line.
+bool Ended(const DateScanner& s, TimeCheck& time) {
+  time.end = s.Position();
+  return true;
+}
 
 enum class Form { Date, Slashes, UnknownMonth, NoTime, Unreadable };
 
@@ -205,7 +235,8 @@ struct DateReading {
 bool IsoForm(std::string_view text, DrawDate& d, TimeCheck& time) {
   DateScanner s(text, time);
   return s.Number(4, 4, d.year) && s.Char('-') && s.Number(1, 2, d.month) &&
-         s.Char('-') && s.Number(1, 2, d.day) && s.EndOrTime(true);
+         s.Char('-') && s.Number(1, 2, d.day) && s.EndOrTime(true) &&
+         Ended(s, time);
 }
 
 // `2025.08.29`, and `2025.08.29.` as some exports write it.
@@ -216,7 +247,7 @@ bool DotsYearFirstForm(std::string_view text, DrawDate& d, TimeCheck& time) {
     return false;
   }
   s.Char('.');
-  return s.EndOrTime(false);
+  return s.EndOrTime(false) && Ended(s, time);
 }
 
 bool DotsDayFirstForm(std::string_view text, DrawDate& d, TimeCheck& time) {
@@ -226,14 +257,25 @@ bool DotsDayFirstForm(std::string_view text, DrawDate& d, TimeCheck& time) {
     return false;
   }
   s.YearWord();
-  return s.EndOrTime(false);
+  return s.EndOrTime(false) && Ended(s, time);
 }
 
 // Read month first until the file tells otherwise.
 bool SlashForm(std::string_view text, DrawDate& d, TimeCheck& time) {
   DateScanner s(text, time);
   return s.Number(1, 2, d.month) && s.Char('/') && s.Number(1, 2, d.day) &&
-         s.Char('/') && s.Number(4, 4, d.year) && s.EndOrTime(false);
+         s.Char('/') && s.Number(4, 4, d.year) && s.EndOrTime(false) &&
+         Ended(s, time);
+}
+
+// `20250829`, eight digits as some exports write the date, never in a line
+// of text, where such a run is a number too far out to be drawn.
+bool CompactForm(std::string_view text, DrawDate& d, TimeCheck& time) {
+  DateScanner s(text, time);
+  int all = 0;
+  if (time.inLine || !s.Number(8, 8, all)) return false;
+  d = {all / 10000, all / 100 % 100, all % 100};
+  return s.EndOrTime(false);
 }
 
 // `June 12, 1982`, `Sat, Jun. 12 1982`: the month's word, empty for another
@@ -250,7 +292,7 @@ std::string_view MonthFirstForm(std::string_view text, DrawDate& d,
   const bool blanks = s.Blanks();
   if (!(comma || blanks) || !s.Number(4, 4, d.year)) return {};
   s.YearWord();
-  if (!s.EndOrTime(false)) return {};
+  if (!s.EndOrTime(false) || !Ended(s, time)) return {};
   return word;
 }
 
@@ -274,16 +316,15 @@ std::string_view DayFirstForm(std::string_view text, DrawDate& d,
   }
   if (!s.Number(4, 4, d.year)) return {};
   s.YearWord();
-  if (!s.EndOrTime(false)) return {};
+  if (!s.EndOrTime(false) || !Ended(s, time)) return {};
   return word;
 }
 
-DateReading ReadDate(std::string_view text) {
+DateReading ReadDate(std::string_view text, TimeCheck& time) {
   DateReading reading;
   DrawDate& d = reading.date;
-  TimeCheck time;
   if (IsoForm(text, d, time) || DotsYearFirstForm(text, d, time) ||
-      DotsDayFirstForm(text, d, time)) {
+      DotsDayFirstForm(text, d, time) || CompactForm(text, d, time)) {
     reading.form = Form::Date;
   } else if (SlashForm(text, d, time)) {
     reading.form = Form::Slashes;
@@ -364,7 +405,7 @@ bool Within(std::string_view part, std::string_view text) {
 
 // Which of the forms are read, for the message when none was.
 constexpr const char* FormsRead =
-    "2025-08-29; 2025.08.29; 29.08.2025; 09/26/2020; 26/09/2020; "
+    "2025-08-29; 2025.08.29; 29.08.2025; 09/26/2020; 26/09/2020; 20250829; "
     "18-Jun-2022; 18 Jun 2022; Sat, 18 Jun 2022; June 18, 2022; "
     "Saturday, June 18, 2022; 18 июня 2022 г.";
 
@@ -424,7 +465,8 @@ void DrawDateReader::Read(std::size_t index, const TableRow& row) {
                    ? parts_.front()
                    : dates_.texts.Keep(parts_.front());
   if (firstWritten_.empty()) firstWritten_ = dated.text;
-  const DateReading reading = ReadDate(dated.text);
+  TimeCheck time;
+  const DateReading reading = ReadDate(dated.text, time);
   dated.date = reading.date;
   switch (reading.form) {
     case Form::Date:
@@ -569,6 +611,22 @@ DrawDates ReadDrawDates(std::span<const TableRow> rows,
   DrawDateReader reader(where, names, faults);
   for (std::size_t i = 0; i < rows.size(); ++i) reader.Read(i, rows[i]);
   return reader.Finish(given);
+}
+
+std::size_t DateLengthAt(std::string_view text) {
+  TimeCheck time;
+  time.inLine = true;
+  const DateReading reading = ReadDate(text, time);
+  switch (reading.form) {
+    case Form::Date:
+      return InCalendar(reading.date) ? time.end : 0;
+    case Form::Slashes:
+      return InCalendar(reading.date) || InCalendar(Swapped(reading.date))
+                 ? time.end
+                 : 0;
+    default:
+      return 0;
+  }
 }
 
 std::string IsoDate(const DrawDate& date) {

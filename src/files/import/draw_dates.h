@@ -3,6 +3,7 @@
 // (`2025-08-29T20:15:00.000`, `29.08.2025 21:00`), which is passed over
 // once it is a time of day (`T25:00`, `23:61` refuse the date):
 // `2025-08-29`; `2025.08.29` with or without a final dot; `29.08.2025`;
+// `20250829`;
 // `09/26/2020` month first or `26/09/2020` day first; and month names,
 // English or Russian, in any case, full or cut to three letters or more
 // (`Jun`, `Sept`, `июн`, `сент`; Russian ones in the nominative or the
@@ -125,6 +126,12 @@ class DrawDateReader {
 DrawDates ReadDrawDates(std::span<const TableRow> rows,
                         const DateColumns& where, SlashOrder given,
                         const SettingNames& names, LineMessages& faults);
+
+// The bytes of the date that `text` starts with, a time of day after it
+// or not, in a form a date column is read in but `20250829`, and in the
+// calendar; 0 when it starts with none, or the date goes on in a digit or
+// a letter. So a line of text can pass its dates over.
+std::size_t DateLengthAt(std::string_view text);
 
 // `date` as `2025-08-29`.
 std::string IsoDate(const DrawDate& date);

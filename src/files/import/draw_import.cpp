@@ -29,14 +29,16 @@ struct ImportedDraw {
 class DrawLineReader {
  public:
   DrawLineReader(std::string_view inputName, std::string_view text,
-                 const DrawImportOptions& options, const SettingNames& names)
+                 const DrawImportOptions& options, const SettingNames& names,
+                 std::string tableHint)
       : inputName_(inputName),
         options_(options),
         names_(names),
         lines_(text, static_cast<std::size_t>(options.skipFields) + 1,
-               options.numbersPerDraw),
+               options.numbersPerDraw, LineLabel::Kept),
         refusals_(inputName, LineMessages::Kind::Refused),
-        passedOver_(inputName, LineMessages::Kind::PassedOver) {
+        passedOver_(inputName, LineMessages::Kind::PassedOver),
+        tableHint_(std::move(tableHint)) {
     RefuseIllFormedBytes(text, refusals_);
   }
 
@@ -91,6 +93,10 @@ class DrawLineReader {
   // is refused.
   Status Finish(DrawHistory& history, ImportTally& tally) {
     if (!options_.anyOrder) CheckOrder();
+    NameShiftThatFits(span_, options_.drawNumberShift, names_, refusals_);
+    if (!refusals_.Empty() && !tableHint_.empty()) {
+      refusals_.AddClosing(std::move(tableHint_));
+    }
     MessageList messages;
     passedOver_.AddTo(messages);
     refusals_.AddTo(messages);
@@ -122,7 +128,7 @@ class DrawLineReader {
     std::vector<NumberedDraw> kept;
     for (std::size_t r = first; r < draws_.size(); ++r) {
       const std::size_t row = r - first;
-      history.drawNumber[row] = draws_[r].drawNumber;
+      history.drawNumber[row] = draws_[r].drawNumber - options_.drawNumberShift;
       std::copy_n(draws_[r].numbers, MaxNumbers, history.drawnNumbers[row]);
       kept.push_back({draws_[r].drawNumber, draws_[r].line, draws_[r].column});
     }
@@ -191,14 +197,14 @@ class DrawLineReader {
   }
 
   bool CheckDrawNumber(int line, const FreeFormNumber& number) {
-    if (number.value < 1 || number.value > MaxDrawNumber) {
-      refusals_.Add(
-          line, number.column,
-          Message("draw number %1$s is outside 1..%2$d", Excerpt(number.text),
-                  MaxDrawNumber),
-          Message("every draw line starts with a draw number outside "
-                  "1..%1$d, so the draw number is probably elsewhere: %2$s",
-                  MaxDrawNumber, ElsewhereAdvice()));
+    const int shift = options_.drawNumberShift;
+    span_.Take(number.value, shift);
+    if (!DrawNumberFits(number.value, shift)) {
+      refusals_.Add(line, number.column, DrawNumberOutside(number.text, shift),
+                    Message("every draw line starts with a draw number "
+                            "outside 1..%1$d, so the draw number is "
+                            "probably elsewhere: %2$s",
+                            MaxDrawNumber, ElsewhereAdvice()));
       return false;
     }
     const auto [earlier, added] =
@@ -278,6 +284,8 @@ class DrawLineReader {
   std::vector<NumberFault> faults_;    // the current draw's
   std::vector<ImportedDraw> draws_;    // sound draws, in input order
   std::unordered_map<std::int32_t, int> firstLineOf_;  // draw number's line
+  DrawNumberSpan span_;                                // the draw numbers read
+  std::string tableHint_;  // what closes the refusals of a table's lines
 };
 
 }  // namespace
@@ -298,6 +306,47 @@ void SetNumberRange(std::string_view inputName, int numberRange,
                Message("note: number range %1$d is the largest number drawn; "
                        "%2$s sets it",
                        highest, names.Option(Setting::Range)));
+}
+
+bool DrawNumberFits(std::int64_t value, int shift) {
+  return value > shift && value <= shift + std::int64_t{MaxDrawNumber};
+}
+
+std::string DrawNumberOutside(std::string_view text, int shift) {
+  if (shift == 0) {
+    return Message("draw number %1$s is outside 1..%2$d", Excerpt(text),
+                   MaxDrawNumber);
+  }
+  // TRANSLATORS: "draw number 12 less 149804 is outside 1..9999".
+  return Message("draw number %1$s less %2$d is outside 1..%3$d", Excerpt(text),
+                 shift, MaxDrawNumber);
+}
+
+void DrawNumberSpan::Take(std::int64_t value, int shift) {
+  ++read;
+  if (value < 1) return;
+  lowest = std::min(lowest, value);
+  highest = std::max(highest, value);
+  if (value > shift + std::int64_t{MaxDrawNumber}) ++pastTop;
+}
+
+void NameShiftThatFits(const DrawNumberSpan& span, int shift,
+                       const SettingNames& names, LineMessages& refusals) {
+  const std::int64_t lowest = span.lowest;
+  const std::int64_t highest = span.highest;
+  if (2 * span.pastTop <= span.read || highest - lowest >= MaxDrawNumber ||
+      lowest - 1 > MaxDrawNumberShift) {
+    return;
+  }
+  refusals.DropHint();
+  // TRANSLATORS: "the draw numbers run from 149805 to 149985, past 9999:
+  // --draw-number-shift 149804 writes them as 1–181".
+  refusals.AddClosing(Message(
+      "the draw numbers run from %1$d to %2$d, past %3$d: %4$s %5$d writes "
+      "them as 1–%6$d",
+      lowest, highest, shift + MaxDrawNumber,
+      names.Option(Setting::DrawNumberShift), lowest - 1,
+      highest - lowest + 1));
 }
 
 std::string TooManyDrawsRefusal(std::size_t draws, const SettingNames& names) {
@@ -323,7 +372,14 @@ ImportedHistory ImportDraws(std::string_view inputName, std::string_view text,
   }
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
-  DrawLineReader reader(inputName, utf8, options, names);
+  // A table with dates, read as lines, would have its dates passed over and
+  // its draw numbers guessed.
+  TableLook table = LookAsTable(utf8, names);
+  if (table.dated) {
+    imported.outcome = FilesRefused(inputName, table.hint);
+    return imported;
+  }
+  DrawLineReader reader(inputName, utf8, options, names, std::move(table.hint));
   ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "files/base/draw_number_gaps.h"
@@ -56,15 +57,33 @@ class DrawTableReader {
     if (!dateColumns.empty())
       dates.emplace(DateColumns{dateColumns, dateLabels}, names_,
                     table_.Refusals(), table_.Text());
+    // Without --date a column of dates is read aside, to say whether the
+    // rows are out of order.
+    const std::optional<int> dateLike =
+        dates || byDrawNumber ? std::nullopt : table_.DateLikeColumn();
+    LineMessages aside(inputName_, LineMessages::Kind::Refused);
+    if (dateLike) {
+      dateLabels.push_back(table_.Label(*dateLike));
+      dates.emplace(DateColumns{std::span(&*dateLike, 1), dateLabels}, names_,
+                    aside, table_.Text());
+    }
     StartPrizes();
     groups_ = table_.ReadGroups(GroupKind::Draw,
                                 [&](std::size_t r, const TableRow& row) {
+                                  rowLines_.push_back(row.line);
                                   if (byDrawNumber) ReadDrawNumber(r, row);
                                   if (dates) dates->Read(r, row);
                                   ReadPrizes(row);
                                 });
     rows_ = table_.DataRowCount();
-    if (dates) TakeDates(dates->Finish(options_.dateFormat), !byDrawNumber);
+    NameShiftThatFits(span_, options_.drawNumberShift, names_,
+                      table_.Refusals());
+    if (dateLike) {
+      NoteDateColumn(dates->Finish(options_.dateFormat), dateLabels.front());
+    } else if (dates) {
+      TakeDates(dates->Finish(options_.dateFormat), !byDrawNumber);
+    }
+    TakeRepeats(byDrawNumber);
     table_.Finish(outcome_);
     if (!outcome_.Ok()) return outcome_;
     PutInOrder(byDrawNumber);
@@ -87,7 +106,6 @@ class DrawTableReader {
         "every data row has no draw number in column %1$s that can "
         "be read: %2$s names the column of the draw numbers",
         drawNumberLabel_, names_.Option(Setting::DrawNumber));
-    lineOfDrawNumber_.assign(MaxDrawNumber + 1, 0);
   }
 
   // Reads the draw number of the data row `r`, 0 when it is refused.
@@ -122,27 +140,110 @@ class DrawTableReader {
                         static_cast<std::int64_t>(numbers_.size()),
                         Quoted(TrimBlanks(cell.text)), label, numbers_.size()),
           hint);
-    } else if (number.value < 1 || number.value > MaxDrawNumber) {
-      refusals.Add(cell.line, number.column,
-                   Message("draw number %1$s is outside 1..%2$d",
-                           Excerpt(number.text), MaxDrawNumber),
-                   hint);
     } else {
-      const auto value = static_cast<std::int32_t>(number.value);
-      int& earlier = lineOfDrawNumber_[static_cast<std::size_t>(value)];
-      if (earlier == 0) {
-        earlier = row.line;
-        drawNumbers_[r] = value;
-        drawNumberPlaces_[r].column = number.column;
-      } else {
+      const int shift = options_.drawNumberShift;
+      span_.Take(number.value, shift);
+      if (!DrawNumberFits(number.value, shift)) {
         refusals.Add(cell.line, number.column,
-                     Message("draw number %1$s is also on line %2$d",
-                             Excerpt(number.text), earlier));
+                     DrawNumberOutside(number.text, shift), hint);
+        return;
+      }
+      const auto value = static_cast<std::int32_t>(number.value);
+      drawNumbers_[r] = value;
+      drawNumberPlaces_[r] = {cell.line, number.column};
+      const auto [first, added] = firstRowOf_.try_emplace(value, r);
+      if (!added) {
+        repeats_.push_back({r, first->second, std::string(number.text)});
       }
     }
   }
 
+  // The groups read of the data row `row`, from the first; none when it
+  // was refused.
+  std::pair<std::size_t, std::size_t> GroupsOf(std::size_t row) const {
+    const std::size_t first = groups_.FirstOfRow(row);
+    std::size_t end = first;
+    while (end < groups_.size() && groups_.Row(end) == row) ++end;
+    return {first, end - first};
+  }
+
+  // Whether the data rows `a` and `b` give the same draws, every one of
+  // their groups read, and the same date when dates are read.
+  bool SameDraws(std::size_t a, std::size_t b) const {
+    const auto [first, count] = GroupsOf(a);
+    const auto [second, other] = GroupsOf(b);
+    if (count != options_.table.columns.size() || other != count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::span<const std::uint8_t> numbers = groups_.Numbers(first + i);
+      if (!std::ranges::equal(numbers, groups_.Numbers(second + i))) {
+        return false;
+      }
+    }
+    return rowDates_.empty() ||
+           (rowDates_[a].has_value() && rowDates_[a] == rowDates_[b]);
+  }
+
+  // Reads each draw that rows repeat once, with a note; rows of one draw
+  // number whose draws differ are refused.
+  void TakeRepeats(bool byDrawNumber) {
+    std::vector<bool> repeated(rows_);
+    int count = 0;
+    int firstLine = 0;
+    const auto take = [&](std::size_t row, int line) {
+      repeated[row] = true;
+      if (count++ == 0) firstLine = line;
+    };
+    if (byDrawNumber) {
+      for (const Repeat& repeat : repeats_) {
+        const DrawNumberPlace& place = drawNumberPlaces_[repeat.row];
+        if (SameDraws(repeat.first, repeat.row)) {
+          take(repeat.row, place.line);
+          continue;
+        }
+        table_.Refusals().Add(place.line, place.column,
+                              Message("draw number %1$s is also on line %2$d",
+                                      Excerpt(repeat.text),
+                                      drawNumberPlaces_[repeat.first].line));
+      }
+    } else if (!rowDates_.empty()) {
+      // Without dates two draws alike, one after the other, may well be
+      // two draws: a small game draws the same numbers now and then.
+      for (std::size_t i = 1; i < groups_.size(); ++i) {
+        const std::size_t row = groups_.Row(i);
+        const std::size_t before = groups_.Row(i - 1);
+        if (row == before + 1 && !repeated[row] && SameDraws(before, row)) {
+          take(row, rowLines_[row]);
+        }
+      }
+    }
+    if (count == 0) return;
+    groups_.Drop(repeated);
+    MessageList note;
+    note.Add(inputName_, firstLine, 0,
+             byDrawNumber
+                 // TRANSLATORS: "note: 277 rows repeat the draw
+                 // number and the numbers of an earlier row: each
+                 // draw is written once".
+                 ? PluralMessage("note: %d row repeats the draw number and "
+                                 "the numbers of an earlier row: each draw is "
+                                 "written once",
+                                 "note: %d rows repeat the draw number and "
+                                 "the numbers of an earlier row: each draw is "
+                                 "written once",
+                                 count, count)
+                 : PluralMessage("note: %d row repeats every number and date "
+                                 "of the row before it: each draw is written "
+                                 "once",
+                                 "note: %d rows repeat every number and date "
+                                 "of the row before them: each draw is "
+                                 "written once",
+                                 count, count));
+    outcome_.AddMessages(note.Lines());
+  }
+
   void TakeDates(DrawDates dates, bool directionMatters) {
+    rowDates_.resize(rows_);
+    for (const DatedRow& dated : dates.rows) rowDates_[dated.row] = dated.date;
     LineMessages& refusals = table_.Refusals();
     if (!dates.noneRead.empty()) refusals.AddClosing(dates.noneRead);
     if (options_.sortByDate) {
@@ -164,6 +265,30 @@ class DrawTableReader {
     if (directionMatters) CheckDirection(check.direction, dates.rows);
   }
 
+  // Without --date, the dates of the column `label` names, read aside:
+  // when they go against the order the rows are
+  // taken in, a note says so and names --date, since the draws would be
+  // numbered out of order without a word.
+  void NoteDateColumn(const DrawDates& dates, const std::string& label) {
+    if (dates.rows.size() < 2) return;
+    LineMessages order(inputName_, LineMessages::Kind::Refused);
+    const DateOrderCheck check = CheckDateOrder(dates.rows, names_, order);
+    const bool against =
+        check.direction != DateDirection::Unknown &&
+        (check.direction == DateDirection::NewestFirst) != options_.newestFirst;
+    if (order.Empty() && !against) return;
+    MessageList note;
+    note.Add(inputName_, 0, 0,
+             // TRANSLATORS: "note: the dates in column \"Date\" are out of
+             // the order the rows are taken in: --date \"Date\" checks ...".
+             Message("note: the dates in column %1$s are out of the order the "
+                     "rows are taken in: %2$s %1$s checks the order by them, "
+                     "and %3$s orders the draws by date",
+                     label, names_.Option(Setting::Date),
+                     names_.Option(Setting::SortByDate)));
+    outcome_.AddMessages(note.Lines());
+  }
+
   // The dates must run the way the rows are taken: a file whose rows run
   // from the newest down, taken oldest first, would be numbered backwards.
   void CheckDirection(DateDirection direction,
@@ -175,8 +300,18 @@ class DrawTableReader {
         dates.begin(), dates.end(),
         [](const DatedRow& a, const DatedRow& b) { return a.date != b.date; });
     if (step == dates.end()) return;  // one date throughout tells nothing
+    // The message quotes the first date and the one farthest from it the
+    // way the dates run, so that it reads the way they run; where no date
+    // lies that way, the dates that go against the order are refused
+    // already.
     const DatedRow& first = dates.front();
-    const DatedRow& last = dates.back();
+    const auto byDate = [](const DatedRow& a, const DatedRow& b) {
+      return a.date < b.date;
+    };
+    const DatedRow& last =
+        newestFirst ? *std::min_element(dates.begin(), dates.end(), byDate)
+                    : *std::max_element(dates.begin(), dates.end(), byDate);
+    if (first.date == last.date) return;
     // TRANSLATORS: "the dates run newest first, from \"2024-05-01\" on line
     // 2 to \"2020-01-04\" on line 230, but the rows are taken oldest first:
     // --newest-first takes them from the newest down".
@@ -323,7 +458,7 @@ class DrawTableReader {
       const std::size_t dataRow = groups_.Row(group);
       const std::size_t row = i - first;
       history.drawNumber[row] =
-          byDrawNumber ? drawNumbers_[dataRow]
+          byDrawNumber ? drawNumbers_[dataRow] - options_.drawNumberShift
                        : static_cast<std::int32_t>(
                              oldestNumber + static_cast<std::int64_t>(i));
       groups_.CopyNumbers(group, history.drawnNumbers[row]);
@@ -331,7 +466,8 @@ class DrawTableReader {
         AddPrizes(dataRow, history.drawNumber[row], prizes);
       if (byDrawNumber) {
         const DrawNumberPlace& place = drawNumberPlaces_[dataRow];
-        numbered.push_back({history.drawNumber[row], place.line, place.column});
+        // The notes give the file's own numbers.
+        numbered.push_back({drawNumbers_[dataRow], place.line, place.column});
       }
     }
     MessageList notes;
@@ -385,7 +521,17 @@ class DrawTableReader {
   std::string drawNumberHint_;
   std::vector<std::int32_t> drawNumbers_;  // per data row; 0 when refused
   std::vector<DrawNumberPlace> drawNumberPlaces_;  // per data row
-  std::vector<int> lineOfDrawNumber_;     // per draw number, its line; 0: none
+  // A data row whose draw number an earlier row has, and that row.
+  struct Repeat {
+    std::size_t row = 0;
+    std::size_t first = 0;
+    std::string text;  // the draw number as written
+  };
+  std::unordered_map<std::int32_t, std::size_t> firstRowOf_;  // per number
+  std::vector<Repeat> repeats_;
+  DrawNumberSpan span_;                            // the draw numbers read
+  std::vector<int> rowLines_;                      // per data row, its line
+  std::vector<std::optional<DrawDate>> rowDates_;  // per data row, if dated
   std::vector<PlacedNumber> numbers_;     // the draw number cell's integers
   std::vector<int> prizeColumns_;         // per --prize, its column
   std::vector<std::string> prizeLabels_;  // and how messages name it

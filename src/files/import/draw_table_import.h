@@ -26,6 +26,7 @@ struct DrawTableOptions {
   int keepLast = 0;          // --last; 0 refuses over MaxDraws
   std::optional<ColumnList> drawNumberColumn;  // --draw-number; none: the
                                                // draws numbered
+  int drawNumberShift = 0;  // taken off each draw number of the column
   int firstNumber = 0;  // --first-number of the oldest draw kept; 0: numbered
                         // from 1 at the oldest draw of the file
   bool newestFirst = false;              // the rows run from the newest down
@@ -45,7 +46,11 @@ struct DrawTableOptions {
 // `firstNumber` at the oldest draw kept. `keepLast` keeps the newest draws
 // after numbering. With a date column every place where the dates go
 // against the file's order is refused, and so is a file whose dates run
-// the other way than the rows are taken. `inputName` names the input in
+// the other way than the rows are taken. Rows that repeat a draw are read
+// once, with a note: with a draw-number column, rows of one draw number
+// whose numbers (and dates) are alike, where other numbers are refused;
+// without one, a row alike in every number and date to the row before it.
+// `inputName` names the input in
 // messages, `names` the options they point to. The status refuses the
 // command line when an option names what the table does not have, and the
 // files when anything of them is refused. With prize columns, a prize

@@ -29,25 +29,32 @@ class CombinationLineReader {
  public:
   CombinationLineReader(std::string_view inputName, std::string_view text,
                         const ForecastImportOptions& options,
-                        const SettingNames& names, ForecastSet& forecast)
+                        const SettingNames& names, ForecastSet& forecast,
+                        std::string tableHint)
       : inputName_(inputName),
         names_(names),
         highest_(options.numberRange > 0 ? options.numberRange
                                          : MaxFieldNumber),
+        given_(options.numbersPerCombination),
         forecast_(forecast),
-        lines_(text, 0, 0),
+        lines_(text, 0, options.numbersPerCombination, Labels),
         refusals_(inputName, LineMessages::Kind::Refused),
-        passedOver_(inputName, LineMessages::Kind::PassedOver) {
+        passedOver_(inputName, LineMessages::Kind::PassedOver),
+        tableHint_(std::move(tableHint)) {
     RefuseIllFormedBytes(text, refusals_);
   }
 
   void Read(int line, std::string_view text) {
     // The most a combination holds; the line's other integers are only
     // counted.
-    const FreeFormScan scan = ScanFreeFormNumbers(text, found_, MaxNumbers);
+    const FreeFormScan scan =
+        ScanFreeFormNumbers(text, found_, MaxNumbers, Labels);
     if (!lines_.TakeData(line, text, found_, scan, Record, refusals_,
                          passedOver_)) {
       return;
+    }
+    if (scan.labelled && labelLines_++ == 0) {
+      firstLabel_ = {line, scan.label.column, std::string(scan.label.text)};
     }
     if (!CheckCount(line, scan.count)) return;
     faults_.clear();
@@ -72,6 +79,20 @@ class CombinationLineReader {
   // Completes the forecast's header, refusing the files when the input is
   // refused.
   Status Finish(ImportTally& tally) {
+    if (!refusals_.Empty() && !tableHint_.empty()) {
+      refusals_.AddClosing(std::move(tableHint_));
+    }
+    if (labelLines_ > 0) {
+      // TRANSLATORS: "note: 12 lines start with a label, such as \"1\" on
+      // this line: passed over, not read as a number".
+      messages_.Add(
+          inputName_, firstLabel_.line, firstLabel_.column,
+          PluralMessage("note: %1$d line starts with a label, %2$s on this "
+                        "line: passed over, not read as a number",
+                        "note: %1$d lines start with a label, such as %2$s "
+                        "on this line: passed over, not read as a number",
+                        labelLines_, labelLines_, Quoted(firstLabel_.text)));
+    }
     passedOver_.AddTo(messages_);
     refusals_.AddTo(messages_);
     if (!refusals_.Empty()) return WithMessages(Fault::FilesRefused, messages_);
@@ -94,6 +115,8 @@ class CombinationLineReader {
 
  private:
   static constexpr FreeFormRecord Record = FreeFormRecord::Combination;
+  // A numbered list's numbers are no numbers of its combinations.
+  static constexpr LineLabel Labels = LineLabel::PassedOver;
 
   // Whether the line's `held` numbers, the first MaxNumbers of them kept,
   // are as many as the file's combinations hold.
@@ -114,22 +137,56 @@ class CombinationLineReader {
       }
       return true;
     }
-    refusals_.Add(line, held < length ? 0 : found_[length].column,
-                  OtherCountRefusal(held, lines_.LinesWithCount(),
-                                    lines_.Count(), Record));
+    const int column = held < length ? 0 : found_[length].column;
+    if (given_ == 0) {
+      refusals_.Add(line, column,
+                    OtherCountRefusal(held, lines_.LinesWithCount(),
+                                      lines_.Count(), Record));
+      return false;
+    }
+    const std::string& option = names_.Option(Setting::Numbers);
+    const auto n = static_cast<std::int64_t>(held);
+    refusals_.Add(
+        line, column,
+        held < length ? PluralMessage("too few numbers: %1$d number in the "
+                                      "combination, %2$s asks for %3$d",
+                                      "too few numbers: %1$d numbers in the "
+                                      "combination, %2$s asks for %3$d",
+                                      n, held, option, length)
+                      : PluralMessage("too many numbers: %1$d number in the "
+                                      "combination, %2$s asks for %3$d",
+                                      "too many numbers: %1$d numbers in the "
+                                      "combination, %2$s asks for %3$d",
+                                      n, held, option, length),
+        // TRANSLATORS: "every combination line holds another count of
+        // numbers than 6: --numbers gives how many a combination has".
+        Message("every combination line holds another count of numbers "
+                "than %1$d: %2$s gives how many a combination has",
+                length, option));
     return false;
   }
+
+  // A line's label, as the note on them names the first.
+  struct Label {
+    int line = 0;
+    int column = 0;
+    std::string text;
+  };
 
   std::string_view inputName_;
   const SettingNames& names_;
   int highest_;  // numbers run from 1 to this
+  int given_;    // the numbers per combination given; 0: as most lines
   ForecastSet& forecast_;
   MessageList messages_;  // the warning so far, then every message
   FreeFormLines lines_;
   LineMessages refusals_;
-  LineMessages passedOver_;            // lines taken for text
-  int firstLine_ = 0;                  // the first combination's line
-  int count_ = 0;                      // sound combinations
+  LineMessages passedOver_;  // lines taken for text
+  int firstLine_ = 0;        // the first combination's line
+  int labelLines_ = 0;       // data lines with a label
+  Label firstLabel_;         // the first of their labels
+  std::string tableHint_;    // what closes the refusals of a table's lines
+  int count_ = 0;            // sound combinations
   std::vector<FreeFormNumber> found_;  // the current line's integers
   std::vector<NumberFault> faults_;    // the current combination's
 };
@@ -172,8 +229,15 @@ ImportedForecast ImportForecast(std::string_view inputName,
   }
   std::string storage;
   const std::string_view utf8 = InputAsUtf8(text, storage);
+  // A table with dates, read as lines, would have its dates passed over and
+  // its draw numbers guessed.
+  TableLook table = LookAsTable(utf8, names);
+  if (table.dated) {
+    imported.outcome = FilesRefused(inputName, table.hint);
+    return imported;
+  }
   CombinationLineReader reader(inputName, utf8, options, names,
-                               *imported.forecast);
+                               *imported.forecast, std::move(table.hint));
   ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });

@@ -13,17 +13,21 @@
 namespace prognoz {
 
 struct ForecastImportOptions {
-  int numberRange = 0;  // N; 0 when not given
+  int numberRange = 0;            // N; 0 when not given
+  int numbersPerCombination = 0;  // K; 0 takes the count most lines hold
 };
 
 // Reads one combination per line of `text` (in its encoding, import_text.h)
 // into a forecast, in input order, as FreeFormLines sorts the lines: all
-// combinations hold the count most lines hold; lines without digits are
+// combinations hold the count given or, when none is, the count most lines
+// hold; a line's label (`1)`, `Комбинация 1:`) is passed over, with one note
+// for the file, and so are its dates; lines without digits are
 // passed over, and so are headings whose digits all touch letters (`N1`)
 // and a title before the first combination, with a note; a line with a
 // letter glued to some of its numbers and one of another count are refused.
 // A workbook, an archive, a page and a JSON table are refused as
-// RefuseAsFreeForm (foreign_input.h) says.
+// RefuseAsFreeForm (foreign_input.h) says, and a delimited table with
+// dates as LookAsTable (free_form_lines.h) says.
 // The status refuses the files when the input is refused, its messages
 // naming every offending line. A combination longer than prognoz compares
 // gives a warning only. `names` names the options the messages point to.

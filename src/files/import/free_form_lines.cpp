@@ -5,8 +5,10 @@
 
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
+#include "files/import/draw_dates.h"
 #include "files/import/import_text.h"
 #include "files/import/line_messages.h"
+#include "files/import/table_text.h"
 #include "input/tables.h"
 #include "textio/text_chars.h"
 
@@ -58,16 +60,73 @@ std::string TitleNote(std::string_view line, FreeFormRecord record) {
 
 // The refusal of a Glued line, `glued` the first number a letter touches.
 std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued) {
+  const std::string_view word = WordAround(line, glued);
+  if (const std::string lookalike = DigitLookalike(word); !lookalike.empty()) {
+    // TRANSLATORS: "\"3О\": the Cyrillic letter О stands where ...".
+    return Message("%1$s: %2$s", Quoted(word), lookalike);
+  }
   return Message("%s is not a number: a letter is glued to its digits",
-                 Quoted(WordAround(line, glued)));
+                 Quoted(word));
 }
 
 }  // namespace
 
 bool IsBlankLine(std::string_view line) { return Trimmed(line).empty(); }
 
-FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given)
-    : lead_(lead), count_(given) {
+TableLook LookAsTable(std::string_view text, const SettingNames& names) {
+  // The first two lines that are not blank: a heading and a row; the rest
+  // of the text is not looked at.
+  std::string_view lines[2];
+  int found = 0;
+  for (std::string_view rest = text; found < 2 && !rest.empty();) {
+    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    if (!IsBlankLine(rest.substr(0, end))) lines[found++] = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  const auto cut = [](std::string_view line, char delimiter) {
+    std::vector<std::string_view> cells;
+    for (std::size_t at = 0; at <= line.size();) {
+      std::size_t end = line.find(delimiter, at);
+      if (end == std::string_view::npos) end = line.size();
+      cells.push_back(Trimmed(line.substr(at, end - at)));
+      at = end + 1;
+    }
+    return cells;
+  };
+  // The headings named before the rest are only counted.
+  constexpr std::size_t MostNamed = 6;
+  for (const char delimiter : TableDelimiters) {
+    const std::vector<std::string_view> cells = cut(lines[0], delimiter);
+    const auto worded = std::count_if(cells.begin(), cells.end(), HoldsLetter);
+    const std::vector<std::string_view> row = cut(lines[1], delimiter);
+    if (found < 2 || cells.size() < 2 || worded < 2 ||
+        row.size() != cells.size()) {
+      continue;
+    }
+    const bool dated =
+        std::any_of(row.begin(), row.end(), [](std::string_view cell) {
+          return !cell.empty() && DateLengthAt(cell) == cell.size();
+        });
+    std::string headings;
+    for (std::size_t i = 0; i < cells.size() && i < MostNamed; ++i) {
+      if (!headings.empty()) headings += ", ";
+      headings += Quoted(cells[i]);
+    }
+    if (cells.size() > MostNamed) headings += ", …";
+    // TRANSLATORS: "the first line looks like the heading of a table,
+    // \"Date\", \"Nr1\", ...: --columns reads a table, choosing its cells
+    // by these headings".
+    return {Message("the first line looks like the heading of a table, %1$s: "
+                    "%2$s reads a table, choosing its cells by these headings",
+                    headings, names.Option(Setting::Columns)),
+            dated};
+  }
+  return {};
+}
+
+FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given,
+                             LineLabel labels)
+    : text_(text), lead_(lead), labels_(labels), count_(given) {
   std::array<int, MaxNumbers + 1> lines{};  // per count, the lines holding it
   std::vector<FreeFormNumber> numbers;
   ForEachLine(text, [&](int, std::string_view line) {
@@ -75,7 +134,7 @@ FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given)
     ++linesRead_;
     // A line's other integers are counted, not kept.
     const FreeFormScan scan =
-        ScanFreeFormNumbers(line, numbers, lead + MaxNumbers);
+        ScanFreeFormNumbers(line, numbers, lead + MaxNumbers, labels);
     // A line with a letter glued to a number is refused: it tells no
     // count.
     if (scan.count == 0 || scan.glued > 0) return;
@@ -87,7 +146,22 @@ FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given)
       if (lines.at(count) > lines.at(count_)) count_ = count;
     }
   }
-  linesWithCount_ = count_ >= 1 && count_ <= MaxNumbers ? lines.at(count_) : 0;
+  if (count_ >= 1 && count_ <= MaxNumbers) linesWithCount_ = lines.at(count_);
+}
+
+int FreeFormLines::LetteredWithCount() {
+  if (letteredWithCount_ >= 0) return letteredWithCount_;
+  letteredWithCount_ = 0;
+  std::vector<FreeFormNumber> numbers;
+  ForEachLine(text_, [&](int, std::string_view line) {
+    if (!HoldsLetter(line)) return;
+    const FreeFormScan scan =
+        ScanFreeFormNumbers(line, numbers, lead_ + MaxNumbers, labels_);
+    if (scan.glued == 0 && RecordCount(scan.count, lead_) == count_) {
+      ++letteredWithCount_;
+    }
+  });
+  return letteredWithCount_;
 }
 
 LineKind FreeFormLines::Sort(std::string_view line,
@@ -97,11 +171,22 @@ LineKind FreeFormLines::Sort(std::string_view line,
   if (scan.count == 0) return LineKind::Text;
   if (AllGlued(scan)) return LineKind::Heading;
   const bool fileCount = RecordCount(scan.count, lead_) == count_;
+  const bool first = !dataStarted_;
   if (fileCount) dataStarted_ = true;
   // A letter glued to a number refuses the line wherever it stands: a
   // title is a line of words, none touching its integers.
   if (FindGluedNumber(numbers) != nullptr) return LineKind::Glued;
-  if (!fileCount && !dataStarted_ && HoldsLetter(line)) return LineKind::Title;
+  if (!first || !HoldsLetter(line)) return LineKind::Data;
+  // A line of words before the data is their title, even with the data's
+  // count of integers (`Прогноз 1 2 3 4 5 6`), when the data lines that
+  // follow have no words: this is the one line of the count with letters.
+  if (!fileCount || (linesWithCount_ > 1 && LetteredWithCount() == 1)) {
+    if (fileCount) {
+      dataStarted_ = false;
+      --linesWithCount_;  // the count the data lines hold tells of them
+    }
+    return LineKind::Title;
+  }
   return LineKind::Data;
 }
 

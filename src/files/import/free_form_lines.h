@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/import/free_form_numbers.h"
+#include "files/import/setting_names.h"
 
 namespace prognoz {
 
@@ -26,19 +27,23 @@ enum class LineKind {
   Heading,  // every integer touches a letter (`Nr1 Nr2`): passed over, noted
   Glued,    // some integers touch a letter (`1O 20 30`): refused
   Title,    // before the first data line, with letters and another count
-            // than the file's, none of its integers touching a letter:
-            // passed over, noted
+            // than the file's (or the file's, when no other line of it has
+            // letters), none of its integers touching a letter: passed
+            // over, noted
   Data      // read as a record; its count may still be wrong
 };
 
 class FreeFormLines {
  public:
-  // Reads the UTF-8 `text` once for the count of numbers its data lines
+  // Reads the UTF-8 `text`, which must outlive this, once for the count of
+  // numbers its data lines
   // hold: `given` when it is not 0, else the count most of them hold
   // within 1..MaxNumbers (a tie goes to the larger), lines with a letter
   // glued to a number left out, as they are refused. On each line `lead`
-  // integers (skipped fields, the draw number) stand before the numbers.
-  FreeFormLines(std::string_view text, std::size_t lead, int given);
+  // integers (skipped fields, the draw number) stand before the numbers,
+  // and `labels` says whether the lines' labels are integers.
+  FreeFormLines(std::string_view text, std::size_t lead, int given,
+                LineLabel labels);
 
   // The file's count; 0 when no line holds one.
   int Count() const { return count_; }
@@ -63,9 +68,17 @@ class FreeFormLines {
                 LineMessages& refusals, LineMessages& passedOver);
 
  private:
+  // Of the lines of the file's count, those that hold letters, counted
+  // the first time a title may have the file's count.
+  int LetteredWithCount();
+
+  std::string_view text_;
   std::size_t lead_;
+  LineLabel labels_;
   int count_ = 0;
   int linesWithCount_ = 0;
+  int letteredWithCount_ = -1;  // of them, those holding letters; -1: not
+                                // counted yet
   int linesRead_ = 0;
   bool dataStarted_ = false;  // a line of the file's count has been sorted
 };
@@ -74,6 +87,20 @@ class FreeFormLines {
 // the file's count hold `count` each.
 std::string OtherCountRefusal(std::size_t held, int others, int count,
                               FreeFormRecord record);
+
+// What free-form text that looks like a table is told.
+struct TableLook {
+  // When the first line of the text that is not blank looks like the
+  // heading of a table (cut by one of the table's delimiters into cells,
+  // two of them or more with words, and the next line into as many): that
+  // --columns reads a table, and the headings found. Empty otherwise.
+  std::string hint;
+  // Whether a cell of the next line is a date: read as lines, the table
+  // would have its dates passed over and the draw number guessed, so it
+  // is refused with the hint; else the hint closes the refusals, if any.
+  bool dated = false;
+};
+TableLook LookAsTable(std::string_view text, const SettingNames& names);
 
 // Whether `line` holds nothing but blanks (and the CR of a CR LF).
 bool IsBlankLine(std::string_view line);

@@ -25,13 +25,25 @@ using FreeFormNumber = PlacedNumber;
 struct FreeFormScan {
   std::size_t count = 0;  // the integers of the line, kept or not
   std::size_t glued = 0;  // those of them with a letter glued to them
+  bool labelled = false;  // the line's label was passed over
+  FreeFormNumber label;   // and this is it
 };
+
+// Whether a scan keeps the label of a line (`1)`, `12.`, `Комбинация 1:`)
+// as an integer, as a draw's number, or passes it over.
+enum class LineLabel { Kept, PassedOver };
 
 // The integers of `line` in order: runs of digits, a minus sign directly
 // before a run being its sign unless a digit stands before the minus, so
 // `-5` is never read as 5 and `1-2-3` is 1, 2 and 3. Every other character
 // separates them; a number with a letter touching it (the letters of
-// import_text.h, in any script) is marked glued. `line` is UTF-8, and
+// import_text.h, in any script) is marked glued. A date, with a time of day
+// after it or not (`12.07.2025 21:50`, `12 июля 2025`, as DateLengthAt
+// reads it), is no integers: it is passed over wherever it stands. The
+// line's first integer is its label when it stands at the line's start
+// before `)`, `.` or `:` and no digit (`1)`, `12.`, `3:`), or after a word
+// and before `:` (`Комбинация 1:`, `Билет №3:`); `labels` says whether it
+// is kept as an integer or passed over. `line` is UTF-8, and
 // columns count its characters (code points). Only the first `most` are
 // kept in `numbers`, so that a line of a million integers takes no more
 // memory than one of a few; the rest are only counted, except that the
@@ -39,7 +51,8 @@ struct FreeFormScan {
 // for FindGluedNumber.
 FreeFormScan ScanFreeFormNumbers(std::string_view line,
                                  std::vector<FreeFormNumber>& numbers,
-                                 std::size_t most = SIZE_MAX);
+                                 std::size_t most = SIZE_MAX,
+                                 LineLabel labels = LineLabel::Kept);
 
 // The first of `numbers` with a letter or `_` glued to it (`Nr1`, `2nd`,
 // `1О`); null when there is none.

@@ -1,5 +1,6 @@
 #include "files/import/import_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -257,7 +258,13 @@ bool LetterBefore(std::string_view text, std::size_t at) {
 
 bool HoldsLetter(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (StartsCharacter(text[at]) && LetterLength(text, at) > 0) return true;
+    const char c = text[at];
+    // ASCII, most of every line, without a call per byte.
+    if (static_cast<unsigned char>(c) < 0x80) {
+      if (IsAsciiLetter(c) || c == '_') return true;
+    } else if (StartsCharacter(c) && LetterLength(text, at) > 0) {
+      return true;
+    }
   }
   return false;
 }
@@ -276,6 +283,46 @@ std::size_t BlankLength(std::string_view text, std::size_t at) {
     if (rest.starts_with(space)) return space.size();
   }
   return 0;
+}
+
+std::string DigitLookalike(std::string_view word) {
+  if (std::none_of(word.begin(), word.end(), IsDigit)) return {};
+  struct Lookalike {
+    char32_t letter;
+    bool cyrillic;
+    int digit;
+  };
+  constexpr Lookalike Lookalikes[] = {
+      {U'O', false, 0},     {U'o', false, 0},     {U'l', false, 1},
+      {U'I', false, 1},     {U'\u041E', true, 0}, {U'\u043E', true, 0},
+      {U'\u0417', true, 3}, {U'\u0437', true, 3}, {U'\u0431', true, 6},
+  };
+  for (std::size_t at = 0; at < word.size();) {
+    const Utf8Character character = DecodeUtf8At(word, at);
+    for (const Lookalike& lookalike : Lookalikes) {
+      if (!character.wellFormed || character.codePoint != lookalike.letter) {
+        continue;
+      }
+      const std::string digit = lookalike.digit == 0   ? Message("a zero")
+                                : lookalike.digit == 1 ? Message("a one")
+                                : lookalike.digit == 3 ? Message("a three")
+                                                       : Message("a six");
+      const std::string_view letter = word.substr(at, character.length);
+      // TRANSLATORS: "the Cyrillic letter О stands where a digit is expected
+      // — a zero?"; %2$s is one of the digits' names below.
+      return lookalike.cyrillic
+                 ? Message(
+                       "the Cyrillic letter %1$s stands where a digit is "
+                       "expected — %2$s?",
+                       letter, digit)
+                 : Message(
+                       "the Latin letter %1$s stands where a digit is "
+                       "expected — %2$s?",
+                       letter, digit);
+    }
+    at += character.length;
+  }
+  return {};
 }
 
 std::string LowerCase(std::string_view word) {

@@ -59,6 +59,12 @@ bool HoldsLetter(std::string_view text);
 // groups); 0 when none stands there.
 std::size_t BlankLength(std::string_view text, std::size_t at);
 
+// When `word` holds digits and a letter that looks like one (Latin O, o, l,
+// I; Cyrillic О, о, З, з, б), what a message says of the first such letter:
+// "the Cyrillic letter О stands where a digit is expected — a zero?"; empty
+// otherwise.
+std::string DigitLookalike(std::string_view word);
+
 // `word` with its Latin and Cyrillic capitals in lower case.
 std::string LowerCase(std::string_view word);
 

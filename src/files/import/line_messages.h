@@ -42,6 +42,8 @@ class LineMessages {
   // A message about the whole file that sums up what the lines' messages
   // show, given after them: it never refuses by itself.
   void AddClosing(std::string text);
+  // Leaves the hint out, when a closing message says better what is wrong.
+  void DropHint() { hintShared_ = false; }
 
   bool Empty() const { return linesWithMessages_ == 0; }
 

@@ -11,22 +11,23 @@
 namespace prognoz {
 
 enum class Setting : unsigned char {
-  Columns,      // the cells that hold the numbers
-  Delimiter,    // the character between cells
-  Numbers,      // the numbers of each draw or combination kept
-  Range,        // the lottery's numbers
-  SkipFields,   // the integers before the draw number
-  AnyOrder,     // draw numbers taken in any order
-  DrawNumber,   // the column of the draw numbers
-  FirstNumber,  // the number of the oldest draw kept
-  NewestFirst,  // rows running from the newest draw down
-  Last,         // the newest draws kept
-  Date,         // the column of the dates
-  DateFormat,   // how dates with slashes read
-  SortByDate,   // draws put in date order
-  Prize,        // the column of a hit class's prize
+  Columns,          // the cells that hold the numbers
+  Delimiter,        // the character between cells
+  Numbers,          // the numbers of each draw or combination kept
+  Range,            // the lottery's numbers
+  SkipFields,       // the integers before the draw number
+  AnyOrder,         // draw numbers taken in any order
+  DrawNumber,       // the column of the draw numbers
+  FirstNumber,      // the number of the oldest draw kept
+  NewestFirst,      // rows running from the newest draw down
+  Last,             // the newest draws kept
+  Date,             // the column of the dates
+  DateFormat,       // how dates with slashes read
+  SortByDate,       // draws put in date order
+  Prize,            // the column of a hit class's prize
+  DrawNumberShift,  // what is taken off each draw number
 };
-inline constexpr std::size_t SettingCount = 14;
+inline constexpr std::size_t SettingCount = 15;
 
 // How messages name a setting: the option that gives it ("--numbers") and
 // a value of it as a sentence says one ("K", "MDY or DMY").

@@ -8,6 +8,7 @@
 #include "files/base/translation.h"
 #include "files/import/cell_numbers.h"
 #include "files/import/column_choice.h"
+#include "files/import/draw_dates.h"
 #include "files/import/foreign_input.h"
 #include "files/import/import_text.h"
 #include "input/layouts.h"
@@ -79,8 +80,8 @@ bool TableImport::ReadTable(std::span<const ColumnOption> others,
     TableRows rows = table_->Rows();
     (void)rows.Next(first_);  // there is one: the table has no fault
     HoldRow(first_, firstTexts_);
-    TableRow second;
-    moreRows_ = rows.Next(second);
+    moreRows_ = rows.Next(second_);
+    HoldRow(second_, secondTexts_);
     return true;
   }
   if (options_.delimiter.has_value()) {
@@ -191,6 +192,13 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
 
   ColumnChoice choice =
       ChooseColumns(options_.columns, first, heading_, names_);
+  if (heading_ && !Keyed() && choice.faults.empty()) {
+    groupColumns_ = choice.draws;
+    if (FirstRowIsData(namesUsed)) {
+      heading_ = false;
+      choice = ChooseColumns(options_.columns, first, heading_, names_);
+    }
+  }
   groupColumns_ = std::move(choice.draws);
   std::vector<TableFault> faults = std::move(choice.faults);
   for (const ColumnOption& other : others) {
@@ -224,29 +232,101 @@ Status TableImport::FindColumns(std::span<const ColumnOption> others) {
            Message("no data rows after the heading on this line"));
     return outcome;
   }
-  NoteDataLikeHeading(namesUsed);
+  if (!Keyed()) SettleWidth(namesUsed);
   return outcome;
 }
 
-// A first row taken for the heading because of a cell such as a date,
-// although its chosen cells hold integers, is most likely a draw of a file
-// without a heading.
-void TableImport::NoteDataLikeHeading(bool namesUsed) {
-  if (!heading_ || namesUsed || Keyed()) return;
+namespace {
+
+// Whether `cell` holds integers and nothing else.
+bool IntegerCell(const TableCell& cell) { return HoldsIntegers(cell.text); }
+
+// Whether the integers of `row`'s cells run 1, 2, 3, ... as a heading
+// numbering its columns does.
+bool NumbersColumns(const TableRow& row) {
+  int next = 1;
+  for (const TableCell& cell : row.cells) {
+    if (!IntegerCell(cell)) continue;
+    if (TrimBlanks(cell.text) != std::to_string(next)) return false;
+    ++next;
+  }
+  return next > 2;
+}
+
+}  // namespace
+
+// A first row taken for the heading because of a cell such as a date
+// (`04-gen;84;53;...`) is a draw of a file without a heading when it reads
+// as the next row does.
+bool TableImport::FirstRowIsData(bool namesUsed) const {
+  if (namesUsed || !moreRows_) return false;
   const TableRow& first = first_;
   for (const std::vector<int>& columns : groupColumns_) {
     for (const int column : columns) {
       const auto at = static_cast<std::size_t>(column);
-      if (at >= first.cells.size() || !HoldsIntegers(first.cells[at].text)) {
-        return;
+      if (at >= first.cells.size() || !IntegerCell(first.cells[at])) {
+        return false;
       }
     }
   }
-  notes_.Add(inputName_, first.line, 0,
-             Message("note: this line is taken as the heading, since a cell "
-                     "of it is not an integer, although its chosen cells "
-                     "hold integers; a draw here is not read: put a "
-                     "heading line before it"));
+  if (FilledWidth(first) != FilledWidth(second_) || NumbersColumns(first)) {
+    return false;
+  }
+  for (std::size_t i = 0; i < FilledWidth(first); ++i) {
+    const TableCell& a = first.cells[i];
+    const TableCell& b = second_.cells[i];
+    const bool blank = TrimBlanks(a.text).empty() || TrimBlanks(b.text).empty();
+    if (!blank && IntegerCell(a) != IntegerCell(b)) return false;
+  }
+  return true;
+}
+
+void TableImport::SettleWidth(bool namesUsed) {
+  width_.byPosition = !namesUsed;
+  if (heading_) {
+    width_.cells = FilledWidth(first_);
+    width_.fromHeading = true;
+    return;
+  }
+  // Without a heading, the width most rows have; a tie goes to the larger.
+  std::vector<int> rows;  // per width, the rows of it
+  ForEachDataRow(false, [&](std::size_t, const TableRow& row) {
+    const std::size_t width = FilledWidth(row);
+    if (width >= rows.size()) rows.resize(width + 1);
+    ++rows[width];
+  });
+  for (std::size_t width = 0; width < rows.size(); ++width) {
+    if (rows[width] >= width_.rows) {
+      width_.cells = width;
+      width_.rows = rows[width];
+    }
+  }
+}
+
+std::optional<int> TableImport::DateLikeColumn() const {
+  constexpr std::string_view DateWords[] = {
+      "date", "дата", "data", "datum", "fecha", "draw date", "дата тиража"};
+  const TableRow* data = Keyed()    ? nullptr
+                         : heading_ ? (moreRows_ ? &second_ : nullptr)
+                                    : &first_;
+  const std::size_t columns =
+      std::max(first_.cells.size(), data != nullptr ? data->cells.size() : 0);
+  for (std::size_t i = 0; i < columns; ++i) {
+    if (heading_ && i < first_.cells.size()) {
+      const std::string name = LowerCase(TrimBlanks(first_.cells[i].text));
+      if (std::find(std::begin(DateWords), std::end(DateWords), name) !=
+          std::end(DateWords)) {
+        return static_cast<int>(i);
+      }
+    }
+    if (data != nullptr && i < data->cells.size()) {
+      const std::string_view cell = TrimBlanks(data->cells[i].text);
+      if (!cell.empty() && DateLengthAt(cell) == cell.size()) {
+        return static_cast<int>(i);
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 const TableRow* TableImport::Heading() const {
@@ -288,7 +368,11 @@ RowGroups TableImport::ReadGroups(GroupKind group, const RowVisit& alsoRead) {
   std::uint8_t read[MaxNumbers] = {};
   ForEachDataRow(true, [&](std::size_t r, const TableRow& row) {
     refusals_.CountDataLine();
+    const std::optional<TableFault> cut =
+        Keyed() ? std::nullopt : WidthFault(row, width_, table_->Delimiter());
+    if (cut) refusals_.Add(cut->line, cut->column, cut->text);
     for (const std::vector<int>& columns : groupColumns_) {
+      if (cut) break;
       if (ReadGroup(row, columns, group, std::span(read, width)))
         groups.Add(r, std::span(read, width));
     }

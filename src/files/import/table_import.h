@@ -28,6 +28,7 @@
 #include "files/import/imported.h"
 #include "files/import/json_table.h"
 #include "files/import/line_messages.h"
+#include "files/import/row_width.h"
 #include "files/import/setting_names.h"
 #include "files/import/table_text.h"
 #include "input/layouts.h"
@@ -70,6 +71,29 @@ class RowGroups {
   bool empty() const { return rows_.empty(); }
   // The data row of group `i`.
   std::size_t Row(std::size_t i) const { return rows_[i]; }
+  // The numbers of group `i`.
+  std::span<const std::uint8_t> Numbers(std::size_t i) const {
+    return std::span(numbers_).subspan(i * width_, width_);
+  }
+  // The first group of the data row `row` or past it; the groups are in
+  // row order as read.
+  std::size_t FirstOfRow(std::size_t row) const {
+    return static_cast<std::size_t>(
+        std::lower_bound(rows_.begin(), rows_.end(), row) - rows_.begin());
+  }
+  // Leaves out every group whose data row `drop` marks.
+  void Drop(const std::vector<bool>& drop) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      if (drop[rows_[i]]) continue;
+      std::copy_n(
+          numbers_.begin() + static_cast<std::ptrdiff_t>(i * width_), width_,
+          numbers_.begin() + static_cast<std::ptrdiff_t>(kept * width_));
+      rows_[kept++] = rows_[i];
+    }
+    rows_.resize(kept);
+    numbers_.resize(kept * width_);
+  }
   // Writes the numbers of group `i` into `to`, 0 past them.
   void CopyNumbers(std::size_t i, NumberRow& to) const {
     const auto first =
@@ -120,6 +144,12 @@ class TableImport {
   // How messages name the 0-based `column`.
   std::string Label(int column) const;
 
+  // The first column that looks like one of dates: its heading a word for
+  // a date (`Date`, `Дата`, `Data`, `Datum`, `Fecha`, ...) or its cell in
+  // the first data row of a delimited table wholly a date; none when no
+  // column does.
+  std::optional<int> DateLikeColumn() const;
+
   // Settles the numbers per group: --numbers, or the count most groups
   // whose cells hold integers have (a tie goes to the larger), which takes
   // a reading of every data row.
@@ -166,7 +196,12 @@ class TableImport {
   // of them; false when it is refused.
   bool ReadGroup(const TableRow& row, const std::vector<int>& columns,
                  GroupKind group, std::span<std::uint8_t> read);
-  void NoteDataLikeHeading(bool namesUsed);
+  // Whether the first row, taken for a heading by a cell that is no
+  // integer, reads as a draw like the second: its chosen cells integers,
+  // every other cell of the same kind as the second row's.
+  bool FirstRowIsData(bool namesUsed) const;
+  // Settles the width every row is held to, by position unless `namesUsed`.
+  void SettleWidth(bool namesUsed);
   // What most likely helps when the numbers are not where they were
   // looked for.
   std::string ColumnsAdvice() const;
@@ -184,6 +219,9 @@ class TableImport {
   std::optional<std::size_t> jsonArray_;  // and the one read
   TableRow first_;                        // its first row, its texts held
   std::deque<std::string> firstTexts_;    // what first_'s cells view
+  TableRow second_;                       // its second row, if any, held
+  std::deque<std::string> secondTexts_;   // what second_'s cells view
+  TableWidth width_;                      // the cells of a delimited row
   bool moreRows_ = false;                 // a row stands after the first
   bool heading_ = false;                  // the first row is the heading
   std::size_t dataRows_ = 0;              // the data rows read

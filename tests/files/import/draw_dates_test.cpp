@@ -187,7 +187,7 @@ TEST(DrawDates, QuotesTheFirstDateAndTheFormsWhenNoneCanBeRead) {
       "in.csv:4:1: \"2022/06/18\" in column \"Date\" is not a date\n"
       "in.csv: no date in column \"Date\" can be read, the first being "
       "\"18.6.22\"; the forms read are 2025-08-29; 2025.08.29; "
-      "29.08.2025; 09/26/2020; 26/09/2020; 18-Jun-2022; 18 Jun 2022; "
+      "29.08.2025; 09/26/2020; 26/09/2020; 20250829; 18-Jun-2022; 18 Jun 2022; "
       "Sat, 18 Jun 2022; June 18, 2022; Saturday, June 18, 2022; "
       "18 июня 2022 г., each with a time after it or not\n");
   EXPECT_EQ(Read("Date;Nr1\n;1\n", SlashOrder::Undecided),

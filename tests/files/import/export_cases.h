@@ -24,15 +24,15 @@ enum class ImportMode {
 
 struct ExportCase {
   const char* what = "";
-  ImportMode mode = ImportMode::DrawTable;
   std::string name = "in.csv";  // the input's, in messages
   std::string input;
-  DrawTableOptions draws;
-  TableImportOptions forecast;
-  DrawImportOptions freeForm;
-  Fault status = Fault::None;
   std::string file;      // the file written; empty when refused
   std::string messages;  // every message, in order
+  TableImportOptions forecast;
+  DrawTableOptions draws;
+  ImportMode mode = ImportMode::DrawTable;
+  DrawImportOptions freeForm;
+  Fault status = Fault::None;
 };
 
 // A case of draws with a table; refused when `file` is empty.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "files/base/input_writers.h"
@@ -75,6 +76,15 @@ Imported Import(const ImportCase& c) {
   return {channel.Bytes(), MessagesText(outcome)};
 }
 
+// Imports each of `cases` and checks the file written and the messages.
+void ExpectImports(std::span<const ImportCase> cases) {
+  for (const ImportCase& c : cases) {
+    const Imported imported = Import(c);
+    EXPECT_EQ(imported.file, c.file) << c.what;
+    EXPECT_EQ(imported.messages, c.messages) << c.what;
+  }
+}
+
 // `text` `count` times over.
 std::string Repeated(std::string_view text, int count) {
   std::string repeated;
@@ -104,7 +114,7 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
       Draws("headings and empty lines passed over", SixOf49,
             "Draw;Numbers\n\n1;3;17;22;30;41;48\n\n2;5;9;11;26;33;47", TwoDraws,
             ""),
-      Draws("a date skipped", {.numberRange = 49, .skipFields = 3},
+      Draws("a date passed over by itself", SixOf49,
             "01.02.2024 1 3 17 22 30 41 48\n2024-02-08 2 5 9 11 26 33 47\n",
             TwoDraws, ""),
       Draws("sorted by draw number", SixOf49,
@@ -182,7 +192,7 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
             "7 3 17 22 30 41 48\n7 5 9 11 26 33 47\n", "",
             "in.txt:2:1: draw number 7 is also on line 1\n"),
       Draws("no draw number after the skipped fields", {.skipFields = 3},
-            "01.02.2024 1 3 17 22 30 41 48\n02.2024\n", "",
+            "1 2 2024 1 3 17 22 30 41 48\n02.2024\n", "",
             "in.txt:2: too few numbers: no draw number after 3 skipped "
             "fields\n"),
       Draws("more than twenty numbers", {},
@@ -255,11 +265,7 @@ TEST(FreeFormImport, WritesTheFixedColumnsOrNamesEveryOffendingLine) {
                "in.txt:1:2: note: passed over, not read as a combination: "
                "\"N1\" has letters glued to its digits\n"),
   };
-  for (const ImportCase& c : cases) {
-    const Imported imported = Import(c);
-    EXPECT_EQ(imported.file, c.file) << c.what;
-    EXPECT_EQ(imported.messages, c.messages) << c.what;
-  }
+  ExpectImports(cases);
 }
 
 // The misreads a person's typing invites: letters glued to digits in each
@@ -272,12 +278,14 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
   const std::string combination = "4 11 20 27 35 44\n";
   const std::string draw = "2 5 9 11 26 33 47\n";
   const std::string gluedAfter =
-      "in.txt:2:1: \"1О\" is not a number: a letter is glued to its digits\n";
+      "in.txt:2:1: \"1О\": the Cyrillic letter О stands where a digit is "
+      "expected — a zero?\n";
   const std::string gluedAtEnd =
-      "in.txt:2:16: \"4З\" is not a number: a letter is glued to its "
-      "digits\n";
+      "in.txt:2:16: \"4З\": the Cyrillic letter З stands where a digit is "
+      "expected — a three?\n";
   const std::string drawGlued =
-      "in.txt:2:4: \"О5\" is not a number: a letter is glued to its digits\n";
+      "in.txt:2:4: \"О5\": the Cyrillic letter О stands where a digit is "
+      "expected — a zero?\n";
   const ImportCase cases[] = {
       // A letter glued after the digits, before them, at the line's end.
       Forecast("UTF-8 О glued after a digit", Range49,
@@ -294,8 +302,8 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
                combination + Cp866("10 20 30 40 45 4З\n"), "", gluedAtEnd),
       Forecast("Latin O glued amid the forecast", Range49,
                "1 7 13 25 38 44\n1O 20 30 40 45 49\n" + combination, "",
-               "in.txt:2:1: \"1O\" is not a number: a letter is glued to its "
-               "digits\n"),
+               "in.txt:2:1: \"1O\": the Latin letter O stands where a digit is "
+               "expected — a zero?\n"),
       Draws("UTF-8 О glued before a digit", SixOf49,
             "1 3 17 22 30 41 48\n2 О5 9 11 26 33 47\n", "", drawGlued),
       Draws("code page 1251 О glued before a digit", SixOf49,
@@ -358,19 +366,19 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
       Forecast("a glued letter on the first line is refused, not a title",
                Range49, "1 20 30 40 45 4О9\n1 7 13 25 38 44\n" + combination,
                "",
-               "in.txt:1:15: \"4О9\" is not a number: a letter is glued to "
-               "its digits\n"),
+               "in.txt:1:15: \"4О9\": the Cyrillic letter О stands where a "
+               "digit is expected — a zero?\n"),
       Draws("a byte order mark is no character of the first line", SixOf49,
             "\xEF\xBB\xBF"
             "1 3 17 22 30 41 4О9\n" +
                 draw,
             "",
-            "in.txt:1:17: \"4О9\" is not a number: a letter is glued to its "
-            "digits\n"),
+            "in.txt:1:17: \"4О9\": the Cyrillic letter О stands where a digit "
+            "is expected — a zero?\n"),
       Draws("a glued letter on the first draw line is refused, not a title",
             SixOf49, "1 3 17 22 30 41 4О9\n" + draw, "",
-            "in.txt:1:17: \"4О9\" is not a number: a letter is glued to its "
-            "digits\n"),
+            "in.txt:1:17: \"4О9\": the Cyrillic letter О stands where a digit "
+            "is expected — a zero?\n"),
       Forecast("a title of one combination", Range49,
                "Прогноз 6 из 49\n1 7 13 25 38 44\n",
                " 6  0   1\r\n 1  7 13 25 38 44\r\n",
@@ -390,11 +398,7 @@ TEST(FreeFormImport, MisreadsNothingAPersonTypes) {
             "1 3 17 22 30 41 48\n" + draw + "3 1 2\n", "",
             "in.txt:3: 2 drawn numbers where 2 other lines hold 6\n"),
   };
-  for (const ImportCase& c : cases) {
-    const Imported imported = Import(c);
-    EXPECT_EQ(imported.file, c.file) << c.what;
-    EXPECT_EQ(imported.messages, c.messages) << c.what;
-  }
+  ExpectImports(cases);
 }
 
 TEST(FreeFormImport,
@@ -478,11 +482,139 @@ TEST(FreeFormImport, ListsTwentyRefusedLinesAndCountsTheRest) {
       Draws("twenty lines are listed whole", SixOf49, DrawLines(20, 50), "",
             listed + hint),
   };
-  for (const ImportCase& c : cases) {
-    const Imported imported = Import(c);
-    EXPECT_EQ(imported.file, c.file) << c.what;
-    EXPECT_EQ(imported.messages, c.messages) << c.what;
-  }
+  ExpectImports(cases);
+}
+
+// What people paste from results pages and type as forecasts: labels of a
+// numbered list, titles with the data's count of integers, dates and times
+// in every form and place, --numbers in free text, a Russian site's lines
+// in UTF-8 and code page 1251, and letters that look like digits; each
+// written exactly or refused at its place.
+TEST(FreeFormImport, LabelsDatesAndTitlesAreNoNumbers) {
+  using tests::Cp1251;
+  const std::string russianSite =
+      "Тираж № 1 от 12.07.2025: 3, 17, 22, 30, 41, 48\n"
+      "Тираж № 2 от 15.07.2025 21:50: 5, 9, 11, 26, 33, 47\n";
+  const std::string labelNote =
+      "in.txt:1:1: note: 2 lines start with a label, such as \"1\" on this "
+      "line: passed over, not read as a number\n";
+  constexpr ForecastImportOptions SixGiven{.numberRange = 49,
+                                           .numbersPerCombination = 6};
+  const ImportCase cases[] = {
+      // Labels of a forecast are passed over with one note.
+      Forecast("a list numbered 1)", Range49,
+               "1) 1 7 13 25 38 44\n2) 4 11 20 27 35 44\n", TwoCombinations,
+               labelNote),
+      Forecast("a list numbered 1.", Range49,
+               "  1. 1 7 13 25 38 44\n  2. 4, 11, 20, 27, 35, 44\n",
+               TwoCombinations,
+               "in.txt:1:3: note: 2 lines start with a label, such as \"1\" "
+               "on this line: passed over, not read as a number\n"),
+      Forecast("labels after a word and before a colon", Range49,
+               "Комбинация 1: 1, 7, 13, 25, 38, 44\n"
+               "Билет №2: 4 11 20 27 35 44\n",
+               TwoCombinations,
+               "in.txt:1:12: note: 2 lines start with a label, such as \"1\" "
+               "on this line: passed over, not read as a number\n"),
+      Forecast("one label", Range49, "1 7 13 25 38 44\n3: 4 11 20 27 35 44\n",
+               TwoCombinations,
+               "in.txt:2:1: note: 1 line starts with a label, \"3\" on this "
+               "line: passed over, not read as a number\n"),
+      Forecast("a title with the data's count", Range49,
+               "Прогноз 1 2 3 4 5 6\n1 7 13 25 38 44\n4 11 20 27 35 44\n",
+               TwoCombinations,
+               "in.txt:1: note: passed over as a title, not read as a "
+               "combination: \"Прогноз 1 2 3 4 5 6\"\n"),
+      Forecast("dates and times passed over", Range49,
+               "12.07.2025 21:50 1 7 13 25 38 44\n"
+               "4 11 20 27 35 44 (2025-07-15T20:15:00)\n",
+               TwoCombinations, ""),
+      // --numbers gives the count, as in a table.
+      Forecast("--numbers in free text", SixGiven,
+               "1 7 13 25 38 44\n4 11 20 27 35 44\n", TwoCombinations, ""),
+      Forecast("--numbers refuses other counts", SixGiven,
+               "1 7 13 25 38\n4 11 20 27 35 44 49\n", "",
+               "in.txt:1: too few numbers: 5 numbers in the combination, "
+               "--numbers asks for 6\n"
+               "in.txt:2:18: too many numbers: 7 numbers in the combination, "
+               "--numbers asks for 6\n"
+               "in.txt: every combination line holds another count of "
+               "numbers than 6: --numbers gives how many a combination has\n"),
+      // Draws: the label is the draw number, the dates are no integers.
+      Draws("a Russian site's lines", SixOf49, russianSite, TwoDraws, ""),
+      Draws("a Russian site's lines in code page 1251", SixOf49,
+            Cp1251(russianSite), TwoDraws, ""),
+      Draws("a Polish archive", SixOf49,
+            "1. 12.11.2019 3,17,22,30,41,48\n2. 14.11.2019 5,9,11,26,33,47\n",
+            TwoDraws, ""),
+      Draws("dates in every form, before and after the draw number", SixOf49,
+            "2024-02-01 1 3 17 22 30 41 48\n"
+            "2 2024.02.08. 5 9 11 26 33 47\n"
+            "3 15/02/2024 1 2 3 4 5 6\n"
+            "4 22 февраля 2024 г. 1 2 3 4 5 7\n"
+            "February 29, 2024 5 1 2 3 4 5 8\n"
+            "6 Sat, 09 Mar 2024 1 2 3 4 5 9\n"
+            "7 16-Mar-2024 20:15 1 2 3 4 5 10\n"
+            "8 1 2 3 4 5 11 23.03.2024 21:50:00\n",
+            " 6 49   8\r\n"
+            "   1   31722304148\r\n"
+            "   2   5 911263347\r\n"
+            "   3   1 2 3 4 5 6\r\n"
+            "   4   1 2 3 4 5 7\r\n"
+            "   5   1 2 3 4 5 8\r\n"
+            "   6   1 2 3 4 5 9\r\n"
+            "   7   1 2 3 4 510\r\n"
+            "   8   1 2 3 4 511\r\n",
+            ""),
+      // A date that is no day of the calendar is integers, refused.
+      Draws("February 30 is no date", SixOf49,
+            "1 30.02.2024 3 17 22 30 41 48\n2 5 9 11 26 33 47\n", "",
+            "in.txt:1:9: number 2024 is outside 1..49\n"
+            "in.txt:1:22: number 30 repeats in the draw (first at column 3)\n"
+            "in.txt:2: 6 drawn numbers where 1 other line holds 9\n"),
+      // Letters that look like digits are named.
+      Draws("a Cyrillic О for a zero", SixOf49,
+            "1 3 17 22 3О 41 48\n2 5 9 11 26 33 47\n", "",
+            "in.txt:1:11: \"3О\": the Cyrillic letter О stands where a digit "
+            "is expected — a zero?\n"),
+      Draws("a Cyrillic О in code page 1251", SixOf49,
+            Cp1251("1 3 17 22 3О 41 48\n2 5 9 11 26 33 47\n"), "",
+            "in.txt:1:11: \"3О\": the Cyrillic letter О stands where a digit "
+            "is expected — a zero?\n"),
+      Draws("a Latin l for a one and a б for a six", SixOf49,
+            "1 3 17 22 30 4l 48\n2 5 9 11 26 33 4б\n", "",
+            "in.txt:1:14: \"4l\": the Latin letter l stands where a digit is "
+            "expected — a one?\n"
+            "in.txt:2:16: \"4б\": the Cyrillic letter б stands where a digit "
+            "is expected — a six?\n"),
+      // Draw numbers past 9999: the shift that fits them is named, and
+      // keeps their gaps.
+      Draws("draw numbers past 9999", SixOf49,
+            "149805 3 17 22 30 41 48\n149807 5 9 11 26 33 47\n", "",
+            "in.txt:1:1: draw number 149805 is outside 1..9999\n"
+            "in.txt:2:1: draw number 149807 is outside 1..9999\n"
+            "in.txt: the draw numbers run from 149805 to 149807, past 9999: "
+            "--draw-number-shift 149804 writes them as 1–3\n"),
+      Draws("--draw-number-shift keeps the gap",
+            {.numberRange = 49, .drawNumberShift = 149804},
+            "149805 3 17 22 30 41 48\n149807 5 9 11 26 33 47\n",
+            " 6 49   2\r\n"
+            "   1   31722304148\r\n"
+            "   3   5 911263347\r\n",
+            "in.txt:2:1: note: draw 149806 is missing, between 149805 and "
+            "149807\n"),
+      // A table given as free text, which would be read as draws 3 and 5
+      // of five numbers, is refused with the hint that --columns reads it.
+      Draws("a table without --columns", SixOf49,
+            "Date;Nr1;Nr2;Nr3;Nr4;Nr5;Nr6\n"
+            "2024-02-01;3;17;22;30;41;48\n"
+            "2024-02-08;5;9;11;26;33;47\n",
+            "",
+            "in.txt: the first line looks like the heading of a table, "
+            "\"Date\", \"Nr1\", \"Nr2\", \"Nr3\", \"Nr4\", \"Nr5\", …: "
+            "--columns reads a table, choosing its cells by these headings\n"),
+  };
+  ExpectImports(cases);
 }
 
 TEST(FreeFormImport, MoreRowsThanATableHoldsAreRefused) {

@@ -36,7 +36,8 @@ TEST(FreeFormNumbers, ReadsTheIntegersOfALine) {
       {"1234;3;17;22", "1234@1 3@6 17@8 22@11"},
       {"1234  3\t17", "1234@1 3@7 17@9"},
       {"1-2-3-4-5-6", "1@1 2@3 3@5 4@7 5@9 6@11"},
-      {"2024-02-08 7", "2024@1 2(02)@6 8(08)@9 7@12"},
+      {"2024-02-08 7", "7@12"},
+      {"2024-02-30 7", "2024@1 2(02)@6 30@9 7@12"},
       {"1 3 -48", "1@1 3@3 -48@5"},
       {"x -5", "-5@3"},
       {"5--6", "5@1 -6@3"},
@@ -91,8 +92,8 @@ std::string KeptAndCounted(std::string_view line, std::size_t most) {
   const FreeFormScan scan = ScanFreeFormNumbers(line, numbers, most);
   std::string text;
   for (const FreeFormNumber& number : numbers) {
-    text += std::to_string(number.value) + '@' +
-            std::to_string(number.column) + ' ';
+    text += std::to_string(number.value) + '@' + std::to_string(number.column) +
+            ' ';
   }
   return text + "| " + std::to_string(scan.count) + ", " +
          std::to_string(scan.glued);

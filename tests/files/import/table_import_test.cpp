@@ -181,15 +181,17 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "3;11;12;14;41;43\n8;33;36;37;39;41\n",
             HistoryText(49, {{1, {3, 11, 12, 14, 41, 43}},
                              {2, {8, 33, 36, 37, 39, 41}}})),
-      Draws("a first row with a date taken as the heading, with a note",
+      // A first row with a date was once taken for the heading, its draw
+      // lost with a note.
+      Draws("a first row with a date read as a draw like the next",
             With(Columns({"2"}, 69),
                  [](DrawTableOptions& o) { o.table.numbersPerGroup = 5; }),
             "09/26/2020,11 21 27 36 62 24,3\n09/23/2020,08 17 49 52 59 01,2\n",
-            HistoryText(69, {{1, {8, 17, 49, 52, 59}}}),
-            "in.csv:1: note: this line is taken as the heading, since a cell "
-            "of it is not an integer, although its chosen cells hold "
-            "integers; a draw here is not read: put a heading line before "
-            "it\n"),
+            HistoryText(69,
+                        {{1, {11, 21, 27, 36, 62}}, {2, {8, 17, 49, 52, 59}}}),
+            "in.csv: note: the dates in column 1 are out of the order the rows "
+            "are taken in: --date 1 checks the order by them, and "
+            "--sort-by-date orders the draws by date\n"),
       Draws("the number range from the largest number drawn",
             Columns({"Num1-Num6"}, 0), Lotto649,
             HistoryText(43, {{1, {3, 11, 12, 14, 41, 43}},
@@ -241,7 +243,8 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             HistoryText(49, {{1, {1, 2}}, {2, {3, 4}}})),
       Draws("a Cyrillic letter glued in a cell of code page 1251",
             Columns({"N1-N2"}, 49), tests::Cp1251("N1;N2\n1;2\n2О;3\n"), "",
-            "in.csv:3:1: \"2О\" in column \"N1\" is not an integer\n"),
+            "in.csv:3:1: \"2О\" in column \"N1\": the Cyrillic letter О stands "
+            "where a digit is expected — a zero?\n"),
       Draws(
           "draws numbered up to 9999",
           With(tenThousand, [](DrawTableOptions& o) { o.firstNumber = 7000; }),
@@ -276,8 +279,10 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "the rows from the newest down\n"),
       Draws("rows out of order without --sort-by-date", powerball, Powerball,
             "",
+            // The message once quoted the last date, 09/30/2020, which runs
+            // the other way.
             "in.csv: the dates run newest first, from \"09/26/2020\" on line 2 "
-            "to \"09/30/2020\" on line 5, but the rows are taken oldest first: "
+            "to \"01/04/2010\" on line 4, but the rows are taken oldest first: "
             "--newest-first takes them from the newest down\n"
             "in.csv:5:1: date \"09/30/2020\" is later than \"01/04/2010\" on "
             "line 4 before it; the file's dates run newest first\n"),
@@ -306,7 +311,8 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "\"June 26, 1982\",1,6,23,24,27,39\n",
             "",
             "in.csv:2:22: empty cell in column \"Num3\"\n"
-            "in.csv:3:31: \"4l\" in column \"Num6\" is not an integer\n"),
+            "in.csv:3:31: \"4l\" in column \"Num6\": the Latin letter l stands "
+            "where a digit is expected — a one?\n"),
       Draws("a row without the chosen cell",
             With(Columns({"N1-N3"}, 49),
                  [](DrawTableOptions& o) { o.table.delimiter = ';'; }),
@@ -320,14 +326,18 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
             "in.csv:2:31: number 50 is outside 1..49\n"
             "in.csv:3:28: number 33 repeats in the draw (first at column "
             "19)\n"),
-      Draws("another count of numbers than most draws hold",
-            Columns({"Winning Numbers"}, 69),
-            "Draw Date,Winning Numbers\n09/26/2020,11 21 27 36 62\n"
-            "09/23/2020,08 17 49 52 59 01\n09/19/2020,05 09 11 26\n"
-            "09/16/2020,01 02 03 04 05\n",
-            "",
-            "in.csv:3:27: 6 numbers in the draw where 2 other draws hold 5\n"
-            "in.csv:4: 4 numbers in the draw where 2 other draws hold 5\n"),
+      Draws(
+          "another count of numbers than most draws hold",
+          Columns({"Winning Numbers"}, 69),
+          "Draw Date,Winning Numbers\n09/26/2020,11 21 27 36 62\n"
+          "09/23/2020,08 17 49 52 59 01\n09/19/2020,05 09 11 26\n"
+          "09/16/2020,01 02 03 04 05\n",
+          "",
+          "in.csv: note: the dates in column \"Draw Date\" are out of the "
+          "order the rows are taken in: --date \"Draw Date\" checks the order "
+          "by them, and --sort-by-date orders the draws by date\n"
+          "in.csv:3:27: 6 numbers in the draw where 2 other draws hold 5\n"
+          "in.csv:4: 4 numbers in the draw where 2 other draws hold 5\n"),
       Forecast("another count than most combinations hold, the first too",
                {.columns = {"A"}, .numberRange = 49},
                "A;B\n1 7;x\n4 11 20;x\n5 6 7;x\n", "",
@@ -417,7 +427,10 @@ TEST(TableImport, EachShapeIsImportedAndEachRefusalNamed) {
           "fall through the file are probably no draw numbers, and the "
           "draw number is elsewhere (--skip-fields passes over the "
           "integers before the draw number, and --columns chooses the "
-          "cells of a table); --any-order takes the draws in any order\n"),
+          "cells of a table); --any-order takes the draws in any order\n"
+          "in.csv: the first line looks like the heading of a table, "
+          "\"Year\", \"Week\", \"Nr1\", \"Nr2\", \"Nr3\", \"Nr4\", …: "
+          "--columns reads a table, choosing its cells by these headings\n"),
 
       // Forecasts.
       Forecast("a forecast kept as a table", {.columns = {"N1-N6"}},
@@ -523,6 +536,107 @@ TEST(TableImport, TheOrderHintTellsATypoFromRunsGlued) {
     EXPECT_EQ(imported.status, c.status) << c.what;
     EXPECT_EQ(imported.messages, c.messages) << c.what;
   }
+}
+
+// Rows read whole or refused, a draw repeated on several rows, draw
+// numbers past 9999 and eight-digit dates.
+TEST(TableImport, RowsAreWholeAndRepeatedDrawsReadOnce) {
+  const DrawTableOptions byPosition =
+      With(Columns({"2-4"}, 49),
+           [](DrawTableOptions& o) { o.table.delimiter = ';'; });
+  const DrawTableOptions byDrawNumber =
+      With(Columns({"N1-N2"}, 49),
+           [](DrawTableOptions& o) { o.drawNumberColumn = "Draw"; });
+  const DrawTableOptions dated =
+      With(Columns({"N1-N2"}, 49), [](DrawTableOptions& o) {
+        o.drawNumberColumn = "Draw";
+        o.dateColumn = "Date";
+      });
+  const DrawTableOptions byDate =
+      With(Columns({"N1-N2"}, 49),
+           [](DrawTableOptions& o) { o.dateColumn = "Date"; });
+  const DrawTableOptions shifted = With(
+      byDrawNumber, [](DrawTableOptions& o) { o.drawNumberShift = 149804; });
+  const std::string pastTop = "Draw;N1;N2\n149805;1;2\n149807;3;4\n";
+  const ExportCase cases[] = {
+      // A row cut short once had its cells read from the next columns.
+      Draws("a short row by position", byPosition,
+            "Draw;N1;N2;N3\n1;1;2;3\n2;4;5\n3;7;8;9\n", "",
+            "in.csv:3: the row has 3 cells where the heading has 4: it is not "
+            "read, so that no cell is read in another's column\n"),
+      Draws("a TAB in place of a ;", byPosition,
+            "Draw;N1;N2;N3\n1;1;2;3\n2\t4;5;6\n3;7;8;9\n", "",
+            "in.csv:3:1: the row has 3 cells where the heading has 4: it is "
+            "not read, so that no cell is read in another's column; cell 1, "
+            "\"2\t4\", holds a TAB, where the file's cells are cut at ';'\n"),
+      Draws("a TAB in place of a ; even by the heading's names",
+            With(Columns({"N1-N3"}, 49),
+                 [](DrawTableOptions& o) { o.table.delimiter = ';'; }),
+            "Draw;N1;N2;N3\n1;1;2;3\n2\t4;5;6\n", "",
+            "in.csv:3:1: the row has 3 cells where the heading has 4: it is "
+            "not read, so that no cell is read in another's column; cell 1, "
+            "\"2\t4\", holds a TAB, where the file's cells are cut at ';'\n"),
+      Draws("a row longer than the heading", byPosition,
+            "Draw;N1;N2;N3\n1;1;2;3\n2;4;5;6;7\n", "",
+            "in.csv:3: the row has 5 cells where the heading has 4: it is not "
+            "read, so that no cell is read in another's column\n"),
+      Draws("empty cells at a row's end are no cells more", byPosition,
+            "Draw;N1;N2;N3\n1;1;2;3;;\n2;4;5;6\n",
+            HistoryText(49, {{1, {1, 2, 3}}, {2, {4, 5, 6}}})),
+      Draws("without a heading, the width most rows have", byPosition,
+            "1;1;2;3\n2;4;5;6\n3;7;8\n", "",
+            "in.csv:3: the row has 3 cells where 2 rows have 4: it is not "
+            "read, so that no cell is read in another's column\n"),
+      // Its first draw was once taken for a heading, and lost.
+      Draws("a first row of data after a date is a draw",
+            With(byPosition,
+                 [](DrawTableOptions& o) { o.table.numberRange = 90; }),
+            "04-gen;84;53;7\n11-gen;4;5;6\n",
+            HistoryText(90, {{1, {84, 53, 7}}, {2, {4, 5, 6}}})),
+      Draws("a heading that numbers its columns stays one", byPosition,
+            "Data;1;2;3\n04-gen;4;5;6\n", HistoryText(49, {{1, {4, 5, 6}}})),
+      // The same draw on several rows, as an export of one row per winner.
+      Draws("rows of one draw number alike read once", byDrawNumber,
+            "Draw;N1;N2\n5;1;2\n5;1;2\n6;3;4\n5;1;2\n",
+            HistoryText(49, {{5, {1, 2}}, {6, {3, 4}}}),
+            "in.csv:3: note: 2 rows repeat the draw number and the numbers of "
+            "an earlier row: each draw is written once\n"),
+      Draws("rows of one draw number with other numbers refused", byDrawNumber,
+            "Draw;N1;N2\n5;1;2\n5;1;3\n", "",
+            "in.csv:3:1: draw number 5 is also on line 2\n"),
+      Draws("rows of one draw number with other dates refused", dated,
+            "Draw;Date;N1;N2\n5;2024-01-01;1;2\n5;2024-01-08;1;2\n", "",
+            "in.csv:3:1: draw number 5 is also on line 2\n"),
+      Draws("rows of one draw number and date alike read once", dated,
+            "Draw;Date;N1;N2\n5;2024-01-01;1;2\n5;2024-01-01;1;2\n",
+            HistoryText(49, {{5, {1, 2}}}),
+            "in.csv:3: note: 1 row repeats the draw number and the numbers of "
+            "an earlier row: each draw is written once\n"),
+      Draws("a row alike the one before it, its date too, read once", byDate,
+            "Date;N1;N2\n2024-01-01;1;2\n2024-01-01;1;2\n2024-01-08;3;4\n",
+            HistoryText(49, {{1, {1, 2}}, {2, {3, 4}}}),
+            "in.csv:3: note: 1 row repeats every number and date of the row "
+            "before it: each draw is written once\n"),
+      Draws("two draws alike without dates are two draws",
+            Columns({"N1-N2"}, 49), "N1;N2\n1;2\n1;2\n",
+            HistoryText(49, {{1, {1, 2}}, {2, {1, 2}}})),
+      // Draw numbers past 9999.
+      Draws("draw numbers past 9999 name the shift that fits", byDrawNumber,
+            pastTop, "",
+            "in.csv:2:1: draw number 149805 is outside 1..9999\n"
+            "in.csv:3:1: draw number 149807 is outside 1..9999\n"
+            "in.csv: the draw numbers run from 149805 to 149807, past 9999: "
+            "--draw-number-shift 149804 writes them as 1–3\n"),
+      Draws("--draw-number-shift with a gap", shifted, pastTop,
+            HistoryText(49, {{1, {1, 2}}, {3, {3, 4}}}),
+            "in.csv:3:1: note: draw 149806 is missing, between 149805 and "
+            "149807\n"),
+      Draws("a draw number below the shift", shifted,
+            "Draw;N1;N2\n149804;1;2\n149805;3;4\n", "",
+            "in.csv:2:1: draw number 149804 less 149804 is outside 1..9999\n"),
+      DateForm("eight digits", "20250829", "20250822"),
+  };
+  ExpectImports(cases);
 }
 
 TEST(TableImport, GapsInTheDrawNumbersAreNoted) {
