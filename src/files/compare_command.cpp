@@ -352,7 +352,7 @@ int RunCompareCommand(std::span<char* const> arguments) {
 
   const auto history = std::make_unique<DrawHistory>();
   const InputFile historyInput =
-      ReadInputFile(historyFile.path, historyFile.name, InputKind::History,
+      ReadInputFile(historyFile.path, historyFile.name, PrognozInput::History,
                     ReadExtent::AsPrognoz);
   Status outcome = ReadHistoryFile(historyInput, *history);
   NameTheCommandThatWrites(historyInput, outcome);
@@ -360,7 +360,7 @@ int RunCompareCommand(std::span<char* const> arguments) {
   for (const ForecastArgument& forecast : forecasts) {
     tables.push_back(std::make_unique<ForecastSet>());
     const InputFile input =
-        ReadInputFile(forecast.path, forecast.path, InputKind::Forecast,
+        ReadInputFile(forecast.path, forecast.path, PrognozInput::Forecast,
                       ReadExtent::AsPrognoz);
     Status read = ReadForecastFile(input, *tables.back());
     NameTheCommandThatWrites(input, read);

@@ -129,7 +129,7 @@ Status CheckFolder(const std::string& folder) {
 }
 
 InputFile ReadInputFile(const std::string& path, const std::string& name,
-                        InputKind kind, ReadExtent extent) {
+                        PrognozInput kind, ReadExtent extent) {
   InputFile file;
   file.name = name;
   file.kind = platform::KindOf(path.c_str());
@@ -146,7 +146,7 @@ InputFile ReadInputFile(const std::string& path, const std::string& name,
   }
   SystemChannel channel(handle);
   KeepingChannel keeping(channel, file.bytes);
-  const int read = kind == InputKind::History
+  const int read = kind == PrognozInput::History
                        ? ReadRecords<DrawHistory>(keeping, name)
                        : ReadRecords<ForecastSet>(keeping, name);
   if (keeping.Failure() != FailureNumber::None) {
@@ -161,8 +161,9 @@ InputFile ReadInputFile(const std::string& path, const std::string& name,
 FolderInputs ReadFolderInputs(const FolderFile& history,
                               const FolderFile& forecast, ReadExtent extent) {
   return {
-      ReadInputFile(history.path, history.name, InputKind::History, extent),
-      ReadInputFile(forecast.path, forecast.name, InputKind::Forecast, extent)};
+      ReadInputFile(history.path, history.name, PrognozInput::History, extent),
+      ReadInputFile(forecast.path, forecast.name, PrognozInput::Forecast,
+                    extent)};
 }
 
 Binding BindingOf(const std::string& path) {

@@ -25,7 +25,7 @@ FolderFile InFolder(const std::string& folder, const char* fileName);
 Status CheckFolder(const std::string& folder);
 
 // Which of prognoz's inputs a file is: how far prognoz reads it.
-enum class InputKind { History, Forecast };
+enum class PrognozInput { History, Forecast };
 
 // How far a file is read: as far as prognoz reads it, or to its end, the
 // lines after those counted as they stream past, never held.
@@ -37,7 +37,7 @@ enum class ReadExtent { AsPrognoz, ToEndCounted };
 // its name in messages. A FIFO, a device or a socket is neither opened nor
 // read: prognoz would wait on it, or read it without end.
 InputFile ReadInputFile(const std::string& path, const std::string& name,
-                        InputKind kind, ReadExtent extent);
+                        PrognozInput kind, ReadExtent extent);
 
 // Tyraji.txt and Prognoz.txt of a folder, as ReadInputFile reads them.
 struct FolderInputs {

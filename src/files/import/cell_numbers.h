@@ -1,5 +1,5 @@
 // The integers of a chosen cell of a table export: one integer, or several
-// between blanks (`11 21 27 36 62 24`; the blanks of import_text.h, the
+// between blanks (`11 21 27 36 62 24`; the blanks of text_rules.h, the
 // no-break and thin spaces too), in order. Blanks around them and
 // leading zeros are fine, and a minus sign directly before the digits is
 // the number's sign, so the range check names `-5`; anything else refuses

@@ -9,8 +9,8 @@
 #include "files/base/decimal_number.h"
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
-#include "files/import/import_text.h"
 #include "files/import/table_text.h"
+#include "files/import/text_rules.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {

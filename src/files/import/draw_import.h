@@ -28,7 +28,7 @@ struct DrawImportOptions {
   bool anyOrder = false;    // draw numbers may neither rise nor fall
 };
 
-// Reads one draw per line of `text` (in its encoding, import_text.h) into
+// Reads one draw per line of `text` (in its encoding, text_rules.h) into
 // a history, in ascending order of draw number, as FreeFormLines sorts the
 // lines: lines without digits are passed over, and so are headings whose
 // digits all touch letters (`Nr1`) and a title before the first draw line,

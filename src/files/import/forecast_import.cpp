@@ -7,11 +7,10 @@
 
 #include "files/base/number_rules.h"
 #include "files/base/translation.h"
-#include "files/import/foreign_input.h"
 #include "files/import/free_form_lines.h"
 #include "files/import/free_form_numbers.h"
-#include "files/import/import_text.h"
 #include "files/import/line_messages.h"
+#include "files/import/text_rules.h"
 #include "input/layouts.h"
 #include "input/tables.h"
 
@@ -222,23 +221,15 @@ ImportedForecast ImportForecast(std::string_view inputName,
                                 const ForecastImportOptions& options,
                                 const SettingNames& names) {
   ImportedForecast imported;
-  if (std::optional<Status> refused =
-          RefuseAsFreeForm(inputName, text, names)) {
-    imported.outcome = std::move(*refused);
-    return imported;
-  }
   std::string storage;
-  const std::string_view utf8 = InputAsUtf8(text, storage);
-  // A table with dates, read as lines, would have its dates passed over and
-  // its draw numbers guessed.
-  TableLook table = LookAsTable(utf8, names);
-  if (table.dated) {
-    imported.outcome = FilesRefused(inputName, table.hint);
+  FreeFormInput input = OpenFreeForm(inputName, text, names, storage);
+  if (input.refused) {
+    imported.outcome = std::move(*input.refused);
     return imported;
   }
-  CombinationLineReader reader(inputName, utf8, options, names,
-                               *imported.forecast, std::move(table.hint));
-  ForEachLine(utf8, [&reader](int line, std::string_view lineText) {
+  CombinationLineReader reader(inputName, input.utf8, options, names,
+                               *imported.forecast, std::move(input.hint));
+  ForEachLine(input.utf8, [&reader](int line, std::string_view lineText) {
     reader.Read(line, lineText);
   });
   imported.outcome = reader.Finish(imported.tally);

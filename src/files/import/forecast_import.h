@@ -17,7 +17,7 @@ struct ForecastImportOptions {
   int numbersPerCombination = 0;  // K; 0 takes the count most lines hold
 };
 
-// Reads one combination per line of `text` (in its encoding, import_text.h)
+// Reads one combination per line of `text` (in its encoding, text_rules.h)
 // into a forecast, in input order, as FreeFormLines sorts the lines: all
 // combinations hold the count given or, when none is, the count most lines
 // hold; a line's label (`1)`, `Комбинация 1:`) is passed over, with one note

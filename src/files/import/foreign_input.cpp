@@ -4,8 +4,8 @@
 
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
-#include "files/import/import_text.h"
 #include "files/import/json_table.h"
+#include "files/import/text_rules.h"
 
 namespace prognoz {
 namespace {

@@ -6,9 +6,10 @@
 #include "files/base/message_list.h"
 #include "files/base/translation.h"
 #include "files/import/draw_dates.h"
-#include "files/import/import_text.h"
+#include "files/import/foreign_input.h"
 #include "files/import/line_messages.h"
 #include "files/import/table_text.h"
+#include "files/import/text_rules.h"
 #include "input/tables.h"
 #include "textio/text_chars.h"
 
@@ -232,6 +233,23 @@ std::string OtherCountRefusal(std::size_t held, int others, int count,
   // TRANSLATORS: "2 numbers where 20 other lines hold 6": %1$s is the count
   // of the line refused, %2$s what the lines of the file's count hold.
   return Message("%1$s where %2$s", numbers, elsewhere);
+}
+
+FreeFormInput OpenFreeForm(std::string_view inputName, std::string_view text,
+                           const SettingNames& names, std::string& storage) {
+  FreeFormInput input;
+  input.refused = RefuseAsFreeForm(inputName, text, names);
+  if (input.refused) return input;
+  input.utf8 = InputAsUtf8(text, storage);
+  // A table with dates, read as lines, would have its dates passed over and
+  // its draw numbers guessed.
+  TableLook table = LookAsTable(input.utf8, names);
+  if (table.dated) {
+    input.refused = FilesRefused(inputName, table.hint);
+    return input;
+  }
+  input.hint = std::move(table.hint);
+  return input;
 }
 
 }  // namespace prognoz

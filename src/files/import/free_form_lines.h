@@ -5,11 +5,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "files/base/refusal.h"
 #include "files/import/free_form_numbers.h"
 #include "files/import/setting_names.h"
 
@@ -101,6 +103,18 @@ struct TableLook {
   bool dated = false;
 };
 TableLook LookAsTable(std::string_view text, const SettingNames& names);
+
+// The free-form input `text` of `inputName` made ready for its line reader:
+// its UTF-8 (decoded into `storage` when it was in a code page) and the
+// table hint its first lines call for; or its refusal, when it is no
+// free-form text (RefuseAsFreeForm) or a table with dates (LookAsTable).
+struct FreeFormInput {
+  std::optional<Status> refused;
+  std::string_view utf8;
+  std::string hint;
+};
+FreeFormInput OpenFreeForm(std::string_view inputName, std::string_view text,
+                           const SettingNames& names, std::string& storage);
 
 // Whether `line` holds nothing but blanks (and the CR of a CR LF).
 bool IsBlankLine(std::string_view line);

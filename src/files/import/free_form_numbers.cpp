@@ -5,7 +5,7 @@
 #include "files/base/decimal_number.h"
 #include "files/base/message_list.h"
 #include "files/import/draw_dates.h"
-#include "files/import/import_text.h"
+#include "files/import/text_rules.h"
 #include "textio/text_chars.h"
 
 namespace prognoz {

@@ -37,7 +37,7 @@ enum class LineLabel { Kept, PassedOver };
 // before a run being its sign unless a digit stands before the minus, so
 // `-5` is never read as 5 and `1-2-3` is 1, 2 and 3. Every other character
 // separates them; a number with a letter touching it (the letters of
-// import_text.h, in any script) is marked glued. A date, with a time of day
+// text_rules.h, in any script) is marked glued. A date, with a time of day
 // after it or not (`12.07.2025 21:50`, `12 июля 2025`, as DateLengthAt
 // reads it), is no integers: it is passed over wherever it stands. The
 // line's first integer is its label when it stands at the line's start

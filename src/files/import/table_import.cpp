@@ -10,7 +10,7 @@
 #include "files/import/column_choice.h"
 #include "files/import/draw_dates.h"
 #include "files/import/foreign_input.h"
-#include "files/import/import_text.h"
+#include "files/import/text_rules.h"
 #include "input/layouts.h"
 
 namespace prognoz {

@@ -116,7 +116,7 @@ class TableImport {
  public:
   // `inputName`, `text`, `options` and `names` must outlive this; `names`
   // names the options messages point to. The text is read in its encoding
-  // (import_text.h), and every cell and message is UTF-8.
+  // (text_rules.h), and every cell and message is UTF-8.
   TableImport(std::string_view inputName, std::string_view text,
               const TableImportOptions& options, const SettingNames& names);
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "files/draws_command.h"
-#include "files/import/import_text.h"
 #include "files/import/table_text.h"
+#include "files/import/text_rules.h"
 #include "support/cp1251_text.h"
 #include "support/cp866_text.h"
 

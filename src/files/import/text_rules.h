@@ -1,11 +1,12 @@
-// The text of an input as the import reads it. Its encoding is decided once
-// per file, weighing all of it: UTF-8, with a byte order mark or without,
-// when its bytes are UTF-8 but for a few, which are refused at their
-// places; any other bytes are code page 1251 or code page 866, whichever
-// reads their high bytes as the likelier Russian text, and they are turned
-// into UTF-8 before anything else looks at them. What is a letter and what is a
-// blank is then one rule for free-form lines, table cells and dates alike, so
-// that a Cyrillic letter glued to digits is a letter whichever editor saved it.
+// The text of an input as the import reads it: its encoding, then its
+// letters and blanks. The encoding is decided once per file, weighing all
+// of it: UTF-8, with a byte order mark or without, when its bytes are UTF-8
+// but for a few, which are refused at their places; any other bytes are
+// code page 1251 or code page 866, whichever reads their high bytes as the
+// likelier Russian text, and they are turned into UTF-8 before anything
+// else looks at them. What is a letter and what is a blank is then one rule
+// for free-form lines, table cells and dates alike, so that a Cyrillic
+// letter glued to digits is a letter whichever editor saved it.
 #pragma once
 
 #include <cstddef>

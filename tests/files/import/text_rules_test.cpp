@@ -2,7 +2,7 @@
 // letters and blanks that the free-form lines, the cells and the dates
 // share: real Russian words saved as UTF-8, in code page 1251 and in code
 // page 866, and the separators that must stay separators.
-#include "files/import/import_text.h"
+#include "files/import/text_rules.h"
 
 #include <gtest/gtest.h>
 

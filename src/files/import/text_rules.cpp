@@ -1,4 +1,4 @@
-#include "files/import/import_text.h"
+#include "files/import/text_rules.h"
 
 #include <algorithm>
 #include <array>
