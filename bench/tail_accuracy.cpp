@@ -22,32 +22,17 @@
 #include <vector>
 
 #include "files/base/chance/draw_sum_law.h"
+#include "files/base/chance/random_stream.h"
 #include "files/base/chance/signed_draw_sum.h"
 #include "files/base/chance/sum_of_draws.h"
 
 namespace prognoz::bench {
 namespace {
 
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::size_t Below(std::size_t n) {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return static_cast<std::size_t>(static_cast<double>(z >> 11) * 0x1.0p-53 *
-                                    static_cast<double>(n));
-  }
-
- private:
-  std::uint64_t state_;
-};
-
 // The holders of each number of a random forecast.
 std::vector<std::int64_t> RandomHolders(int n, int m, int combinations,
                                         std::uint64_t seed) {
-  Random random(seed);
+  RandomStream random(seed);
   std::vector<std::int64_t> holders(static_cast<std::size_t>(n), 0);
   std::vector<int> numbers(static_cast<std::size_t>(n));
   for (int c = 0; c < combinations; ++c) {

@@ -23,28 +23,11 @@
 #include "files/base/chance/binomial_law.h"
 #include "files/base/chance/chance_model.h"
 #include "files/base/chance/draw_sum_law.h"
+#include "files/base/chance/random_stream.h"
 #include "files/report/figures.h"
 
 namespace prognoz::bench {
 namespace {
-
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  std::size_t Below(std::size_t n) {
-    return static_cast<std::size_t>(static_cast<double>(Next() >> 11) *
-                                    0x1.0p-53 * static_cast<double>(n));
-  }
-
- private:
-  std::uint64_t state_;
-};
 
 struct Shape {
   const char* name;
@@ -56,7 +39,7 @@ struct Shape {
 };
 
 // `size` distinct numbers of 1..n at random, as a row holds them.
-std::vector<std::int32_t> RandomSet(Random& random, int n, int size,
+std::vector<std::int32_t> RandomSet(RandomStream& random, int n, int size,
                                     std::vector<std::int32_t>& scratch) {
   scratch.resize(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) scratch[static_cast<std::size_t>(i)] = i + 1;
@@ -75,8 +58,8 @@ struct Level {
 };
 
 void Measure(const Shape& shape, double scale) {
-  Random random(0x5eed0000u + static_cast<std::uint64_t>(shape.k * 1000 +
-                                                         shape.combinations));
+  RandomStream random(0x5eed0000u + static_cast<std::uint64_t>(
+                                        shape.k * 1000 + shape.combinations));
   std::vector<std::int32_t> scratch;
   std::vector<std::vector<std::int32_t>> forecast;
   for (int c = 0; c < shape.combinations; ++c)

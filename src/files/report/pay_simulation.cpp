@@ -3,39 +3,13 @@
 #include <algorithm>
 #include <map>
 
+#include "files/base/chance/random_stream.h"
+
 namespace prognoz {
 namespace {
 
 // The seed of every simulation.
 constexpr std::uint64_t Seed = 20240601;
-
-// splitmix64: fully defined, so that a seed gives the same runs on every
-// machine.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // Uniform in [0, 1).
-  double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
-  // Uniform in 0 .. n - 1.
-  std::size_t Below(std::size_t n) {
-    return std::min(n - 1,
-                    static_cast<std::size_t>(Unit() * static_cast<double>(n)));
-  }
-  // The first `count` of `from` made a uniformly random choice of it.
-  void Choose(std::vector<std::int32_t>& from, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i)
-      std::swap(from[i], from[i + Below(from.size() - i)]);
-  }
-
- private:
-  std::uint64_t state_;
-};
 
 // C(n, k) in floating point.
 double Choose(int n, int k) {
@@ -59,7 +33,7 @@ class DrawCounter {
   }
 
   // A uniformly random draw.
-  void Draw(Random& random) {
+  void Draw(RandomStream& random) {
     const auto k = static_cast<std::size_t>(input_.numbersPerDraw);
     random.Choose(numbers_, k);
     drawn_.assign(numbers_.begin(),
@@ -70,7 +44,8 @@ class DrawCounter {
   // combination, by rejection from the draws near one combination: false
   // when the draw is rejected. weights[i] sums the draws near a
   // combination with least .. least + i of its numbers.
-  bool DrawNear(Random& random, int least, std::span<const double> weights) {
+  bool DrawNear(RandomStream& random, int least,
+                std::span<const double> weights) {
     const std::vector<std::int32_t>& near =
         forecast_.combinations[random.Below(forecast_.combinations.size())];
     const double u = random.Unit() * weights.back();
@@ -247,7 +222,7 @@ class Simulation {
 
   const ChancePayInput& input_;
   const DistinctForecast& forecast_;
-  Random random_;
+  RandomStream random_;
   DrawCounter counter_;
   std::size_t classes_;             // 0 .. top
   std::size_t poolSize_ = 0;        // the pool's draws, near and common
