@@ -37,8 +37,7 @@ struct DrawImportOptions {
 // numbers that rise in one place of the file and fall in another are
 // refused unless `anyOrder`; gaps in the draw numbers written are noted.
 // A workbook, an archive, a page and a JSON table are refused as
-// RefuseAsFreeForm (foreign_input.h) says, and a delimited table with
-// dates as LookAsTable (free_form_lines.h) says.
+// OpenFreeForm (free_form_lines.h) says, a delimited table with dates too.
 // The outcome refuses the files when the input is refused, its messages
 // naming the offending lines. `inputName` names the input in messages,
 // `names` the options they point to.

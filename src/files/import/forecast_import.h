@@ -26,8 +26,7 @@ struct ForecastImportOptions {
 // and a title before the first combination, with a note; a line with a
 // letter glued to some of its numbers and one of another count are refused.
 // A workbook, an archive, a page and a JSON table are refused as
-// RefuseAsFreeForm (foreign_input.h) says, and a delimited table with
-// dates as LookAsTable (free_form_lines.h) says.
+// OpenFreeForm (free_form_lines.h) says, a delimited table with dates too.
 // The status refuses the files when the input is refused, its messages
 // naming every offending line. A combination longer than prognoz compares
 // gives a warning only. `names` names the options the messages point to.

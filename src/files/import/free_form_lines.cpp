@@ -70,10 +70,18 @@ std::string GluedRefusal(std::string_view line, const FreeFormNumber& glued) {
                  Quoted(word));
 }
 
-}  // namespace
-
-bool IsBlankLine(std::string_view line) { return Trimmed(line).empty(); }
-
+// What free-form text that looks like a table is told.
+struct TableLook {
+  // When the first line of the text that is not blank looks like the
+  // heading of a table (cut by one of the table's delimiters into cells,
+  // two of them or more with words, and the next line into as many): that
+  // --columns reads a table, and the headings found. Empty otherwise.
+  std::string hint;
+  // Whether a cell of the next line is a date: read as lines, the table
+  // would have its dates passed over and the draw number guessed, so it
+  // is refused with the hint; else the hint closes the refusals, if any.
+  bool dated = false;
+};
 TableLook LookAsTable(std::string_view text, const SettingNames& names) {
   // The first two lines that are not blank: a heading and a row; the rest
   // of the text is not looked at.
@@ -124,6 +132,10 @@ TableLook LookAsTable(std::string_view text, const SettingNames& names) {
   }
   return {};
 }
+
+}  // namespace
+
+bool IsBlankLine(std::string_view line) { return Trimmed(line).empty(); }
 
 FreeFormLines::FreeFormLines(std::string_view text, std::size_t lead, int given,
                              LineLabel labels)

@@ -90,24 +90,11 @@ class FreeFormLines {
 std::string OtherCountRefusal(std::size_t held, int others, int count,
                               FreeFormRecord record);
 
-// What free-form text that looks like a table is told.
-struct TableLook {
-  // When the first line of the text that is not blank looks like the
-  // heading of a table (cut by one of the table's delimiters into cells,
-  // two of them or more with words, and the next line into as many): that
-  // --columns reads a table, and the headings found. Empty otherwise.
-  std::string hint;
-  // Whether a cell of the next line is a date: read as lines, the table
-  // would have its dates passed over and the draw number guessed, so it
-  // is refused with the hint; else the hint closes the refusals, if any.
-  bool dated = false;
-};
-TableLook LookAsTable(std::string_view text, const SettingNames& names);
-
 // The free-form input `text` of `inputName` made ready for its line reader:
 // its UTF-8 (decoded into `storage` when it was in a code page) and the
 // table hint its first lines call for; or its refusal, when it is no
-// free-form text (RefuseAsFreeForm) or a table with dates (LookAsTable).
+// free-form text (RefuseAsFreeForm) or a table with dates, whose dates
+// would be passed over and its draw numbers guessed.
 struct FreeFormInput {
   std::optional<Status> refused;
   std::string_view utf8;
